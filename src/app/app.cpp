@@ -1,0 +1,50 @@
+#include "app/app.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/headless_run.h"
+#include "app/options.h"
+#include "main/game.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+int run_window(const Options& o) {
+    SdlWindow window;
+    window.date_override = o.date;
+    std::string error;
+    if (!window.open(error)) {
+        std::fprintf(stderr,
+                     "skrumble: cannot open a window (%s).\n"
+                     "Run it on a desktop with a display, or use --headless for runs without one.\n",
+                     error.c_str());
+        return 1;
+    }
+    Game g(window.platform());
+    g.seeded = o.seed.has_value();
+    g.seed = o.seed.value_or(0);
+    g.font_path = SKRUMBLE_FONT_PATH;
+    g.startup();
+    if (!o.aisle.empty()) g.aisle = o.aisle;
+    window.run(g);
+    return 0;
+}
+}  // namespace
+
+int run_app(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto opts = parse_options(args, error);
+    if (!opts) {
+        std::fprintf(stderr, "skrumble: %s\n%s", error.c_str(), usage_text());
+        return 2;
+    }
+    if (opts->help) {
+        std::fputs(usage_text(), stdout);
+        return 0;
+    }
+    bool needs_no_window = opts->dump_store || !opts->dump_sounds.empty() || !opts->capture.empty();
+    if (opts->headless || needs_no_window) return run_headless(*opts);
+    return run_window(*opts);
+}

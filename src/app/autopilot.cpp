@@ -1,0 +1,94 @@
+#include "app/autopilot.h"
+
+#include "main/game.h"
+
+namespace {
+constexpr int STICK_TOUCH = 3;
+// Reaction time on menu screens, so captures of them show a settled frame.
+constexpr float MENU_PAUSE = 0.4f;
+}  // namespace
+
+void Autopilot::tap(const std::string& id) {
+    for (auto it = g_.btns.rbegin(); it != g_.btns.rend(); ++it) {
+        if (it->id != id) continue;
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::TouchDown;
+        ev.index = 0;
+        ev.pos = it->r.centre();
+        g_.on_input(ev);
+        ev.kind = InputEvent::Kind::TouchUp;
+        g_.on_input(ev);
+        return;
+    }
+    // A screen that registers no buttons yet: go straight to the action.
+    g_.activate(id);
+}
+
+void Autopilot::release_stick() {
+    if (!stick_down_) return;
+    InputEvent ev;
+    ev.kind = InputEvent::Kind::TouchUp;
+    ev.index = STICK_TOUCH;
+    ev.pos = stick_origin_;
+    g_.on_input(ev);
+    stick_down_ = false;
+}
+
+void Autopilot::steer(Vec2 wish) {
+    if (wish.length() < 0.01f) {
+        release_stick();
+        return;
+    }
+    if (!stick_down_) {
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::TouchDown;
+        ev.index = STICK_TOUCH;
+        ev.pos = stick_origin_;
+        g_.on_input(ev);
+        stick_down_ = g_.joy_idx == STICK_TOUCH;
+        if (!stick_down_) return;
+    }
+    // The stick's origin trails the finger, so place the finger relative to where the origin is now.
+    InputEvent ev;
+    ev.kind = InputEvent::Kind::TouchMove;
+    ev.index = STICK_TOUCH;
+    ev.pos = g_.joy_o + wish * 70.0f;
+    g_.on_input(ev);
+}
+
+void Autopilot::step(float dt) {
+    if (g_.screen != last_screen_) {
+        last_screen_ = g_.screen;
+        screen_t_ = 0.0f;
+        if (g_.screen != "play") stick_down_ = false;
+    }
+    screen_t_ += dt;
+    const std::string& s = g_.screen;
+    if (s == "play") {
+        steer(plan_move(dt));
+        return;
+    }
+    if (screen_t_ < MENU_PAUSE) return;
+    if (s == "title" && rounds_left > 0) {
+        tap("play");
+    } else if (s == "aisles") {
+        tap("aisle:" + g_.aisle);
+    } else if (s == "intro") {
+        tap("go");
+    } else if (s == "paused") {
+        tap("resume");
+    } else if (s == "results" && rounds_left > 0) {
+        tap("again");
+    }
+}
+
+Vec2 Autopilot::plan_move(float dt) {
+    retarget_t_ -= dt;
+    if (retarget_t_ <= 0.0f || dist(g_.pp, goal_) < 30.0f) {
+        // Run the lanes end to end: that is where the shelves are.
+        float lane = rng_.real() < 0.5 ? 185.0f : 535.0f;
+        goal_ = {lane, static_cast<float>(rng_.range(260.0, 1940.0))};
+        retarget_t_ = 4.0f;
+    }
+    return (goal_ - g_.pp).unit();
+}

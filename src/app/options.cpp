@@ -1,0 +1,130 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+template <class T>
+bool parse_number(const std::string& s, T& out) {
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool valid_date(const std::string& s) {
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (s[static_cast<std::size_t>(i)] < '0' || s[static_cast<std::size_t>(i)] > '9') return false;
+    int m = (s[5] - '0') * 10 + (s[6] - '0');
+    int d = (s[8] - '0') * 10 + (s[9] - '0');
+    return m >= 1 && m <= 12 && d >= 1 && d <= 31;
+}
+}  // namespace
+
+const char* usage_text() {
+    return "usage: skrumble [switches]\n"
+           "  (none)                 play in a window\n"
+           "  --headless             no window and no sound; frames advance by a fixed step\n"
+           "  --seed N               seed the random generator with N\n"
+           "  --data-dir DIR         keep save.cfg in DIR (default: the per-user data directory)\n"
+           "  --api URL              base address of the leaderboard service\n"
+           "  --date YYYY-MM-DD      take that date as today\n"
+           "  --fps N                frames per second of a headless run (1 to 1000, default 60)\n"
+           "  --autopilot            a bot plays, starting rounds through the buttons\n"
+           "  --rounds K             with --autopilot: stop after K finished rounds (default 1)\n"
+           "  --aisle ID             the aisle of free rounds (zindle, frozen, produce, checkout)\n"
+           "  --trace                one JSON trace line per second of round time\n"
+           "  --bench                at exit one JSON line with frame and start-up costs\n"
+           "  --dump-store           set up a round, print the store as JSON, exit\n"
+           "  --dump-sounds DIR      write every sound as a WAV file into DIR, exit\n"
+           "  --capture NAME --out FILE.png [--size WxH] [--at SECONDS]\n"
+           "                         render a named screen to a PNG, exit\n"
+           "  --help                 show this text\n";
+}
+
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autopilot") o.autopilot = true;
+        else if (a == "--trace") o.trace = true;
+        else if (a == "--bench") o.bench = true;
+        else if (a == "--dump-store") o.dump_store = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v) || !parse_number(v, s)) { if (error.empty()) error = "--seed takes a whole number"; return std::nullopt; }
+            o.seed = s;
+        } else if (a == "--fps") {
+            if (!value(v) || !parse_number(v, o.fps) || o.fps < 1 || o.fps > 1000) {
+                if (error.empty()) error = "--fps takes a whole number from 1 to 1000";
+                return std::nullopt;
+            }
+        } else if (a == "--rounds") {
+            if (!value(v) || !parse_number(v, o.rounds) || o.rounds < 1) {
+                if (error.empty()) error = "--rounds takes a whole number of at least 1";
+                return std::nullopt;
+            }
+        } else if (a == "--at") {
+            double at = 0;
+            if (!value(v)) return std::nullopt;
+            try {
+                std::size_t used = 0;
+                at = std::stod(v, &used);
+                if (used != v.size() || at < 0) throw 0;
+            } catch (...) {
+                error = "--at takes a number of seconds";
+                return std::nullopt;
+            }
+            o.at = at;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            auto x = v.find('x');
+            if (x == std::string::npos || !parse_number(v.substr(0, x), o.size_w) ||
+                !parse_number(v.substr(x + 1), o.size_h) || o.size_w < 16 || o.size_h < 16 || o.size_w > 8192 ||
+                o.size_h > 8192) {
+                error = "--size takes WxH, for example 720x1280";
+                return std::nullopt;
+            }
+        } else if (a == "--date") {
+            if (!value(v)) return std::nullopt;
+            if (!valid_date(v)) { error = "--date takes YYYY-MM-DD"; return std::nullopt; }
+            o.date = v;
+        } else if (a == "--aisle") {
+            if (!value(v)) return std::nullopt;
+            if (v != "zindle" && v != "frozen" && v != "produce" && v != "checkout") {
+                error = "--aisle takes zindle, frozen, produce or checkout";
+                return std::nullopt;
+            }
+            o.aisle = v;
+        } else if (a == "--data-dir") {
+            if (!value(o.data_dir)) return std::nullopt;
+        } else if (a == "--api") {
+            if (!value(o.api)) return std::nullopt;
+        } else if (a == "--dump-sounds") {
+            if (!value(o.dump_sounds)) return std::nullopt;
+        } else if (a == "--capture") {
+            if (!value(o.capture)) return std::nullopt;
+        } else if (a == "--out") {
+            if (!value(o.out)) return std::nullopt;
+        } else {
+            error = "unknown switch " + a;
+            return std::nullopt;
+        }
+    }
+    if (!o.capture.empty() && o.out.empty()) {
+        error = "--capture needs --out FILE.png";
+        return std::nullopt;
+    }
+    return o;
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command-line switches of the developer and capture modes.
+struct Options {
+    bool headless = false;
+    std::optional<uint64_t> seed;
+    std::string data_dir;
+    std::string api;
+    std::string date;
+    int fps = 60;
+    bool autopilot = false;
+    int rounds = 1;
+    std::string aisle;
+    bool trace = false;
+    bool bench = false;
+    bool dump_store = false;
+    std::string dump_sounds;
+    std::string capture;
+    std::string out;
+    int size_w = 720;
+    int size_h = 1280;
+    std::optional<double> at;
+    bool help = false;
+};
+
+// Parses argv; on failure returns nullopt and fills error with what was wrong.
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
+const char* usage_text();

@@ -1,0 +1,97 @@
+#include "app/reports.h"
+
+#include <nlohmann/json.hpp>
+
+#include "main/game.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+ordered_json vec(Vec2 v) { return ordered_json::array({v.x, v.y}); }
+ordered_json rect(const Rect& r) { return ordered_json::array({r.x, r.y, r.w, r.h}); }
+
+ordered_json goals_json(const Game& g) {
+    ordered_json out = ordered_json::array();
+    for (const Goal& goal : g.goals)
+        out.push_back({{"id", goal.id}, {"progress", goal.progress}, {"need", goal.need}, {"done", goal.done}});
+    return out;
+}
+
+ordered_json stats_json(const Game& g) {
+    ordered_json out = ordered_json::object();
+    for (const auto& [name, value] : g.stats.entries()) out[name] = value;
+    return out;
+}
+}  // namespace
+
+std::string round_report(const Game& g) {
+    ordered_json j;
+    j["event"] = "round";
+    j["aisle"] = g.aisle;
+    j["mode"] = g.round_mode();
+    j["outcome"] = g.outcome;
+    j["elapsed"] = g.elapsed;
+    j["chaos"] = g.chaos;
+    j["total"] = g.result.total;
+    j["stars"] = g.stars;
+    j["goals"] = goals_json(g);
+    j["stats"] = stats_json(g);
+    if (g.save_exists()) {
+        j["rounds_played"] = g.rounds_played;
+        j["total_chaos"] = g.total_chaos;
+        j["stickers"] = g.stickers;
+        j["best"] = g.best;
+        j["stars_ever"] = g.stars_ever;
+    }
+    return j.dump();
+}
+
+std::string trace_report(const Game& g) {
+    ordered_json j;
+    j["event"] = "trace";
+    j["elapsed"] = g.elapsed;
+    j["chaos"] = g.chaos;
+    j["combo"] = g.combo;
+    j["strikes"] = g.strikes;
+    j["suspicion"] = g.suspicion;
+    j["pp"] = vec(g.pp);
+    j["mum"] = g.mum.state;
+    j["shoppers"] = g.shoppers.size();
+    return j.dump();
+}
+
+std::string store_report(const Game& g) {
+    ordered_json j;
+    j["event"] = "store";
+    j["aisle"] = g.aisle;
+    j["twist"] = g.twist;
+    ordered_json shelves = ordered_json::array();
+    for (const Rect& r : g.shelves) shelves.push_back(rect(r));
+    j["shelves"] = shelves;
+    ordered_json solids = ordered_json::array();
+    for (const Rect& r : g.solids) solids.push_back(rect(r));
+    j["solids"] = solids;
+    ordered_json displays = ordered_json::array();
+    for (const Display& d : g.displays) displays.push_back({{"r", rect(d.r)}, {"knocked", d.knocked}});
+    j["displays"] = displays;
+    ordered_json sections = ordered_json::object();
+    for (const auto& [id, slots] : g.sections) {
+        ordered_json list = ordered_json::array();
+        for (const Slot& s : slots) list.push_back({{"kind", s.kind}, {"p", vec(s.p)}});
+        sections[std::to_string(id)] = list;
+    }
+    j["sections"] = sections;
+    ordered_json items = ordered_json::array();
+    for (const Item& it : g.items) items.push_back({{"kind", it.kind}, {"salt", it.salt}});
+    j["items"] = items;
+    j["goals"] = goals_json(g);
+    ordered_json shoppers = ordered_json::array();
+    for (const Shopper& s : g.shoppers)
+        shoppers.push_back({{"type", s.type}, {"p", vec(s.p)}, {"salt", s.salt}, {"route", [&] {
+                                ordered_json r = ordered_json::array();
+                                for (Vec2 v : s.route) r.push_back(vec(v));
+                                return r;
+                            }()}});
+    j["shoppers"] = shoppers;
+    return j.dump();
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+class Game;
+
+// One-line JSON reports of headless runs.
+std::string round_report(const Game& g);
+std::string trace_report(const Game& g);
+std::string store_report(const Game& g);

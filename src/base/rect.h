@@ -1,0 +1,15 @@
+#pragma once
+#include "base/vec2.h"
+
+// Top-left corner and size.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float w = 0.0f;
+    float h = 0.0f;
+
+    constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    constexpr Rect grown(float m) const { return {x - m, y - m, w + 2 * m, h + 2 * m}; }
+    constexpr Vec2 centre() const { return {x + w * 0.5f, y + h * 0.5f}; }
+    constexpr bool operator==(const Rect&) const = default;
+};

@@ -1,0 +1,341 @@
+#pragma once
+// The game object: it owns every piece of state and is driven by the platform
+// through start-up, the frame update, input events, lifecycle notifications and
+// the draw pass. Fields are grouped by the area that owns them; behaviour lives in
+// the .cpp files of main/ named after each area.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/counters.h"
+#include "base/rect.h"
+#include "base/rng.h"
+#include "base/vec2.h"
+#include "content/aisles.h"
+#include "main/progress/mode_records.h"
+#include "main/round/actors.h"
+#include "main/round/aisle_records.h"
+#include "main/round/mess_records.h"
+#include "main/round/power_records.h"
+#include "main/round/score_records.h"
+#include "main/round/shopper.h"
+#include "main/round/store.h"
+#include "platform/input_event.h"
+#include "platform/platform.h"
+
+// A registered tap target of the last drawn frame.
+struct ButtonHit {
+    Rect r;
+    std::string id;
+};
+
+class Game {
+public:
+    explicit Game(Platform platform);
+
+    // ---- entry points (shell) ----
+    void startup();
+    void frame(float elapsed);
+    void draw();
+    void on_input(const InputEvent& ev);
+    void on_lifecycle(Lifecycle kind);
+
+    Platform pf;
+    Rng rng;
+
+    // =====================================================================
+    // Shell: frame loop, start-up and screens
+    // =====================================================================
+    std::string screen = "title";
+    float t = 0.0f;
+    float vw = 720.0f;
+    float vh = 1280.0f;
+    float boil_t = 0.0f;
+    float share_t = 0.0f;
+    float shake = 0.0f;
+    bool quit_requested = false;
+    // Set by the app before start-up: skip reseeding from an unpredictable source.
+    bool seeded = false;
+    uint64_t seed = 0;
+    std::string font_path = "fonts/PatrickHand-Regular.ttf";
+    bool font_ok = false;
+    // Atlas painting is kicked off at start-up and picked up after two drawn frames.
+    int atlas_tex = 0;
+    std::map<std::string, int> atlas_row;
+    int atlas_wait = -1;
+
+    void build_atlas();
+
+    // =====================================================================
+    // Input: stick, buttons and back
+    // =====================================================================
+    int joy_idx = -1;
+    Vec2 joy_o;
+    Vec2 joy_p;
+    std::vector<ButtonHit> btns;
+    std::string btn_down;
+    float btn_t = 0.0f;
+
+    Vec2 input_vector() const;
+    void back();
+    // Registers r under id; drawing of the button is the widgets' job.
+    void button(Rect r, const std::string& label, const std::string& id, bool primary, float size = 46.0f);
+    void register_hit(Rect r, const std::string& id);
+    std::string hit_button(Vec2 pos) const;
+    void return_to_title();
+
+    // =====================================================================
+    // Round: lifecycle and store
+    // =====================================================================
+    std::string aisle = "zindle";
+    const AisleDef* AI = &aisles().front();
+    float elapsed = 0.0f;
+    float end_t = 0.0f;
+    std::string outcome;
+    float spawn_t = 2.0f;
+    float cam_y = 0.0f;
+    std::vector<Item> items;
+    std::map<int, std::vector<Slot>> sections;
+    std::vector<Rect> shelves;
+    std::vector<Rect> solids;
+    std::vector<Display> displays;
+
+    void start_round();
+    void build_store();
+    Item new_item(Vec2 p, const std::string& kind, Vec2 face);
+    void update_play(float dt);
+    float round_len() const;
+    void end_round(const std::string& kind);
+    const AisleDef& aisle_def(const std::string& id) const;
+    bool aisle_open(const AisleDef& a) const;
+    // A daily or party round: perks off, no tutorial, no Dad.
+    bool fair() const;
+    // The mode of the current round as reports name it: free, tutorial, daily, party, trip or finale.
+    std::string round_mode() const;
+
+    // =====================================================================
+    // Scoring: chaos, combos, stars, goals, announcements, feedback
+    // =====================================================================
+    float chaos = 0.0f;
+    int combo = 0;
+    float combo_t = 0.0f;
+    int stars = 0;
+    Counters stats;
+    std::vector<Goal> goals;
+    int list_i = 0;
+    std::vector<float> recent;
+    PaLine pa;
+    float pa_idle = 0.0f;
+    std::vector<Stamp> stamps;
+    std::vector<Pop> pops;
+    std::vector<Particle> parts;
+    float hitstop = 0.0f;
+    float slowmo = 0.0f;
+    std::map<int, bool> tiers_hit;
+
+    void pick_goals();
+    void goal_event(const std::string& ev, int n = 1);
+    void update_overlays(float dt);
+    void update_list(float dt);
+    void pa_say(const std::string& s, bool force = false);
+    void pop(Vec2 p, const std::string& text, Color col, float size = 28.0f, const std::string& tag = "");
+    void burst(Vec2 p, Color col, int n);
+    void big_stamp(const std::string& text, Color col);
+    void add_chaos(float pts, Vec2 p, const std::string& why = "");
+
+    // =====================================================================
+    // Items and mess
+    // =====================================================================
+    float land_cd = 0.0f;
+    std::vector<Slick> slicks;
+    std::vector<StinkCloud> clouds;
+    std::vector<FlourCloud> flours;
+    std::vector<ScreamRing> rings;
+    float damages = 0.0f;
+
+    void knock(Item& it, Vec2 push, bool quiet = false);
+    void cascade(int display_index);
+    void update_fx(float dt);
+    void update_items(float dt);
+    void update_clouds(float dt);
+
+    // =====================================================================
+    // Toddler
+    // =====================================================================
+    Vec2 pp{185, 1900};
+    Vec2 pv;
+    float pface = 1.0f;
+    float walk_ph = 0.0f;
+    float pspeed = 0.0f;
+    Vec2 last_move;
+    float belly = 0.0f;
+    float scream_cd = 0.0f;
+    float scream_t = 0.0f;
+    float guilty_t = 0.0f;
+    float sugar_t = 0.0f;
+    float chew_t = 0.0f;
+    float brown_hold = -1.0f;
+    int brown_idx = -1;
+    float sweep_cd = 0.0f;
+    float stomp_t = 0.0f;
+    float charge = 0.0f;
+    int charge_sec = -1;
+    bool pushing = false;
+    float gag_self = 0.0f;
+    float brainfreeze_t = 0.0f;
+    float skate_acc = 0.0f;
+    float belt_acc = 0.0f;
+    float scan_cd = 0.0f;
+
+    void move_toddler(float dt);
+    void sweep(float dt);
+    void update_charge(float dt);
+    void update_displays();
+    void hold_brown(float dt);
+    void eat_snacks(float dt);
+    void do_scream();
+    void brown_press();
+    void brown_release();
+
+    // =====================================================================
+    // Mum
+    // =====================================================================
+    float suspicion = 0.0f;
+    Mum mum;
+    int strikes = 0;
+    float timeout_t = 0.0f;
+    bool noodle_used = false;
+    std::vector<std::string> chat_arc;
+    int chat_i = 0;
+    std::string last_crime = "existing";
+    std::map<std::string, int> crimes;
+
+    void update_mum(float dt);
+    void mum_say(const std::string& line);
+
+    // =====================================================================
+    // Shoppers and staff
+    // =====================================================================
+    std::vector<Shopper> shoppers;
+
+    void update_shopper(Shopper& s, float dt);
+    void spawn_shopper();
+
+    // =====================================================================
+    // Aisle features
+    // =====================================================================
+    Mist mist;
+    Cashier cashier;
+    std::vector<FogBlob> fog;
+    float mist_acc = 0.0f;
+    bool hid_this_hunt = false;
+
+    void update_aisle(float dt);
+
+    // =====================================================================
+    // Restock crew and mop-bot
+    // =====================================================================
+    std::vector<int> restock_q;
+    std::map<int, float> empty_t;
+    float restock_scan = 0.0f;
+    Mop mop;
+
+    void update_restock(float dt);
+    void update_mop(float dt);
+    Vec2 restock_spot(int section) const;
+
+    // =====================================================================
+    // Powers, prizes and boosts
+    // =====================================================================
+    std::vector<Prize> prizes;
+    float prize_cd = 6.0f;
+    std::string power;
+    float power_t = 0.0f;
+    std::vector<std::string> boosts;
+    std::vector<std::string> picking;
+    std::vector<int> dominoes;
+    float spin_run = 0.0f;
+    float spin_t = 0.0f;
+    float spin_cd = 0.0f;
+
+    void update_powers(float dt);
+
+    // =====================================================================
+    // Dad
+    // =====================================================================
+    Dad dad;
+
+    void update_dad(float dt);
+
+    // =====================================================================
+    // Tutorial, intro card and pause
+    // =====================================================================
+    bool tut = false;
+    int tut_sec = -1;
+    int tut_looks = 0;
+    bool tut_warned = false;
+
+    // =====================================================================
+    // Progress, modes and results
+    // =====================================================================
+    int rounds_played = 0;
+    int stars_ever = 0;
+    long long total_chaos = 0;
+    int stickers = 0;
+    int best = 0;
+    bool daily = false;
+    std::string perk;
+    std::string saved_perk;
+    std::string last_daily_scored;
+    TripRun run;
+    PartyState party;
+    bool finale = false;
+    std::string twist;
+    std::string daily_run_date;
+    bool daily_scored = false;
+    std::vector<std::string> new_badges;
+    bool reset_armed = false;
+    RoundResult result;
+
+    void finish_round();
+    void load_game();
+    // Whether a save file has been written or read in this data directory.
+    bool save_exists() const;
+    void leave_party();
+    std::string daily_aisle(const std::string& date) const;
+    uint64_t daily_seed(const std::string& date) const;
+    std::string daily_twist(const std::string& date) const;
+
+    // =====================================================================
+    // Settings
+    // =====================================================================
+    bool sound_on = true;
+    bool haptics_on = true;
+    bool shake_on = true;
+    bool calm_on = false;
+    bool lefty = false;
+
+    // =====================================================================
+    // Sound and haptics
+    // =====================================================================
+    void build_sound_bank();
+    void play(const std::string& name, float pitch = 1.0f);
+    void buzz(int ms);
+
+    // =====================================================================
+    // Menus and button actions
+    // =====================================================================
+    void activate(const std::string& id);
+
+    // =====================================================================
+    // Drawing (never changes state)
+    // =====================================================================
+    void draw_title();
+    void draw_world();
+    void draw_intro();
+    void draw_hud(bool live);
+    void draw_pick();
+    void draw_pause();
+    void draw_results();
+    void draw_settings();
+};

@@ -1,0 +1,26 @@
+// Features that come in later releases: aisle hazards, restocking, the mop-bot,
+// powers, Dad, the daily challenge and parties. Each step is a no-op until then.
+#include <algorithm>
+
+#include "main/game.h"
+
+void Game::update_aisle(float) {}
+void Game::update_restock(float) {}
+void Game::update_mop(float) {}
+void Game::update_powers(float) {}
+void Game::update_dad(float) {}
+void Game::draw_pick() {}
+void Game::leave_party() { party = PartyState{}; }
+std::string Game::daily_aisle(const std::string&) const { return "zindle"; }
+uint64_t Game::daily_seed(const std::string&) const { return 0; }
+std::string Game::daily_twist(const std::string&) const { return ""; }
+
+Vec2 Game::restock_spot(int section) const {
+    auto it = sections.find(section);
+    if (it == sections.end() || it->second.empty()) return {};
+    Vec2 mean;
+    for (const Slot& s : it->second) mean += s.p;
+    mean = mean / static_cast<float>(it->second.size()) + it->second.front().face * 44.0f;
+    mean.x = mean.x < 360.0f ? std::clamp(mean.x, 90.0f, 280.0f) : std::clamp(mean.x, 440.0f, 630.0f);
+    return mean;
+}

@@ -1,0 +1,5 @@
+// Until shoppers land.
+#include "main/game.h"
+
+void Game::update_shopper(Shopper&, float) {}
+void Game::spawn_shopper() {}

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// What a finished round earned, shown on the results screen.
+struct RoundResult {
+    std::string outcome;
+    int total = 0;
+    int stickers = 0;
+};
+
+// A shopping trip under way; empty when legs is empty.
+struct TripRun {
+    std::vector<std::string> legs;
+    int leg = 0;
+    bool empty() const { return legs.empty(); }
+};
+
+// A pass-and-play party; empty when players is 0.
+struct PartyState {
+    int players = 0;
+    std::string aisle;
+    std::string twist;
+    unsigned long long seed = 0;
+    bool empty() const { return players == 0; }
+};

@@ -1,0 +1,74 @@
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "crude/boil.h"
+#include "main/game.h"
+#include "platform/audio.h"
+#include "platform/canvas.h"
+#include "platform/device.h"
+
+namespace {
+uint64_t unpredictable_seed() {
+    std::random_device rd;
+    uint64_t hi = rd();
+    uint64_t lo = rd();
+    auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return ((hi << 32) | lo) ^ now;
+}
+}  // namespace
+
+void Game::startup() {
+    rng.reseed(seeded ? seed : unpredictable_seed());
+    if (pf.canvas) font_ok = pf.canvas->load_font(font_path);
+    // The leaderboard channels and the update check arrive with the online features.
+    build_sound_bank();
+    if (pf.device && pf.device->has_display()) build_atlas();
+    load_game();
+    if (pf.audio) pf.audio->set_muted(!sound_on);
+    screen = "title";
+}
+
+void Game::frame(float elapsed_s) {
+    float dt = std::min(elapsed_s, 0.05f);
+    vw = pf.view_w;
+    vh = pf.view_h;
+    t += dt;
+    share_t = std::max(share_t - dt, 0.0f);
+    boil_t += dt;
+    if (boil_t > 0.12f) {
+        boil_t = 0.0f;
+        if (!calm_on) ++crude::boil;
+    }
+    btn_t -= dt;
+    if (btn_t <= 0.0f) btn_down.clear();
+    if (calm_on) {
+        hitstop = 0.0f;
+        slowmo = 0.0f;
+    }
+    if (screen == "play") update_play(dt);
+    shake = std::max(0.0f, shake - 40.0f * dt);
+}
+
+void Game::draw() {
+    btns.clear();
+    if (screen == "title") {
+        draw_title();
+    } else if (screen == "intro") {
+        draw_world();
+        draw_intro();
+    } else if (screen == "play") {
+        draw_world();
+        draw_hud(true);
+        if (!picking.empty()) draw_pick();
+    } else if (screen == "paused") {
+        draw_world();
+        draw_hud(false);
+        draw_pause();
+    } else if (screen == "results") {
+        draw_results();
+    } else if (screen == "settings") {
+        draw_settings();
+    }
+    // The other menu screens arrive with their features.
+}

@@ -1,0 +1,3 @@
+#include "main/game.h"
+
+Game::Game(Platform platform) : pf(platform) {}

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+// Everything about the device that is not drawing, sound or storage.
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual bool has_display() const = 0;
+    virtual bool is_phone() const = 0;
+    virtual void vibrate(int ms) = 0;
+    // Local date as YYYY-MM-DD.
+    virtual std::string today() const = 0;
+    // Build feature flags, such as "play" for app-store builds.
+    virtual bool has_feature(const std::string& name) const = 0;
+    virtual std::string version() const = 0;
+    virtual void set_clipboard(const std::string& text) = 0;
+    virtual void open_url(const std::string& url) = 0;
+    // Asks the platform to end the application after this frame.
+    virtual void request_quit() = 0;
+    virtual void toggle_fullscreen() {}
+};

@@ -1,0 +1,18 @@
+#include "platform/headless/headless_device.h"
+
+#include <ctime>
+
+#include "platform/version.h"
+
+std::string local_date_text() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+    return buf;
+}
+
+std::string HeadlessDevice::today() const { return date_override.empty() ? local_date_text() : date_override; }
+
+std::string HeadlessDevice::version() const { return SKRUMBLE_VERSION; }

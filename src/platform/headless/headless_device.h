@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "platform/device.h"
+
+// A desktop without a screen: no haptics, a settable date, a clipboard kept in memory.
+class HeadlessDevice : public Device {
+public:
+    bool has_display() const override { return false; }
+    bool is_phone() const override { return false; }
+    void vibrate(int) override {}
+    std::string today() const override;
+    bool has_feature(const std::string& name) const override { return name == feature; }
+    std::string version() const override;
+    void set_clipboard(const std::string& text) override { clipboard = text; }
+    void open_url(const std::string& url) override { opened_url = url; }
+    void request_quit() override { quit = true; }
+
+    std::string date_override;
+    std::string feature;
+    std::string clipboard;
+    std::string opened_url;
+    bool quit = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include "base/vec2.h"
+
+// Keys the game cares about; everything else arrives as Other.
+enum class Key { Other, Left, Right, Up, Down, A, D, W, S, B, Space, Enter, Escape, F11 };
+
+struct InputEvent {
+    enum class Kind { TouchDown, TouchUp, TouchMove, KeyDown, KeyUp };
+    Kind kind = Kind::TouchDown;
+    int index = 0;      // touch index; the mouse is touch 0
+    Vec2 pos;           // view units
+    Key key = Key::Other;
+    bool repeat = false; // key auto-repeat
+};
+
+enum class Lifecycle { Back, FocusLost, Pause, Quit };
+
+// Polling of held keys.
+class KeyState {
+public:
+    virtual ~KeyState() = default;
+    virtual bool held(Key k) const = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+class Canvas;
+class Audio;
+class Device;
+class KeyState;
+class ConfigStore;
+
+// What the game reaches of the platform. The backend owns every object; the game only borrows them.
+struct Platform {
+    Canvas* canvas = nullptr;
+    Audio* audio = nullptr;
+    Device* device = nullptr;
+    KeyState* keys = nullptr;
+    ConfigStore* config = nullptr;
+    // View size the backend presents, in canvas units.
+    float view_w = 720.0f;
+    float view_h = 1280.0f;
+};

@@ -1,0 +1,146 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include "main/game.h"
+#include "platform/audio.h"
+#include "platform/canvas.h"
+#include "platform/null_audio.h"
+#include "platform/null_canvas.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace {
+constexpr int CANVAS_W = 720;
+constexpr int CANVAS_H = 1280;
+
+Vec2 finger_to_view(SDL_Renderer* r, SDL_Window* w, float nx, float ny) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(r, static_cast<int>(nx * ww), static_cast<int>(ny * wh), &lx, &ly);
+    return {lx, ly};
+}
+}  // namespace
+
+SdlWindow::SdlWindow() = default;
+
+SdlWindow::~SdlWindow() {
+    canvas_.reset();
+    audio_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+bool SdlWindow::open(std::string& error) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_DisplayMode mode{};
+    int h = 900;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) h = std::min(1280, mode.h * 85 / 100);
+    int w = h * CANVAS_W / CANVAS_H;
+    window_ = SDL_CreateWindow("Aisle Zindle Skrumble", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer_, CANVAS_W, CANVAS_H);
+    device_ = std::make_unique<SdlDevice>(window_);
+    device_->date_override = date_override;
+    keys_ = std::make_unique<SdlKeys>();
+    canvas_ = std::make_unique<NullCanvas>();
+    audio_ = std::make_unique<NullAudio>();
+    return true;
+}
+
+Platform SdlWindow::platform() {
+    Platform p;
+    p.canvas = canvas_.get();
+    p.audio = audio_.get();
+    p.device = device_.get();
+    p.keys = keys_.get();
+    p.view_w = CANVAS_W;
+    p.view_h = CANVAS_H;
+    return p;
+}
+
+void SdlWindow::run(Game& game) {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!device_->quit) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            InputEvent ev;
+            switch (e.type) {
+                case SDL_QUIT: game.on_lifecycle(Lifecycle::Quit); device_->quit = true; break;
+                case SDL_APP_WILLENTERBACKGROUND: game.on_lifecycle(Lifecycle::Pause); break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game.on_lifecycle(Lifecycle::FocusLost);
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+                    ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchUp;
+                    ev.index = 0;
+                    ev.pos = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                    game.on_input(ev);
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (!(e.motion.state & SDL_BUTTON_LMASK) || e.motion.which == SDL_TOUCH_MOUSEID) break;
+                    ev.kind = InputEvent::Kind::TouchMove;
+                    ev.index = 0;
+                    ev.pos = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+                    game.on_input(ev);
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERUP:
+                case SDL_FINGERMOTION:
+                    ev.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::TouchDown
+                              : e.type == SDL_FINGERUP ? InputEvent::Kind::TouchUp
+                                                       : InputEvent::Kind::TouchMove;
+                    // Fingers follow the mouse's index 0, so a tablet with a mouse still works.
+                    ev.index = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
+                    ev.pos = finger_to_view(renderer_, window_, e.tfinger.x, e.tfinger.y);
+                    game.on_input(ev);
+                    break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP:
+                    if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+                        if (e.type == SDL_KEYDOWN) game.on_lifecycle(Lifecycle::Back);
+                        break;
+                    }
+                    ev.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+                    ev.key = key_from_sdl(e.key.keysym.sym);
+                    ev.repeat = e.key.repeat != 0;
+                    if (ev.key == Key::F11 && ev.kind == InputEvent::Kind::KeyDown && !ev.repeat) {
+                        device_->toggle_fullscreen();
+                        break;
+                    }
+                    game.on_input(ev);
+                    break;
+                default: break;
+            }
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(now - last) / freq);
+        last = now;
+        game.frame(dt);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        game.draw();
+        SDL_RenderPresent(renderer_);
+        if (game.quit_requested) device_->quit = true;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+
+class Game;
+struct SDL_Window;
+struct SDL_Renderer;
+class SdlDevice;
+class SdlKeys;
+class Canvas;
+class Audio;
+
+// The windowed backend: a resizable portrait window showing the 720 x 1280 canvas letterboxed.
+class SdlWindow {
+public:
+    SdlWindow();
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // False with a reason when no window can be opened (no display, for instance).
+    bool open(std::string& error);
+    Platform platform();
+    // Runs frames until the game or the window asks to quit.
+    void run(Game& game);
+
+    std::string date_override;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDevice> device_;
+    std::unique_ptr<SdlKeys> keys_;
+    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<Audio> audio_;
+};

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/options.h"
+
+TEST(Options, GoodSwitchesParse) {
+    std::string err;
+    auto o = parse_options({"--headless", "--seed", "3", "--fps", "30", "--autopilot", "--rounds", "2", "--aisle",
+                            "frozen", "--trace", "--size", "360x640", "--at", "30", "--capture", "play", "--out",
+                            "x.png"},
+                           err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(*o->seed, 3u);
+    EXPECT_EQ(o->fps, 30);
+    EXPECT_EQ(o->rounds, 2);
+    EXPECT_EQ(o->aisle, "frozen");
+    EXPECT_EQ(o->size_w, 360);
+    EXPECT_EQ(o->size_h, 640);
+    EXPECT_DOUBLE_EQ(*o->at, 30.0);
+}
+
+TEST(Options, BadInputIsRefusedWithAReason) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},          {"--seed"},         {"--seed", "x"},      {"--seed", "-1"},
+        {"--fps", "0"},       {"--rounds", "0"},  {"--aisle", "moon"},  {"--size", "12"},
+        {"--date", "2026-13-01"}, {"--at", "soon"}, {"--capture", "title"},
+    };
+    for (const auto& args : bad) {
+        std::string err;
+        EXPECT_FALSE(parse_options(args, err)) << args[0];
+        EXPECT_FALSE(err.empty()) << args[0];
+    }
+}
+
+TEST(Options, UnknownSwitchExitsWithStatusTwo) {
+    std::string cmd = std::string(SKRUMBLE_BIN) + " --no-such-switch >/dev/null 2>&1";
+    int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 2);
+}
