@@ -114,6 +114,23 @@ public:
     std::string round_mode() const;
 
     // =====================================================================
+    // Geometry: collision, routes and sight lines
+    // =====================================================================
+    Vec2 collide(Vec2 p, float r, bool bounds) const;
+    static float seg_hit(Vec2 a, Vec2 b, const Rect& r);
+    bool los(Vec2 a, Vec2 b) const;
+    bool clear_path(Vec2 a, Vec2 b) const;
+    std::vector<Vec2> route(Vec2 a, Vec2 b) const;
+    void walk_route(Mum& w, float spd, float dt);
+    void walk_route(Shopper& w, float spd, float dt);
+    void walk_route(Mop& w, float spd, float dt);
+    static float lane_clamp(float x);
+    Vec2 lane_point();
+    static Vec2 nearest_exit(Vec2 p);
+    Vec2 next_spot(const Shopper& s);
+    static bool in_cone(Vec2 o, Vec2 dir, float range, float half, Vec2 p);
+
+    // =====================================================================
     // Scoring: chaos, combos, stars, goals, announcements, feedback
     // =====================================================================
     float chaos = 0.0f;
@@ -123,7 +140,7 @@ public:
     Counters stats;
     std::vector<Goal> goals;
     int list_i = 0;
-    std::vector<float> recent;
+    std::vector<std::pair<float, float>> recent;  // (elapsed, deniable chaos)
     PaLine pa;
     float pa_idle = 0.0f;
     std::vector<Stamp> stamps;
@@ -133,15 +150,18 @@ public:
     float slowmo = 0.0f;
     std::map<int, bool> tiers_hit;
 
+    void add_chaos(float x, bool deniable = true);
+    float mult() const;
+    float combo_window() const;
+    float recent_chaos() const;
     void pick_goals();
     void goal_event(const std::string& ev, int n = 1);
     void update_overlays(float dt);
     void update_list(float dt);
     void pa_say(const std::string& s, bool force = false);
-    void pop(Vec2 p, const std::string& text, Color col, float size = 28.0f, const std::string& tag = "");
-    void burst(Vec2 p, Color col, int n);
-    void big_stamp(const std::string& text, Color col);
-    void add_chaos(float pts, Vec2 p, const std::string& why = "");
+    void pop(Vec2 p, const std::string& s, Color col, float size, const std::string& tag = "");
+    void burst(Vec2 p, Color col, int n, float spd);
+    void big_stamp(const std::string& s, const std::string& sub, Color col, int star_n = 0);
 
     // =====================================================================
     // Items and mess
@@ -158,6 +178,11 @@ public:
     void update_fx(float dt);
     void update_items(float dt);
     void update_clouds(float dt);
+    bool in_honey(Vec2 p) const;
+    bool in_flour(Vec2 p) const;
+    // The spill under p, or nullptr.
+    Slick* slick_at(Vec2 p);
+    void use_slick(Slick& sl);
 
     // =====================================================================
     // Toddler
