@@ -9,6 +9,8 @@ void Game::update_restock(float) {}
 void Game::update_mop(float) {}
 void Game::update_powers(float) {}
 void Game::update_dad(float) {}
+void Game::offer_boosts() {}
+void Game::award(const std::string&) {}
 void Game::draw_pick() {}
 void Game::leave_party() { party = PartyState{}; }
 void Game::clear_trip() { run = TripRun{}; }
