@@ -13,6 +13,7 @@ void Game::grandma_gift(Shopper& s, float dt) {
     candy.shelf = false;  // lies on the floor, a snack like any other
     items.push_back(candy);
     goal_event("grandma");
+    award("granny");
     play("chime", 1.2f);
 }
 

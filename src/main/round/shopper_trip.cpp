@@ -15,5 +15,6 @@ void Game::trip(Shopper& s, float pts) {
     play("slip", static_cast<float>(rng.range(0.9, 1.2)));
     if (ty.name == "Gary") {
         goal_event("slip_gary");
+        award("gary");
     }
 }
