@@ -6,6 +6,7 @@
 
 #include "content/pa_lines.h"
 #include "main/game.h"
+#include "platform/audio.h"
 #include "platform/device.h"
 
 namespace {
