@@ -13,7 +13,7 @@ ordered_json rect(const Rect& r) { return ordered_json::array({r.x, r.y, r.w, r.
 ordered_json goals_json(const Game& g) {
     ordered_json out = ordered_json::array();
     for (const Goal& goal : g.goals)
-        out.push_back({{"id", goal.id}, {"progress", goal.progress}, {"need", goal.need}, {"done", goal.done}});
+        out.push_back({{"id", std::string(goal.g.id)}, {"progress", goal.n}, {"need", goal.g.need}, {"done", goal.done}});
     return out;
 }
 

@@ -4,7 +4,9 @@
 // the draw pass. Fields are grouped by the area that owns them; behaviour lives in
 // the .cpp files of main/ named after each area.
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/counters.h"
@@ -137,10 +139,11 @@ public:
     int combo = 0;
     float combo_t = 0.0f;
     int stars = 0;
+    std::vector<std::pair<float, float>> recent;  // (elapsed, deniable chaos)
+    std::set<int> tiers_hit;
     Counters stats;
     std::vector<Goal> goals;
     int list_i = 0;
-    std::vector<std::pair<float, float>> recent;  // (elapsed, deniable chaos)
     PaLine pa;
     float pa_idle = 0.0f;
     std::vector<Stamp> stamps;
@@ -148,20 +151,29 @@ public:
     std::vector<Particle> parts;
     float hitstop = 0.0f;
     float slowmo = 0.0f;
-    std::map<int, bool> tiers_hit;
+    // Lifetime: every goal ever completed (saved with progress).
+    std::set<std::string> goals_done;
 
     void add_chaos(float x, bool deniable = true);
     float mult() const;
     float combo_window() const;
     float recent_chaos() const;
+    // Steps of a knock, after the combo went up: a tier may open a boost offer
+    // (before the item scores), and every tenth knock is cheered (after).
+    void combo_tier();
+    void combo_cheer();
     void pick_goals();
+    std::vector<GoalDef> fresh_first(const std::vector<GoalDef>& list);
+    const GoalDef& goal_by_id(std::string_view id) const;
     void goal_event(const std::string& ev, int n = 1);
     void update_overlays(float dt);
     void update_list(float dt);
     void pa_say(const std::string& s, bool force = false);
-    void pop(Vec2 p, const std::string& s, Color col, float size, const std::string& tag = "");
+    void pop(Vec2 p, const std::string& s, Color col, int size, const std::string& tag = "");
     void burst(Vec2 p, Color col, int n, float spd);
     void big_stamp(const std::string& s, const std::string& sub, Color col, int star_n = 0);
+    // Pops and particles age, move and expire; part of the effects step.
+    void age_feedback(float dt);
 
     // =====================================================================
     // Items and mess
@@ -310,6 +322,7 @@ public:
     float spin_cd = 0.0f;
 
     void update_powers(float dt);
+    void offer_boosts();
 
     // =====================================================================
     // Dad
@@ -349,6 +362,8 @@ public:
     RoundResult result;
 
     void finish_round();
+    // Awards a badge; safe to call any number of times.
+    void award(const std::string& id);
     void load_game();
     // Whether a save file has been written or read in this data directory.
     bool save_exists() const;

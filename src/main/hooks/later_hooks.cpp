@@ -10,6 +10,8 @@ void Game::update_restock(float) {}
 void Game::update_mop(float) {}
 void Game::update_powers(float) {}
 void Game::update_dad(float) {}
+void Game::offer_boosts() {}
+void Game::award(const std::string&) {}
 void Game::draw_pick() {}
 void Game::leave_party() { party = PartyState{}; }
 std::string Game::daily_aisle(const std::string&) const { return "zindle"; }

@@ -3,7 +3,7 @@
 
 void Game::knock(Item& it, Vec2, bool) { it.shelf = false; }
 void Game::cascade(int) {}
-void Game::update_fx(float) {}
+void Game::update_fx(float dt) { age_feedback(dt); }
 void Game::update_items(float) {}
 void Game::update_clouds(float) {}
 bool Game::in_honey(Vec2) const { return false; }
