@@ -4,7 +4,6 @@ constexpr float MUM_RANGE = 470.0f;  // base length of her view cone
 constexpr float MUM_HALF = 0.5f;     // base half-angle of the cone, radians
 constexpr float MUM_SEE = 0.3f;      // seconds of being seen that make a count
 constexpr float STILL = 25.0f;       // speed below which the toddler counts as still
-constexpr float DENY_WIN = 2.5f;     // seconds of recent chaos a Deniable! pays back
 constexpr float CLOSE_R = 200.0f;    // distance for a close call
 constexpr int MAX_STRIKES = 3;       // counts that end a normal round
 
