@@ -34,6 +34,7 @@ TEST(MumLook, MisbehavingInTheConeCountsOnceSeenForMumSee) {
     EXPECT_FALSE(g.mum.angel);
 
     // The second count is TWO, in red; a normal round is still on.
+    g.pops.clear();
     m.look();
     m.steps(3);
     EXPECT_EQ(g.strikes, 2);
@@ -100,7 +101,7 @@ TEST(MumLook, WhatCountsAsInnocent) {
         EXPECT_EQ(g.innocent(), c.innocent);
         m.steps(4);
         EXPECT_EQ(g.strikes, c.innocent ? 0 : 1);
-        if (c.innocent) EXPECT_TRUE(g.mum.angel);
+        EXPECT_EQ(g.mum.angel, c.innocent);
     }
 }
 
@@ -251,7 +252,9 @@ TEST(MumLook, TheLookSweepsAndEndsWithAClearLine) {
     const float swing = std::sin(0.5f * 2.2f) * 0.45f;
     m.steps(5);
     EXPECT_NEAR(std::atan2(g.mum.dir.x, -g.mum.dir.y), swing, 1e-4f);
-    m.steps(19);  // 2.4 s in all
+    m.steps(19);  // 2.4 s in all, give or take rounding
+    EXPECT_EQ(g.mum.state, "look");
+    m.steps(1);
     EXPECT_EQ(g.mum.state, "browse");
     const float late = std::lerp(1.0f, 0.55f, 30.0f / 150.0f);
     EXPECT_GE(g.mum.timer, 5.0f * late);

@@ -9,6 +9,7 @@ struct Shopper {
     Vec2 p;
     std::string state;
     std::vector<Vec2> route;
+    Vec2 dir{1, 0};
     int salt = 0;
     float ph = 0.0f;
     float life = 0.0f;
