@@ -8,6 +8,7 @@ void Game::update_aisle(float) {}
 bool Game::in_freezer() const { return false; }
 void Game::update_restock(float) {}
 void Game::update_mop(float) {}
+void Game::refill(int) {}
 void Game::update_powers(float) {}
 void Game::update_dad(float) {}
 void Game::offer_boosts() {}
