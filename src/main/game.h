@@ -4,7 +4,9 @@
 // the draw pass. Fields are grouped by the area that owns them; behaviour lives in
 // the .cpp files of main/ named after each area.
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/counters.h"
@@ -72,17 +74,22 @@ public:
     int joy_idx = -1;
     Vec2 joy_o;
     Vec2 joy_p;
+    // brown_idx lives with the toddler's state below.
     std::vector<ButtonHit> btns;
     std::string btn_down;
     float btn_t = 0.0f;
 
     Vec2 input_vector() const;
     void back();
-    // Registers r under id; drawing of the button is the widgets' job.
+    // Draws the button (draw_button) and registers r under id.
     void button(Rect r, const std::string& label, const std::string& id, bool primary, float size = 46.0f);
     void register_hit(Rect r, const std::string& id);
     std::string hit_button(Vec2 pos) const;
     void return_to_title();
+    void press_touch(int idx, Vec2 pos);
+    void release_touch(int idx);
+    void drag_touch(int idx, Vec2 pos);
+    void press_key(Key k);
 
     // =====================================================================
     // Round: lifecycle and store
@@ -137,10 +144,11 @@ public:
     int combo = 0;
     float combo_t = 0.0f;
     int stars = 0;
+    std::vector<std::pair<float, float>> recent;  // (elapsed, deniable chaos)
+    std::set<int> tiers_hit;
     Counters stats;
     std::vector<Goal> goals;
     int list_i = 0;
-    std::vector<std::pair<float, float>> recent;  // (elapsed, deniable chaos)
     PaLine pa;
     float pa_idle = 0.0f;
     std::vector<Stamp> stamps;
@@ -148,20 +156,29 @@ public:
     std::vector<Particle> parts;
     float hitstop = 0.0f;
     float slowmo = 0.0f;
-    std::map<int, bool> tiers_hit;
+    // Lifetime: every goal ever completed (saved with progress).
+    std::set<std::string> goals_done;
 
     void add_chaos(float x, bool deniable = true);
     float mult() const;
     float combo_window() const;
     float recent_chaos() const;
+    // Steps of a knock, after the combo went up: a tier may open a boost offer
+    // (before the item scores), and every tenth knock is cheered (after).
+    void combo_tier();
+    void combo_cheer();
     void pick_goals();
+    std::vector<GoalDef> fresh_first(const std::vector<GoalDef>& list);
+    const GoalDef& goal_by_id(std::string_view id) const;
     void goal_event(const std::string& ev, int n = 1);
     void update_overlays(float dt);
     void update_list(float dt);
     void pa_say(const std::string& s, bool force = false);
-    void pop(Vec2 p, const std::string& s, Color col, float size, const std::string& tag = "");
+    void pop(Vec2 p, const std::string& s, Color col, int size, const std::string& tag = "");
     void burst(Vec2 p, Color col, int n, float spd);
     void big_stamp(const std::string& s, const std::string& sub, Color col, int star_n = 0);
+    // Pops and particles age, move and expire; part of the effects step.
+    void age_feedback(float dt);
 
     // =====================================================================
     // Items and mess
@@ -243,8 +260,21 @@ public:
     // =====================================================================
     std::vector<Shopper> shoppers;
 
-    void update_shopper(Shopper& s, float dt);
     void spawn_shopper();
+    const ShopperType& pick_shopper_type();
+    void update_shopper(Shopper& s, float dt);
+    void tyler_hunt(Shopper& s, float dt);
+    // pts is the base chaos: 40 for a spill, 60 for a flying item.
+    void trip(Shopper& s, float pts);
+    bool sees(const Shopper& s, Vec2 p) const;
+    void say(Shopper& s, const std::string& line);
+    // Pieces of update_shopper.
+    void grandma_gift(Shopper& s, float dt);
+    void shopper_walked(Shopper& s);
+    void shopper_browse(Shopper& s, float dt);
+    void shopper_film(Shopper& s, float dt);
+    void shopper_tattle(Shopper& s, float spd, float dt);
+    void shopper_notice(Shopper& s, float dt);
 
     // =====================================================================
     // Aisle features
@@ -268,6 +298,8 @@ public:
     void update_restock(float dt);
     void update_mop(float dt);
     Vec2 restock_spot(int section) const;
+    // Rebuilds an emptied section from its stocking plan.
+    void refill(int section);
 
     // =====================================================================
     // Powers, prizes and boosts
@@ -284,6 +316,7 @@ public:
     float spin_cd = 0.0f;
 
     void update_powers(float dt);
+    void offer_boosts();
 
     // =====================================================================
     // Dad
@@ -323,10 +356,16 @@ public:
     RoundResult result;
 
     void finish_round();
+    // Awards a badge; safe to call any number of times.
+    void award(const std::string& id);
     void load_game();
     // Whether a save file has been written or read in this data directory.
     bool save_exists() const;
     void leave_party();
+    // Ends any shopping trip without a summary: the run and Mum's upgrades are dropped.
+    void clear_trip();
+    // The screen the leaderboard's BACK returns to.
+    std::string lb_back = "title";
     std::string daily_aisle(const std::string& date) const;
     uint64_t daily_seed(const std::string& date) const;
     std::string daily_twist(const std::string& date) const;
@@ -367,4 +406,6 @@ public:
     void draw_pause();
     void draw_results();
     void draw_settings();
+    // The common button widget; `pressed` draws it inset.
+    void draw_button(Rect r, const std::string& label, bool primary, float size, bool pressed);
 };
