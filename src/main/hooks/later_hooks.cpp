@@ -6,6 +6,7 @@
 #include "platform/device.h"
 
 void Game::update_aisle(float) {}
+bool Game::in_freezer() const { return false; }
 void Game::update_restock(float) {}
 void Game::update_mop(float) {}
 void Game::refill(int) {}
