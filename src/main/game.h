@@ -260,8 +260,21 @@ public:
     // =====================================================================
     std::vector<Shopper> shoppers;
 
-    void update_shopper(Shopper& s, float dt);
     void spawn_shopper();
+    const ShopperType& pick_shopper_type();
+    void update_shopper(Shopper& s, float dt);
+    void tyler_hunt(Shopper& s, float dt);
+    // pts is the base chaos: 40 for a spill, 60 for a flying item.
+    void trip(Shopper& s, float pts);
+    bool sees(const Shopper& s, Vec2 p) const;
+    void say(Shopper& s, const std::string& line);
+    // Pieces of update_shopper.
+    void grandma_gift(Shopper& s, float dt);
+    void shopper_walked(Shopper& s);
+    void shopper_browse(Shopper& s, float dt);
+    void shopper_film(Shopper& s, float dt);
+    void shopper_tattle(Shopper& s, float spd, float dt);
+    void shopper_notice(Shopper& s, float dt);
 
     // =====================================================================
     // Aisle features
@@ -285,6 +298,8 @@ public:
     void update_restock(float dt);
     void update_mop(float dt);
     Vec2 restock_spot(int section) const;
+    // Rebuilds an emptied section from its stocking plan.
+    void refill(int section);
 
     // =====================================================================
     // Powers, prizes and boosts

@@ -7,6 +7,7 @@
 void Game::update_aisle(float) {}
 void Game::update_restock(float) {}
 void Game::update_mop(float) {}
+void Game::refill(int) {}
 void Game::update_powers(float) {}
 void Game::update_dad(float) {}
 void Game::offer_boosts() {}
