@@ -382,6 +382,10 @@ public:
     // =====================================================================
     // Sound and haptics
     // =====================================================================
+    // The sound bank: sound name -> its voice limit. The players themselves, holding
+    // the buffers, live in the platform's audio.
+    std::map<std::string, int> players;
+
     void build_sound_bank();
     void play(const std::string& name, float pitch = 1.0f);
     void buzz(int ms);
