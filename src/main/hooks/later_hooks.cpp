@@ -7,6 +7,7 @@
 
 void Game::update_aisle(float) {}
 bool Game::in_freezer() const { return false; }
+Rect Game::mist_zone() const { return {mist.side == 0 ? 70.0f : 430.0f, mist.y, 220.0f, 240.0f}; }
 void Game::update_restock(float) {}
 void Game::update_mop(float) {}
 void Game::refill(int) {}
@@ -14,7 +15,6 @@ void Game::update_powers(float) {}
 void Game::update_dad(float) {}
 void Game::offer_boosts() {}
 void Game::award(const std::string&) {}
-void Game::draw_pick() {}
 void Game::leave_party() { party = PartyState{}; }
 void Game::clear_trip() { run = TripRun{}; }
 std::string Game::daily_aisle(const std::string&) const { return "zindle"; }
@@ -35,6 +35,7 @@ Vec2 Game::restock_spot(int section) const {
 // their buttons to lead where they will lead.
 int Game::shop_pages() const { return 1; }
 void Game::shop_tap(const std::string&) {}
+const BoostDef& Game::boost_def(const std::string& id) const { return boost_row(id); }
 void Game::pick_boost(const std::string& id) {
     picking.clear();
     boosts.push_back(id);
