@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/mum_lines.h"
+#include "content/shopper_lines.h"
 #include "main/game.h"
 
 bool Game::sees(const Shopper& s, Vec2 p) const {
