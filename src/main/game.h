@@ -76,17 +76,22 @@ public:
     int joy_idx = -1;
     Vec2 joy_o;
     Vec2 joy_p;
+    // brown_idx lives with the toddler's state below.
     std::vector<ButtonHit> btns;
     std::string btn_down;
     float btn_t = 0.0f;
 
     Vec2 input_vector() const;
     void back();
-    // Registers r under id; drawing of the button is the widgets' job.
+    // Draws the button (draw_button) and registers r under id.
     void button(Rect r, const std::string& label, const std::string& id, bool primary, float size = 46.0f);
     void register_hit(Rect r, const std::string& id);
     std::string hit_button(Vec2 pos) const;
     void return_to_title();
+    void press_touch(int idx, Vec2 pos);
+    void release_touch(int idx);
+    void drag_touch(int idx, Vec2 pos);
+    void press_key(Key k);
 
     // =====================================================================
     // Round: lifecycle and store
@@ -274,8 +279,21 @@ public:
     // =====================================================================
     std::vector<Shopper> shoppers;
 
-    void update_shopper(Shopper& s, float dt);
     void spawn_shopper();
+    const ShopperType& pick_shopper_type();
+    void update_shopper(Shopper& s, float dt);
+    void tyler_hunt(Shopper& s, float dt);
+    // pts is the base chaos: 40 for a spill, 60 for a flying item.
+    void trip(Shopper& s, float pts);
+    bool sees(const Shopper& s, Vec2 p) const;
+    void say(Shopper& s, const std::string& line);
+    // Pieces of update_shopper.
+    void grandma_gift(Shopper& s, float dt);
+    void shopper_walked(Shopper& s);
+    void shopper_browse(Shopper& s, float dt);
+    void shopper_film(Shopper& s, float dt);
+    void shopper_tattle(Shopper& s, float spd, float dt);
+    void shopper_notice(Shopper& s, float dt);
 
     // =====================================================================
     // Aisle features
@@ -299,6 +317,8 @@ public:
     void update_restock(float dt);
     void update_mop(float dt);
     Vec2 restock_spot(int section) const;
+    // Rebuilds an emptied section from its stocking plan.
+    void refill(int section);
 
     // =====================================================================
     // Powers, prizes and boosts
@@ -367,6 +387,10 @@ public:
     // Whether a save file has been written or read in this data directory.
     bool save_exists() const;
     void leave_party();
+    // Ends any shopping trip without a summary: the run and Mum's upgrades are dropped.
+    void clear_trip();
+    // The screen the leaderboard's BACK returns to.
+    std::string lb_back = "title";
     std::string daily_aisle(const std::string& date) const;
     uint64_t daily_seed(const std::string& date) const;
     std::string daily_twist(const std::string& date) const;
@@ -404,4 +428,6 @@ public:
     void draw_pause();
     void draw_results();
     void draw_settings();
+    // The common button widget; `pressed` draws it inset.
+    void draw_button(Rect r, const std::string& label, bool primary, float size, bool pressed);
 };
