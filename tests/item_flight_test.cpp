@@ -84,7 +84,7 @@ TEST(ItemFlight, HardLandingKeepsTheKindsBounceAndOnlyBallsGetKicked) {
         g.update_items(0.01f);
         float impact = 200.0f + 1100.0f * 0.01f;
         EXPECT_NEAR(it.vz, impact * c.keep, 0.01f) << c.kind;
-        EXPECT_FLOAT_EQ(it.sq, 0.22f - 0.0f) << c.kind;
+        EXPECT_FLOAT_EQ(it.sq, 0.22f) << c.kind;
         EXPECT_NEAR(it.v.length(), c.kicked ? 90.0f * std::exp(-0.35f * 0.01f) : 0.0f, 0.01f) << c.kind;
     }
 }
@@ -92,14 +92,15 @@ TEST(ItemFlight, HardLandingKeepsTheKindsBounceAndOnlyBallsGetKicked) {
 TEST(ItemFlight, SoftLandingStopsAndFloorFrictionIsTheKinds) {
     TestRig rig;
     Game& g = quiet_round(rig);
-    Item& ball = loose(g, "balls", {185, 1000}, {100, 0}, 0.001f, -50.0f);
-    Item& cereal = loose(g, "cereal", {535, 1000}, {100, 0}, 0.0f, 0.0f);
-    g.update_items(0.1f);
+    loose(g, "balls", {185, 1000}, {100, 0}, 0.001f, -50.0f);
+    loose(g, "cereal", {535, 1000}, {100, 0}, 0.0f, 0.0f);
+    g.update_items(0.01f);
+    const Item& ball = g.items[g.items.size() - 2];
+    const Item& cereal = g.items.back();
     EXPECT_FLOAT_EQ(ball.vz, 0.0f);
     EXPECT_FLOAT_EQ(ball.sq, 0.0f) << "a soft landing does not squash";
-    EXPECT_NEAR(ball.v.x, 100.0f * std::exp(-0.35f * 0.1f), 0.01f);
-    EXPECT_NEAR(g.items[g.items.size() - 1].v.x, 100.0f * std::exp(-5.0f * 0.1f), 0.01f);
-    (void)cereal;
+    EXPECT_NEAR(ball.v.x, 100.0f * std::exp(-0.35f * 0.01f), 0.001f);
+    EXPECT_NEAR(cereal.v.x, 100.0f * std::exp(-5.0f * 0.01f), 0.001f);
 }
 
 TEST(ItemFlight, GondolaSideHalvesXAndItsEndHalvesY) {

@@ -265,14 +265,35 @@ public:
     bool noodle_used = false;
     std::vector<std::string> chat_arc;
     int chat_i = 0;
+    std::vector<std::string> mum_ups;
     std::string last_crime = "existing";
     std::map<std::string, int> crimes;
 
     void update_mum(float dt);
+    // The sight test of a look or hunt step: counts, busts, Deniable! and close calls.
+    void watch(Mum& m, float dt);
+    void mum_counts(Mum& m, Vec2 at);
     void mum_trip();
     // A loud event at p: raises suspicion and draws her attention.
     void noise(Vec2 p, float amount);
+    float next_look();
+    float mum_range() const;
+    float mum_half() const;
+    Vec2 mum_point();
+    bool innocent() const;
+    int max_strikes() const;
     void mum_say(const std::string& line);
+    // A witness reports: tallies last_crime in crimes.
+    void witnessed();
+    // The steps of Mum's states; mp is where she stood as the step began, s0 the suspicion then.
+    void mum_browse(float dt, Vec2 mp, float s0);
+    void mum_warn(float dt);
+    void mum_look(float dt);
+    void mum_hunt(float dt, Vec2 mp);
+    void mum_rest(float dt);
+    void mum_looks_up(Vec2 mp);
+    void noodle_escape();
+    void deniable(Mum& m);
 
     // =====================================================================
     // Shoppers and staff
@@ -305,6 +326,8 @@ public:
     bool hid_this_hunt = false;
 
     void update_aisle(float dt);
+    // The toddler is hiding at a wall freezer: Mum and Dad cannot see it.
+    bool in_freezer() const;
 
     // =====================================================================
     // Restock crew and mop-bot
@@ -408,6 +431,10 @@ public:
     // =====================================================================
     // Sound and haptics
     // =====================================================================
+    // The sound bank: sound name -> its voice limit. The players themselves, holding
+    // the buffers, live in the platform's audio.
+    std::map<std::string, int> players;
+
     void build_sound_bank();
     void play(const std::string& name, float pitch = 1.0f);
     void buzz(int ms);

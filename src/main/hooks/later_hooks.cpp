@@ -5,6 +5,7 @@
 #include "main/game.h"
 
 void Game::update_aisle(float) {}
+bool Game::in_freezer() const { return false; }
 void Game::update_restock(float) {}
 void Game::update_mop(float) {}
 void Game::refill(int) {}

@@ -2,7 +2,6 @@
 #include "content/store_layout.h"
 #include "main/game.h"
 
-void Game::update_clouds() {}
 void Game::move_toddler(float dt) {
     Vec2 m = input_vector();
     last_move = m;
