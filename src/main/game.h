@@ -364,6 +364,7 @@ public:
     // Queues a domino topple of a section 0.45 s from now.
     void topple_later(int sec);
     void offer_boosts();
+    void pick_boost(const std::string& id);
 
     // =====================================================================
     // Dad
@@ -402,6 +403,7 @@ public:
     std::vector<std::string> new_badges;
     bool reset_armed = false;
     RoundResult result;
+    std::map<std::string, int> aisle_best;
 
     void finish_round();
     // Awards a badge; safe to call any number of times.
@@ -410,6 +412,10 @@ public:
     // Whether a save file has been written or read in this data directory.
     bool save_exists() const;
     void leave_party();
+    // Writes the whole save file; wiping progress leaves the saving to the caller.
+    void save_game();
+    void reset_progress();
+    std::string share_text() const;
     // Ends any shopping trip without a summary: the run and Mum's upgrades are dropped.
     void clear_trip();
     // The screen the leaderboard's BACK returns to.
@@ -426,7 +432,63 @@ public:
     bool shake_on = true;
     bool calm_on = false;
     bool lefty = false;
+    bool cb_on = false;
     bool thumb_on = false;
+    bool big_text = false;
+    bool online_on = false;
+
+    // =====================================================================
+    // Shop, outfits and perks
+    // =====================================================================
+    std::string outfit;
+    std::string shop_tab = "outfits";
+    int shop_page = 0;
+    std::string shop_armed;
+
+    int shop_pages() const;
+    void shop_tap(const std::string& id);
+
+    // =====================================================================
+    // Badges
+    // =====================================================================
+    std::string badge_sel;
+
+    // =====================================================================
+    // Daily challenge
+    // =====================================================================
+    int daily_score = 0;
+    int streak = 0;
+
+    std::string today() const;
+    void start_daily();
+
+    // =====================================================================
+    // Shopping trip
+    // =====================================================================
+    bool trip_open() const;
+    void start_trip();
+
+    // =====================================================================
+    // Party
+    // =====================================================================
+    void start_party(int n);
+
+    // =====================================================================
+    // Leaderboard and update notice
+    // =====================================================================
+    std::string lb_code;
+    std::vector<LbRow> lb_rows;
+    std::string lb_status;
+    bool lb_del_armed = false;
+    std::string lb_view_date;
+    UpdateNotice upd;
+
+    std::string lb_random_code();
+    void lb_post_daily(int score, const std::string& date);
+    void lb_fetch();
+    void lb_switch(bool on);
+    void lb_delete();
+    void open_board(const std::string& from);
 
     // =====================================================================
     // Sound and haptics
@@ -442,7 +504,13 @@ public:
     // =====================================================================
     // Menus and button actions
     // =====================================================================
+    // Floating messages over the menu screens, such as a refused button's; aged in the frame update.
+    std::vector<Pop> notes;
+
     void activate(const std::string& id);
+    // A title button that cannot act yet: a low click and a pink message, nothing else.
+    void refuse(const std::string& msg);
+    void age_notes(float dt);
 
     // =====================================================================
     // Drawing (never changes state)
@@ -455,6 +523,17 @@ public:
     void draw_pause();
     void draw_results();
     void draw_settings();
+    void draw_shop();
+    void draw_board();
+    void draw_badges();
+    void draw_trip_next();
+    void draw_trip_end();
+    void draw_party_setup();
+    void draw_party_next();
+    void draw_party_end();
+    void draw_aisles();
+    void draw_moves();
+    void draw_notes();
     // The common button widget; `pressed` draws it inset.
     void draw_button(Rect r, const std::string& label, bool primary, float size, bool pressed);
 };

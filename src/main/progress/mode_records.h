@@ -20,8 +20,26 @@ struct TripRun {
 // A pass-and-play party; empty when players is 0.
 struct PartyState {
     int players = 0;
+    int turn = 0;
+    std::vector<int> scores;
     std::string aisle;
     std::string twist;
     unsigned long long seed = 0;
     bool empty() const { return players == 0; }
+};
+
+// One row of a fetched daily board.
+struct LbRow {
+    int rank = 0;
+    std::string name;
+    int score = 0;
+    bool you = false;
+};
+
+// The update notice; empty when there is none.
+struct UpdateNotice {
+    std::string version;
+    std::string title;
+    std::string url;
+    bool empty() const { return version.empty(); }
 };
