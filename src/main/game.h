@@ -578,6 +578,8 @@ public:
     void draw_pa();
     void draw_stamp();
     void draw_mum_marker();
+    // Where the off-screen marker to Mum goes; false while she is in view.
+    bool mum_marker_spot(Vec2& at, bool& above) const;
     void draw_end_stamp();
     void draw_controls();
     void draw_hints();

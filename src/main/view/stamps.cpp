@@ -40,24 +40,31 @@ void Game::draw_end_stamp() {
     cv.text(busted ? "BUSTED!" : "CHECKOUT!", {0, 30}, 104, WHITE, TextAlign::Centre, 12.0f, INK);
 }
 
-void Game::draw_mum_marker() {
-    Canvas& cv = *pf.canvas;
+bool Game::mum_marker_spot(Vec2& at_p, bool& above) const {
     Vec2 sp = mum.p + Vec2{(vw - WORLD_W) / 2, -cam_y};
-    bool above = sp.y < HUD_H + 8;
+    above = sp.y < HUD_H + 8;
     bool below = sp.y > vh + 60;
-    if (!above && !below) return;
+    if (!above && !below) return false;
+    at_p = {std::clamp(sp.x, 40.0f, std::max(40.0f, vw - 40.0f)), vh - 50};
+    if (above) {
+        // Just under the goal chips, or higher while the PA panel is up.
+        at_p.y = HUD_H + 44;
+        if (pa.t <= 0.0f) at_p.y += 34.0f * static_cast<float>(goals.size());
+    }
+    return true;
+}
+
+void Game::draw_mum_marker() {
+    Vec2 m;
+    bool above = false;
+    if (!mum_marker_spot(m, above)) return;
+    Canvas& cv = *pf.canvas;
     const std::string& st = mum.state;
     bool watching = st == "look" || st == "hunt";
     Color col = WHITE;
     if (st == "warn" && static_cast<int>(8.0f * t) % 2 == 0) col = YELLOW;
     if (watching) col = RED;
-    float x = std::clamp(sp.x, 40.0f, vw - 40.0f);
-    float y = vh - 50;
-    if (above) {
-        // Just under the goal chips, or higher while the PA panel is up.
-        y = HUD_H + 44;
-        if (pa.t <= 0.0f) y += 34.0f * static_cast<float>(goals.size());
-    }
+    float x = m.x, y = m.y;
     float dir = above ? 1.0f : -1.0f;
     crude::tri(cv, {x, y - 30 * dir}, {x - 16, y - 10 * dir}, {x + 16, y - 10 * dir}, col, 3.0f, 720);
     blob(cv, {x, y + 8 * dir}, 24.0f, col, 3.0f, 721);
