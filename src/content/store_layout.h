@@ -12,8 +12,6 @@ constexpr float PLAYER_R = 20.0f;
 constexpr float HUD_H = 184.0f;
 constexpr Rect BELT{318, 860, 84, 480};
 constexpr Vec2 DAD_P{598, 1100};
-constexpr float BELT_SPEED = 120.0f;
-constexpr float SCAN_Y = 900.0f;
 constexpr Vec2 CASHIER_P{360, 812};
 
 constexpr float ROUND_LEN = 150.0f;

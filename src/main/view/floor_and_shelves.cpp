@@ -6,6 +6,7 @@
 
 #include "content/palette.h"
 #include "content/store_layout.h"
+#include "content/toddler_rules.h"
 #include "crude/art.h"
 #include "crude/kit.h"
 #include "main/game.h"

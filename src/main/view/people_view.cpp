@@ -6,6 +6,7 @@
 
 #include "content/palette.h"
 #include "content/store_layout.h"
+#include "content/toddler_rules.h"
 #include "crude/art.h"
 #include "crude/kit.h"
 #include "main/game.h"
@@ -178,7 +179,7 @@ void Game::draw_toddler(Vec2 off) {
     if (scream_t > 0.0f) sq = 0.08f * std::sin(40.0f * t);
     Vec2 jit;
     if (brown_hold >= 0.0f) {
-        float k = std::clamp(brown_hold / 1.4f, 0.0f, 1.0f);
+        float k = std::clamp(brown_hold / BROWN_HOLD, 0.0f, 1.0f);
         sq = (0.04f + 0.08f * k) * std::sin(50.0f * t);
         jit = {static_cast<float>(rng.range(-1.0, 1.0)) * (1.0f + 3.0f * k), 0.0f};
     } else if (pushing) {

@@ -6,6 +6,7 @@
 #include "content/palette.h"
 #include "content/round_cards.h"
 #include "content/store_layout.h"
+#include "content/toddler_rules.h"
 #include "crude/kit.h"
 #include "main/game.h"
 #include "platform/canvas.h"
@@ -53,7 +54,7 @@ void Game::draw_controls() {
         if (fh > 0.0f) cv.rect({bx - r2 / 2, bc.y + r2 - 7 - fh, r2, fh}, at(POOP, 0.6f));
     }
     if (held) {
-        float k = std::clamp(brown_hold / 1.4f, 0.0f, 1.0f);
+        float k = std::clamp(brown_hold / BROWN_HOLD, 0.0f, 1.0f);
         progress_arc(cv, bc, r2 + 10, k, 9.0f, k < 1.0f ? STINK : YELLOW, 40);
         text(cv, bc + Vec2{-80, 8}, k < 1.0f ? "HOLD..." : "MEGA!", 28, WHITE, 160);
     } else {
