@@ -5,14 +5,14 @@
 #include "main/game.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
-#include "platform/null_audio.h"
+#include "platform/headless/recording_audio.h"
 #include "platform/null_canvas.h"
 
 struct TestRig {
     HeadlessDevice device;
     HeadlessKeys keys;
     NullCanvas canvas;
-    NullAudio audio;
+    RecordingAudio audio;
     std::unique_ptr<Game> game;
 
     explicit TestRig(uint64_t seed = 1) {

@@ -87,7 +87,7 @@ std::string store_report(const Game& g) {
     j["goals"] = goals_json(g);
     ordered_json shoppers = ordered_json::array();
     for (const Shopper& s : g.shoppers)
-        shoppers.push_back({{"type", s.type}, {"p", vec(s.p)}, {"salt", s.salt}, {"route", [&] {
+        shoppers.push_back({{"type", std::string(s.ty->name)}, {"p", vec(s.p)}, {"salt", s.salt}, {"ph", s.ph}, {"life", s.life}, {"route", [&] {
                                 ordered_json r = ordered_json::array();
                                 for (Vec2 v : s.route) r.push_back(vec(v));
                                 return r;
