@@ -71,4 +71,5 @@ void Game::draw() {
         draw_settings();
     }
     // The other menu screens arrive with their features.
+    atlas_frame_done();
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -39,7 +40,7 @@ void SoftScreen::begin_frame() {
     if (!canvas_) return;
     if (raster_) {
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, transparent_ ? 0 : 255);
         SDL_RenderClear(r_);
     }
     canvas_->begin_frame();
@@ -80,6 +81,10 @@ bool SoftScreen::write_png(const std::string& path) const {
             d[1] = (p >> 8) & 0xff;
             d[2] = p & 0xff;
             d[3] = (p >> 24) & 0xff;
+            // Blending onto a transparent screen leaves colours premultiplied.
+            if (transparent_ && d[3] > 0 && d[3] < 255) {
+                for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>(std::min(255, d[k] * 255 / d[3]));
+            }
         }
     }
     return stbi_write_png(path.c_str(), w_, h_, 4, rgba.data(), w_ * 4) != 0;

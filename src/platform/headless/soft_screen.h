@@ -23,6 +23,8 @@ public:
 
     // Off: frames are tessellated but never rasterised.
     void set_raster(bool on);
+    // Clear to transparent instead, and write the PNG with straight alpha.
+    void set_transparent(bool on) { transparent_ = on; }
     // Clears to opaque black (unless rasterising is off) and starts a canvas frame.
     void begin_frame();
     void end_frame();
@@ -37,4 +39,5 @@ private:
     SDL_Renderer* r_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
     bool raster_ = true;
+    bool transparent_ = false;
 };
