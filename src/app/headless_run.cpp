@@ -92,13 +92,14 @@ int run_headless(const Options& o) {
         g.frame(dt);
         auto b = Clock::now();
         screen.begin_frame();
+        auto b2 = Clock::now();
         g.draw();
         auto c = Clock::now();
         screen.end_frame();
         auto d = Clock::now();
         update_cost.add(micros(a, b));
-        draw_cost.add(micros(b, c));
-        raster_cost.add(micros(c, d));
+        draw_cost.add(micros(b2, c));
+        raster_cost.add(micros(b, b2) + micros(c, d));
         if (live_capture && g.screen == "play" && g.elapsed >= *o.at) {
             if (!screen.write_png(o.out)) {
                 std::cerr << "skrumble: cannot write " << o.out << "\n";
@@ -141,8 +142,11 @@ int run_headless(const Options& o) {
         if (o.autopilot) bot.step(dt);
     }
 
+    if (live_capture) {
+        std::cerr << "skrumble: the run ended before round time " << *o.at << " s; nothing captured\n";
+        return 1;
+    }
     if (o.bench) {
-        FrameStats total;
         nlohmann::ordered_json j;
         j["event"] = "bench";
         j["frames"] = update_cost.count();
