@@ -113,6 +113,7 @@ int run_headless(const Options& o) {
             in_round = true;
             last_trace = -1;
             round_time = 0.0;
+            idle_time = 0.0;
         }
         if (in_round) {
             round_time += dt;

@@ -55,6 +55,8 @@ public:
     float boil_t = 0.0f;
     float share_t = 0.0f;
     float shake = 0.0f;
+    // The platform's last frame time, neither clamped nor slowed.
+    float frame_dt = 0.0f;
     bool quit_requested = false;
     // Set by the app before start-up: skip reseeding from an unpredictable source.
     bool seeded = false;
@@ -193,14 +195,20 @@ public:
     std::vector<ScreamRing> rings;
     float damages = 0.0f;
 
+    // Knocks a standing item loose; push is a velocity added in part, quiet
+    // skips the floating text, shake and vibration.
     void knock(Item& it, Vec2 push, bool quiet = false);
-    void cascade(int display_index);
-    void update_fx(float dt);
     void update_items(float dt);
-    void update_clouds(float dt);
+    // Steps of update_items: a hard landing, a fast item hitting someone, a breaking item.
+    void land(Item& it);
+    void bowl(Item& it);
+    void splat(Item& it);
+    void cascade(int display_index);
+    void update_clouds();
+    void update_fx(float dt);
     bool in_honey(Vec2 p) const;
     bool in_flour(Vec2 p) const;
-    // The spill under p, or nullptr.
+    // The slippery spill under p, or nullptr.
     Slick* slick_at(Vec2 p);
     void use_slick(Slick& sl);
 
@@ -209,38 +217,46 @@ public:
     // =====================================================================
     Vec2 pp{185, 1900};
     Vec2 pv;
-    float pface = 1.0f;
-    float walk_ph = 0.0f;
     float pspeed = 0.0f;
     Vec2 last_move;
+    float pface = 1.0f;
+    float walk_ph = 0.0f;
     float belly = 0.0f;
     float scream_cd = 0.0f;
     float scream_t = 0.0f;
     float guilty_t = 0.0f;
     float sugar_t = 0.0f;
     float chew_t = 0.0f;
+    float brainfreeze_t = 0.0f;
+    float gag_self = 0.0f;
     float brown_hold = -1.0f;
     int brown_idx = -1;
     float sweep_cd = 0.0f;
-    float stomp_t = 0.0f;
     float charge = 0.0f;
     int charge_sec = -1;
     bool pushing = false;
-    float gag_self = 0.0f;
-    float brainfreeze_t = 0.0f;
+    float stomp_t = 0.0f;
     float skate_acc = 0.0f;
     float belt_acc = 0.0f;
     float scan_cd = 0.0f;
 
     void move_toddler(float dt);
     void sweep(float dt);
-    void update_charge(float dt);
+    void update_charge(Vec2 move, float dt);
+    // The section the toddler is pushing into, or -1.
+    int push_section(Vec2 move) const;
+    float charge_len() const;
+    void topple(int sec, bool chained = false);
     void update_displays();
     void hold_brown(float dt);
-    void eat_snacks(float dt);
+    void eat_snacks();
     void do_scream();
+    float scream_r() const;
+    float scream_cd_len() const;
     void brown_press();
     void brown_release();
+    // Sets off a Code Brown of strength k, 0 (a tap) to 1 (held).
+    void do_brown(float k);
 
     // =====================================================================
     // Mum
@@ -345,7 +361,13 @@ public:
     float spin_cd = 0.0f;
 
     void update_powers(float dt);
+    // Called by knock after an item leaves a shelf: a bare section may drop a prize.
+    void check_section_clear(int sec, Vec2 at, Vec2 face);
+    void drop_prize(Vec2 p);
+    // Queues a domino topple of a section 0.45 s from now.
+    void topple_later(int sec);
     void offer_boosts();
+    void pick_boost(const std::string& id);
 
     // =====================================================================
     // Dad
@@ -370,6 +392,7 @@ public:
     long long total_chaos = 0;
     int stickers = 0;
     int best = 0;
+    int eggs_total = 0;
     bool daily = false;
     std::string perk;
     std::string saved_perk;
@@ -383,6 +406,7 @@ public:
     std::vector<std::string> new_badges;
     bool reset_armed = false;
     RoundResult result;
+    std::map<std::string, int> aisle_best;
 
     void finish_round();
     // Awards a badge; safe to call any number of times.
@@ -391,6 +415,10 @@ public:
     // Whether a save file has been written or read in this data directory.
     bool save_exists() const;
     void leave_party();
+    // Writes the whole save file; wiping progress leaves the saving to the caller.
+    void save_game();
+    void reset_progress();
+    std::string share_text() const;
     // Ends any shopping trip without a summary: the run and Mum's upgrades are dropped.
     void clear_trip();
     // The screen the leaderboard's BACK returns to.
@@ -407,6 +435,63 @@ public:
     bool shake_on = true;
     bool calm_on = false;
     bool lefty = false;
+    bool cb_on = false;
+    bool thumb_on = false;
+    bool big_text = false;
+    bool online_on = false;
+
+    // =====================================================================
+    // Shop, outfits and perks
+    // =====================================================================
+    std::string outfit;
+    std::string shop_tab = "outfits";
+    int shop_page = 0;
+    std::string shop_armed;
+
+    int shop_pages() const;
+    void shop_tap(const std::string& id);
+
+    // =====================================================================
+    // Badges
+    // =====================================================================
+    std::string badge_sel;
+
+    // =====================================================================
+    // Daily challenge
+    // =====================================================================
+    int daily_score = 0;
+    int streak = 0;
+
+    std::string today() const;
+    void start_daily();
+
+    // =====================================================================
+    // Shopping trip
+    // =====================================================================
+    bool trip_open() const;
+    void start_trip();
+
+    // =====================================================================
+    // Party
+    // =====================================================================
+    void start_party(int n);
+
+    // =====================================================================
+    // Leaderboard and update notice
+    // =====================================================================
+    std::string lb_code;
+    std::vector<LbRow> lb_rows;
+    std::string lb_status;
+    bool lb_del_armed = false;
+    std::string lb_view_date;
+    UpdateNotice upd;
+
+    std::string lb_random_code();
+    void lb_post_daily(int score, const std::string& date);
+    void lb_fetch();
+    void lb_switch(bool on);
+    void lb_delete();
+    void open_board(const std::string& from);
 
     // =====================================================================
     // Sound and haptics
@@ -422,7 +507,13 @@ public:
     // =====================================================================
     // Menus and button actions
     // =====================================================================
+    // Floating messages over the menu screens, such as a refused button's; aged in the frame update.
+    std::vector<Pop> notes;
+
     void activate(const std::string& id);
+    // A title button that cannot act yet: a low click and a pink message, nothing else.
+    void refuse(const std::string& msg);
+    void age_notes(float dt);
 
     // =====================================================================
     // Drawing (never changes state)
@@ -435,6 +526,17 @@ public:
     void draw_pause();
     void draw_results();
     void draw_settings();
+    void draw_shop();
+    void draw_board();
+    void draw_badges();
+    void draw_trip_next();
+    void draw_trip_end();
+    void draw_party_setup();
+    void draw_party_next();
+    void draw_party_end();
+    void draw_aisles();
+    void draw_moves();
+    void draw_notes();
     // The common button widget; `pressed` draws it inset.
     void draw_button(Rect r, const std::string& label, bool primary, float size, bool pressed);
 };
