@@ -4,6 +4,7 @@
 // the draw pass. Fields are grouped by the area that owns them; behaviour lives in
 // the .cpp files of main/ named after each area.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,8 @@ public:
     float hitstop = 0.0f;
     float slowmo = 0.0f;
     std::map<int, bool> tiers_hit;
+    // Lifetime: every goal ever completed (saved with progress).
+    std::set<std::string> goals_done;
 
     void add_chaos(float x, bool deniable = true);
     float mult() const;
@@ -282,6 +285,7 @@ public:
     float spin_run = 0.0f;
     float spin_t = 0.0f;
     float spin_cd = 0.0f;
+    std::set<std::string> synergies_found;  // lifetime, saved
 
     void update_powers(float dt);
 
@@ -303,15 +307,31 @@ public:
     // =====================================================================
     // Progress, modes and results
     // =====================================================================
-    int rounds_played = 0;
-    int stars_ever = 0;
-    long long total_chaos = 0;
+    int total_chaos = 0;
     int stickers = 0;
     int best = 0;
+    int rounds_played = 0;
+    int stars_ever = 0;
+    std::map<std::string, int> aisle_best;
+    std::map<std::string, bool> aisles_played;
+    // Kept for the shop, badges, daily challenge, trip and leaderboard; all saved.
+    std::set<std::string> owned;
+    std::string outfit;
+    std::map<std::string, std::string> badges;  // badge id -> date earned
+    int eggs_total = 0;
+    int trips_done = 0;
+    int trip_best = 0;
+    std::string daily_date;  // date of the last scored daily go
+    int daily_score = 0;
+    int daily_best = 0;
+    int streak = 0;
+    int streak_best = 0;
+    std::string lb_player;
+    std::string lb_code;
+    std::string api_base = "https://skrumble.fun";
     bool daily = false;
     std::string perk;
     std::string saved_perk;
-    std::string last_daily_scored;
     TripRun run;
     PartyState party;
     bool finale = false;
@@ -323,9 +343,22 @@ public:
     RoundResult result;
 
     void finish_round();
+    static std::string rank_for(int c);
+    void save_game();
     void load_game();
+    void reset_progress();
     // Whether a save file has been written or read in this data directory.
     bool save_exists() const;
+    std::string share_text() const;
+    void share();
+    DailySummary finish_daily(int total, const std::string& d);
+    int day_number(const std::string& d) const;
+    void check_badges();
+    void trip_leg_done();
+    void lb_post_daily(int total, const std::string& d);
+    void lb_new_identity();
+    void lb_switch(bool on);
+    void open_board(const std::string& from);
     void leave_party();
     std::string daily_aisle(const std::string& date) const;
     uint64_t daily_seed(const std::string& date) const;
@@ -334,11 +367,18 @@ public:
     // =====================================================================
     // Settings
     // =====================================================================
+    bool cb_on = false;
+    bool calm_on = false;
+    bool thumb_on = false;
+    bool big_text = false;
+    bool shake_on = true;
     bool sound_on = true;
     bool haptics_on = true;
-    bool shake_on = true;
-    bool calm_on = false;
+    bool online_on = false;
     bool lefty = false;
+
+    // Flips a setting by its button id and saves; false for an id that is not a setting.
+    bool toggle_setting(const std::string& id);
 
     // =====================================================================
     // Sound and haptics

@@ -19,4 +19,5 @@ void Game::on_lifecycle(Lifecycle kind) {
 void Game::activate(const std::string& id) {
     if (id == "play") start_round();
     else if (id == "go") screen = "play";
+    else if (id == "again") start_round();
 }

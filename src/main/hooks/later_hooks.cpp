@@ -24,3 +24,19 @@ Vec2 Game::restock_spot(int section) const {
     mean.x = mean.x < 360.0f ? std::clamp(mean.x, 90.0f, 280.0f) : std::clamp(mean.x, 440.0f, 630.0f);
     return mean;
 }
+
+DailySummary Game::finish_daily(int total, const std::string& d) {
+    DailySummary s;
+    s.present = true;
+    s.scored = true;
+    s.score = total;
+    s.date = d;
+    return s;
+}
+int Game::day_number(const std::string&) const { return 0; }
+void Game::check_badges() {}
+void Game::trip_leg_done() { screen = "results"; }
+void Game::lb_post_daily(int, const std::string&) {}
+void Game::lb_new_identity() {}
+void Game::lb_switch(bool on) { online_on = on; }
+void Game::open_board(const std::string&) {}

@@ -1,13 +1,12 @@
-// Until results, the save file and the round's cards land.
+// Until results and the round's cards land.
 #include "main/game.h"
 
 void Game::finish_round() {
     ++rounds_played;
     stars_ever += stars;
+    save_game();
     screen = "results";
 }
-void Game::load_game() {}
-bool Game::save_exists() const { return false; }
 void Game::draw_results() {}
 void Game::draw_settings() {}
 void Game::draw_intro() {}
