@@ -20,7 +20,7 @@ std::string read_text(const std::string& path) {
 }
 
 // A good save of a player with 555 stickers who turned the sound off.
-std::string good_save(const TempDir& dir) {
+std::string good_save(const ScratchDir& dir) {
     TestRig rig(1, dir.path);
     rig.g().stickers = 555;
     rig.g().rounds_played = 3;
@@ -31,7 +31,7 @@ std::string good_save(const TempDir& dir) {
 }  // namespace
 
 TEST(SaveFile, EverySavedFieldComesBack) {
-    TempDir dir;
+    ScratchDir dir;
     {
         TestRig rig(1, dir.path);
         Game& g = rig.g();
@@ -95,7 +95,7 @@ TEST(SaveFile, EverySavedFieldComesBack) {
 }
 
 TEST(SaveFile, SavingTwiceKeepsThePreviousSaveAsBackup) {
-    TempDir dir;
+    ScratchDir dir;
     TestRig rig(1, dir.path);
     rig.g().stickers = 10;
     rig.g().save_game();
@@ -128,7 +128,7 @@ TEST(SaveFile, DamagedSaveFallsBackToTheBackup) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir dir;
+        ScratchDir dir;
         write_text(dir.file("save.cfg.bak"), good_save(dir));
         if (c.remove) std::filesystem::remove(dir.file("save.cfg"));
         else write_text(dir.file("save.cfg"), c.text);
@@ -140,7 +140,7 @@ TEST(SaveFile, DamagedSaveFallsBackToTheBackup) {
 }
 
 TEST(SaveFile, BothFilesDamagedStartsFreshWithDefaultSettings) {
-    TempDir dir;
+    ScratchDir dir;
     write_text(dir.file("save.cfg"), "[progress\nchaos = ");
     write_text(dir.file("save.cfg.bak"), "");
     TestRig rig(1, dir.path);
@@ -157,7 +157,7 @@ TEST(SaveFile, BothFilesDamagedStartsFreshWithDefaultSettings) {
 }
 
 TEST(SaveFile, ValuesOfTheWrongTypeAreConverted) {
-    TempDir dir;
+    ScratchDir dir;
     write_text(dir.file("save.cfg"),
                "[progress]\n"
                "chaos = \"1200\"\n"
@@ -197,7 +197,7 @@ TEST(SaveFile, ValuesOfTheWrongTypeAreConverted) {
 }
 
 TEST(SaveFile, MissingKeysTakeDefaultsAndRepairs) {
-    TempDir dir;
+    ScratchDir dir;
     write_text(dir.file("save.cfg"),
                "[progress]\nrounds = 7\nbest = 6400\naisle = \"produce\"\n"
                "[shop]\nowned = [\"cape\"]\noutfit = \"cape\"\nperk = \"noodle\"\n");
@@ -214,7 +214,7 @@ TEST(SaveFile, MissingKeysTakeDefaultsAndRepairs) {
 }
 
 TEST(SaveFile, FailedWriteLeavesTheSaveAndBackupInPlace) {
-    TempDir dir;
+    ScratchDir dir;
     TestRig rig(1, dir.path);
     rig.g().stickers = 1;
     rig.g().save_game();

@@ -9,18 +9,18 @@
 #include "main/game.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
-#include "platform/null_audio.h"
+#include "platform/headless/recording_audio.h"
 #include "platform/null_canvas.h"
 #include "platform/toml_config_store.h"
 
 // A fresh directory under the system's temporary folder, removed with everything in it.
-struct TempDir {
+struct ScratchDir {
     std::string path;
-    TempDir() {
+    ScratchDir() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "skrumble-test-XXXXXX").string();
         if (mkdtemp(tmpl.data())) path = tmpl;
     }
-    ~TempDir() {
+    ~ScratchDir() {
         std::error_code ec;
         if (!path.empty()) std::filesystem::remove_all(path, ec);
     }
@@ -31,7 +31,7 @@ struct TestRig {
     HeadlessDevice device;
     HeadlessKeys keys;
     NullCanvas canvas;
-    NullAudio audio;
+    RecordingAudio audio;
     std::unique_ptr<TomlConfigStore> config;
     std::unique_ptr<Game> game;
 

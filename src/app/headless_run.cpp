@@ -11,10 +11,11 @@
 #include "app/frame_stats.h"
 #include "app/options.h"
 #include "app/reports.h"
+#include "app/sound_dump.h"
 #include "main/game.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
-#include "platform/null_audio.h"
+#include "platform/headless/recording_audio.h"
 #include "platform/null_canvas.h"
 #include "platform/toml_config_store.h"
 
@@ -32,11 +33,14 @@ constexpr double ROUND_LIMIT_SECONDS = 400.0;
 }  // namespace
 
 int run_headless(const Options& o) {
+    // The dump needs no game: only the synthesizer and a generator for its noise.
+    if (!o.dump_sounds.empty()) return dump_sounds(o.dump_sounds, o.seed.value_or(1));
+
     HeadlessDevice device;
     device.date_override = o.date;
     HeadlessKeys keys;
     NullCanvas canvas;
-    NullAudio audio;
+    RecordingAudio audio;
     Platform pf;
     pf.canvas = &canvas;
     pf.audio = &audio;

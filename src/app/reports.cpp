@@ -13,7 +13,7 @@ ordered_json rect(const Rect& r) { return ordered_json::array({r.x, r.y, r.w, r.
 ordered_json goals_json(const Game& g) {
     ordered_json out = ordered_json::array();
     for (const Goal& goal : g.goals)
-        out.push_back({{"id", goal.id}, {"progress", goal.progress}, {"need", goal.need}, {"done", goal.done}});
+        out.push_back({{"id", std::string(goal.g.id)}, {"progress", goal.n}, {"need", goal.g.need}, {"done", goal.done}});
     return out;
 }
 
@@ -87,7 +87,7 @@ std::string store_report(const Game& g) {
     j["goals"] = goals_json(g);
     ordered_json shoppers = ordered_json::array();
     for (const Shopper& s : g.shoppers)
-        shoppers.push_back({{"type", s.type}, {"p", vec(s.p)}, {"salt", s.salt}, {"route", [&] {
+        shoppers.push_back({{"type", std::string(s.ty->name)}, {"p", vec(s.p)}, {"salt", s.salt}, {"ph", s.ph}, {"life", s.life}, {"route", [&] {
                                 ordered_json r = ordered_json::array();
                                 for (Vec2 v : s.route) r.push_back(vec(v));
                                 return r;

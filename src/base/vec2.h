@@ -31,3 +31,8 @@ struct Vec2 {
 
 constexpr Vec2 operator*(float k, Vec2 v) { return v * k; }
 inline float dist(Vec2 a, Vec2 b) { return (a - b).length(); }
+// v turned by a radians (towards +y, which points down on screen).
+inline Vec2 rotated(Vec2 v, float a) {
+    float c = std::cos(a), s = std::sin(a);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}

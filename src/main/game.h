@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/counters.h"
@@ -73,17 +74,22 @@ public:
     int joy_idx = -1;
     Vec2 joy_o;
     Vec2 joy_p;
+    // brown_idx lives with the toddler's state below.
     std::vector<ButtonHit> btns;
     std::string btn_down;
     float btn_t = 0.0f;
 
     Vec2 input_vector() const;
     void back();
-    // Registers r under id; drawing of the button is the widgets' job.
+    // Draws the button (draw_button) and registers r under id.
     void button(Rect r, const std::string& label, const std::string& id, bool primary, float size = 46.0f);
     void register_hit(Rect r, const std::string& id);
     std::string hit_button(Vec2 pos) const;
     void return_to_title();
+    void press_touch(int idx, Vec2 pos);
+    void release_touch(int idx);
+    void drag_touch(int idx, Vec2 pos);
+    void press_key(Key k);
 
     // =====================================================================
     // Round: lifecycle and store
@@ -138,10 +144,11 @@ public:
     int combo = 0;
     float combo_t = 0.0f;
     int stars = 0;
+    std::vector<std::pair<float, float>> recent;  // (elapsed, deniable chaos)
+    std::set<int> tiers_hit;
     Counters stats;
     std::vector<Goal> goals;
     int list_i = 0;
-    std::vector<std::pair<float, float>> recent;  // (elapsed, deniable chaos)
     PaLine pa;
     float pa_idle = 0.0f;
     std::vector<Stamp> stamps;
@@ -149,7 +156,6 @@ public:
     std::vector<Particle> parts;
     float hitstop = 0.0f;
     float slowmo = 0.0f;
-    std::map<int, bool> tiers_hit;
     // Lifetime: every goal ever completed (saved with progress).
     std::set<std::string> goals_done;
 
@@ -157,14 +163,22 @@ public:
     float mult() const;
     float combo_window() const;
     float recent_chaos() const;
+    // Steps of a knock, after the combo went up: a tier may open a boost offer
+    // (before the item scores), and every tenth knock is cheered (after).
+    void combo_tier();
+    void combo_cheer();
     void pick_goals();
+    std::vector<GoalDef> fresh_first(const std::vector<GoalDef>& list);
+    const GoalDef& goal_by_id(std::string_view id) const;
     void goal_event(const std::string& ev, int n = 1);
     void update_overlays(float dt);
     void update_list(float dt);
     void pa_say(const std::string& s, bool force = false);
-    void pop(Vec2 p, const std::string& s, Color col, float size, const std::string& tag = "");
+    void pop(Vec2 p, const std::string& s, Color col, int size, const std::string& tag = "");
     void burst(Vec2 p, Color col, int n, float spd);
     void big_stamp(const std::string& s, const std::string& sub, Color col, int star_n = 0);
+    // Pops and particles age, move and expire; part of the effects step.
+    void age_feedback(float dt);
 
     // =====================================================================
     // Items and mess
@@ -235,19 +249,56 @@ public:
     bool noodle_used = false;
     std::vector<std::string> chat_arc;
     int chat_i = 0;
+    std::vector<std::string> mum_ups;
     std::string last_crime = "existing";
     std::map<std::string, int> crimes;
 
     void update_mum(float dt);
+    // The sight test of a look or hunt step: counts, busts, Deniable! and close calls.
+    void watch(Mum& m, float dt);
+    void mum_counts(Mum& m, Vec2 at);
+    void mum_trip();
+    // A loud event at p: raises suspicion and draws her attention.
+    void noise(Vec2 p, float amount);
+    float next_look();
+    float mum_range() const;
+    float mum_half() const;
+    Vec2 mum_point();
+    bool innocent() const;
+    int max_strikes() const;
     void mum_say(const std::string& line);
+    // A witness reports: tallies last_crime in crimes.
+    void witnessed();
+    // The steps of Mum's states; mp is where she stood as the step began, s0 the suspicion then.
+    void mum_browse(float dt, Vec2 mp, float s0);
+    void mum_warn(float dt);
+    void mum_look(float dt);
+    void mum_hunt(float dt, Vec2 mp);
+    void mum_rest(float dt);
+    void mum_looks_up(Vec2 mp);
+    void noodle_escape();
+    void deniable(Mum& m);
 
     // =====================================================================
     // Shoppers and staff
     // =====================================================================
     std::vector<Shopper> shoppers;
 
-    void update_shopper(Shopper& s, float dt);
     void spawn_shopper();
+    const ShopperType& pick_shopper_type();
+    void update_shopper(Shopper& s, float dt);
+    void tyler_hunt(Shopper& s, float dt);
+    // pts is the base chaos: 40 for a spill, 60 for a flying item.
+    void trip(Shopper& s, float pts);
+    bool sees(const Shopper& s, Vec2 p) const;
+    void say(Shopper& s, const std::string& line);
+    // Pieces of update_shopper.
+    void grandma_gift(Shopper& s, float dt);
+    void shopper_walked(Shopper& s);
+    void shopper_browse(Shopper& s, float dt);
+    void shopper_film(Shopper& s, float dt);
+    void shopper_tattle(Shopper& s, float spd, float dt);
+    void shopper_notice(Shopper& s, float dt);
 
     // =====================================================================
     // Aisle features
@@ -259,6 +310,8 @@ public:
     bool hid_this_hunt = false;
 
     void update_aisle(float dt);
+    // The toddler is hiding at a wall freezer: Mum and Dad cannot see it.
+    bool in_freezer() const;
 
     // =====================================================================
     // Restock crew and mop-bot
@@ -271,6 +324,8 @@ public:
     void update_restock(float dt);
     void update_mop(float dt);
     Vec2 restock_spot(int section) const;
+    // Rebuilds an emptied section from its stocking plan.
+    void refill(int section);
 
     // =====================================================================
     // Powers, prizes and boosts
@@ -288,6 +343,7 @@ public:
     std::set<std::string> synergies_found;  // lifetime, saved
 
     void update_powers(float dt);
+    void offer_boosts();
 
     // =====================================================================
     // Dad
@@ -344,6 +400,8 @@ public:
 
     void finish_round();
     static std::string rank_for(int c);
+    // Awards a badge; safe to call any number of times.
+    void award(const std::string& id);
     void save_game();
     void load_game();
     void reset_progress();
@@ -360,6 +418,10 @@ public:
     void lb_switch(bool on);
     void open_board(const std::string& from);
     void leave_party();
+    // Ends any shopping trip without a summary: the run and Mum's upgrades are dropped.
+    void clear_trip();
+    // The screen the leaderboard's BACK returns to.
+    std::string lb_back = "title";
     std::string daily_aisle(const std::string& date) const;
     uint64_t daily_seed(const std::string& date) const;
     std::string daily_twist(const std::string& date) const;
@@ -383,6 +445,10 @@ public:
     // =====================================================================
     // Sound and haptics
     // =====================================================================
+    // The sound bank: sound name -> its voice limit. The players themselves, holding
+    // the buffers, live in the platform's audio.
+    std::map<std::string, int> players;
+
     void build_sound_bank();
     void play(const std::string& name, float pitch = 1.0f);
     void buzz(int ms);
@@ -403,4 +469,6 @@ public:
     void draw_pause();
     void draw_results();
     void draw_settings();
+    // The common button widget; `pressed` draws it inset.
+    void draw_button(Rect r, const std::string& label, bool primary, float size, bool pressed);
 };

@@ -5,3 +5,4 @@ void Game::build_atlas() {}
 void Game::draw_title() {}
 void Game::draw_world() {}
 void Game::draw_hud(bool) {}
+void Game::draw_button(Rect, const std::string&, bool, float, bool) {}

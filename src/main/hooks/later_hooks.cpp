@@ -5,12 +5,17 @@
 #include "main/game.h"
 
 void Game::update_aisle(float) {}
+bool Game::in_freezer() const { return false; }
 void Game::update_restock(float) {}
 void Game::update_mop(float) {}
+void Game::refill(int) {}
 void Game::update_powers(float) {}
 void Game::update_dad(float) {}
+void Game::offer_boosts() {}
+void Game::award(const std::string&) {}
 void Game::draw_pick() {}
 void Game::leave_party() { party = PartyState{}; }
+void Game::clear_trip() { run = TripRun{}; }
 std::string Game::daily_aisle(const std::string&) const { return "zindle"; }
 uint64_t Game::daily_seed(const std::string&) const { return 0; }
 std::string Game::daily_twist(const std::string&) const { return ""; }

@@ -1,9 +1,10 @@
 // Until items and the toddler land.
+#include "content/store_layout.h"
 #include "main/game.h"
 
 void Game::knock(Item& it, Vec2, bool) { it.shelf = false; }
 void Game::cascade(int) {}
-void Game::update_fx(float) {}
+void Game::update_fx(float dt) { age_feedback(dt); }
 void Game::update_items(float) {}
 void Game::update_clouds(float) {}
 bool Game::in_honey(Vec2) const { return false; }
@@ -13,7 +14,7 @@ void Game::use_slick(Slick&) {}
 void Game::move_toddler(float dt) {
     Vec2 m = input_vector();
     pv = m * 260.0f;
-    pp += pv * dt;
+    pp = collide(pp + pv * dt, PLAYER_R, true);
 }
 void Game::sweep(float) {}
 void Game::update_displays() {}

@@ -3,41 +3,49 @@
 
 #include "base/color.h"
 #include "base/vec2.h"
+#include "content/goals.h"
 
 // Store announcement currently shown.
 struct PaLine {
     std::string s;
-    float t = 0.0f;
+    float t = 0.0f;  // time left
 };
 
-// Floating text.
+// Floating text in the world. Tagged pops of the same tag merge into one counter.
 struct Pop {
     Vec2 p;
-    std::string text;
-    Color col;
-    float size = 28.0f;
-    float t = 0.0f;
+    std::string s;     // text shown
+    std::string base;  // text it was created with
+    int n = 1;         // how many pops merged into it
     std::string tag;
+    Color col;
+    float t = 0.0f;
+    float life = 1.0f;
+    int size = 28;
+    float rot = 0.0f;
 };
 
 struct Particle {
     Vec2 p;
     Vec2 v;
     Color col;
-    float life = 0.0f;
+    float t = 0.0f;
+    float life = 0.6f;
     float r = 4.0f;
 };
 
-// Centre stamp.
+// Centre stamp; the first of the queue is the one showing.
 struct Stamp {
-    std::string text;
+    std::string s;
+    std::string sub;
     Color col;
     float t = 0.0f;
+    int stars = 0;  // stars drawn above the banner
 };
 
+// One of the round's three goals.
 struct Goal {
-    std::string id;
-    int progress = 0;
-    int need = 0;
+    GoalDef g;
+    int n = 0;
     bool done = false;
 };

@@ -1,14 +1,18 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/device.h"
 
-// A desktop without a screen: no haptics, a settable date, a clipboard kept in memory.
+// A desktop without a screen: a settable date, a clipboard kept in memory, and, for tests,
+// a switch that makes it pose as a phone whose vibrations are logged.
 class HeadlessDevice : public Device {
 public:
     bool has_display() const override { return false; }
-    bool is_phone() const override { return false; }
-    void vibrate(int) override {}
+    bool is_phone() const override { return phone; }
+    void vibrate(int ms) override {
+        if (phone) vibrations.push_back(ms);
+    }
     std::string today() const override;
     bool has_feature(const std::string& name) const override { return name == feature; }
     std::string version() const override;
@@ -21,4 +25,6 @@ public:
     std::string clipboard;
     std::string opened_url;
     bool quit = false;
+    bool phone = false;
+    std::vector<int> vibrations;
 };

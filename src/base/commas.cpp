@@ -1,0 +1,16 @@
+#include "base/commas.h"
+
+std::string commas(long long n) {
+    // Work on the magnitude as unsigned so the most negative value is safe too.
+    unsigned long long m = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    std::string digits = std::to_string(m);
+    std::string out;
+    std::size_t lead = digits.size() % 3;
+    if (lead == 0) lead = 3;
+    out.append(digits, 0, lead);
+    for (std::size_t i = lead; i < digits.size(); i += 3) {
+        out.push_back(',');
+        out.append(digits, i, 3);
+    }
+    return n < 0 ? "-" + out : out;
+}

@@ -1,8 +1,0 @@
-// Until Mum lands.
-#include "main/game.h"
-
-void Game::update_mum(float) {}
-void Game::mum_say(const std::string& line) {
-    mum.line = line;
-    mum.line_t = 2.6f;
-}

@@ -1,0 +1,62 @@
+// Floating texts and particles: the little bits of feedback in the world.
+#include <algorithm>
+#include <cmath>
+
+#include "main/game.h"
+
+namespace {
+constexpr float MERGE_AGE = 0.7f;
+constexpr float MERGE_RANGE = 220.0f;
+constexpr std::size_t MAX_POPS = 5;
+constexpr float TAU = 6.28318530718f;
+}  // namespace
+
+void Game::pop(Vec2 p, const std::string& s, Color col, int size, const std::string& tag) {
+    if (!tag.empty()) {
+        // A quick run of the same kind of thing counts up in one text instead of stacking.
+        for (Pop& q : pops) {
+            if (q.tag != tag || q.t >= MERGE_AGE || dist(q.p, p) > MERGE_RANGE) continue;
+            q.n += 1;
+            q.s = q.base + " x" + std::to_string(q.n);
+            q.t = 0.06f;
+            q.p += (p - q.p) * 0.3f;
+            return;
+        }
+    }
+    Pop q;
+    q.p = p;
+    q.s = s;
+    q.base = s;
+    q.tag = tag;
+    q.col = col;
+    q.size = size;
+    q.rot = static_cast<float>(rng.range(-0.15, 0.15));
+    pops.push_back(std::move(q));
+    if (pops.size() > MAX_POPS) pops.erase(pops.begin());
+}
+
+void Game::burst(Vec2 p, Color col, int n, float spd) {
+    for (int i = 0; i < n; ++i) {
+        Particle q;
+        q.p = p;
+        float a = static_cast<float>(rng.range(0.0, TAU));
+        float v = spd * static_cast<float>(rng.range(0.3, 1.0));
+        q.v = Vec2{std::cos(a), std::sin(a)} * v;
+        q.col = col;
+        q.life = static_cast<float>(rng.range(0.4, 0.8));
+        q.r = static_cast<float>(rng.range(3.0, 6.0));
+        parts.push_back(q);
+    }
+}
+
+void Game::age_feedback(float dt) {
+    for (Pop& q : pops) q.t += dt;
+    std::erase_if(pops, [](const Pop& q) { return q.t >= q.life; });
+    const float damp = std::exp(-4.0f * dt);
+    for (Particle& q : parts) {
+        q.t += dt;
+        q.p += q.v * dt;
+        q.v *= damp;
+    }
+    std::erase_if(parts, [](const Particle& q) { return q.t >= q.life; });
+}

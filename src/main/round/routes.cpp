@@ -1,0 +1,88 @@
+// The walkway plan: two lanes joined by four cross aisles. Routes are fixed
+// patterns through one lane and one cross aisle; there is no path search.
+#include <algorithm>
+#include <cmath>
+
+#include "content/store_layout.h"
+#include "main/game.h"
+
+namespace {
+constexpr float WALKER_R = 18.0f;
+constexpr float ARRIVE_R = 8.0f;
+constexpr float HONEY_SLOW = 0.35f;
+
+// One follower for every walker record; only Mum's record steers a trolley.
+template <class W>
+void follow(const Game& g, W& w, float spd, float dt) {
+    if (w.route.empty()) return;
+    if (g.in_honey(w.p)) spd *= HONEY_SLOW;
+    Vec2 d = w.route.front() - w.p;
+    float l = d.length();
+    if (l < ARRIVE_R) {
+        w.route.erase(w.route.begin());
+        return;
+    }
+    Vec2 u = d / l;
+    w.p = g.collide(w.p + u * std::min(spd * dt, l), WALKER_R, false);
+    w.dir = u;
+    if constexpr (requires { w.cart; }) w.cart = u;
+    w.ph += dt * spd * 0.06f;
+}
+}  // namespace
+
+std::vector<Vec2> Game::route(Vec2 a, Vec2 b) const {
+    if (clear_path(a, b)) return {b};
+    float cy = CROSS_Y[0];
+    for (float y : CROSS_Y)
+        if (std::fabs(a.y - y) + std::fabs(b.y - y) < std::fabs(a.y - cy) + std::fabs(b.y - cy)) cy = y;
+
+    std::vector<Vec2> cand;
+    if (std::fabs(a.y - cy) > 50.0f) {
+        float ax = lane_clamp(a.x);
+        cand.push_back({ax, a.y});
+        cand.push_back({ax, cy});
+    }
+    if (std::fabs(b.y - cy) > 50.0f) {
+        float bx = lane_clamp(b.x);
+        cand.push_back({bx, cy});
+        cand.push_back({bx, b.y});
+    }
+    cand.push_back(b);
+
+    std::vector<Vec2> out;
+    Vec2 prev = a;
+    for (Vec2 c : cand) {
+        if (dist(c, prev) <= 1.0f) continue;
+        out.push_back(c);
+        prev = c;
+    }
+    if (out.empty()) return {b};
+    return out;
+}
+
+void Game::walk_route(Mum& w, float spd, float dt) { follow(*this, w, spd, dt); }
+void Game::walk_route(Shopper& w, float spd, float dt) { follow(*this, w, spd, dt); }
+void Game::walk_route(Mop& w, float spd, float dt) { follow(*this, w, spd, dt); }
+
+float Game::lane_clamp(float x) {
+    return x < 360.0f ? std::clamp(x, 90.0f, 280.0f) : std::clamp(x, 440.0f, 630.0f);
+}
+
+Vec2 Game::lane_point() {
+    float x = LANE_X[rng.integer() % 2];
+    float off = static_cast<float>(rng.range(-70.0, 70.0));
+    float y = static_cast<float>(rng.range(260.0, 1940.0));
+    return {x + off, y};
+}
+
+Vec2 Game::nearest_exit(Vec2 p) {
+    Vec2 best = EXITS[0];
+    for (Vec2 e : EXITS)
+        if (dist(e, p) < dist(best, p)) best = e;
+    return best;
+}
+
+Vec2 Game::next_spot(const Shopper& s) {
+    if (s.job >= 0) return restock_spot(s.job);
+    return lane_point();
+}

@@ -1,0 +1,36 @@
+// Who walks in, and where from. The draws here are part of a seeded set-up, so
+// their order is fixed: type, exit, salt, walk phase, life, then the first spot.
+#include "content/store_layout.h"
+#include "main/game.h"
+
+const ShopperType& Game::pick_shopper_type() {
+    // Security only turns up once Mum is properly suspicious.
+    std::vector<const ShopperType*> cands;
+    float total = 0.0f;
+    for (const ShopperType& t : shopper_types()) {
+        if (t.name == "Security" && suspicion < 35.0f) continue;
+        cands.push_back(&t);
+        total += t.w;
+    }
+    float r = static_cast<float>(rng.real()) * total;
+    for (const ShopperType* t : cands) {
+        r -= t->w;
+        if (r <= 0.0f) return *t;
+    }
+    return *cands.back();
+}
+
+void Game::spawn_shopper() {
+    Shopper s;
+    s.ty = &pick_shopper_type();
+    Vec2 exit = EXITS[rng.pick_index(4)];
+    s.salt = rng.integer() % 900;
+    s.ph = static_cast<float>(rng.real() * 6.0);
+    s.life = static_cast<float>(rng.range(35.0, 60.0));
+    Vec2 dest = lane_point();
+    s.p = exit;
+    s.state = "walk";
+    s.dir = exit.x < 0.0f ? Vec2{1, 0} : Vec2{-1, 0};
+    s.route = route(exit, dest);
+    shoppers.push_back(s);
+}

@@ -1,0 +1,146 @@
+// One step of one shopper: type quirks, clocks, the state branch, then noticing
+// the toddler and slipping on spills.
+#include <cmath>
+#include <numbers>
+
+#include "content/shopper_lines.h"
+#include "main/game.h"
+
+namespace {
+float lerp(float a, float b, float k) { return a + (b - a) * k; }
+
+// The Mall Walker's lap of the store, corner by corner.
+constexpr Vec2 LAP[4] = {{185, 260}, {185, 1940}, {535, 1940}, {535, 260}};
+}  // namespace
+
+void Game::say(Shopper& s, const std::string& line) {
+    s.say = line;
+    s.say_t = 2.0f;
+}
+
+void Game::update_shopper(Shopper& s, float dt) {
+    const ShopperType& ty = *s.ty;
+    float spd = ty.speed;
+    if (ty.name == "Security") {
+        // The more suspicious Mum is, the keener the guard.
+        spd *= lerp(0.8f, 1.7f, suspicion / 100.0f);
+        s.vis = 200.0f + 180.0f * suspicion / 100.0f;
+    }
+
+    if (s.state == "walk" || s.state == "browse") {
+        if (ty.name == "Grandma") grandma_gift(s, dt);
+        else if (ty.name == "Tyler") tyler_hunt(s, dt);
+        else if (ty.name == "Mall Walker" && s.state == "browse") s.timer = 0.0f;
+    }
+
+    s.say_t -= dt;
+    s.slip_cd -= dt;
+    s.life -= dt;
+
+    if (s.state == "frozen") {
+        s.timer -= dt;
+        if (s.timer <= 0.0f) {
+            s.state = "walk";
+            s.route = route(s.p, next_spot(s));
+            say(s, FORGOT[rng.pick_index(FORGOT.size())]);
+        }
+    } else if (s.state == "slip") {
+        s.timer -= dt;
+        // Falls over the way it faces; straight up or down falls to the right.
+        float side = s.dir.x + 0.01f >= 0.0f ? 1.0f : -1.0f;
+        float goal = std::numbers::pi_v<float> / 2.0f * side;
+        s.rot += (goal - s.rot) * (1.0f - std::exp(-14.0f * dt));
+        if (s.timer <= 0.0f) {
+            s.state = "walk";
+            s.rot = 0.0f;
+            s.route = route(s.p, next_spot(s));
+        }
+    } else if (s.state == "film") {
+        shopper_film(s, dt);
+    } else if (s.state == "restock") {
+        s.timer -= dt;
+        s.ph += 6.0f * dt;
+        if (s.timer <= 0.0f) {
+            refill(s.job);
+            s.job = -1;
+            s.life = std::min(s.life, 8.0f);
+            s.state = "walk";
+            s.route = route(s.p, lane_point());
+        }
+    } else if (s.state == "browse") {
+        shopper_browse(s, dt);
+    } else if (s.state == "walk") {
+        walk_route(s, spd, dt);
+        if (s.route.empty()) shopper_walked(s);
+    } else if (s.state == "tattle") {
+        shopper_tattle(s, spd, dt);
+    } else if (s.state == "leave" || s.state == "flee") {
+        walk_route(s, s.state == "flee" ? spd * 1.9f : spd, dt);
+        if (s.route.empty() || s.p.x < -30.0f || s.p.x > 750.0f) s.state = "gone";
+    }
+
+    shopper_notice(s, dt);
+
+    if ((s.state == "walk" || s.state == "browse" || s.state == "leave" || s.state == "tattle" ||
+         s.state == "restock") &&
+        s.slip_cd <= 0.0f) {
+        if (Slick* sl = slick_at(s.p)) {
+            trip(s, 40.0f);
+            use_slick(*sl);
+        }
+    }
+}
+
+void Game::shopper_browse(Shopper& s, float dt) {
+    s.timer -= dt;
+    const ShopperType& ty = *s.ty;
+    if (s.say_t < -5.0f && rng.real() < 0.15 * dt) say(s, std::string(ty.chat[rng.pick_index(ty.chat.size())]));
+    if (s.timer > 0.0f) return;
+    if (s.life < 0.0f) {
+        s.state = "leave";
+        s.route = route(s.p, nearest_exit(s.p));
+        return;
+    }
+    s.state = "walk";
+    Vec2 dest = lane_point();
+    if (ty.name == "Security" && suspicion > 45.0f) {
+        // Closing in: somewhere near the toddler.
+        float ox = static_cast<float>(rng.range(-160.0, 160.0));
+        float oy = static_cast<float>(rng.range(-200.0, 200.0));
+        dest = pp + Vec2{ox, oy};
+        say(s, std::string(ty.chat[rng.pick_index(ty.chat.size())]));
+    }
+    s.route = route(s.p, dest);
+}
+
+// The route ran out while walking: start a job, walk a lap or stop to browse.
+void Game::shopper_walked(Shopper& s) {
+    if (s.job >= 0) {
+        Vec2 spot = restock_spot(s.job);
+        if (dist(s.p, spot) > 30.0f) {
+            s.route = route(s.p, spot);
+            return;
+        }
+        s.state = "restock";
+        s.timer = 2.6f;
+        auto it = sections.find(s.job);
+        if (it != sections.end() && !it->second.empty()) s.dir = -it->second.front().face;
+        say(s, RESTOCK[rng.pick_index(RESTOCK.size())]);
+        return;
+    }
+    if (s.ty->name == "Mall Walker" && s.life > 0.0f) {
+        s.lap_i = (s.lap_i + 1) % 4;
+        if (s.lap_i == 0) {
+            ++s.laps;
+            say(s, "Lap " + std::to_string(11 + s.laps) + "!");
+        }
+        s.route = route(s.p, LAP[s.lap_i]);
+        return;
+    }
+    s.state = "browse";
+    s.timer = static_cast<float>(rng.range(1.5, 3.5));
+    // Turn to the shelf on the near side of the lane.
+    bool left_half = s.p.x < 360.0f;
+    bool low_band = std::fmod(s.p.x, 230.0f) < 115.0f;
+    s.dir = left_half == low_band ? Vec2{-1, 0} : Vec2{1, 0};
+}

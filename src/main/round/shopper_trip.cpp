@@ -1,0 +1,20 @@
+// Down they go: a spill or a flying tin takes a shopper's legs away.
+#include "content/shopper_lines.h"
+#include "main/game.h"
+
+void Game::trip(Shopper& s, float pts) {
+    s.state = "slip";
+    s.timer = 2.0f;
+    s.slip_cd = 5.0f;
+    s.route.clear();
+    add_chaos(pts * mult());
+    stats["slips"] += 1;
+    const ShopperType& ty = *s.ty;
+    say(s, std::string(ty.slip[rng.pick_index(ty.slip.size())]));
+    pop(s.p - Vec2{0, 120}, SLIPS[rng.pick_index(SLIPS.size())], hex(0x8fd3ff), 32, "slip");
+    play("slip", static_cast<float>(rng.range(0.9, 1.2)));
+    if (ty.name == "Gary") {
+        goal_event("slip_gary");
+        award("gary");
+    }
+}

@@ -1,0 +1,46 @@
+// The button registry: rebuilt by every draw pass, so a tap always finds the
+// buttons of the frame the player saw.
+#include "main/game.h"
+
+namespace {
+constexpr float PRESS_T = 0.15f;
+}
+
+void Game::button(Rect r, const std::string& label, const std::string& id, bool primary, float size) {
+    draw_button(r, label, primary, size, btn_down == id);
+    // The full rectangle counts even while the button is drawn pressed in.
+    register_hit(r, id);
+}
+
+void Game::register_hit(Rect r, const std::string& id) { btns.push_back({r, id}); }
+
+std::string Game::hit_button(Vec2 pos) const {
+    // Newest first: whatever was drawn on top takes the tap.
+    for (auto it = btns.rbegin(); it != btns.rend(); ++it)
+        if (it->r.contains(pos)) return it->id;
+    return "";
+}
+
+void Game::press_touch(int idx, Vec2 pos) {
+    std::string id = hit_button(pos);
+    if (!id.empty()) {
+        btn_down = id;
+        btn_t = PRESS_T;
+        if (id == "brown") brown_idx = idx;
+        activate(id);
+        return;
+    }
+    if (screen == "play" && end_t <= 0.0f && joy_idx < 0) {
+        joy_idx = idx;
+        joy_o = joy_p = pos;
+    }
+}
+
+void Game::release_touch(int idx) {
+    if (idx == joy_idx) {
+        joy_idx = -1;
+    } else if (idx == brown_idx) {
+        brown_idx = -1;
+        brown_release();
+    }
+}

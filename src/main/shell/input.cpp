@@ -1,0 +1,99 @@
+// Input events, lifecycle notifications and what "back" means on each screen.
+#include <set>
+#include <string>
+
+#include "main/game.h"
+#include "platform/device.h"
+
+namespace {
+// Screens whose back leads home to the title.
+const std::set<std::string> MENU_SCREENS = {"moves",    "results",   "intro",       "shop",
+                                            "aisles",   "trip_next", "trip_end",    "badges",
+                                            "settings", "party_setup", "party_next", "party_end"};
+}  // namespace
+
+void Game::on_input(const InputEvent& ev) {
+    using K = InputEvent::Kind;
+    switch (ev.kind) {
+        case K::TouchDown:
+            // A negative index would alias the "no touch" marker.
+            if (ev.index >= 0) press_touch(ev.index, ev.pos);
+            break;
+        case K::TouchUp:
+            if (ev.index >= 0) release_touch(ev.index);
+            break;
+        case K::TouchMove:
+            if (ev.index >= 0) drag_touch(ev.index, ev.pos);
+            break;
+        case K::KeyUp:
+            if (ev.key == Key::B) brown_release();
+            break;
+        case K::KeyDown:
+            if (!ev.repeat) press_key(ev.key);
+            break;
+    }
+}
+
+void Game::press_key(Key k) {
+    // Outside a party, the title and results screens start the next round straight away.
+    bool restart = screen == "title" || (screen == "results" && party.empty());
+    switch (k) {
+        case Key::Space:
+            if (screen == "play") do_scream();
+            else if (screen == "intro") activate("go");
+            else if (restart) start_round();
+            break;
+        case Key::Enter:
+            if (screen == "intro") activate("go");
+            else if (screen == "paused") screen = "play";
+            else if (restart) start_round();
+            break;
+        case Key::B: brown_press(); break;
+        case Key::Escape: back(); break;
+        default: break;
+    }
+}
+
+void Game::on_lifecycle(Lifecycle kind) {
+    switch (kind) {
+        case Lifecycle::Back: back(); break;
+        case Lifecycle::FocusLost:
+        case Lifecycle::Pause:
+            // The end countdown runs on, so the round still finishes.
+            if (screen == "play" && end_t <= 0.0f) {
+                screen = "paused";
+                joy_idx = -1;
+            }
+            break;
+        case Lifecycle::Quit:
+            if (pf.device) pf.device->request_quit();
+            quit_requested = true;
+            break;
+    }
+}
+
+void Game::back() {
+    if (screen == "play") {
+        if (end_t <= 0.0f) {
+            screen = "paused";
+            joy_idx = -1;
+        }
+    } else if (screen == "paused") {
+        screen = "play";
+    } else if (screen == "board") {
+        screen = lb_back;
+    } else if (screen == "title") {
+        if (pf.device) pf.device->request_quit();
+        quit_requested = true;
+    } else if (MENU_SCREENS.count(screen)) {
+        return_to_title();
+    }
+}
+
+void Game::return_to_title() {
+    leave_party();
+    if (daily) perk = saved_perk;
+    daily = false;
+    clear_trip();
+    screen = "title";
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The synthesizer: every sound of the game is computed at start-up from a few
+// oscillators, noise and silence. Stateless apart from the generator it is handed.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Rng;
+
+namespace sfx {
+
+constexpr int RATE = 22050;
+// The loudest sample; a little under the 16-bit limit so mixed voices keep some headroom.
+constexpr int PEAK = 30000;
+
+// A sound while it is being built, nominally in [-1, 1].
+using Samples = std::vector<double>;
+// A finished sound: signed 16-bit mono at RATE.
+using Pcm = std::vector<int16_t>;
+
+// Samples in a segment of dur seconds: the whole part of dur x RATE.
+int seg_len(double dur);
+
+// One oscillator sample at phase ph in [0, 1): "saw", "tri", "sin", and "sq" for any other name.
+double _osc(double ph, std::string_view wave);
+// A tone gliding from f0 to f1 with a 7 Hz vibrato of the given depth and a 4 ms fade-in.
+void _sweep(Samples& s, double f0, double f1, double dur, double vol, std::string_view wave = "sq",
+            double vibrato = 0.0, bool decay = true);
+// Low-passed white noise fading out over dur; the larger smooth, the duller.
+void _noise(Samples& s, Rng& rng, double dur, double vol, double smooth = 0.0);
+void _rest(Samples& s, double dur);
+// Clamps to [-1, 1], scales by PEAK and truncates toward zero.
+Pcm _wav(const Samples& s);
+
+// Every sound of the game by name. Built in the order of the recipe list, so the
+// noise draws come off rng in a fixed order.
+std::map<std::string, Pcm> make_all(Rng& rng);
+// The sound names in recipe order.
+const std::vector<std::string>& names();
+
+}  // namespace sfx

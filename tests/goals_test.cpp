@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "content/goals.h"
+#include "test_game.h"
+
+namespace {
+std::vector<std::string> ids(const Game& g) {
+    std::vector<std::string> out;
+    for (const Goal& goal : g.goals) out.emplace_back(goal.g.id);
+    return out;
+}
+}  // namespace
+
+TEST(Goals, FirstRoundsGetTheFixedThreeUntilAGoalIsDone) {
+    const std::vector<std::string> first = {"peekaboo", "topple", "snack"};
+    for (const char* aisle : {"zindle", "frozen", "checkout"})
+        for (uint64_t seed : {1u, 2u, 3u}) {
+            TestRig rig(seed);
+            EXPECT_EQ(ids(rig.free_round(aisle)), first) << aisle << " seed " << seed;
+        }
+    TestRig rig;
+    Game& g = rig.free_round();
+    ASSERT_EQ(g.goals.size(), 3u);
+    EXPECT_EQ(g.goals[0].g.name, "Hide In Plain Sight");
+    EXPECT_EQ(g.goals[1].g.name, "Gravity Is A Suggestion");
+    EXPECT_EQ(g.goals[2].g.name, "Snack Attack");
+
+    // Daily and party rounds draw from the whole pool even for a newcomer.
+    int fixed = 0;
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+        g.rng.reseed(seed);
+        g.daily = true;
+        g.pick_goals();
+        fixed += ids(g) == first;
+    }
+    EXPECT_LT(fixed, 5);
+}
+
+TEST(Goals, FreshGoalsComeBeforeDoneOnes) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    const std::set<std::string> fresh = {"granny", "melons", "viral"};
+    for (const GoalDef& row : GOALS)
+        if (!fresh.count(std::string(row.id))) g.goals_done.insert(std::string(row.id));
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        g.rng.reseed(seed);
+        g.pick_goals();
+        std::vector<std::string> got = ids(g);
+        EXPECT_EQ(std::set<std::string>(got.begin(), got.end()), fresh) << "seed " << seed;
+    }
+}
+
+TEST(Goals, ThemedAislesLeadWithTwoOfTheirOwn) {
+    for (const char* aisle : {"frozen", "produce", "checkout"})
+        for (uint64_t seed : {1u, 7u}) {
+            TestRig rig(seed);
+            rig.g().goals_done = {"peekaboo"};
+            Game& g = rig.free_round(aisle);
+            ASSERT_EQ(g.goals.size(), 3u);
+            EXPECT_EQ(g.goals[0].g.aisle, aisle);
+            EXPECT_EQ(g.goals[1].g.aisle, aisle);
+            EXPECT_EQ(g.goals[2].g.aisle, "") << aisle;
+        }
+}
+
+TEST(Goals, NeverOffersAGoalForAKindTheStoreDoesNotStock) {
+    for (const char* aisle : {"zindle", "frozen", "produce", "checkout"})
+        for (uint64_t seed = 1; seed <= 12; ++seed) {
+            TestRig rig(seed);
+            rig.g().goals_done = {"peekaboo"};
+            Game& g = rig.free_round(aisle);
+            std::set<std::string> kinds;
+            for (const Item& it : g.items) kinds.insert(it.kind);
+            for (const Goal& goal : g.goals) {
+                std::string ev(goal.g.ev);
+                for (const char* prefix : {"k_", "eat_", "splat_", "bowl_"}) {
+                    if (ev.starts_with(prefix)) {
+                        EXPECT_TRUE(kinds.count(ev.substr(std::string(prefix).size())))
+                            << aisle << " offered " << goal.g.id;
+                    }
+                }
+            }
+        }
+}
+
+TEST(Goals, AGoalCompletesExactlyOnce) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    g.goals = {{g.goal_by_id("snack"), 9, false}, {g.goal_by_id("peekaboo"), 0, false}};
+    g.goal_event("eat");
+    EXPECT_TRUE(g.goals[0].done);
+    EXPECT_EQ(g.goals[0].n, 10);
+    EXPECT_FLOAT_EQ(g.chaos, 500.0f);
+    EXPECT_EQ(g.stats.get("goals"), 1);
+    EXPECT_TRUE(g.goals_done.count("snack"));
+    ASSERT_EQ(g.stamps.size(), 1u);
+    EXPECT_EQ(g.stamps[0].s, "MISCHIEF DONE!");
+    EXPECT_EQ(g.stamps[0].sub, "Snack Attack  +500");
+    EXPECT_TRUE(g.recent.empty());
+
+    g.goal_event("eat", 5);
+    EXPECT_EQ(g.goals[0].n, 10);
+    EXPECT_FLOAT_EQ(g.chaos, 500.0f);
+    EXPECT_EQ(g.stats.get("goals"), 1);
+    EXPECT_EQ(g.stamps.size(), 1u);
+    EXPECT_FALSE(g.goals[1].done);
+}
+
+TEST(Goals, OneEventAdvancesEveryMatchingGoalAndCapsProgress) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    g.goals = {{g.goal_by_id("topple"), 0, false},
+               {g.goal_by_id("stomp"), 0, false},
+               {g.goal_by_id("snack"), 0, false}};
+    g.goal_event("topple", 9);
+    EXPECT_TRUE(g.goals[0].done);
+    EXPECT_TRUE(g.goals[1].done);
+    EXPECT_EQ(g.goals[1].n, 5);
+    EXPECT_EQ(g.goals[2].n, 0);
+    EXPECT_FLOAT_EQ(g.chaos, 1000.0f);
+    EXPECT_EQ(g.stamps.size(), 2u);
+}
+
+TEST(Goals, UnknownIdFallsBackToTheFirstRow) {
+    TestRig rig;
+    EXPECT_EQ(rig.g().goal_by_id("nope").id, "peekaboo");
+    EXPECT_EQ(rig.g().goal_by_id("chocwall").need, 5);
+}

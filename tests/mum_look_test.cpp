@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "content/mum_lines.h"
+#include "content/palette.h"
+#include "mum_scene.h"
+
+namespace {
+bool in(const std::vector<std::string>& pool, const std::string& s) {
+    return std::find(pool.begin(), pool.end(), s) != pool.end();
+}
+}  // namespace
+
+TEST(MumLook, MisbehavingInTheConeCountsOnceSeenForMumSee) {
+    MumScene m;
+    Game& g = m.g;
+    g.combo = 7;
+    g.combo_t = 1.0f;
+    g.suspicion = 20.0f;
+    m.wriggle();
+    m.steps(2);
+    EXPECT_EQ(g.strikes, 0);
+    EXPECT_NEAR(g.mum.seen, 0.2f, 1e-5f);
+    m.steps(1);  // 0.3 s seen: exactly enough
+    EXPECT_EQ(g.strikes, 1);
+    EXPECT_FLOAT_EQ(g.mum.seen, 0.0f);
+    EXPECT_EQ(g.mum.state, "gag");
+    EXPECT_FLOAT_EQ(g.mum.timer, 1.8f);
+    EXPECT_FLOAT_EQ(g.suspicion, 55.0f);
+    EXPECT_EQ(g.combo, 0);
+    EXPECT_FLOAT_EQ(g.timeout_t, 1.2f);
+    EXPECT_TRUE(in(COUNT_ONE, g.mum.line));
+    EXPECT_TRUE(m.popped("count", "THAT'S ONE!"));
+    EXPECT_GE(g.shake, 8.0f);
+    EXPECT_FALSE(g.mum.angel);
+
+    // The second count is TWO, in red; a normal round is still on.
+    g.pops.clear();
+    m.look();
+    m.steps(3);
+    EXPECT_EQ(g.strikes, 2);
+    EXPECT_TRUE(in(COUNT_TWO, g.mum.line));
+    ASSERT_FALSE(g.pops.empty());
+    EXPECT_EQ(g.pops.back().base, "THAT'S TWO!");
+    EXPECT_EQ(g.pops.back().col, RED);
+    EXPECT_EQ(g.outcome, "");
+}
+
+TEST(MumLook, TheSightingThatReachesTheLimitBusts) {
+    struct Case {
+        const char* name;
+        bool trip;
+        int strikes_before;
+    };
+    for (const Case& c : {Case{"third of a normal round", false, 2}, Case{"second of a trip, from an earlier leg", true, 1}}) {
+        SCOPED_TRACE(c.name);
+        MumScene m;
+        Game& g = m.g;
+        if (c.trip) g.run.legs = {"zindle", "frozen", "checkout"};
+        g.strikes = c.strikes_before;
+        g.mum.seen = 0.25f;  // left over from an earlier look
+        m.wriggle();
+        m.steps(1);
+        EXPECT_EQ(g.outcome, "busted");
+        EXPECT_EQ(g.strikes, c.strikes_before + 1);
+        EXPECT_EQ(g.mum.state, "hunt");
+        EXPECT_TRUE(in(BUSTED, g.mum.line));
+        // The round is over: nothing more happens to her.
+        Vec2 at = g.mum.p;
+        g.update_play(0.1f);
+        EXPECT_EQ(g.mum.state, "hunt");
+        EXPECT_EQ(g.mum.p, at);
+    }
+}
+
+TEST(MumLook, WhatCountsAsInnocent) {
+    struct Case {
+        const char* name;
+        float speed;
+        float chew;
+        float brown;
+        bool push;
+        bool innocent;
+    };
+    const Case cases[] = {
+        {"standing still", 0, 0, -1, false, true},
+        {"just under STILL", 24, 0, -1, false, true},
+        {"walking", 30, 0, -1, false, false},
+        {"chewing", 0, 0.5f, -1, false, false},
+        {"clenching a Code Brown", 0, 0, 0.0f, false, false},
+        {"pushing a shelf", 0, 0, -1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MumScene m;
+        Game& g = m.g;
+        g.pspeed = c.speed;
+        g.pv = {0, c.speed};
+        g.chew_t = c.chew;
+        g.brown_hold = c.brown;
+        g.pushing = c.push;
+        EXPECT_EQ(g.innocent(), c.innocent);
+        m.steps(4);
+        EXPECT_EQ(g.strikes, c.innocent ? 0 : 1);
+        EXPECT_EQ(g.mum.angel, c.innocent);
+    }
+}
+
+TEST(MumLook, SlidingOnTheIceWithoutInputIsFrozen) {
+    MumScene m(380.0f, "frozen");
+    Game& g = m.g;
+    g.pspeed = 150.0f;
+    g.pv = {0, 150};
+    g.last_move = {};
+    EXPECT_TRUE(g.innocent());
+    g.last_move = {0.5f, 0};
+    EXPECT_FALSE(g.innocent());
+    g.last_move = {};
+    g.pspeed = 180.0f;
+    EXPECT_FALSE(g.innocent());
+}
+
+TEST(MumLook, AnInnocentLookIsAnAngelAndSeenDrainsAway) {
+    MumScene m;
+    Game& g = m.g;
+    g.mum.seen = 0.25f;
+    m.freeze();
+    m.steps(1);
+    EXPECT_TRUE(g.mum.angel);
+    EXPECT_EQ(g.stats.get("angels"), 1);
+    EXPECT_NEAR(g.mum.seen, 0.15f, 1e-5f);
+    m.steps(5);
+    EXPECT_EQ(g.stats.get("angels"), 1);  // once per look
+    EXPECT_FLOAT_EQ(g.mum.seen, 0.0f);
+    // Without recent mischief there is nothing to deny.
+    EXPECT_EQ(g.stats.get("deniable"), 0);
+    EXPECT_TRUE(g.stamps.empty());
+    EXPECT_EQ(g.strikes, 0);
+}
+
+TEST(MumLook, FreezingInTheConePaysDeniableForRecentMischief) {
+    struct Case {
+        const char* name;
+        float recent;
+        bool angel_boost;
+        float bonus;
+        const char* sub;
+    };
+    const Case cases[] = {
+        {"a little mischief pays at least 100", 30, false, 100, "+100  (Mum saw nothing)"},
+        {"a lot pays it all back", 640, false, 640, "+640  (Mum saw nothing)"},
+        {"Angel Face doubles it", 640, true, 1280, "+1,280  (Mum saw nothing)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MumScene m;
+        Game& g = m.g;
+        g.add_chaos(c.recent);
+        if (c.angel_boost) g.boosts = {"angel"};
+        const float before = g.chaos;
+        m.freeze();
+        m.steps(1);
+        EXPECT_FLOAT_EQ(g.chaos - before, c.bonus);
+        EXPECT_EQ(g.stats.get("deniable"), 1);
+        EXPECT_FLOAT_EQ(g.slowmo, 0.7f);
+        ASSERT_EQ(g.stamps.size(), 1u);
+        EXPECT_TRUE(in(DENY, g.stamps[0].s));
+        EXPECT_EQ(g.stamps[0].sub, c.sub);
+        // Paid once per look, then again in the next look.
+        m.steps(5);
+        EXPECT_EQ(g.stats.get("deniable"), 1);
+        g.add_chaos(50);
+        m.look();
+        m.steps(1);
+        EXPECT_EQ(g.stats.get("deniable"), 2);
+    }
+}
+
+TEST(MumLook, CloseCallOnlyWithinCloseRange) {
+    for (float gap : {150.0f, 250.0f}) {
+        SCOPED_TRACE(gap);
+        MumScene m(gap);
+        Game& g = m.g;
+        m.freeze();
+        m.steps(3);
+        const bool close = gap < 200.0f;
+        EXPECT_EQ(g.stats.get("close"), close ? 1 : 0);
+        EXPECT_FLOAT_EQ(g.chaos, close ? 200.0f : 0.0f);
+        EXPECT_EQ(m.popped("close", "CLOSE CALL! +200"), close);
+    }
+}
+
+TEST(MumLook, HiddenToddlersAreNotSeen) {
+    struct Case {
+        const char* name;
+        void (*hide)(MumScene&);
+    };
+    const Case cases[] = {
+        {"behind her", [](MumScene& m) { m.g.mum.base = m.g.mum.dir = {0, 1}; }},
+        {"out of range", [](MumScene& m) { m.g.pp = {535, 1880 - 520}; }},
+        {"behind the island", [](MumScene& m) {
+             m.g.mum.p = {185, 1700};
+             m.g.pp = {535, 1700};
+             m.look();
+         }},
+        {"with the pacifier", [](MumScene& m) { m.g.power = "pacifier"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MumScene m;
+        c.hide(m);
+        m.wriggle();
+        m.steps(10);
+        EXPECT_EQ(m.g.strikes, 0);
+        EXPECT_FALSE(m.g.mum.angel);
+    }
+}
+
+TEST(MumLook, ConeGrowsWithSuspicionAndModifiers) {
+    MumScene m;
+    Game& g = m.g;
+    g.suspicion = 0.0f;
+    EXPECT_FLOAT_EQ(g.mum_range(), 470.0f);
+    EXPECT_FLOAT_EQ(g.mum_half(), 0.5f);
+    g.suspicion = 100.0f;
+    EXPECT_FLOAT_EQ(g.mum_range(), 580.0f);
+    EXPECT_FLOAT_EQ(g.mum_half(), 0.75f);
+    g.suspicion = 0.0f;
+    g.mum_ups = {"glasses"};
+    EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f, 1e-3f);
+    g.twist = "glasses";
+    EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f * 0.75f, 1e-3f);
+    g.aisle = "frozen";
+    EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f * 0.75f * 0.72f, 1e-3f);
+
+    // The eyes upgrade sees a short way behind her.
+    MumScene back(150.0f);
+    back.g.mum.base = back.g.mum.dir = {0, 1};
+    back.wriggle();
+    back.steps(3);
+    EXPECT_EQ(back.g.strikes, 0);
+    back.g.mum_ups = {"eyes"};
+    back.look();
+    back.g.mum.base = back.g.mum.dir = {0, 1};
+    back.steps(3);
+    EXPECT_EQ(back.g.strikes, 1);
+}
+
+TEST(MumLook, TheLookSweepsAndEndsWithAClearLine) {
+    MumScene m(380.0f);
+    Game& g = m.g;
+    g.pp = {185, 1000};  // well out of sight
+    const float swing = std::sin(0.5f * 2.2f) * 0.45f;
+    m.steps(5);
+    EXPECT_NEAR(std::atan2(g.mum.dir.x, -g.mum.dir.y), swing, 1e-4f);
+    m.steps(19);  // 2.4 s in all, give or take rounding
+    EXPECT_EQ(g.mum.state, "look");
+    m.steps(1);
+    EXPECT_EQ(g.mum.state, "browse");
+    const float late = std::lerp(1.0f, 0.55f, 30.0f / 150.0f);
+    EXPECT_GE(g.mum.timer, 5.0f * late);
+    EXPECT_LE(g.mum.timer, 8.0f * late);
+    EXPECT_TRUE(in(MUM_CLEAR, g.mum.line));
+}
