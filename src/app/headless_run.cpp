@@ -90,6 +90,7 @@ int run_headless(const Options& o) {
             in_round = true;
             last_trace = -1;
             round_time = 0.0;
+            idle_time = 0.0;
         }
         if (in_round) {
             round_time += dt;
@@ -120,7 +121,6 @@ int run_headless(const Options& o) {
     }
 
     if (o.bench) {
-        FrameStats total;
         nlohmann::ordered_json j;
         j["event"] = "bench";
         j["frames"] = update_cost.count();

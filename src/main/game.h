@@ -344,6 +344,7 @@ public:
 
     void update_powers(float dt);
     void offer_boosts();
+    void pick_boost(const std::string& id);
 
     // =====================================================================
     // Dad
@@ -370,21 +371,6 @@ public:
     int stars_ever = 0;
     std::map<std::string, int> aisle_best;
     std::map<std::string, bool> aisles_played;
-    // Kept for the shop, badges, daily challenge, trip and leaderboard; all saved.
-    std::set<std::string> owned;
-    std::string outfit;
-    std::map<std::string, std::string> badges;  // badge id -> date earned
-    int eggs_total = 0;
-    int trips_done = 0;
-    int trip_best = 0;
-    std::string daily_date;  // date of the last scored daily go
-    int daily_score = 0;
-    int daily_best = 0;
-    int streak = 0;
-    int streak_best = 0;
-    std::string lb_player;
-    std::string lb_code;
-    std::string api_base = "https://skrumble.fun";
     bool daily = false;
     std::string perk;
     std::string saved_perk;
@@ -402,21 +388,13 @@ public:
     static std::string rank_for(int c);
     // Awards a badge; safe to call any number of times.
     void award(const std::string& id);
+    // Writes the whole save file; wiping progress leaves the saving to the caller.
     void save_game();
     void load_game();
     void reset_progress();
     // Whether a save file has been written or read in this data directory.
     bool save_exists() const;
     std::string share_text() const;
-    void share();
-    DailySummary finish_daily(int total, const std::string& d);
-    int day_number(const std::string& d) const;
-    void check_badges();
-    void trip_leg_done();
-    void lb_post_daily(int total, const std::string& d);
-    void lb_new_identity();
-    void lb_switch(bool on);
-    void open_board(const std::string& from);
     void leave_party();
     // Ends any shopping trip without a summary: the run and Mum's upgrades are dropped.
     void clear_trip();
@@ -439,8 +417,75 @@ public:
     bool online_on = false;
     bool lefty = false;
 
-    // Flips a setting by its button id and saves; false for an id that is not a setting.
-    bool toggle_setting(const std::string& id);
+    // =====================================================================
+    // Shop, outfits and perks
+    // =====================================================================
+    std::set<std::string> owned;
+    std::string outfit;
+    std::string shop_tab = "outfits";
+    int shop_page = 0;
+    std::string shop_armed;
+
+    int shop_pages() const;
+    void shop_tap(const std::string& id);
+
+    // =====================================================================
+    // Badges
+    // =====================================================================
+    std::map<std::string, std::string> badges;  // badge id -> date earned
+    int eggs_total = 0;
+    std::string badge_sel;
+
+    void check_badges();
+
+    // =====================================================================
+    // Daily challenge
+    // =====================================================================
+    std::string daily_date;  // date of the last scored daily go
+    int daily_score = 0;
+    int daily_best = 0;
+    int streak = 0;
+    int streak_best = 0;
+
+    std::string today() const;
+    void start_daily();
+    int day_number(const std::string& d) const;
+    DailySummary finish_daily(int total, const std::string& d);
+
+    // =====================================================================
+    // Shopping trip
+    // =====================================================================
+    int trips_done = 0;
+    int trip_best = 0;
+
+    bool trip_open() const;
+    void start_trip();
+    void trip_leg_done();
+
+    // =====================================================================
+    // Party
+    // =====================================================================
+    void start_party(int n);
+
+    // =====================================================================
+    // Leaderboard and update notice
+    // =====================================================================
+    std::string lb_player;
+    std::string lb_code;
+    std::string api_base = "https://skrumble.fun";
+    std::vector<LbRow> lb_rows;
+    std::string lb_status;
+    bool lb_del_armed = false;
+    std::string lb_view_date;
+    UpdateNotice upd;
+
+    std::string lb_random_code();
+    void lb_new_identity();
+    void lb_post_daily(int score, const std::string& date);
+    void lb_fetch();
+    void lb_switch(bool on);
+    void lb_delete();
+    void open_board(const std::string& from);
 
     // =====================================================================
     // Sound and haptics
@@ -456,7 +501,13 @@ public:
     // =====================================================================
     // Menus and button actions
     // =====================================================================
+    // Floating messages over the menu screens, such as a refused button's; aged in the frame update.
+    std::vector<Pop> notes;
+
     void activate(const std::string& id);
+    // A title button that cannot act yet: a low click and a pink message, nothing else.
+    void refuse(const std::string& msg);
+    void age_notes(float dt);
 
     // =====================================================================
     // Drawing (never changes state)
@@ -469,6 +520,17 @@ public:
     void draw_pause();
     void draw_results();
     void draw_settings();
+    void draw_shop();
+    void draw_board();
+    void draw_badges();
+    void draw_trip_next();
+    void draw_trip_end();
+    void draw_party_setup();
+    void draw_party_next();
+    void draw_party_end();
+    void draw_aisles();
+    void draw_moves();
+    void draw_notes();
     // The common button widget; `pressed` draws it inset.
     void draw_button(Rect r, const std::string& label, bool primary, float size, bool pressed);
 };

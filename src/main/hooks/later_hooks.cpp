@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "main/game.h"
+#include "platform/device.h"
 
 void Game::update_aisle(float) {}
 bool Game::in_freezer() const { return false; }
@@ -30,18 +31,76 @@ Vec2 Game::restock_spot(int section) const {
     return mean;
 }
 
+// The shop, badges, daily challenge, trip, party and leaderboard: just enough for
+// their buttons to lead where they will lead.
+int Game::shop_pages() const { return 1; }
+void Game::shop_tap(const std::string&) {}
+void Game::pick_boost(const std::string& id) {
+    picking.clear();
+    boosts.push_back(id);
+}
+std::string Game::today() const { return pf.device ? pf.device->today() : std::string("1970-01-01"); }
+void Game::start_daily() {
+    clear_trip();
+    daily = true;
+    start_round();
+}
+bool Game::trip_open() const { return stars_ever >= aisle_def("frozen").stars; }
+void Game::start_trip() {
+    std::vector<std::string> middle;
+    for (const char* id : {"frozen", "produce"})
+        if (aisle_open(aisle_def(id))) middle.emplace_back(id);
+    std::string mid = middle.empty() ? "frozen" : rng.pick(middle);
+    clear_trip();
+    run.legs = {"zindle", mid, "checkout"};
+    strikes = 0;
+    start_round();
+}
+void Game::start_party(int n) {
+    if (party.empty()) saved_perk = perk;
+    daily = false;
+    clear_trip();
+    std::vector<std::string> open;
+    for (const AisleDef& a : aisles())
+        if (aisle_open(a)) open.emplace_back(a.id);
+    party = PartyState{};
+    party.players = n;
+    party.seed = static_cast<unsigned long long>(rng.integer() % 2147483647);
+    party.aisle = open.empty() ? std::string("zindle") : rng.pick(open);
+    screen = "party_next";
+}
+std::string Game::lb_random_code() {
+    int adj = rng.integer() % 16;
+    int noun = rng.integer() % 16;
+    int num = 1 + rng.below(99);
+    return std::to_string(adj) + "-" + std::to_string(noun) + "-" + std::to_string(num);
+}
+void Game::lb_post_daily(int, const std::string&) {}
+void Game::lb_fetch() { lb_rows.clear(); }
+void Game::lb_switch(bool on) {
+    online_on = on;
+    lb_del_armed = false;
+}
+void Game::lb_delete() {}
+void Game::open_board(const std::string& from) {
+    lb_back = from;
+    lb_view_date = today();
+    lb_del_armed = false;
+    lb_status.clear();
+    screen = "board";
+    lb_fetch();
+}
 DailySummary Game::finish_daily(int total, const std::string& d) {
     DailySummary s;
     s.present = true;
     s.scored = true;
     s.score = total;
     s.date = d;
+    daily_date = d;
+    daily_score = total;
     return s;
 }
 int Game::day_number(const std::string&) const { return 0; }
 void Game::check_badges() {}
 void Game::trip_leg_done() { screen = "results"; }
-void Game::lb_post_daily(int, const std::string&) {}
 void Game::lb_new_identity() {}
-void Game::lb_switch(bool on) { online_on = on; }
-void Game::open_board(const std::string&) {}

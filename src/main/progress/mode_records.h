@@ -4,6 +4,7 @@
 
 #include "base/counters.h"
 
+
 // A shopping trip under way; empty when legs is empty.
 struct TripRun {
     std::vector<std::string> legs;
@@ -16,10 +17,26 @@ struct PartyState {
     int players = 0;
     int turn = 0;
     std::vector<int> scores;
-    unsigned long long seed = 0;
     std::string aisle;
     std::string twist;
+    unsigned long long seed = 0;
     bool empty() const { return players == 0; }
+};
+
+// One row of a fetched daily board.
+struct LbRow {
+    int rank = 0;
+    std::string name;
+    int score = 0;
+    bool you = false;
+};
+
+// The update notice; empty when there is none.
+struct UpdateNotice {
+    std::string version;
+    std::string title;
+    std::string url;
+    bool empty() const { return version.empty(); }
 };
 
 // How a daily round went; present is false outside daily rounds.

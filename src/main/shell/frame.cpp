@@ -42,6 +42,7 @@ void Game::frame(float elapsed_s) {
     }
     btn_t -= dt;
     if (btn_t <= 0.0f) btn_down.clear();
+    age_notes(dt);
     if (calm_on) {
         hitstop = 0.0f;
         slowmo = 0.0f;
@@ -67,8 +68,27 @@ void Game::draw() {
         draw_pause();
     } else if (screen == "results") {
         draw_results();
+    } else if (screen == "shop") {
+        draw_shop();
     } else if (screen == "settings") {
         draw_settings();
+    } else if (screen == "board") {
+        draw_board();
+    } else if (screen == "badges") {
+        draw_badges();
+    } else if (screen == "trip_next") {
+        draw_trip_next();
+    } else if (screen == "trip_end") {
+        draw_trip_end();
+    } else if (screen == "party_setup") {
+        draw_party_setup();
+    } else if (screen == "party_next") {
+        draw_party_next();
+    } else if (screen == "party_end") {
+        draw_party_end();
+    } else if (screen == "aisles") {
+        draw_aisles();
+    } else if (screen == "moves") {
+        draw_moves();
     }
-    // The other menu screens arrive with their features.
 }

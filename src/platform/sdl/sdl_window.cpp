@@ -15,13 +15,10 @@ namespace {
 constexpr int CANVAS_W = 720;
 constexpr int CANVAS_H = 1280;
 
-Vec2 finger_to_view(SDL_Renderer* r, SDL_Window* w, float nx, float ny) {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(w, &ww, &wh);
-    float lx = 0, ly = 0;
-    SDL_RenderWindowToLogical(r, static_cast<int>(nx * ww), static_cast<int>(ny * wh), &lx, &ly);
-    return {lx, ly};
-}
+// The renderer already maps finger positions into its logical viewport (0 to 1
+// across the letterboxed canvas), so mapping through the window again would
+// count the letterbox twice.
+Vec2 finger_to_view(float nx, float ny) { return {nx * CANVAS_W, ny * CANVAS_H}; }
 }  // namespace
 
 SdlWindow::SdlWindow() = default;
@@ -37,6 +34,8 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::open(std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Without this Android closes the activity on the back button instead of telling us.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return false;
@@ -125,13 +124,13 @@ void SdlWindow::run(Game& game) {
                                                        : InputEvent::Kind::TouchMove;
                     // Fingers follow the mouse's index 0, so a tablet with a mouse still works.
                     ev.index = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-                    ev.pos = finger_to_view(renderer_, window_, e.tfinger.x, e.tfinger.y);
+                    ev.pos = finger_to_view(e.tfinger.x, e.tfinger.y);
                     game.on_input(ev);
                     break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
                     if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-                        if (e.type == SDL_KEYDOWN) game.on_lifecycle(Lifecycle::Back);
+                        if (e.type == SDL_KEYDOWN && e.key.repeat == 0) game.on_lifecycle(Lifecycle::Back);
                         break;
                     }
                     ev.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;

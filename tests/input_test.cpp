@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "test_game.h"
+
+namespace {
+InputEvent touch(InputEvent::Kind k, int idx, Vec2 p) {
+    InputEvent ev;
+    ev.kind = k;
+    ev.index = idx;
+    ev.pos = p;
+    return ev;
+}
+void press(Game& g, int idx, Vec2 p) { g.on_input(touch(InputEvent::Kind::TouchDown, idx, p)); }
+void drag(Game& g, int idx, Vec2 p) { g.on_input(touch(InputEvent::Kind::TouchMove, idx, p)); }
+void lift(Game& g, int idx) { g.on_input(touch(InputEvent::Kind::TouchUp, idx, {})); }
+void key(Game& g, Key k, bool repeat = false) {
+    InputEvent ev;
+    ev.kind = InputEvent::Kind::KeyDown;
+    ev.key = k;
+    ev.repeat = repeat;
+    g.on_input(ev);
+}
+
+// A free round in play.
+Game& playing(TestRig& rig) {
+    Game& g = rig.free_round();
+    g.screen = "play";
+    return g;
+}
+const Vec2 O{360, 700};
+}  // namespace
+
+TEST(Stick, DeadZoneCurveAndFullDeflection) {
+    struct Row {
+        float dist;
+        float want;
+    };
+    const Row rows[] = {{0, 0}, {13.9f, 0}, {14, 0}, {42, std::pow(0.5f, 0.8f)}, {70, 1}, {85, 1}};
+    for (const Row& r : rows) {
+        TestRig rig;
+        Game& g = playing(rig);
+        press(g, 1, O);
+        Vec2 dir = Vec2{3, -4}.unit();
+        drag(g, 1, O + dir * r.dist);
+        Vec2 v = g.input_vector();
+        EXPECT_NEAR(v.length(), r.want, 1e-4f) << r.dist;
+        if (r.want > 0) {
+            EXPECT_NEAR(v.unit().dot(dir), 1.0f, 1e-5f) << r.dist;
+        }
+    }
+    EXPECT_NEAR(std::pow(0.5f, 0.8f), 0.574f, 0.001f);
+}
+
+TEST(Stick, OriginTrailsNinetyBehindSoAReversalAnswersAtOnce) {
+    TestRig rig;
+    Game& g = playing(rig);
+    press(g, 1, O);
+    drag(g, 1, O + Vec2{150, 0});
+    EXPECT_EQ(g.joy_o, (O + Vec2{60, 0}));
+    EXPECT_NEAR(g.input_vector().x, 1.0f, 1e-5f);
+    // Back 150: with a fixed origin this would still be hard right.
+    drag(g, 1, O);
+    EXPECT_LT(g.input_vector().x, -0.5f);
+    EXPECT_EQ(g.joy_o, (O + Vec2{60, 0}));
+}
+
+TEST(Stick, StartsOnlyOnPlayOutsideTheCountdownAndOnlyOnce) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    press(g, 1, O);  // intro card
+    EXPECT_EQ(g.joy_idx, -1);
+    g.screen = "play";
+    press(g, 1, O);
+    press(g, 2, O + Vec2{100, 0});  // a second finger cannot take over
+    EXPECT_EQ(g.joy_idx, 1);
+    drag(g, 2, O + Vec2{200, 0});
+    EXPECT_EQ(g.joy_p, O);
+    lift(g, 1);
+    EXPECT_EQ(g.joy_idx, -1);
+    g.end_round("checkout");
+    press(g, 3, O);
+    EXPECT_EQ(g.joy_idx, -1);
+}
+
+TEST(Stick, KeysWinOverTheStick) {
+    struct Row {
+        std::set<Key> keys;
+        bool stick;
+        Vec2 want;
+    };
+    const float h = std::sqrt(0.5f);
+    const Row rows[] = {
+        {{Key::W, Key::D}, false, {h, -h}},
+        {{Key::Up, Key::Right}, true, {h, -h}},
+        {{Key::A, Key::D}, false, {0, 0}},
+        {{Key::Left, Key::D}, true, {0, 1}},  // cancelled keys fall through to the stick
+        {{Key::S}, true, {0, 1}},
+        {{Key::A, Key::S, Key::W}, true, {-1, 0}},
+        {{}, true, {0, 1}},
+        {{}, false, {0, 0}},
+    };
+    for (const Row& r : rows) {
+        TestRig rig;
+        Game& g = playing(rig);
+        if (r.stick) {
+            press(g, 1, O);
+            drag(g, 1, O + Vec2{0, 80});
+        }
+        rig.keys.down = r.keys;
+        Vec2 v = g.input_vector();
+        EXPECT_NEAR(v.x, r.want.x, 1e-5f) << r.keys.size() << " keys, stick " << r.stick;
+        EXPECT_NEAR(v.y, r.want.y, 1e-5f) << r.keys.size() << " keys, stick " << r.stick;
+    }
+}
+
+TEST(Buttons, NewestRegistrationWinsAndRightAndBottomEdgesAreOutside) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.register_hit({0, 0, 100, 100}, "a");
+    g.button({50, 50, 100, 100}, "B", "b", true);
+    const std::pair<Vec2, const char*> rows[] = {
+        {{75, 75}, "b"}, {{25, 25}, "a"}, {{0, 0}, "a"}, {{100, 20}, ""}, {{50, 50}, "b"}, {{149.9f, 149.9f}, "b"},
+        {{150, 100}, ""},
+    };
+    for (const auto& [p, want] : rows) EXPECT_EQ(g.hit_button(p), want) << p.x << "," << p.y;
+    g.draw();  // every frame rebuilds the registry
+    EXPECT_EQ(g.hit_button({25, 25}), "");
+}
+
+TEST(Buttons, ATouchOnAButtonNeverBecomesTheStick) {
+    TestRig rig;
+    Game& g = playing(rig);
+    g.register_hit({560, 1080, 152, 152}, "scream");
+    press(g, 1, {600, 1100});
+    EXPECT_EQ(g.btn_down, "scream");
+    EXPECT_FLOAT_EQ(g.btn_t, 0.15f);
+    drag(g, 1, {100, 300});
+    EXPECT_EQ(g.joy_idx, -1);
+    EXPECT_EQ(g.input_vector(), Vec2{});
+    // The highlight clears 0.15 s after the press.
+    g.frame(0.05f);
+    g.frame(0.05f);
+    EXPECT_EQ(g.btn_down, "scream");
+    g.frame(0.05f);
+    g.frame(0.05f);
+    EXPECT_EQ(g.btn_down, "");
+}
+
+TEST(Buttons, SteeringFingerAndBrownFingerAreTrackedApart) {
+    TestRig rig;
+    Game& g = playing(rig);
+    const Rect brown{40, 1100, 128, 128};
+    press(g, 1, O);
+    drag(g, 1, O + Vec2{-80, 0});
+    g.register_hit(brown, "brown");
+    press(g, 2, brown.centre());
+    EXPECT_EQ(g.brown_idx, 2);
+    EXPECT_EQ(g.joy_idx, 1);
+    lift(g, 7);  // a stray release changes nothing
+    EXPECT_EQ(g.brown_idx, 2);
+    EXPECT_EQ(g.joy_idx, 1);
+    lift(g, 1);  // the toddler stops, the brown keeps charging
+    EXPECT_EQ(g.joy_idx, -1);
+    EXPECT_EQ(g.brown_idx, 2);
+    EXPECT_EQ(g.input_vector(), Vec2{});
+    lift(g, 2);
+    EXPECT_EQ(g.brown_idx, -1);
+    // A negative index is not mistaken for "no touch".
+    g.brown_idx = -1;
+    g.on_input(touch(InputEvent::Kind::TouchDown, -1, O));
+    EXPECT_EQ(g.joy_idx, -1);
+}
+
+TEST(Back, EveryScreen) {
+    struct Row {
+        std::string screen;
+        float end_t;
+        std::string want;
+    };
+    const Row rows[] = {
+        {"play", 0, "paused"},      {"play", 1.0f, "play"},     {"paused", 0, "play"},
+        {"board", 0, "settings"},   {"moves", 0, "title"},      {"results", 0, "title"},
+        {"intro", 0, "title"},      {"shop", 0, "title"},       {"aisles", 0, "title"},
+        {"trip_next", 0, "title"},  {"trip_end", 0, "title"},   {"badges", 0, "title"},
+        {"settings", 0, "title"},   {"party_setup", 0, "title"}, {"party_next", 0, "title"},
+        {"party_end", 0, "title"},  {"nowhere", 0, "nowhere"},
+    };
+    for (bool by_key : {true, false}) {
+        for (const Row& r : rows) {
+            TestRig rig;
+            Game& g = rig.free_round();
+            g.screen = r.screen;
+            g.end_t = r.end_t;
+            g.joy_idx = 4;
+            g.lb_back = "settings";
+            g.daily = true;
+            g.perk = "";
+            g.saved_perk = "sticky";
+            g.party.players = 3;
+            g.run.legs = {"zindle", "frozen", "checkout"};
+            if (by_key) key(g, Key::Escape);
+            else g.on_lifecycle(Lifecycle::Back);
+            EXPECT_EQ(g.screen, r.want) << r.screen;
+            EXPECT_FALSE(rig.device.quit) << r.screen;
+            if (r.screen == "play" && r.end_t <= 0) {
+                EXPECT_EQ(g.joy_idx, -1);
+            }
+            bool home = r.want == "title";
+            EXPECT_EQ(g.daily, !home) << r.screen;
+            EXPECT_EQ(g.perk, home ? "sticky" : "") << r.screen;
+            EXPECT_EQ(g.party.empty(), home) << r.screen;
+            EXPECT_EQ(g.run.empty(), home) << r.screen;
+        }
+    }
+    // The perk comes back only from a daily round.
+    TestRig rig;
+    Game& g = rig.g();
+    g.screen = "shop";
+    g.perk = "zoom";
+    g.saved_perk = "sticky";
+    g.back();
+    EXPECT_EQ(g.perk, "zoom");
+    // Back on the title quits.
+    g.back();
+    EXPECT_TRUE(rig.device.quit);
+}
+
+TEST(Keys, ScreenActionsAndRepeats) {
+    struct Row {
+        std::string screen;
+        Key k;
+        bool party;
+        std::string want;
+    };
+    const Row rows[] = {
+        {"title", Key::Space, false, "intro"},   {"title", Key::Enter, false, "intro"},
+        {"results", Key::Enter, false, "intro"}, {"results", Key::Space, true, "results"},
+        {"results", Key::Enter, true, "results"}, {"intro", Key::Space, false, "play"},
+        {"intro", Key::Enter, false, "play"},    {"paused", Key::Enter, false, "play"},
+        {"paused", Key::Space, false, "paused"}, {"shop", Key::Enter, false, "shop"},
+    };
+    for (const Row& r : rows) {
+        TestRig rig;
+        Game& g = rig.free_round();
+        g.screen = r.screen;
+        if (r.party) g.party.players = 2;
+        key(g, r.k, true);  // a held key's repeats do nothing
+        EXPECT_EQ(g.screen, r.screen) << r.screen;
+        key(g, r.k);
+        EXPECT_EQ(g.screen, r.want) << r.screen;
+    }
+}
+
+TEST(Lifecycle, FocusLossPausesExceptDuringTheEndCountdown) {
+    for (Lifecycle kind : {Lifecycle::FocusLost, Lifecycle::Pause}) {
+        TestRig rig;
+        Game& g = playing(rig);
+        press(g, 1, O);
+        g.on_lifecycle(kind);
+        EXPECT_EQ(g.screen, "paused");
+        EXPECT_EQ(g.joy_idx, -1);
+
+        g.screen = "play";
+        g.end_round("checkout");
+        g.on_lifecycle(kind);
+        EXPECT_EQ(g.screen, "play");
+        for (int i = 0; i < 200 && g.screen == "play"; ++i) g.frame(0.02f);
+        EXPECT_EQ(g.screen, "results");
+    }
+}
+
+TEST(Autopilot, HeadlessRoundTraceShowsTheToddlerMoving) {
+    std::string cmd = std::string(SKRUMBLE_BIN) + " --headless --autopilot --seed 3 --trace 2>/dev/null";
+    FILE* f = popen(cmd.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::set<std::pair<int, int>> spots;
+    float min_x = 1e9f, max_x = -1e9f, min_y = 1e9f, max_y = -1e9f;
+    bool finished = false;
+    char buf[4096];
+    while (fgets(buf, sizeof buf, f)) {
+        auto j = nlohmann::json::parse(buf, nullptr, false);
+        if (j.is_discarded()) continue;
+        if (j["event"] == "round") finished = true;
+        if (j["event"] != "trace") continue;
+        float x = j["pp"][0], y = j["pp"][1];
+        spots.insert({static_cast<int>(x), static_cast<int>(y)});
+        min_x = std::min(min_x, x), max_x = std::max(max_x, x);
+        min_y = std::min(min_y, y), max_y = std::max(max_y, y);
+    }
+    EXPECT_EQ(pclose(f), 0);
+    EXPECT_TRUE(finished);
+    EXPECT_GT(spots.size(), 20u);
+    EXPECT_GT(max_y - min_y, 300.0f);
+    // Held inside the world by the walls.
+    EXPECT_GE(min_x, 20.0f);
+    EXPECT_LE(max_x, 700.0f);
+    EXPECT_GE(min_y, 20.0f);
+    EXPECT_LE(max_y, 2180.0f);
+}
