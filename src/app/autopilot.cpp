@@ -65,7 +65,7 @@ void Autopilot::step(float dt) {
     screen_t_ += dt;
     const std::string& s = g_.screen;
     if (s == "play") {
-        steer(plan_move(dt));
+        steer(caution(plan_move(dt), dt));
         return;
     }
     if (screen_t_ < MENU_PAUSE) return;

@@ -21,6 +21,9 @@ private:
     void release_stick();
     // Where to go next in a round (the round-playing brain).
     Vec2 plan_move(float dt);
+    // Layered over plan_move: freeze when Mum looks up, after a human reaction time, and
+    // now and then miss her look altogether; run from her when she hunts.
+    Vec2 caution(Vec2 wish, float dt);
 
     Game& g_;
     // Its own generator, so the bot never shifts the game's draws.
@@ -30,5 +33,10 @@ private:
     Vec2 goal_{185, 1900};
     float retarget_t_ = 0.0f;
     float screen_t_ = 0.0f;
+    // Caution: Mum's state last frame, time since she looked up, this look's reaction.
+    std::string mum_seen_;
+    float look_t_ = 0.0f;
+    float react_ = 0.0f;
+    bool miss_ = false;
     std::string last_screen_;
 };

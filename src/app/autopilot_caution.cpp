@@ -1,0 +1,34 @@
+#include "app/autopilot.h"
+
+#include "main/game.h"
+
+namespace {
+// A person notices the look-up after this long...
+constexpr double REACT_MIN = 0.15;
+constexpr double REACT_MAX = 0.6;
+// ...and sometimes is too busy wrecking things to notice at all.
+constexpr double MISS_CHANCE = 0.2;
+}  // namespace
+
+Vec2 Autopilot::caution(Vec2 wish, float dt) {
+    const std::string& state = g_.mum.state;
+    if (state == "warn" && mum_seen_ != "warn") {
+        look_t_ = 0.0f;
+        react_ = static_cast<float>(rng_.range(REACT_MIN, REACT_MAX));
+        miss_ = rng_.real() < MISS_CHANCE;
+    }
+    mum_seen_ = state;
+    look_t_ += dt;
+
+    if (state == "warn" || state == "look") {
+        if (miss_ || look_t_ < react_) return wish;
+        return {};
+    }
+    if (state == "hunt") {
+        // Get away from her, along the lane, to break her line of sight.
+        Vec2 away = g_.pp - g_.mum.p;
+        if (away.length() < 1.0f) return wish;
+        return (Vec2{0, away.y >= 0 ? 1.0f : -1.0f} + away.unit() * 0.3f).unit();
+    }
+    return wish;
+}

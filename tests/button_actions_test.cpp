@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/pa_lines.h"
+#include "content/palette.h"
+#include "test_game.h"
+
+namespace {
+// The pitches of every blip since the log was last cleared, in order.
+std::vector<float> blips(const RecordingAudio& a) {
+    std::vector<float> out;
+    for (const auto& p : a.played)
+        if (p.name == "blip") out.push_back(p.pitch);
+    return out;
+}
+}  // namespace
+
+TEST(ButtonActions, TitleButtonsActOrRefuse) {
+    struct Case {
+        const char* name;
+        int rounds;
+        int stars;
+        const char* id;
+        const char* screen;
+        const char* msg;  // "" when nothing is refused
+    };
+    const Case cases[] = {
+        {"first play is the tutorial", 0, 0, "play", "play", ""},
+        {"daily before any round", 0, 0, "daily", "title", "Play one normal round first!"},
+        {"party before any round", 0, 0, "party", "title", "Play one normal round first!"},
+        {"trip one star short", 3, 5, "trip", "title", "Earn 6 stars to unlock"},
+        {"later play picks an aisle", 3, 5, "play", "aisles", ""},
+        {"party after a round", 3, 0, "party", "party_setup", ""},
+        {"daily after a round", 3, 0, "daily", "intro", ""},
+        {"trip at the threshold", 3, 6, "trip", "intro", ""},
+        {"unknown id", 3, 0, "no_such_button", "title", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestRig rig;
+        Game& g = rig.g();
+        g.rounds_played = c.rounds;
+        g.stars_ever = c.stars;
+        rig.audio.played.clear();
+        g.activate(c.id);
+        EXPECT_EQ(g.screen, c.screen);
+        std::vector<float> b = blips(rig.audio);
+        ASSERT_FALSE(b.empty());
+        EXPECT_FLOAT_EQ(b.front(), 1.0f);
+        if (*c.msg) {
+            EXPECT_EQ(b, (std::vector<float>{1.0f, 0.6f}));
+            ASSERT_EQ(g.notes.size(), 1u);
+            EXPECT_EQ(g.notes[0].s, c.msg);
+            EXPECT_EQ(g.notes[0].col, PINK);
+            EXPECT_FALSE(g.daily);
+            EXPECT_TRUE(g.party.empty());
+            EXPECT_TRUE(g.run.empty());
+        } else {
+            EXPECT_TRUE(g.notes.empty());
+            EXPECT_EQ(std::count(b.begin(), b.end(), 0.6f), 0);
+        }
+    }
+}
+
+TEST(ButtonActions, TutorialStartsStraightIntoPlay) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.activate("play");
+    EXPECT_TRUE(g.tut);
+    EXPECT_EQ(g.screen, "play");
+    EXPECT_FALSE(g.pa.s.empty());
+}
+
+TEST(ButtonActions, RefusalFloatsForOneSecondOfFrames) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.activate("daily");
+    ASSERT_EQ(g.notes.size(), 1u);
+    // Drawing never ages it; the frame clock does.
+    for (int i = 0; i < 100; ++i) g.draw();
+    ASSERT_EQ(g.notes.size(), 1u);
+    for (int i = 0; i < 10; ++i) g.frame(0.05f);
+    ASSERT_EQ(g.notes.size(), 1u);
+    EXPECT_NEAR(g.notes[0].t, 0.5f, 1e-4f);
+    for (int i = 0; i < 11; ++i) g.frame(0.05f);
+    EXPECT_TRUE(g.notes.empty());
+}
+
+TEST(ButtonActions, AisleCardsStartOnlyWhenOpen) {
+    struct Case {
+        int stars;
+        bool starts;
+    };
+    for (Case c : {Case{29, false}, Case{30, true}}) {
+        SCOPED_TRACE(c.stars);
+        TestRig rig;
+        Game& g = rig.g();
+        g.rounds_played = 4;
+        g.stars_ever = c.stars;
+        g.daily = true;
+        g.screen = "aisles";
+        rig.audio.played.clear();
+        g.activate("aisle:checkout");
+        EXPECT_FALSE(g.daily);
+        EXPECT_TRUE(g.notes.empty());
+        if (c.starts) {
+            EXPECT_EQ(g.screen, "intro");
+            EXPECT_EQ(g.aisle, "checkout");
+            EXPECT_EQ(blips(rig.audio), std::vector<float>{1.0f});
+        } else {
+            EXPECT_EQ(g.screen, "aisles");
+            EXPECT_EQ(g.aisle, "zindle");
+            EXPECT_EQ(blips(rig.audio), (std::vector<float>{1.0f, 0.6f}));
+        }
+    }
+}
+
+TEST(ButtonActions, QuittingADailyFromPauseGivesThePerkBack) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.rounds_played = 3;
+    g.perk = "sprinter";
+    g.activate("daily");
+    ASSERT_TRUE(g.daily);
+    EXPECT_EQ(g.perk, "");
+    g.activate("go");
+    g.activate("pause");
+    ASSERT_EQ(g.screen, "paused");
+    g.activate("quit");
+    EXPECT_EQ(g.screen, "title");
+    EXPECT_EQ(g.perk, "sprinter");
+    EXPECT_FALSE(g.daily);
+}
+
+TEST(ButtonActions, ShareAndRerollClickTwice) {
+    for (const char* id : {"share", "reroll"}) {
+        SCOPED_TRACE(id);
+        TestRig rig;
+        Game& g = rig.g();
+        g.screen = id == std::string("share") ? "results" : "board";
+        std::string code = g.lb_code;
+        rig.audio.played.clear();
+        g.activate(id);
+        EXPECT_EQ(blips(rig.audio), (std::vector<float>{1.0f, 1.2f}));
+        if (id == std::string("share")) {
+            EXPECT_EQ(rig.device.clipboard, g.share_text());
+            EXPECT_FLOAT_EQ(g.share_t, 2.5f);
+        } else {
+            EXPECT_NE(g.lb_code, code);
+        }
+    }
+}
+
+TEST(ButtonActions, ResetNeedsTwoTapsAndLeavingDisarms) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.rounds_played = 5;
+    g.stickers = 300;
+    g.activate("settings");
+    g.activate("reset");
+    EXPECT_TRUE(g.reset_armed);
+    EXPECT_EQ(g.rounds_played, 5);
+    // Leaving in between disarms, so the next tap only arms again.
+    g.activate("moves");
+    EXPECT_FALSE(g.reset_armed);
+    g.activate("settings");
+    g.activate("reset");
+    EXPECT_EQ(g.rounds_played, 5);
+    g.activate("reset");
+    EXPECT_FALSE(g.reset_armed);
+    EXPECT_EQ(g.rounds_played, 0);
+    EXPECT_EQ(g.stickers, 0);
+    EXPECT_EQ(g.screen, "settings");
+}
+
+TEST(ButtonActions, BuzzToggleVibratesOnlyWhenSwitchedOn) {
+    TestRig rig;
+    rig.device.phone = true;
+    Game& g = rig.g();
+    g.haptics_on = false;
+    g.activate("buzz");
+    EXPECT_TRUE(g.haptics_on);
+    EXPECT_EQ(rig.device.vibrations, std::vector<int>{60});
+    g.activate("buzz");
+    EXPECT_FALSE(g.haptics_on);
+    EXPECT_EQ(rig.device.vibrations, std::vector<int>{60});
+}
+
+TEST(ButtonActions, SoundToggleMutesTheMasterOutput) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.activate("sound");
+    EXPECT_FALSE(g.sound_on);
+    EXPECT_TRUE(rig.audio.muted);
+    g.activate("sound");
+    EXPECT_FALSE(rig.audio.muted);
+}
+
+TEST(ButtonActions, GoAnnouncesTheAislesOwnLine) {
+    for (const char* a : {"zindle", "frozen", "produce", "checkout"}) {
+        SCOPED_TRACE(a);
+        TestRig rig;
+        Game& g = rig.g();
+        g.stars_ever = 40;
+        rig.free_round(a);
+        g.activate("go");
+        EXPECT_EQ(g.screen, "play");
+        const auto& pool = aisle_pa(a);
+        EXPECT_NE(std::find(pool.begin(), pool.end(), g.pa.s), pool.end()) << g.pa.s;
+    }
+    EXPECT_EQ(&aisle_pa("zindle"), &PA_START);
+}
+
+TEST(ButtonActions, PauseIsRefusedDuringTheEndCountdown) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    g.activate("go");
+    g.joy_idx = 2;
+    g.end_t = 1.0f;
+    g.activate("pause");
+    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.joy_idx, 2);
+    g.end_t = 0.0f;
+    g.activate("pause");
+    EXPECT_EQ(g.screen, "paused");
+    EXPECT_EQ(g.joy_idx, -1);
+}
+
+TEST(ButtonActions, StaleBoostCardDoesNothing) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    g.activate("go");
+    g.picking = {"butter", "zoom"};
+    g.activate("boost:spring");
+    EXPECT_TRUE(g.boosts.empty());
+    EXPECT_EQ(g.picking.size(), 2u);
+}

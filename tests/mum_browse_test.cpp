@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/mum_lines.h"
+#include "mum_scene.h"
+
+namespace {
+bool in(const std::vector<std::string>& pool, const std::string& s) {
+    return std::find(pool.begin(), pool.end(), s) != pool.end();
+}
+}  // namespace
+
+TEST(MumBrowse, SheLooksUpRoughlyAtTheToddlerAfterAWarning) {
+    struct Case {
+        const char* name;
+        float suspicion;
+        bool tut_first;
+        float warn;
+    };
+    const Case cases[] = {
+        {"calm", 0, false, 0.9f},
+        {"sure of it", 100, false, 0.5f},
+        {"the tutorial's first look", 0, true, 1.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MumScene m;
+        Game& g = m.g;
+        g.elapsed = 10.0f;  // too early to hunt
+        g.pp = {185, 1300};
+        g.tut = c.tut_first;
+        g.mum.state = "browse";
+        g.mum.timer = 0.05f;
+        g.suspicion = c.suspicion + 0.2f;  // one step of decay
+        m.steps(1);
+        ASSERT_EQ(g.mum.state, "warn");
+        EXPECT_NEAR(g.mum.timer, c.warn, 1e-4f);
+        EXPECT_FLOAT_EQ(g.mum.whip, 1.0f);
+        EXPECT_TRUE(in(MUM_LOOK, g.mum.line));
+        const Vec2 to = (g.pp - g.mum.p).unit();
+        EXPECT_LE(std::acos(std::clamp(to.dot(g.mum.base), -1.0f, 1.0f)), 0.35f + 1e-4f);
+        EXPECT_EQ(g.mum.dir, g.mum.base);
+        // The cone holds still through the warning even if the toddler runs off.
+        const Vec2 base = g.mum.base;
+        g.pp = {185, 300};
+        while (g.mum.state == "warn") m.steps(1);
+        EXPECT_EQ(g.mum.state, "look");
+        EXPECT_FLOAT_EQ(g.mum.timer, 2.4f);
+        EXPECT_EQ(g.mum.base, base);
+    }
+}
+
+TEST(MumBrowse, LooksComeFasterLateInTheRoundWithSuspicionAndModifiers) {
+    struct Case {
+        const char* name;
+        float elapsed;
+        float suspicion;
+        const char* up;
+        const char* twist;
+        float factor;
+    };
+    const Case cases[] = {
+        {"start of a calm round", 0, 0, "", "", 1.0f},
+        {"the end of the round", 150, 0, "", "", 0.55f},
+        {"full suspicion", 0, 100, "", "", 0.6f},
+        {"phone upgrade", 0, 0, "phone", "", 0.7f},
+        {"hiccups", 0, 0, "", "hiccups", 0.65f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MumScene m;
+        Game& g = m.g;
+        g.elapsed = c.elapsed;
+        g.suspicion = c.suspicion;
+        if (*c.up) g.mum_ups = {c.up};
+        g.twist = c.twist;
+        float lo = 1e9f, hi = 0.0f;
+        for (int i = 0; i < 400; ++i) {
+            float t = g.next_look();
+            lo = std::min(lo, t);
+            hi = std::max(hi, t);
+        }
+        EXPECT_GE(lo, 5.0f * c.factor - 1e-4f);
+        EXPECT_LE(hi, 8.0f * c.factor + 1e-4f);
+        EXPECT_LT(lo, 5.3f * c.factor);
+        EXPECT_GT(hi, 7.7f * c.factor);
+    }
+}
+
+TEST(MumBrowse, TheGroupChatUnfoldsInOrderBetweenRemarks) {
+    MumScene m;
+    Game& g = m.g;
+    g.elapsed = 10.0f;
+    g.mum.state = "browse";
+    std::vector<std::string> said;
+    for (int i = 0; i < 20000 && g.chat_i < 5; ++i) {
+        g.mum.timer = 100.0f;  // keep her browsing
+        g.update_mum(0.05f);
+        if (g.mum.line_t == 2.6f) said.push_back(g.mum.line);
+    }
+    ASSERT_EQ(g.chat_i, 5);
+    std::vector<std::string> arc;
+    bool remark = false;
+    for (const std::string& s : said) {
+        if (in(MUM_BROWSE, s)) remark = true;
+        else arc.push_back(s);
+    }
+    EXPECT_EQ(arc, g.chat_arc);
+    EXPECT_TRUE(remark);
+}
+
+TEST(MumBrowse, SheWalksBetweenBrowseSpots) {
+    MumScene m;
+    Game& g = m.g;
+    g.mum.state = "browse";
+    const Vec2 start = g.mum.p;
+    float moved = 0.0f;
+    for (int i = 0; i < 200; ++i) {
+        g.mum.timer = 100.0f;
+        Vec2 before = g.mum.p;
+        m.steps(1);
+        moved = std::max(moved, dist(before, g.mum.p));
+    }
+    EXPECT_GT(dist(start, g.mum.p), 50.0f);
+    EXPECT_LE(moved, 42.0f * 0.1f + 1e-3f);
+}
+
+TEST(MumBrowse, CheckoutSpotsStayInTheLowerRightLane) {
+    MumScene m(380.0f, "checkout");
+    for (int i = 0; i < 200; ++i) {
+        Vec2 p = m.g.mum_point();
+        EXPECT_GE(p.x, 475.0f);
+        EXPECT_LE(p.x, 595.0f);
+        EXPECT_GE(p.y, 1520.0f);
+        EXPECT_LE(p.y, 1960.0f);
+    }
+}

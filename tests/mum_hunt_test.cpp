@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "content/mum_lines.h"
+#include "content/pa_lines.h"
+#include "mum_scene.h"
+
+namespace {
+bool in(const std::vector<std::string>& pool, const std::string& s) {
+    return std::find(pool.begin(), pool.end(), s) != pool.end();
+}
+}  // namespace
+
+TEST(MumHunt, FullSuspicionWhileBrowsingStartsAHuntOnlyAfterTheFirst25Seconds) {
+    for (float at : {20.0f, 30.0f}) {
+        SCOPED_TRACE(at);
+        MumScene m;
+        Game& g = m.g;
+        g.elapsed = at;
+        g.mum.state = "browse";
+        g.mum.timer = 5.0f;
+        g.suspicion = 100.0f;
+        m.steps(1);
+        if (at > 25.0f) {
+            EXPECT_EQ(g.mum.state, "hunt");
+            EXPECT_FLOAT_EQ(g.mum.timer, 6.0f);
+            EXPECT_TRUE(in(MUM_HUNT, g.mum.line));
+            EXPECT_TRUE(in(PA_HUNT, g.pa.s));
+        } else {
+            EXPECT_EQ(g.mum.state, "browse");
+            EXPECT_FLOAT_EQ(g.suspicion, 99.8f);
+        }
+    }
+}
+
+TEST(MumHunt, SuspicionThatFillsOutsideBrowsingMustLastUntilSheBrowses) {
+    for (const char* state : {"look", "gag"}) {
+        SCOPED_TRACE(state);
+        MumScene m;
+        Game& g = m.g;
+        g.pp = {185, 1000};  // out of sight
+        g.mum.state = state;
+        g.mum.timer = 1.0f;
+        g.suspicion = 100.0f;
+        for (int i = 0; i < 60 && g.mum.state == state; ++i) m.steps(1);
+        EXPECT_EQ(g.mum.state, "browse");
+        m.steps(1);
+        EXPECT_EQ(g.mum.state, "browse");
+        EXPECT_LT(g.suspicion, 100.0f);
+    }
+}
+
+TEST(MumHunt, FrozenIsSafeOnlyInTheHuntsFirstSecond) {
+    MumScene m(400.0f);
+    Game& g = m.g;
+    g.mum.state = "hunt";
+    g.mum.timer = 6.0f;
+    g.suspicion = 100.0f;
+    m.freeze();
+    m.steps(10);
+    EXPECT_EQ(g.strikes, 0);
+    EXPECT_FLOAT_EQ(g.mum.seen, 0.0f);
+    EXPECT_FALSE(g.mum.angel);  // no angels in a hunt
+    m.steps(3);
+    EXPECT_EQ(g.strikes, 1);
+    EXPECT_EQ(g.mum.state, "gag");
+    EXPECT_FLOAT_EQ(g.suspicion, 55.0f);
+}
+
+TEST(MumHunt, SheChasesTheToddlerAndGivesUpWithAHmph) {
+    MumScene m;
+    Game& g = m.g;
+    g.pp = {185, 400};
+    g.mum.state = "hunt";
+    g.mum.timer = 6.0f;
+    g.suspicion = 100.0f;
+    const float start = dist(g.mum.p, g.pp);
+    for (int i = 0; i < 59; ++i) m.steps(1);
+    EXPECT_EQ(g.mum.state, "hunt");
+    EXPECT_LT(dist(g.mum.p, g.pp), start - 400.0f);
+    m.steps(2);
+    EXPECT_EQ(g.mum.state, "browse");
+    EXPECT_FLOAT_EQ(g.suspicion, 45.0f);
+    EXPECT_EQ(g.mum.line, "Hmph.");
+    EXPECT_TRUE(g.mum.route.empty());
+    EXPECT_GT(g.mum.timer, 2.0f);
+}
+
+TEST(MumHunt, TheFinaleHuntsWithoutABreak) {
+    MumScene m;
+    Game& g = m.g;
+    g.finale = true;
+    g.elapsed = 10.0f;
+    g.pp = {185, 400};
+    g.mum.state = "hunt";
+    g.mum.timer = 0.05f;
+    g.suspicion = 100.0f;
+    m.steps(1);
+    EXPECT_EQ(g.mum.state, "browse");
+    EXPECT_FLOAT_EQ(g.suspicion, 100.0f);
+    m.steps(1);
+    EXPECT_EQ(g.mum.state, "hunt");
+    EXPECT_FLOAT_EQ(g.mum.timer, 6.0f);
+}
+
+TEST(MumHunt, SlippingAndGaggingEndInThreeSecondsOfBrowsing) {
+    MumScene m;
+    Game& g = m.g;
+    g.combo = 10;  // mult 2
+    g.combo_t = 5.0f;
+    g.mum.state = "hunt";
+    g.mum_trip();
+    EXPECT_EQ(g.mum.state, "slip");
+    EXPECT_FLOAT_EQ(g.mum.timer, 2.5f);
+    EXPECT_FLOAT_EQ(g.chaos, 160.0f);
+    EXPECT_EQ(g.stats.get("slips"), 1);
+    EXPECT_TRUE(in(MUM_SLIP, g.mum.line));
+    EXPECT_FLOAT_EQ(g.hitstop, 0.1f);
+    const Vec2 at = g.mum.p;
+    m.steps(24);
+    EXPECT_EQ(g.mum.state, "slip");
+    EXPECT_EQ(g.mum.p, at);
+    m.steps(2);
+    EXPECT_EQ(g.mum.state, "browse");
+    EXPECT_NEAR(g.mum.timer, 3.0f - 0.1f, 0.11f);
+}
+
+TEST(MumHunt, TheNoodleEscapeReplacesTheFirstCountOrBust) {
+    struct Case {
+        const char* name;
+        bool trip;
+        int strikes;
+    };
+    for (const Case& c : {Case{"first count", false, 0}, Case{"a trip's bust", true, 1}}) {
+        SCOPED_TRACE(c.name);
+        MumScene m;
+        Game& g = m.g;
+        if (c.trip) g.run.legs = {"zindle", "frozen", "checkout"};
+        g.perk = "noodle";
+        g.strikes = c.strikes;
+        g.suspicion = 10.0f;
+        m.wriggle();
+        m.steps(3);
+        EXPECT_TRUE(g.noodle_used);
+        EXPECT_EQ(g.strikes, c.strikes);
+        EXPECT_EQ(g.outcome, "");
+        EXPECT_EQ(g.mum.state, "slip");
+        EXPECT_FLOAT_EQ(g.mum.timer, 1.6f);
+        EXPECT_FLOAT_EQ(g.suspicion, 70.0f);
+        EXPECT_GE(g.sugar_t, 2.0f);
+        EXPECT_TRUE(m.popped("noodle", "WRIGGLED FREE!"));
+        EXPECT_TRUE(in(NOODLE, g.mum.line));
+        // It is spent: the next sighting counts as usual.
+        m.look();
+        m.steps(3);
+        EXPECT_EQ(g.strikes, c.strikes + 1);
+    }
+}
+
+TEST(MumHunt, ThePracticeLookWarnsAndCarriesSeenIntoTheNext) {
+    MumScene m;
+    Game& g = m.g;
+    g.tut = true;
+    g.tut_looks = 1;
+    m.wriggle();
+    m.steps(8);
+    EXPECT_EQ(g.strikes, 0);
+    EXPECT_TRUE(g.tut_warned);
+    EXPECT_TRUE(m.popped("tut", "She'd have caught you! Freeze next time."));
+    EXPECT_NEAR(g.mum.seen, 0.8f, 1e-4f);
+    g.tut_looks = 2;
+    m.look();
+    m.steps(1);
+    EXPECT_EQ(g.strikes, 1);
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "content/mum_lines.h"
+#include "mum_scene.h"
+
+TEST(Suspicion, DecaysTwoPerSecondAndStaysPinnedInTheFinale) {
+    MumScene m;
+    Game& g = m.g;
+    g.mum.state = "gag";
+    g.mum.timer = 10.0f;
+    g.suspicion = 1.0f;
+    m.steps(4);
+    EXPECT_NEAR(g.suspicion, 0.2f, 1e-4f);
+    m.steps(2);
+    EXPECT_FLOAT_EQ(g.suspicion, 0.0f);
+    g.finale = true;
+    m.steps(1);
+    EXPECT_FLOAT_EQ(g.suspicion, 100.0f);
+}
+
+TEST(Suspicion, NoiseNearBrowsingMumDrawsHerOver) {
+    MumScene m;
+    Game& g = m.g;
+    g.mum.state = "browse";
+    g.mum.timer = 5.0f;
+    g.mum.line_t = -1.0f;
+    g.suspicion = 96.0f;
+    g.noise({60, 1200}, 7.0f);
+    EXPECT_FLOAT_EQ(g.suspicion, 100.0f);
+    EXPECT_GE(g.mum.timer, 0.8f);
+    EXPECT_LE(g.mum.timer, 1.6f);
+    ASSERT_FALSE(g.mum.route.empty());
+    EXPECT_EQ(g.mum.route.back(), (Vec2{90, 1540}));  // into the left lane, half-way up
+    EXPECT_TRUE(std::find(MUM_NOISE.begin(), MUM_NOISE.end(), g.mum.line) != MUM_NOISE.end());
+
+    // A second noise while she is still talking does not change her line.
+    const std::string line = g.mum.line;
+    g.noise({100, 1200}, 7.0f);
+    EXPECT_EQ(g.mum.line, line);
+}
+
+TEST(Suspicion, NoiseOnlyRaisesSuspicionWhenSheIsBusyFarOrAtTheTills) {
+    struct Case {
+        const char* name;
+        const char* state;
+        Vec2 at;
+        const char* aisle;
+        bool looks_sooner;
+    };
+    const Case cases[] = {
+        {"warning", "warn", {535, 1500}, "zindle", false},
+        {"looking", "look", {535, 1500}, "zindle", false},
+        {"hunting", "hunt", {535, 1500}, "zindle", false},
+        {"gagging", "gag", {535, 1500}, "zindle", false},
+        {"slipping", "slip", {535, 1500}, "zindle", false},
+        {"too far", "browse", {185, 300}, "zindle", false},
+        {"checkout: hears but stays", "browse", {185, 1500}, "checkout", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MumScene m(380.0f, c.aisle);
+        Game& g = m.g;
+        g.mum.state = c.state;
+        g.mum.timer = 5.0f;
+        g.mum.route.clear();
+        g.suspicion = 20.0f;
+        g.noise(c.at, 10.0f);
+        EXPECT_FLOAT_EQ(g.suspicion, 30.0f);
+        EXPECT_TRUE(g.mum.route.empty());
+        EXPECT_EQ(g.mum.timer <= 1.6f, c.looks_sooner);
+    }
+}
+
+TEST(Suspicion, WitnessesTallyTheLatestCrime) {
+    MumScene m;
+    Game& g = m.g;
+    g.witnessed();
+    g.last_crime = "knocking over the eggs";
+    g.witnessed();
+    g.witnessed();
+    EXPECT_EQ(g.crimes["existing"], 1);
+    EXPECT_EQ(g.crimes["knocking over the eggs"], 2);
+    // A new round forgets them.
+    g.start_round();
+    EXPECT_TRUE(g.crimes.empty());
+    EXPECT_EQ(g.last_crime, "existing");
+}
