@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -24,3 +25,17 @@ const std::vector<ItemDef>& items_table();
 const ItemDef& item_def(std::string_view kind);
 // Row index of a kind, -1 when unknown.
 int item_index(std::string_view kind);
+
+// How loose items fly and land.
+inline constexpr float GRAVITY = 1100.0f;
+inline constexpr float HARD_LANDING = 90.0f;   // falling faster than this is a hard landing
+inline constexpr float AIR_FRICTION = 0.3f;    // per second, while in the air
+inline constexpr float DEBRIS_LIFE = 24.0f;    // seconds an item lies loose before it is gone
+inline constexpr float BOWL_SPEED = 150.0f;    // faster than this, a loose item knocks people over
+inline constexpr float WORLD_MARGIN = 8.0f;
+inline constexpr std::size_t PURGE_DEAD = 150; // more dead items than this are purged at once
+inline constexpr float FLOUR_LIFE = 7.0f;
+inline constexpr float FLOUR_R = 95.0f;
+inline constexpr float FLOUR_GROW = 0.4f;      // seconds a flour cloud takes to reach full size
+inline constexpr float STINK_GROW = 0.7f;
+inline constexpr float RING_LIFE = 0.6f;

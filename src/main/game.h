@@ -55,6 +55,8 @@ public:
     float boil_t = 0.0f;
     float share_t = 0.0f;
     float shake = 0.0f;
+    // The platform's last frame time, neither clamped nor slowed.
+    float frame_dt = 0.0f;
     bool quit_requested = false;
     // Set by the app before start-up: skip reseeding from an unpredictable source.
     bool seeded = false;
@@ -190,14 +192,20 @@ public:
     std::vector<ScreamRing> rings;
     float damages = 0.0f;
 
+    // Knocks a standing item loose; push is a velocity added in part, quiet
+    // skips the floating text, shake and vibration.
     void knock(Item& it, Vec2 push, bool quiet = false);
-    void cascade(int display_index);
-    void update_fx(float dt);
     void update_items(float dt);
-    void update_clouds(float dt);
+    // Steps of update_items: a hard landing, a fast item hitting someone, a breaking item.
+    void land(Item& it);
+    void bowl(Item& it);
+    void splat(Item& it);
+    void cascade(int display_index);
+    void update_clouds();
+    void update_fx(float dt);
     bool in_honey(Vec2 p) const;
     bool in_flour(Vec2 p) const;
-    // The spill under p, or nullptr.
+    // The slippery spill under p, or nullptr.
     Slick* slick_at(Vec2 p);
     void use_slick(Slick& sl);
 
@@ -206,38 +214,46 @@ public:
     // =====================================================================
     Vec2 pp{185, 1900};
     Vec2 pv;
-    float pface = 1.0f;
-    float walk_ph = 0.0f;
     float pspeed = 0.0f;
     Vec2 last_move;
+    float pface = 1.0f;
+    float walk_ph = 0.0f;
     float belly = 0.0f;
     float scream_cd = 0.0f;
     float scream_t = 0.0f;
     float guilty_t = 0.0f;
     float sugar_t = 0.0f;
     float chew_t = 0.0f;
+    float brainfreeze_t = 0.0f;
+    float gag_self = 0.0f;
     float brown_hold = -1.0f;
     int brown_idx = -1;
     float sweep_cd = 0.0f;
-    float stomp_t = 0.0f;
     float charge = 0.0f;
     int charge_sec = -1;
     bool pushing = false;
-    float gag_self = 0.0f;
-    float brainfreeze_t = 0.0f;
+    float stomp_t = 0.0f;
     float skate_acc = 0.0f;
     float belt_acc = 0.0f;
     float scan_cd = 0.0f;
 
     void move_toddler(float dt);
     void sweep(float dt);
-    void update_charge(float dt);
+    void update_charge(Vec2 move, float dt);
+    // The section the toddler is pushing into, or -1.
+    int push_section(Vec2 move) const;
+    float charge_len() const;
+    void topple(int sec, bool chained = false);
     void update_displays();
     void hold_brown(float dt);
-    void eat_snacks(float dt);
+    void eat_snacks();
     void do_scream();
+    float scream_r() const;
+    float scream_cd_len() const;
     void brown_press();
     void brown_release();
+    // Sets off a Code Brown of strength k, 0 (a tap) to 1 (held).
+    void do_brown(float k);
 
     // =====================================================================
     // Mum
@@ -342,6 +358,11 @@ public:
     float spin_cd = 0.0f;
 
     void update_powers(float dt);
+    // Called by knock after an item leaves a shelf: a bare section may drop a prize.
+    void check_section_clear(int sec, Vec2 at, Vec2 face);
+    void drop_prize(Vec2 p);
+    // Queues a domino topple of a section 0.45 s from now.
+    void topple_later(int sec);
     void offer_boosts();
     void pick_boost(const std::string& id);
 
@@ -368,6 +389,7 @@ public:
     long long total_chaos = 0;
     int stickers = 0;
     int best = 0;
+    int eggs_total = 0;
     bool daily = false;
     std::string perk;
     std::string saved_perk;

@@ -12,6 +12,9 @@ void Game::update_mop(float) {}
 void Game::refill(int) {}
 void Game::update_powers(float) {}
 void Game::update_dad(float) {}
+void Game::check_section_clear(int, Vec2, Vec2) {}
+void Game::drop_prize(Vec2) {}
+void Game::topple_later(int) {}
 void Game::offer_boosts() {}
 void Game::award(const std::string&) {}
 void Game::draw_pick() {}

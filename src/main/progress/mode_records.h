@@ -13,6 +13,7 @@ struct RoundResult {
 struct TripRun {
     std::vector<std::string> legs;
     int leg = 0;
+    int best_combo = 0;  // highest combo of any leg
     bool empty() const { return legs.empty(); }
 };
 

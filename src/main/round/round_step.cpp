@@ -56,7 +56,7 @@ void Game::update_play(float dt) {
 
     move_toddler(dt);
     sweep(dt);
-    update_charge(dt);
+    update_charge(last_move, dt);
     update_displays();
     hold_brown(dt);
 
@@ -68,7 +68,7 @@ void Game::update_play(float dt) {
     }
 
     update_items(dt);
-    eat_snacks(dt);
+    eat_snacks();
     update_mum(dt);
     for (std::size_t i = 0; i < shoppers.size(); ++i) update_shopper(shoppers[i], dt);
 
@@ -86,7 +86,7 @@ void Game::update_play(float dt) {
 
     update_restock(dt);
     update_mop(dt);
-    update_clouds(dt);
+    update_clouds();
     update_aisle(dt);
     update_powers(dt);
     update_dad(dt);

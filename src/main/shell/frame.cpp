@@ -30,6 +30,7 @@ void Game::startup() {
 }
 
 void Game::frame(float elapsed_s) {
+    frame_dt = elapsed_s;
     float dt = std::min(elapsed_s, 0.05f);
     vw = pf.view_w;
     vh = pf.view_h;

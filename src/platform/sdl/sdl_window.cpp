@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "main/game.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/null_audio.h"
 #include "platform/null_canvas.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_keys.h"
 
@@ -60,7 +63,15 @@ bool SdlWindow::open(std::string& error) {
     device_->date_override = date_override;
     keys_ = std::make_unique<SdlKeys>();
     canvas_ = std::make_unique<NullCanvas>();
-    audio_ = std::make_unique<NullAudio>();
+    // Sound is a nicety: without a device the game plays on silently.
+    auto sound = std::make_unique<SdlAudio>();
+    std::string sound_error;
+    if (sound->open(sound_error)) {
+        audio_ = std::move(sound);
+    } else {
+        std::fprintf(stderr, "skrumble: no audio device (%s); playing without sound.\n", sound_error.c_str());
+        audio_ = std::make_unique<NullAudio>();
+    }
     return true;
 }
 

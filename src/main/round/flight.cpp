@@ -1,0 +1,121 @@
+// Loose items: flight, bounces, rolling, walls, hard landings and bowling people over.
+#include <algorithm>
+#include <cmath>
+
+#include "content/items.h"
+#include "content/palette.h"
+#include "content/store_layout.h"
+#include "main/game.h"
+
+namespace {
+constexpr float TAU = 6.28318530718f;
+constexpr float PUSH_OUT = 900.0f;   // how hard a knocked item is pushed out of its shelf
+constexpr float BOUNCE_KICK = 90.0f;
+constexpr float SOUND_RANGE = 700.0f;
+constexpr float LAND_CD = 0.045f;
+constexpr float SHOPPER_HIT_R = 30.0f;
+constexpr float MUM_HIT_R = 34.0f;
+
+bool bowlable(const std::string& state) {
+    return state == "walk" || state == "browse" || state == "leave" || state == "tattle" || state == "restock";
+}
+}  // namespace
+
+void Game::update_items(float dt) {
+    std::size_t dead = 0;
+    for (Item& it : items) {
+        if (!it.alive) {
+            ++dead;
+            continue;
+        }
+        if (it.shelf) continue;
+        it.age += dt;
+        it.sq = std::max(0.0f, it.sq - dt);
+        if (it.age > DEBRIS_LIFE) {
+            it.alive = false;
+            continue;
+        }
+        if (it.v.length() > BOWL_SPEED) bowl(it);
+
+        const ItemDef& def = item_def(it.kind);
+        if (it.z > 0.0f || it.vz > 0.0f) {
+            it.vz -= GRAVITY * dt;
+            it.z += it.vz * dt;
+            if (it.z <= 0.0f) {
+                it.z = 0.0f;
+                if (it.vz < -HARD_LANDING) {
+                    land(it);
+                    if (def.splat) {
+                        splat(it);
+                        continue;
+                    }
+                    it.vz = -it.vz * def.bounce;
+                    if (def.own_bounce) {
+                        float a = static_cast<float>(rng.range(0.0, TAU));
+                        it.v += Vec2{std::cos(a), std::sin(a)} * BOUNCE_KICK;
+                    }
+                } else {
+                    it.vz = 0.0f;
+                }
+            }
+        }
+
+        it.v *= std::exp(-(it.z <= 0.0f ? def.fric : AIR_FRICTION) * dt);
+        Vec2 np = it.p + it.v * dt;
+        bool inside = std::any_of(solids.begin(), solids.end(), [&](const Rect& r) { return r.contains(it.p); });
+        if (inside) {
+            // Every knocked item starts inside its shelf or display: ease it out the front.
+            it.v += it.face * PUSH_OUT * dt;
+        } else {
+            for (const Rect& r : solids) {
+                if (!r.contains(np)) continue;
+                if (r.contains({np.x, it.p.y})) it.v.x = -0.5f * it.v.x;
+                else it.v.y = -0.5f * it.v.y;
+                np = it.p;
+                break;
+            }
+        }
+        if (np.x < WORLD_MARGIN || np.x > WORLD_W - WORLD_MARGIN) {
+            it.v.x = -0.5f * it.v.x;
+            np.x = std::clamp(np.x, WORLD_MARGIN, WORLD_W - WORLD_MARGIN);
+        }
+        if (np.y < WORLD_MARGIN || np.y > WORLD_H - WORLD_MARGIN) {
+            it.v.y = -0.5f * it.v.y;
+            np.y = std::clamp(np.y, WORLD_MARGIN, WORLD_H - WORLD_MARGIN);
+        }
+        it.p = np;
+        it.rot += it.spin * dt;
+        it.spin *= std::exp(-2.0f * dt);
+    }
+    // Dead items are left in place and dropped in one pass, so the list is not rebuilt every step.
+    if (dead > PURGE_DEAD) std::erase_if(items, [](const Item& it) { return !it.alive; });
+
+    for (Slick& sl : slicks) sl.t += dt;
+    std::erase_if(slicks, [](const Slick& sl) { return sl.t > (sl.kind == "smear" ? 30.0f : 60.0f); });
+}
+
+void Game::land(Item& it) {
+    it.sq = 0.22f;
+    if (land_cd <= 0.0f && dist(it.p, pp) <= SOUND_RANGE) {
+        land_cd = LAND_CD;
+        play(std::string(item_def(it.kind).land_snd), static_cast<float>(rng.range(0.85, 1.2)));
+    }
+}
+
+void Game::bowl(Item& it) {
+    for (Shopper& s : shoppers) {
+        if (!bowlable(s.state) || s.slip_cd > 0.0f || dist(s.p, it.p) > SHOPPER_HIT_R) continue;
+        it.v = it.v * -0.3f;
+        trip(s, 60.0f);
+        stats["bowls"] += 1;
+        pop(s.p - Vec2{0, 150}, it.kind == "melon" ? "STRIKE!" : "BONK!", ORANGE, 38, "bowl");
+        goal_event("bowl");
+        goal_event("bowl_" + it.kind);
+        return;
+    }
+    bool mum_open = mum.state == "browse" || mum.state == "warn" || mum.state == "look";
+    if (mum_open && dist(mum.p, it.p) <= MUM_HIT_R) {
+        it.v = it.v * -0.3f;
+        mum_trip();
+    }
+}

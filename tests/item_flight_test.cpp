@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "test_game.h"
+
+namespace {
+// A round in play with nobody about, so only the items under test move.
+Game& quiet_round(TestRig& rig) {
+    Game& g = rig.free_round();
+    g.screen = "play";
+    g.shoppers.clear();
+    g.goals.clear();
+    return g;
+}
+
+Item& loose(Game& g, const std::string& kind, Vec2 p, Vec2 v, float z, float vz) {
+    Item it = g.new_item(p, kind, {1, 0});
+    it.shelf = false;
+    it.v = v;
+    it.z = z;
+    it.vz = vz;
+    g.items.push_back(it);
+    return g.items.back();
+}
+
+Item* first_on_shelf(Game& g, const std::string& kind) {
+    for (Item& it : g.items)
+        if (it.shelf && it.disp < 0 && it.kind == kind) return &it;
+    return nullptr;
+}
+}  // namespace
+
+TEST(ItemFlight, KnockLaunchesScoresAndMakesTheToddlerGuilty) {
+    TestRig rig;
+    Game& g = quiet_round(rig);
+    Item* it = first_on_shelf(g, "cereal");
+    ASSERT_NE(it, nullptr);
+    g.combo = 4;
+    g.knock(*it, {0, 0});
+    EXPECT_FALSE(it->shelf);
+    EXPECT_FLOAT_EQ(it->z, 22.0f);
+    EXPECT_GE(it->vz, 80.0f);
+    // Flies out along its face, give or take the sideways wobble.
+    EXPECT_GT(it->v.dot(it->face), 139.0f);
+    EXPECT_EQ(g.combo, 5);
+    EXPECT_FLOAT_EQ(g.chaos, 15.0f) << "cereal's 10 at the new x1.5";
+    EXPECT_FLOAT_EQ(g.damages, 4.99f);
+    EXPECT_EQ(g.stats.get("knocked"), 1);
+    EXPECT_FLOAT_EQ(g.guilty_t, 2.2f);
+    EXPECT_EQ(g.last_crime, "knocking over the cereal");
+}
+
+TEST(ItemFlight, EggsNeverBounceTheyBreakOutsideTheShelf) {
+    TestRig rig;
+    Game& g = quiet_round(rig);
+    Item* it = first_on_shelf(g, "eggs");
+    ASSERT_NE(it, nullptr);
+    std::size_t idx = static_cast<std::size_t>(it - g.items.data());
+    g.knock(*it, {0, 0});
+    for (int i = 0; i < 200 && g.items[idx].alive; ++i) {
+        g.update_items(0.01f);
+        EXPECT_LE(g.items[idx].vz, 200.0f) << "bounced back up";
+    }
+    ASSERT_FALSE(g.items[idx].alive);
+    ASSERT_EQ(g.slicks.size(), 1u);
+    const Slick& sl = g.slicks[0];
+    EXPECT_EQ(sl.kind, "splat");
+    EXPECT_FLOAT_EQ(sl.r, 26.0f);
+    EXPECT_EQ(sl.col, hex(0xffd23f));
+    for (const Rect& r : g.solids) EXPECT_FALSE(r.contains(sl.p)) << "spill left inside a shelf";
+}
+
+TEST(ItemFlight, HardLandingKeepsTheKindsBounceAndOnlyBallsGetKicked) {
+    struct Case {
+        const char* kind;
+        float keep;
+        bool kicked;
+    };
+    for (const Case& c : {Case{"balls", 0.85f, true}, Case{"can", 0.4f, false}}) {
+        TestRig rig;
+        Game& g = quiet_round(rig);
+        Item& it = loose(g, c.kind, {185, 1000}, {0, 0}, 0.001f, -200.0f);
+        g.update_items(0.01f);
+        float impact = 200.0f + 1100.0f * 0.01f;
+        EXPECT_NEAR(it.vz, impact * c.keep, 0.01f) << c.kind;
+        EXPECT_FLOAT_EQ(it.sq, 0.22f) << c.kind;
+        EXPECT_NEAR(it.v.length(), c.kicked ? 90.0f * std::exp(-0.35f * 0.01f) : 0.0f, 0.01f) << c.kind;
+    }
+}
+
+TEST(ItemFlight, SoftLandingStopsAndFloorFrictionIsTheKinds) {
+    TestRig rig;
+    Game& g = quiet_round(rig);
+    loose(g, "balls", {185, 1000}, {100, 0}, 0.001f, -50.0f);
+    loose(g, "cereal", {535, 1000}, {100, 0}, 0.0f, 0.0f);
+    g.update_items(0.01f);
+    const Item& ball = g.items[g.items.size() - 2];
+    const Item& cereal = g.items.back();
+    EXPECT_FLOAT_EQ(ball.vz, 0.0f);
+    EXPECT_FLOAT_EQ(ball.sq, 0.0f) << "a soft landing does not squash";
+    EXPECT_NEAR(ball.v.x, 100.0f * std::exp(-0.35f * 0.01f), 0.001f);
+    EXPECT_NEAR(cereal.v.x, 100.0f * std::exp(-5.0f * 0.01f), 0.001f);
+}
+
+TEST(ItemFlight, GondolaSideHalvesXAndItsEndHalvesY) {
+    TestRig rig;
+    Game& g = quiet_round(rig);
+    // The top gondola spans x 300 to 420, y 260 to 740.
+    loose(g, "can", {290, 500}, {200, 0}, 0.0f, 0.0f);
+    loose(g, "can", {360, 250}, {0, 200}, 0.0f, 0.0f);
+    std::size_t n = g.items.size();
+    g.update_items(0.1f);
+    const Item& side = g.items[n - 2];
+    const Item& end = g.items[n - 1];
+    float rolled = 200.0f * std::exp(-1.4f * 0.1f);
+    EXPECT_EQ(side.p, (Vec2{290, 500}));
+    EXPECT_NEAR(side.v.x, -0.5f * rolled, 0.01f);
+    EXPECT_EQ(end.p, (Vec2{360, 250}));
+    EXPECT_NEAR(end.v.y, -0.5f * rolled, 0.01f);
+    EXPECT_NEAR(end.v.x, 0.0f, 1e-4f);
+}
+
+TEST(ItemFlight, WorldEdgeBouncesAndClamps) {
+    TestRig rig;
+    Game& g = quiet_round(rig);
+    Item& it = loose(g, "can", {185, 2190}, {0, 300}, 0.0f, 0.0f);
+    g.update_items(0.1f);
+    EXPECT_FLOAT_EQ(it.p.y, 2192.0f);
+    EXPECT_LT(it.v.y, 0.0f);
+}
+
+TEST(ItemFlight, ExpiresAfterItsDebrisLife) {
+    TestRig rig;
+    Game& g = quiet_round(rig);
+    Item& it = loose(g, "can", {185, 1000}, {0, 0}, 0.0f, 0.0f);
+    it.age = 23.95f;
+    g.update_items(0.04f);
+    EXPECT_TRUE(it.alive);
+    g.update_items(0.04f);
+    EXPECT_FALSE(it.alive);
+}
+
+TEST(ItemFlight, DeadItemsArePurgedOnlyOnceMoreThan150Pile_Up) {
+    for (int dead : {150, 151}) {
+        TestRig rig;
+        Game& g = quiet_round(rig);
+        std::size_t standing = g.items.size();
+        for (int i = 0; i < dead; ++i) loose(g, "can", {185, 1000}, {}, 0, 0).alive = false;
+        g.update_items(0.01f);
+        EXPECT_EQ(g.items.size(), dead > 150 ? standing : standing + 150) << dead;
+    }
+}
+
+TEST(ItemFlight, FastMelonStrikesAWalkingShopperOnceAndBouncesBack) {
+    TestRig rig;
+    Game& g = quiet_round(rig);
+    Shopper s;
+    s.p = {200, 1000};
+    s.state = "walk";
+    g.shoppers.push_back(s);
+    Item& melon = loose(g, "melon", {180, 1000}, {200, 0}, 0.0f, 0.0f);
+    g.update_items(0.01f);
+    EXPECT_EQ(g.shoppers[0].state, "slip");
+    EXPECT_EQ(g.stats.get("bowls"), 1);
+    EXPECT_NEAR(melon.v.x, -60.0f * std::exp(-2.0f * 0.01f), 0.01f);
+    ASSERT_FALSE(g.pops.empty());
+    EXPECT_EQ(g.pops.back().s, "STRIKE!");
+    // Sent back at it during the slip cool-down: no second strike.
+    g.shoppers[0].state = "walk";
+    melon.v = {-200, 0};
+    melon.p = {220, 1000};
+    g.update_items(0.01f);
+    EXPECT_EQ(g.stats.get("bowls"), 1);
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "test_game.h"
+
+namespace {
+Game& quiet_round(TestRig& rig) {
+    Game& g = rig.free_round();
+    g.screen = "play";
+    g.shoppers.clear();
+    g.goals.clear();
+    return g;
+}
+
+// An item about to hit the floor hard in the middle of the left lane.
+void drop(Game& g, const std::string& kind) {
+    Item it = g.new_item({185, 1000}, kind, {1, 0});
+    it.shelf = false;
+    it.z = 0.001f;
+    it.vz = -300.0f;
+    g.items.push_back(it);
+    g.update_items(0.01f);
+}
+}  // namespace
+
+TEST(Mess, EachSplatKindLeavesItsMessAndScoresItsChaos) {
+    struct Case {
+        const char* kind;
+        float chaos;  // at a combo of 5, so x1.5
+        const char* slick;
+        int uses;
+        float r;
+        int splats;
+        std::size_t flours;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"flour", 45.0f, nullptr, 0, 0.0f, 0, 1, "POOF!"},
+        {"honey", 18.0f, "honey", 99, 44.0f, 1, 0, "STICKY!"},
+        {"eggs", 12.0f, "splat", 2, 26.0f, 1, 0, "SPLAT!"},
+        {"melon", 12.0f, "splat", 2, 42.0f, 1, 0, "SPLAT!"},
+        {"soda", 12.0f, "splat", 2, 30.0f, 1, 0, "SPLAT!"},
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        Game& g = quiet_round(rig);
+        g.combo = 5;
+        drop(g, c.kind);
+        EXPECT_FALSE(g.items.back().alive) << c.kind;
+        EXPECT_FLOAT_EQ(g.chaos, c.chaos) << c.kind;
+        EXPECT_EQ(g.stats.get("splats"), c.splats) << c.kind;
+        EXPECT_EQ(g.flours.size(), c.flours) << c.kind;
+        ASSERT_FALSE(g.pops.empty()) << c.kind;
+        EXPECT_EQ(g.pops.back().s, c.text) << c.kind;
+        if (!c.slick) {
+            EXPECT_TRUE(g.slicks.empty()) << c.kind;
+            continue;
+        }
+        ASSERT_EQ(g.slicks.size(), 1u) << c.kind;
+        EXPECT_EQ(g.slicks[0].kind, c.slick) << c.kind;
+        EXPECT_EQ(g.slicks[0].uses, c.uses) << c.kind;
+        EXPECT_FLOAT_EQ(g.slicks[0].r, c.r) << c.kind;
+        EXPECT_EQ(g.slicks[0].p, (Vec2{185, 1000})) << c.kind;
+    }
+}
+
+TEST(Mess, LavaMakesSplatsLastThreeSlips) {
+    TestRig rig;
+    Game& g = quiet_round(rig);
+    g.boosts = {"lava"};
+    drop(g, "jam");
+    ASSERT_EQ(g.slicks.size(), 1u);
+    EXPECT_EQ(g.slicks[0].uses, 3);
+}
+
+TEST(Mess, SpillTripsTwiceThenIsAHarmlessSmearThatGoesAtThirtySeconds) {
+    TestRig rig;
+    Game& g = quiet_round(rig);
+    drop(g, "eggs");
+    Vec2 edge{185 + 26 + 5, 1000};
+    ASSERT_NE(g.slick_at(edge), nullptr) << "reach is the radius plus 6";
+    EXPECT_EQ(g.slick_at({185 + 26 + 7, 1000}), nullptr);
+    g.use_slick(*g.slick_at(edge));
+    EXPECT_EQ(g.slicks[0].kind, "splat");
+    g.use_slick(*g.slick_at(edge));
+    EXPECT_EQ(g.slicks[0].kind, "smear");
+    EXPECT_EQ(g.slick_at(edge), nullptr) << "a smear trips nobody";
+    g.update_items(29.9f);
+    EXPECT_EQ(g.slicks.size(), 1u);
+    g.update_items(0.2f);
+    EXPECT_TRUE(g.slicks.empty());
+}
+
+TEST(Mess, UntouchedSpillLastsSixtySecondsAndPeelsGoAfterOneSlip) {
+    TestRig rig;
+    Game& g = quiet_round(rig);
+    drop(g, "milk");
+    g.update_items(59.9f);
+    EXPECT_EQ(g.slicks.size(), 1u);
+    g.update_items(0.2f);
+    EXPECT_TRUE(g.slicks.empty());
+
+    g.slicks.push_back({{185, 1500}, 16.0f, hex(0xffe14d), "peel", 1, 0, 0.0f});
+    ASSERT_NE(g.slick_at({185, 1500}), nullptr);
+    g.use_slick(*g.slick_at({185, 1500}));
+    EXPECT_TRUE(g.slicks.empty());
+}
+
+TEST(Mess, HoneyIsStickyButNeverSlippery) {
+    TestRig rig;
+    Game& g = quiet_round(rig);
+    drop(g, "honey");
+    EXPECT_TRUE(g.in_honey({185 + 43, 1000}));
+    EXPECT_FALSE(g.in_honey({185 + 45, 1000}));
+    EXPECT_EQ(g.slick_at({185, 1000}), nullptr);
+}
+
+TEST(Mess, FlourCloudHidesOnceGrownUntilSevenSecondsThenFades) {
+    TestRig rig;
+    Game& g = quiet_round(rig);
+    drop(g, "flour");
+    Vec2 near{185 + 60, 1000};
+    g.update_fx(0.2f);
+    EXPECT_FALSE(g.in_flour(near)) << "radius is only 47.5 at 0.2 s";
+    g.update_fx(0.2f);
+    EXPECT_TRUE(g.in_flour(near));
+    g.update_fx(6.59f);
+    EXPECT_TRUE(g.in_flour(near));
+    g.update_fx(0.02f);
+    EXPECT_FALSE(g.in_flour(near)) << "past its life it only fades";
+    EXPECT_EQ(g.flours.size(), 1u);
+    g.update_fx(1.0f);
+    EXPECT_TRUE(g.flours.empty());
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/mum_lines.h"
+#include "test_game.h"
+
+namespace {
+// A Teen filming the toddler in the top of the left lane, Mum far below.
+Shopper filming(Game& g) {
+    Shopper s;
+    s.ty = &shopper_type("Teen");
+    s.p = {185, 500};
+    s.state = "film";
+    s.timer = 4.5f;
+    s.c0 = g.chaos;
+    s.told = true;
+    s.life = 40.0f;
+    g.pp = {185, 620};
+    g.mum.p = {535, 1880};
+    g.mum.state = "browse";
+    return s;
+}
+}  // namespace
+
+TEST(ShopperFilm, TheVideoGoesViralForHalfTheChaosOnCameraAtLeast150) {
+    for (auto [made, bonus] : {std::pair{0.0f, 150.0f}, {250.0f, 150.0f}, {1000.0f, 500.0f}}) {
+        TestRig rig;
+        Game& g = rig.free_round();
+        g.chaos = 300.0f;
+        Shopper s = filming(g);
+        g.update_shopper(s, 0.5f);
+        EXPECT_EQ(s.dir, Vec2(0, 1)) << "faces the toddler";
+        g.chaos += made;
+        for (int i = 0; i < 7; ++i) g.update_shopper(s, 0.5f);
+        EXPECT_EQ(s.state, "film") << "4 s in";
+        g.update_shopper(s, 0.5f);
+        ASSERT_EQ(s.state, "leave");
+        EXPECT_FLOAT_EQ(g.chaos, 300.0f + made + bonus) << made;
+        EXPECT_EQ(g.stats.get("viral"), 1);
+        EXPECT_EQ(s.say, "posted. ur famous kid");
+        EXPECT_EQ(s.route.back(), Game::nearest_exit(s.p));
+    }
+}
+
+TEST(ShopperFilm, MumCatchesTheFilmingUpCloseOrInHerLook) {
+    struct Case {
+        const char* what;
+        Vec2 mum;
+        const char* state;
+        bool caught;
+    };
+    const Case cases[] = {
+        {"close by, whatever she does", {185, 700}, "browse", true},
+        {"far off, browsing", {185, 900}, "browse", false},
+        {"far off, looking this way", {185, 900}, "look", true},
+        {"far off, hunting this way", {185, 900}, "hunt", true},
+        {"looking, but the island is in the way", {535, 500}, "look", false},
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        Game& g = rig.free_round();
+        Shopper s = filming(g);
+        g.mum.p = c.mum;
+        g.mum.state = c.state;
+        g.mum.dir = (s.p - c.mum).unit();
+        g.suspicion = 30.0f;
+        g.update_shopper(s, 0.1f);
+        EXPECT_EQ(s.state, c.caught ? "flee" : "film") << c.what;
+        if (!c.caught) continue;
+        EXPECT_FLOAT_EQ(g.suspicion, 50.0f) << c.what;
+        EXPECT_EQ(s.say, "ok ok deleting");
+        EXPECT_NE(std::find(MUM_FILM.begin(), MUM_FILM.end(), g.mum.line), MUM_FILM.end());
+        EXPECT_EQ(g.stats.get("viral"), 0);
+    }
+}
+
+TEST(ShopperFilm, TheTeenFilmsInsteadOfTellingAndOnlyOnce) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    Shopper s;
+    s.ty = &shopper_type("Teen");
+    s.p = {185, 1000};
+    s.state = "browse";
+    s.timer = 1000.0f;
+    s.life = 1000.0f;
+    g.pp = {185, 1050};
+    g.guilty_t = 100.0f;
+    g.chaos = 77.0f;
+    for (int i = 0; i < 15; ++i) g.update_shopper(s, 0.02f);
+    ASSERT_EQ(s.state, "film");
+    EXPECT_TRUE(s.told);
+    EXPECT_FLOAT_EQ(s.c0, 77.0f);
+    EXPECT_TRUE(s.route.empty());
+    EXPECT_EQ(g.stats.get("spotted"), 0);
+    // Caught and running, it never notices again.
+    g.mum.p = {185, 1150};
+    g.update_shopper(s, 0.02f);
+    ASSERT_EQ(s.state, "flee");
+    s.state = "walk";
+    s.route.clear();
+    for (int i = 0; i < 50; ++i) g.update_shopper(s, 0.02f);
+    EXPECT_NE(s.state, "film");
+    EXPECT_NE(s.state, "tattle");
+}

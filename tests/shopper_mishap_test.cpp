@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/shopper_lines.h"
+#include "test_game.h"
+
+namespace {
+Shopper standing(const char* type, Vec2 p) {
+    Shopper s;
+    s.ty = &shopper_type(type);
+    s.p = p;
+    s.state = "browse";
+    s.timer = 1000.0f;
+    s.life = 1000.0f;
+    return s;
+}
+}  // namespace
+
+TEST(ShopperMishap, AFreezeLasts3Point2SecondsThenTheyWanderOff) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    Shopper s = standing("Gym Bro", {185, 1000});
+    s.state = "frozen";
+    s.timer = 3.2f;
+    Vec2 at = s.p;
+    for (int i = 0; i < 63; ++i) g.update_shopper(s, 0.05f);
+    EXPECT_EQ(s.state, "frozen") << "3.15 s in";
+    EXPECT_EQ(s.p, at) << "frozen means standing still";
+    g.update_shopper(s, 0.05f);
+    g.update_shopper(s, 0.05f);
+    EXPECT_EQ(s.state, "walk");
+    EXPECT_FALSE(s.route.empty());
+    EXPECT_NE(std::find(FORGOT.begin(), FORGOT.end(), s.say), FORGOT.end()) << s.say;
+}
+
+TEST(ShopperMishap, ATripScoresFallsOverAndGetsUpAfterTwoSeconds) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    for (auto [type, dir, side] : {std::tuple{"Old Bert", Vec2{-1, 0}, -1.0f}, {"Gary", Vec2{0, 1}, 1.0f}}) {
+        Shopper s = standing(type, {185, 1000});
+        s.dir = dir;
+        s.route = {{185, 1500}};
+        float chaos = g.chaos;
+        int slips = g.stats.get("slips");
+        g.trip(s, 40.0f);
+        EXPECT_EQ(s.state, "slip");
+        EXPECT_TRUE(s.route.empty());
+        EXPECT_FLOAT_EQ(g.chaos - chaos, 40.0f * g.mult());
+        EXPECT_EQ(g.stats.get("slips"), slips + 1);
+        const auto& cries = s.ty->slip;
+        EXPECT_NE(std::find(cries.begin(), cries.end(), s.say), cries.end());
+        for (int i = 0; i < 30; ++i) g.update_shopper(s, 0.05f);
+        // Over the way it faced; facing down falls to the right.
+        EXPECT_NEAR(s.rot, side * std::numbers::pi_v<float> / 2.0f, 0.01f) << type;
+        for (int i = 0; i < 12; ++i) g.update_shopper(s, 0.05f);
+        EXPECT_EQ(s.state, "walk") << type;
+        EXPECT_FLOAT_EQ(s.rot, 0.0f);
+    }
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/mum_lines.h"
+#include "test_game.h"
+
+namespace {
+// A shopper standing still in the left lane, facing the way it is told.
+Shopper standing(const char* type, Vec2 p, Vec2 dir) {
+    Shopper s;
+    s.ty = &shopper_type(type);
+    s.p = p;
+    s.dir = dir;
+    s.state = "browse";
+    s.timer = 1000.0f;
+    s.life = 1000.0f;
+    return s;
+}
+
+bool in_pool(const std::vector<std::string>& pool, const std::string& line) {
+    return std::find(pool.begin(), pool.end(), line) != pool.end();
+}
+}  // namespace
+
+TEST(ShopperNotice, SightCombinesHearingConeAndShelves) {
+    const Vec2 up{0, -1}, down{0, 1};
+    struct Case {
+        const char* what;
+        const char* type;
+        Vec2 at, dir, toddler;
+        const char* aisle;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"close behind is heard", "Old Bert", {185, 1000}, up, {185, 1110}, "zindle", true},
+        {"further behind is not", "Old Bert", {185, 1000}, up, {185, 1150}, "zindle", false},
+        {"ahead within the cone", "Old Bert", {185, 1000}, down, {185, 1190}, "zindle", true},
+        {"ahead beyond its vision", "Old Bert", {185, 1000}, down, {185, 1250}, "zindle", false},
+        {"a sharper eye sees further", "Coupon Lady", {185, 1000}, down, {185, 1250}, "zindle", true},
+        {"outside the cone's angle", "Coupon Lady", {100, 1000}, down, {260, 1050}, "zindle", false},
+        {"not through the island", "Gary", {280, 500}, {1, 0}, {440, 500}, "zindle", false},
+        {"nor heard through it", "Gary", {290, 1480}, up, {430, 1480}, "checkout", false},
+        {"the checkout hears further", "Old Bert", {185, 1000}, up, {185, 1190}, "checkout", true},
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        Game& g = rig.free_round(c.aisle);
+        Shopper s = standing(c.type, c.at, c.dir);
+        g.pp = c.toddler;
+        EXPECT_EQ(g.sees(s, g.pp), c.seen) << c.what;
+    }
+}
+
+TEST(ShopperNotice, PacifierHidesTheToddler) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    Shopper s = standing("Old Bert", {185, 1000}, {0, 1});
+    g.pp = {185, 1050};
+    ASSERT_TRUE(g.sees(s, g.pp));
+    g.power = "pacifier";
+    EXPECT_FALSE(g.sees(s, g.pp));
+    // Only the toddler is hidden, not the floor around it.
+    EXPECT_TRUE(g.sees(s, g.pp + Vec2{0, 1}));
+}
+
+TEST(ShopperNotice, OnlyGuiltSeenForAQuarterSecondSendsThemToMum) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    g.pp = {185, 1060};
+    Shopper s = standing("Gym Bro", {185, 1000}, {0, 1});
+
+    // Behaving: watching does not count.
+    for (int i = 0; i < 50; ++i) g.update_shopper(s, 0.02f);
+    EXPECT_EQ(s.state, "browse");
+    EXPECT_FLOAT_EQ(s.notice, 0.0f);
+
+    g.guilty_t = 2.0f;
+    g.last_crime = "knocking over the eggs";
+    for (int i = 0; i < 12; ++i) g.update_shopper(s, 0.02f);
+    EXPECT_EQ(s.state, "browse") << "0.24 s is not long enough";
+    EXPECT_GT(s.notice, 0.2f);
+    g.update_shopper(s, 0.02f);
+    g.update_shopper(s, 0.02f);
+    EXPECT_EQ(s.state, "tattle");
+    EXPECT_EQ(s.say, "!");
+    EXPECT_FALSE(s.route.empty());
+    EXPECT_EQ(s.route.back(), g.mum.p);
+    EXPECT_EQ(g.stats.get("spotted"), 1);
+    EXPECT_EQ(g.crimes["knocking over the eggs"], 1);
+    EXPECT_FALSE(s.told) << "has not told Mum yet";
+
+    // Out of sight, the notice wears off again.
+    Shopper t = standing("Gym Bro", {185, 1000}, {0, 1});
+    t.notice = 0.2f;
+    g.pp = {535, 1800};
+    g.update_shopper(t, 0.05f);
+    EXPECT_NEAR(t.notice, 0.15f, 1e-5f);
+}
+
+TEST(ShopperNotice, SomeNeverNotice) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    g.pp = {185, 1060};
+    Shopper grandma = standing("Grandma", {185, 1000}, {0, 1});
+    Shopper tyler = standing("Tyler", {185, 1000}, {0, 1});
+    Shopper told = standing("Gym Bro", {185, 1000}, {0, 1});
+    told.told = true;
+    g.guilty_t = 100.0f;
+    for (int i = 0; i < 100; ++i)
+        for (Shopper* s : {&grandma, &tyler, &told}) g.update_shopper(*s, 0.02f);
+    for (Shopper* s : {&grandma, &tyler, &told}) {
+        EXPECT_EQ(s->state, "browse") << s->ty->name;
+        EXPECT_FLOAT_EQ(s->notice, 0.0f) << s->ty->name;
+    }
+    EXPECT_EQ(g.stats.get("spotted"), 0);
+}
+
+TEST(ShopperNotice, TattleReachesMumAndRaisesHerSuspicion) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    g.mum.p = {535, 1400};
+    g.suspicion = 10.0f;
+    g.last_crime = "screaming";
+    Shopper s = standing("Coupon Lady", {185, 900}, {0, 1});
+    s.state = "tattle";
+    s.route = g.route(s.p, g.mum.p);
+    int steps = 0;
+    while (s.state == "tattle" && steps < 2000) {
+        g.update_shopper(s, 0.02f);
+        ++steps;
+        // Mum wanders off; the tattler follows her.
+        if (steps == 100) g.mum.p = {535, 1700};
+    }
+    ASSERT_EQ(s.state, "leave");
+    EXPECT_LE(dist(s.p, g.mum.p), 70.0f);
+    // About 900 units at 1.5 x 66 units/s.
+    EXPECT_LT(steps * 0.02f, 12.0f);
+    EXPECT_FLOAT_EQ(g.suspicion, 50.0f);
+    EXPECT_EQ(g.stats.get("tattles"), 1);
+    EXPECT_EQ(g.crimes["screaming"], 1);
+    EXPECT_TRUE(s.told);
+    EXPECT_TRUE(in_pool(MUM_HEARD, g.mum.line)) << g.mum.line;
+    EXPECT_EQ(s.route.back(), Game::nearest_exit(s.p));
+
+    // Suspicion stops at 100.
+    g.suspicion = 90.0f;
+    Shopper t = standing("Gary", g.mum.p + Vec2{0, -40}, {0, 1});
+    t.state = "tattle";
+    g.update_shopper(t, 0.02f);
+    EXPECT_FLOAT_EQ(g.suspicion, 100.0f);
+}
+
+TEST(ShopperNotice, AFrozenTattlerHasNotToldAndNoticesAgain) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    g.pp = {185, 1060};
+    Shopper s = standing("Old Bert", {185, 1000}, {0, 1});
+    s.state = "frozen";
+    s.timer = 0.01f;
+    g.guilty_t = 100.0f;
+    g.update_shopper(s, 0.02f);
+    EXPECT_EQ(s.state, "walk");
+    for (int i = 0; i < 20 && s.state == "walk"; ++i) g.update_shopper(s, 0.02f);
+    EXPECT_EQ(s.state, "tattle");
+}
