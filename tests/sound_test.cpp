@@ -6,6 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/sound_dump.h"
 #include "test_game.h"
 

@@ -13,7 +13,6 @@ inline constexpr float BROWN_HOLD = 1.4f;     // held this long, the Code Brown 
 inline constexpr float BROWN_MAX_HOLD = 3.0f; // held longer, it goes off by itself
 inline constexpr float CHEW = 1.1f;
 inline constexpr float GUILT = 2.2f;
-inline constexpr float STILL = 25.0f;         // slower than this counts as standing still
 inline constexpr float BELT_SPEED = 120.0f;
 inline constexpr float SCAN_Y = 900.0f;
 inline constexpr float DISPLAY_RUN_SPEED = 60.0f;  // faster than this, running into a display knocks it over

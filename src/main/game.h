@@ -238,6 +238,8 @@ public:
     float scan_cd = 0.0f;
 
     void move_toddler(float dt);
+    // Target speed with every factor that applies; runs the gag and brain-freeze clocks down.
+    float toddler_speed(float dt);
     void sweep(float dt);
     void update_charge(Vec2 move, float dt);
     // The section the toddler is pushing into, or -1.

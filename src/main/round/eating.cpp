@@ -1,0 +1,59 @@
+// Snacks off the floor: the belly fills, sweets give a rush, lollies freeze the brain.
+#include <algorithm>
+
+#include "content/items.h"
+#include "content/mum_rules.h"
+#include "content/palette.h"
+#include "content/toddler_lines.h"
+#include "content/toddler_rules.h"
+#include "main/game.h"
+
+namespace {
+constexpr float MOUTH_R = 30.0f;
+constexpr float FLOOR_Z = 8.0f;  // higher than this a snack is still flying
+constexpr float STICKY_R = 110.0f;
+constexpr float STICKY_PULL = 260.0f;
+}  // namespace
+
+void Game::eat_snacks() {
+    const bool sticky = perk == "sticky";
+    for (Item& it : items) {
+        if (it.shelf || !it.alive || it.z > FLOOR_Z) continue;
+        const ItemDef& def = item_def(it.kind);
+        if (def.edible <= 0) continue;
+        float d = dist(it.p, pp);
+        if (sticky && d >= 1.0f && d <= STICKY_R && belly < 100.0f && pspeed > 2.0f * STILL) {
+            // Runs on the real frame time, so the pull keeps its pace in slow motion.
+            it.p += (pp - it.p).unit() * STICKY_PULL * frame_dt;
+            d = dist(it.p, pp);
+        }
+        if (d > MOUTH_R) continue;
+
+        it.alive = false;
+        const float before = belly;
+        belly = std::min(100.0f, belly + static_cast<float>(def.edible));
+        add_chaos(3.0f);
+        stats["eaten"] += 1;
+        chew_t = sticky ? 2.0f * CHEW : CHEW;
+        goal_event("eat");
+        last_crime = "eating " + it.kind + " off the floor";
+        goal_event("eat_" + it.kind);
+        if (it.kind == "lolly") {
+            brainfreeze_t = 1.0f;
+            pop(pp - Vec2{0, 160}, rng.pick(BRAIN_FREEZE), SKY, 34, "brainfreeze");
+        }
+        pop(pp - Vec2{0, 95}, rng.pick(NOMS), WHITE, 26, "nom");
+        burst(pp - Vec2{0, 50}, def.col, 5, 90.0f);
+        play("chomp", static_cast<float>(rng.range(0.9, 1.2)));
+        if (it.kind == "banana" || std::find(boosts.begin(), boosts.end(), "banana") != boosts.end())
+            slicks.push_back({it.p, 16.0f, YELLOW, "peel", 1, rng.integer() % 500, 0.0f});
+        if (it.kind == "candy" || twist == "sugar") {
+            if (sugar_t > 0.0f) goal_event("sugar2");
+            sugar_t = 4.0f;
+            pop(pp - Vec2{0, 130}, "SUGAR RUSH!", PINK, 36, "sugar");
+            play("sugar");
+        }
+        if (before < 100.0f && belly >= 100.0f)
+            pop(pp - Vec2{0, 150}, "CODE BROWN READY (hold it!)", STINK, 34, "ready");
+    }
+}
