@@ -66,7 +66,9 @@ TEST(AisleSelect, CardsShrinkOnShortViews) {
             const ButtonHit* b = hit(g, id);
             ASSERT_NE(b, nullptr);
             EXPECT_FLOAT_EQ(b->r.h, c.card_h);
-            if (prev_bottom >= 0) EXPECT_FLOAT_EQ(b->r.y - prev_bottom, 14.0f);
+            if (prev_bottom >= 0) {
+                EXPECT_FLOAT_EQ(b->r.y - prev_bottom, 14.0f);
+            }
             prev_bottom = b->r.y + b->r.h;
         }
         // The cards never run into the BACK button.

@@ -58,7 +58,7 @@ TEST(TitleScreen, DailyAndTripButtonsFollowProgress) {
         g.pf.canvas = &rec;
         g.rounds_played = c.rounds;
         g.stars_ever = c.stars;
-        g.last_daily_scored = c.last_daily;
+        g.daily_date = c.last_daily;
         g.draw();
         Drawn d = drawn(rec, g, "daily");
         EXPECT_EQ(d.caption, c.daily);

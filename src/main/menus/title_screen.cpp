@@ -81,7 +81,7 @@ void Game::draw_title() {
 
     const float hw = (vw - 96) / 2 - 8;
     const float bw4 = (vw - 132) / 4;
-    const bool daily_done = !last_daily_scored.empty() && last_daily_scored >= today();
+    const bool daily_done = !daily_date.empty() && daily_date >= today();
     button({48, by, vw - 96, 100}, "PLAY!", "play", true, 60);
     button({48, by + 112, hw, 72}, daily_done ? "DAILY: DONE" : "DAILY SKRUMBLE", "daily",
            !daily_done && rounds_played > 0, 30);
