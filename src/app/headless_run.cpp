@@ -17,6 +17,7 @@
 #include "platform/headless/headless_keys.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/null_canvas.h"
+#include "platform/toml_config_store.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -45,8 +46,11 @@ int run_headless(const Options& o) {
     pf.audio = &audio;
     pf.device = &device;
     pf.keys = &keys;
+    TomlConfigStore config(o.data_dir.empty() ? default_data_dir() : o.data_dir);
+    pf.config = &config;
 
     Game g(pf);
+    if (!o.api.empty()) g.api_base = o.api;
     g.seeded = o.seed.has_value();
     g.seed = o.seed.value_or(0);
     g.font_path = SKRUMBLE_FONT_PATH;

@@ -93,3 +93,17 @@ void Game::open_board(const std::string& from) {
     screen = "board";
     lb_fetch();
 }
+DailySummary Game::finish_daily(int total, const std::string& d) {
+    DailySummary s;
+    s.present = true;
+    s.scored = true;
+    s.score = total;
+    s.date = d;
+    daily_date = d;
+    daily_score = total;
+    return s;
+}
+int Game::day_number(const std::string&) const { return 0; }
+void Game::check_badges() {}
+void Game::trip_leg_done() { screen = "results"; }
+void Game::lb_new_identity() {}

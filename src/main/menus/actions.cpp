@@ -177,8 +177,8 @@ const std::map<std::string, Action>& plain_actions() {
              g.save_game();
              g.play("blip", HIGH_CLICK);
              // The day's board already shows the old name: move the score over to the new one.
-             if (!g.last_daily_scored.empty() && g.last_daily_scored == g.lb_view_date)
-                 g.lb_post_daily(g.daily_score, g.last_daily_scored);
+             if (!g.daily_date.empty() && g.daily_date == g.lb_view_date)
+                 g.lb_post_daily(g.daily_score, g.daily_date);
          }},
         {"lb_delete",
          [](Game& g) {
