@@ -105,5 +105,5 @@ DailySummary Game::finish_daily(int total, const std::string& d) {
 }
 int Game::day_number(const std::string&) const { return 0; }
 void Game::check_badges() {}
-void Game::trip_leg_done() { screen = "results"; }
+void Game::trip_leg_done() { screen = "trip_next"; }
 void Game::lb_new_identity() {}

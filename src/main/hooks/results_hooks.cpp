@@ -1,12 +1,6 @@
 // Until results and the round's cards land.
 #include "main/game.h"
 
-void Game::finish_round() {
-    ++rounds_played;
-    stars_ever += stars;
-    save_game();
-    screen = "results";
-}
 void Game::draw_results() {}
 void Game::draw_settings() {}
 void Game::draw_intro() {}
