@@ -5,4 +5,3 @@ void Game::draw_results() {}
 void Game::draw_settings() {}
 void Game::draw_intro() {}
 void Game::draw_pause() {}
-std::string Game::share_text() const { return "Aisle Zindle Skrumble"; }
