@@ -1,7 +1,6 @@
 // Until the drawing kit and screens land.
 #include "main/game.h"
 
-void Game::build_atlas() {}
 void Game::draw_title() {}
 void Game::draw_world() {}
 void Game::draw_hud(bool) {}
