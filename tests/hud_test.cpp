@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "recording_canvas.h"
+#include "view_recorder.h"
 #include "content/palette.h"
 #include "content/store_layout.h"
 #include "test_game.h"
@@ -14,7 +14,7 @@ namespace {
 // A free round on the play screen, drawn onto a recording canvas.
 struct HudRig {
     TestRig rig;
-    RecordingCanvas cv;
+    ViewRecorder cv;
     Game& g;
     HudRig() : g(rig.free_round()) {
         g.pf.canvas = &cv;
@@ -102,7 +102,7 @@ TEST(Hud, TopBandTexts) {
     h.g.strikes = 0;
     h.draw();
     EXPECT_NE(h.cv.find("ALL STARS! KEEP GOING!"), nullptr);
-    const RecordingCanvas::Text* s = h.cv.find("SUSPICION");
+    const ViewRecorder::Text* s = h.cv.find("SUSPICION");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->s, "SUSPICION");
 }
@@ -113,7 +113,7 @@ TEST(Hud, MultiplierSitsJustRightOfTheScore) {
     h.g.combo = 15;
     ASSERT_FLOAT_EQ(h.g.mult(), 2.5f);
     h.draw();
-    const RecordingCanvas::Text* m = h.cv.find("x2.5");
+    const ViewRecorder::Text* m = h.cv.find("x2.5");
     ASSERT_NE(m, nullptr);
     EXPECT_FLOAT_EQ(m->pos.x, 36 + h.cv.measure("900", 54));
     EXPECT_GE(m->size, 32);
@@ -133,12 +133,12 @@ TEST(Hud, GoalChipsCountUntilDone) {
 
     goal.done = true;
     h.draw();
-    const RecordingCanvas::Text* t = h.cv.find(desc);
+    const ViewRecorder::Text* t = h.cv.find(desc);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->s, desc);
     EXPECT_EQ(t->col, GREY);
     // Struck through in green.
-    bool struck = std::any_of(h.cv.segs.begin(), h.cv.segs.end(), [&](const RecordingCanvas::Seg& s) {
+    bool struck = std::any_of(h.cv.segs.begin(), h.cv.segs.end(), [&](const ViewRecorder::Seg& s) {
         return s.a == Vec2{42, HUD_H + 8 + 15} && s.col.g > s.col.r;
     });
     EXPECT_TRUE(struck);
@@ -167,7 +167,7 @@ TEST(Hud, PaMessageTypesOutAndFades) {
     EXPECT_EQ(typed(), 90u);
     h.g.pa.t = 0.2f;
     h.draw();
-    const RecordingCanvas::Text* label = h.cv.find("STORE PA");
+    const ViewRecorder::Text* label = h.cv.find("STORE PA");
     ASSERT_NE(label, nullptr);
     EXPECT_NEAR(label->col.a, 0.5f, 1e-5f);
 }

@@ -1,57 +1,63 @@
 #pragma once
-// A canvas that keeps what was drawn, for tests that check the picture's content.
+// A canvas that remembers what was drawn, for tests that check what a screen shows.
 #include <string>
 #include <vector>
 
 #include "platform/null_canvas.h"
 
-struct RecordingCanvas : NullCanvas {
-    using NullCanvas::fill_poly;
+class RecordingCanvas : public NullCanvas {
+public:
     struct Text {
         std::string s;
-        Vec2 pos;
+        Vec2 pos;  // in the frame it was drawn in
         float size;
         Color col;
     };
-    struct Copy {
-        Rect src, dst;
-    };
-    struct Seg {
-        Vec2 a, b;
-        float width;
-        Color col;
-    };
-    std::vector<Text> texts;
-    std::vector<Copy> copies;
     struct Poly {
-        std::vector<Vec2> pts;
+        Rect bounds;
         Color col;
     };
-    std::vector<Poly> polys;
-    std::vector<Seg> segs;
+    struct Push {
+        Vec2 origin;
+        float angle;
+    };
 
+    using NullCanvas::fill_poly;
+    void fill_poly(const Vec2* p, int n, Color c) override {
+        if (n <= 0) return;
+        Vec2 lo = p[0], hi = p[0];
+        for (int i = 1; i < n; ++i) {
+            lo = {std::min(lo.x, p[i].x), std::min(lo.y, p[i].y)};
+            hi = {std::max(hi.x, p[i].x), std::max(hi.y, p[i].y)};
+        }
+        polys.push_back({{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, c});
+    }
+    void push(Vec2 o, float a, float, float) override { pushes.push_back({o, a}); }
     void text(const std::string& s, Vec2 pos, float size, Color fill, TextAlign, float, Color) override {
         texts.push_back({s, pos, size, fill});
     }
-    float text_wrapped(const std::string& s, Vec2 pos, float w, float size, Color fill, TextAlign a, float o,
-                       Color ink, float gap) override {
+    float text_wrapped(const std::string& s, Vec2 pos, float, float size, Color fill, TextAlign, float, Color,
+                       float gap) override {
         texts.push_back({s, pos, size, fill});
-        return NullCanvas::text_wrapped(s, pos, w, size, fill, a, o, ink, gap);
+        return size * gap;
     }
-    void texture_region(TextureId, Rect src, Rect dst, Color) override { copies.push_back({src, dst}); }
-    void fill_poly(const Vec2* p, int n, Color c) override { polys.push_back({{p, p + n}, c}); }
-    void segment(Vec2 a, Vec2 b, float width, Color c) override { segs.push_back({a, b, width, c}); }
+    // Every glyph two thirds of the size wide, so widths come out exact.
+    float measure(const std::string& s, float size) override {
+        return static_cast<float>(s.size()) * size * 2.0f / 3.0f;
+    }
 
     void clear() {
         texts.clear();
-        copies.clear();
         polys.clear();
-        segs.clear();
+        pushes.clear();
     }
-    // The first text drawn that contains s, or nullptr.
     const Text* find(const std::string& s) const {
         for (const Text& t : texts)
-            if (t.s.find(s) != std::string::npos) return &t;
+            if (t.s == s) return &t;
         return nullptr;
     }
+
+    std::vector<Text> texts;
+    std::vector<Poly> polys;
+    std::vector<Push> pushes;
 };

@@ -59,3 +59,31 @@ TEST(ShopperMishap, ATripScoresFallsOverAndGetsUpAfterTwoSeconds) {
         EXPECT_FLOAT_EQ(s.rot, 0.0f);
     }
 }
+
+TEST(ShopperMishap, SlipsOnASpillOnlyOnceEveryFiveSeconds) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    Slick sl;
+    sl.p = {185, 1000};
+    sl.r = 40.0f;
+    sl.uses = 99;
+    g.slicks.push_back(sl);
+    Shopper s = standing("Coupon Lady", {185, 1000});
+    g.update_shopper(s, 0.02f);
+    EXPECT_EQ(s.state, "slip");
+    EXPECT_EQ(g.stats.get("slips"), 1);
+    // Gets up on the same spill, still shaken: no second fall yet.
+    s.route.clear();
+    for (int i = 0; i < 200; ++i) {
+        g.update_shopper(s, 0.02f);
+        s.p = {185, 1000};
+        s.route.clear();
+    }
+    EXPECT_EQ(g.stats.get("slips"), 1) << "4 s after the fall";
+    for (int i = 0; i < 60; ++i) {
+        g.update_shopper(s, 0.02f);
+        s.p = {185, 1000};
+        s.route.clear();
+    }
+    EXPECT_EQ(g.stats.get("slips"), 2) << "5.2 s after the fall";
+}

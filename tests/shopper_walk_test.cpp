@@ -82,3 +82,25 @@ TEST(ShopperWalk, SecuritySpeedsUpAndSeesFurtherWithSuspicion) {
         EXPECT_FLOAT_EQ(s.vis, vis);
     }
 }
+
+TEST(ShopperWalk, SecurityClosesInOnTheToddlerButOnlyWhereItCanStand) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    g.suspicion = 60.0f;
+    // Beside the bottom island, where a raw offset often lands inside it.
+    g.pp = {290, 1700};
+    int near = 0;
+    for (int i = 0; i < 200; ++i) {
+        Shopper s = walker(g, "Security", {185, 1000});
+        s.state = "browse";
+        s.timer = 0.001f;
+        g.update_shopper(s, 0.02f);
+        ASSERT_EQ(s.state, "walk");
+        Vec2 dest = s.route.back();
+        for (const Rect& r : g.solids) ASSERT_FALSE(r.grown(18.0f).contains(dest)) << dest.x << "," << dest.y;
+        ASSERT_GE(dest.x, 18.0f);
+        ASSERT_LE(dest.x, 702.0f);
+        near += dist(dest, g.pp) < 260.0f;
+    }
+    EXPECT_GT(near, 150) << "should head for the toddler";
+}

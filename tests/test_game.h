@@ -1,26 +1,51 @@
 #pragma once
 // A game on the headless platform, for tests that drive it through its entry points.
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "main/game.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/null_canvas.h"
+#include "platform/toml_config_store.h"
+
+// A fresh directory under the system's temporary folder, removed with everything in it.
+struct ScratchDir {
+    std::string path;
+    ScratchDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "skrumble-test-XXXXXX").string();
+        if (mkdtemp(tmpl.data())) path = tmpl;
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    std::string file(const std::string& name) const { return path + "/" + name; }
+};
 
 struct TestRig {
     HeadlessDevice device;
     HeadlessKeys keys;
     NullCanvas canvas;
     RecordingAudio audio;
+    std::unique_ptr<TomlConfigStore> config;
     std::unique_ptr<Game> game;
 
-    explicit TestRig(uint64_t seed = 1) {
+    // With a data directory the game loads and saves save.cfg there; without one it keeps nothing.
+    explicit TestRig(uint64_t seed = 1, const std::string& data_dir = "") {
         Platform pf;
         pf.canvas = &canvas;
         pf.audio = &audio;
         pf.device = &device;
         pf.keys = &keys;
+        if (!data_dir.empty()) {
+            config = std::make_unique<TomlConfigStore>(data_dir);
+            pf.config = config.get();
+        }
         device.date_override = "2026-12-30";
         game = std::make_unique<Game>(pf);
         game->seeded = true;

@@ -6,13 +6,13 @@
 
 #include "content/palette.h"
 #include "crude/boil.h"
-#include "recording_canvas.h"
+#include "view_recorder.h"
 #include "test_game.h"
 
 namespace {
 struct WorldRig {
     TestRig rig;
-    RecordingCanvas cv;
+    ViewRecorder cv;
     Game& g;
     WorldRig() : g(rig.free_round()) {
         g.pf.canvas = &cv;
@@ -24,7 +24,7 @@ struct WorldRig {
         g.draw_world();
     }
     // Mum's cone: the fan polygon that starts at her feet.
-    const RecordingCanvas::Poly* cone() const {
+    const ViewRecorder::Poly* cone() const {
         for (const auto& p : cv.polys)
             if (p.pts.size() == 22 && p.pts.front() == g.mum.p) return &p;
         return nullptr;
@@ -112,14 +112,14 @@ TEST(WorldView, ConeStopsAtShelvesAndOnlyShowsWhileMumWatches) {
     }
     g.mum.state = "look";
     w.draw();
-    const RecordingCanvas::Poly* c = w.cone();
+    const ViewRecorder::Poly* c = w.cone();
     ASSERT_NE(c, nullptr);
     EXPECT_NEAR(c->pts[11].x, 360 + range / 4, 0.01f);  // ray 10 of 0..20
     EXPECT_NEAR(dist(c->pts[1], g.mum.p), range, 0.01f);
     EXPECT_GT(c->col.r, c->col.b);  // red
 
     auto stripes = [&] {
-        return std::count_if(w.cv.segs.begin(), w.cv.segs.end(), [&](const RecordingCanvas::Seg& s) {
+        return std::count_if(w.cv.segs.begin(), w.cv.segs.end(), [&](const ViewRecorder::Seg& s) {
             return s.a == g.mum.p && s.col.r == 1 && s.col.g == 1 && s.col.b == 1;
         });
     };

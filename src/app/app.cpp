@@ -13,6 +13,7 @@ namespace {
 int run_window(const Options& o) {
     SdlWindow window;
     window.date_override = o.date;
+    window.data_dir = o.data_dir;
     std::string error;
     if (!window.open(error)) {
         std::fprintf(stderr,
@@ -22,6 +23,7 @@ int run_window(const Options& o) {
         return 1;
     }
     Game g(window.platform());
+    if (!o.api.empty()) g.api_base = o.api;
     g.seeded = o.seed.has_value();
     g.seed = o.seed.value_or(0);
     g.font_path = SKRUMBLE_FONT_PATH;

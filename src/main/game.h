@@ -68,8 +68,11 @@ public:
     int atlas_tex = 0;
     std::map<std::string, int> atlas_row;
     int atlas_wait = -1;
+    int atlas_pending = 0;  // painted, not yet picked up
 
     void build_atlas();
+    // End of a draw pass: paints the requested atlas, then hands it over a frame later.
+    void atlas_frame_done();
 
     // =====================================================================
     // Input: stick, buttons and back
@@ -362,6 +365,7 @@ public:
     float spin_run = 0.0f;
     float spin_t = 0.0f;
     float spin_cd = 0.0f;
+    std::set<std::string> synergies_found;  // lifetime, saved
 
     void update_powers(float dt);
     // Called by knock after an item leaves a shelf: a bare section may drop a prize.
@@ -391,16 +395,16 @@ public:
     // =====================================================================
     // Progress, modes and results
     // =====================================================================
-    int rounds_played = 0;
-    int stars_ever = 0;
-    long long total_chaos = 0;
+    int total_chaos = 0;
     int stickers = 0;
     int best = 0;
-    int eggs_total = 0;
+    int rounds_played = 0;
+    int stars_ever = 0;
+    std::map<std::string, int> aisle_best;
+    std::map<std::string, bool> aisles_played;
     bool daily = false;
     std::string perk;
     std::string saved_perk;
-    std::string last_daily_scored;
     TripRun run;
     PartyState party;
     bool finale = false;
@@ -410,19 +414,19 @@ public:
     std::vector<std::string> new_badges;
     bool reset_armed = false;
     RoundResult result;
-    std::map<std::string, int> aisle_best;
 
     void finish_round();
+    static std::string rank_for(int c);
     // Awards a badge; safe to call any number of times.
     void award(const std::string& id);
-    void load_game();
-    // Whether a save file has been written or read in this data directory.
-    bool save_exists() const;
-    void leave_party();
     // Writes the whole save file; wiping progress leaves the saving to the caller.
     void save_game();
+    void load_game();
     void reset_progress();
+    // Whether a save file has been written or read in this data directory.
+    bool save_exists() const;
     std::string share_text() const;
+    void leave_party();
     // Ends any shopping trip without a summary: the run and Mum's upgrades are dropped.
     void clear_trip();
     // The screen the leaderboard's BACK returns to.
@@ -434,19 +438,20 @@ public:
     // =====================================================================
     // Settings
     // =====================================================================
-    bool sound_on = true;
-    bool haptics_on = true;
-    bool shake_on = true;
-    bool calm_on = false;
-    bool lefty = false;
     bool cb_on = false;
+    bool calm_on = false;
     bool thumb_on = false;
     bool big_text = false;
+    bool shake_on = true;
+    bool sound_on = true;
+    bool haptics_on = true;
     bool online_on = false;
+    bool lefty = false;
 
     // =====================================================================
     // Shop, outfits and perks
     // =====================================================================
+    std::set<std::string> owned;
     std::string outfit;
     std::string shop_tab = "outfits";
     int shop_page = 0;
@@ -458,22 +463,35 @@ public:
     // =====================================================================
     // Badges
     // =====================================================================
+    std::map<std::string, std::string> badges;  // badge id -> date earned
+    int eggs_total = 0;
     std::string badge_sel;
+
+    void check_badges();
 
     // =====================================================================
     // Daily challenge
     // =====================================================================
+    std::string daily_date;  // date of the last scored daily go
     int daily_score = 0;
+    int daily_best = 0;
     int streak = 0;
+    int streak_best = 0;
 
     std::string today() const;
     void start_daily();
+    int day_number(const std::string& d) const;
+    DailySummary finish_daily(int total, const std::string& d);
 
     // =====================================================================
     // Shopping trip
     // =====================================================================
+    int trips_done = 0;
+    int trip_best = 0;
+
     bool trip_open() const;
     void start_trip();
+    void trip_leg_done();
 
     // =====================================================================
     // Party
@@ -483,7 +501,9 @@ public:
     // =====================================================================
     // Leaderboard and update notice
     // =====================================================================
+    std::string lb_player;
     std::string lb_code;
+    std::string api_base = "https://skrumble.fun";
     std::vector<LbRow> lb_rows;
     std::string lb_status;
     bool lb_del_armed = false;
@@ -491,6 +511,7 @@ public:
     UpdateNotice upd;
 
     std::string lb_random_code();
+    void lb_new_identity();
     void lb_post_daily(int score, const std::string& date);
     void lb_fetch();
     void lb_switch(bool on);
@@ -518,6 +539,8 @@ public:
     // A title button that cannot act yet: a low click and a pink message, nothing else.
     void refuse(const std::string& msg);
     void age_notes(float dt);
+    // The title's top line while an update notice is waiting.
+    std::string update_caption() const;
 
     // =====================================================================
     // Drawing (never changes state)
@@ -541,6 +564,8 @@ public:
     void draw_aisles();
     void draw_moves();
     void draw_notes();
+    // A heading drawn letter by letter, each bobbing on its own; returns the x after the last letter.
+    float wobbly_word(const std::string& word, float x, float y, float size, Color col, int salt);
     // The common button widget; `pressed` draws it inset.
     void draw_button(Rect r, const std::string& label, bool primary, float size, bool pressed);
 

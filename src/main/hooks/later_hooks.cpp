@@ -1,6 +1,7 @@
 // Features that come in later releases: aisle hazards, restocking, the mop-bot,
 // powers, Dad, the daily challenge and parties. Each step is a no-op until then.
 #include <algorithm>
+#include <cstdlib>
 
 #include "main/game.h"
 #include "platform/device.h"
@@ -19,7 +20,10 @@ void Game::topple_later(int) {}
 void Game::offer_boosts() {}
 void Game::award(const std::string&) {}
 void Game::leave_party() { party = PartyState{}; }
-void Game::clear_trip() { run = TripRun{}; }
+void Game::clear_trip() {
+    run = TripRun{};
+    mum_ups.clear();
+}
 std::string Game::daily_aisle(const std::string&) const { return "zindle"; }
 uint64_t Game::daily_seed(const std::string&) const { return 0; }
 std::string Game::daily_twist(const std::string&) const { return ""; }
@@ -94,3 +98,30 @@ void Game::open_board(const std::string& from) {
     screen = "board";
     lb_fetch();
 }
+DailySummary Game::finish_daily(int total, const std::string& d) {
+    DailySummary s;
+    s.present = true;
+    s.scored = true;
+    s.score = total;
+    s.date = d;
+    daily_date = d;
+    daily_score = total;
+    return s;
+}
+int Game::day_number(const std::string& d) const {
+    // Days from the civil calendar, proleptic Gregorian; "" or junk reads as day 0.
+    if (d.size() < 10) return 0;
+    int y = std::atoi(d.substr(0, 4).c_str());
+    int m = std::atoi(d.substr(5, 2).c_str());
+    int day = std::atoi(d.substr(8, 2).c_str());
+    if (m < 1 || m > 12 || day < 1 || day > 31) return 0;
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+void Game::check_badges() {}
+void Game::trip_leg_done() { screen = "trip_next"; }
+void Game::lb_new_identity() {}

@@ -30,8 +30,13 @@ const std::map<std::string, Action>& plain_actions() {
         {"play",
          [](Game& g) {
              // The very first round is the tutorial and skips the aisle choice.
-             if (g.rounds_played > 0) g.screen = "aisles";
-             else g.start_round();
+             if (g.rounds_played > 0) {
+                 g.screen = "aisles";
+                 return;
+             }
+             // Only a developer switch can leave a locked aisle selected; the tutorial never plays there.
+             if (!g.aisle_open(g.aisle_def(g.aisle))) g.aisle = std::string(aisles().front().id);
+             g.start_round();
          }},
         {"daily",
          [](Game& g) {
@@ -177,8 +182,8 @@ const std::map<std::string, Action>& plain_actions() {
              g.save_game();
              g.play("blip", HIGH_CLICK);
              // The day's board already shows the old name: move the score over to the new one.
-             if (!g.last_daily_scored.empty() && g.last_daily_scored == g.lb_view_date)
-                 g.lb_post_daily(g.daily_score, g.last_daily_scored);
+             if (!g.daily_date.empty() && g.daily_date == g.lb_view_date)
+                 g.lb_post_daily(g.daily_score, g.daily_date);
          }},
         {"lb_delete",
          [](Game& g) {

@@ -2,12 +2,8 @@
 #include <string>
 #include <vector>
 
-// What a finished round earned, shown on the results screen.
-struct RoundResult {
-    std::string outcome;
-    int total = 0;
-    int stickers = 0;
-};
+#include "base/counters.h"
+
 
 // A shopping trip under way; empty when legs is empty.
 struct TripRun {
@@ -42,4 +38,60 @@ struct UpdateNotice {
     std::string title;
     std::string url;
     bool empty() const { return version.empty(); }
+};
+
+// How a daily round went; present is false outside daily rounds.
+struct DailySummary {
+    bool present = false;
+    bool scored = false;
+    int score = 0;
+    std::string date;
+    int streak = 0;
+    int bonus = 0;
+    bool jackpot = false;
+    std::string gift;
+    int to_jackpot = 0;
+};
+
+// One goal of a finished round as the results screen lists it.
+struct GoalSummary {
+    std::string name;
+    std::string desc;
+    bool done = false;
+    int n = 0;
+    int need = 0;
+};
+
+// Who just played in a party round; present is false outside parties.
+struct PartyTurn {
+    bool present = false;
+    int player = 0;
+    int players = 0;
+};
+
+// What a finished round earned, shown on the results screen. Kept in memory only.
+struct RoundResult {
+    std::string outcome;
+    int bonus = 0;
+    int total = 0;
+    int stickers = 0;
+    bool best = false;
+    int prev_best = 0;
+    Counters stats;
+    std::string rank;
+    int stars = 0;
+    std::vector<GoalSummary> goals;
+    int ever = 0;
+    std::string next_rank;
+    int to_next = 0;
+    std::string line;
+    std::string unlocked;
+    std::string aisle;
+    std::string twist;
+    DailySummary daily;
+    PartyTurn party;
+    std::vector<std::string> badges;
+    // Set only once a shopping trip has ended.
+    bool has_trip = false;
+    TripRun trip;
 };

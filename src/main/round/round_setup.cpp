@@ -110,7 +110,7 @@ void Game::start_round() {
     if (daily) {
         std::string today = pf.device ? pf.device->today() : std::string("2026-01-01");
         daily_run_date = today;
-        daily_scored = last_daily_scored < today;
+        daily_scored = daily_date < today;
         aisle = daily_aisle(today);
         rng.reseed(daily_seed(today));
         twist = daily_twist(today);

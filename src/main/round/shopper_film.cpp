@@ -2,6 +2,7 @@
 #include "base/commas.h"
 #include "content/mum_lines.h"
 #include "content/pa_lines.h"
+#include "content/palette.h"
 #include "content/shopper_lines.h"
 #include "main/game.h"
 
@@ -27,7 +28,7 @@ void Game::shopper_film(Shopper& s, float dt) {
     add_chaos(bonus, false);
     stats["viral"] += 1;
     pop(s.p - Vec2{0, 150}, VIRAL[rng.pick_index(VIRAL.size())] + " +" + commas(static_cast<long long>(bonus)),
-        hex(0x8fd3ff), 38, "viral");
+        SKY, 38, "viral");
     say(s, "posted. ur famous kid");
     play("viral");
     pa_say(PA_VIRAL[rng.pick_index(PA_VIRAL.size())]);

@@ -1,5 +1,6 @@
 // Grandma hands out sweets; Tyler gets to the floor snacks first.
 #include "content/items.h"
+#include "content/palette.h"
 #include "content/shopper_lines.h"
 #include "main/game.h"
 
@@ -33,7 +34,7 @@ void Game::tyler_hunt(Shopper& s, float dt) {
     if (best_d < 28.0f) {
         best->alive = false;
         say(s, TYLER_STEAL[rng.pick_index(TYLER_STEAL.size())]);
-        pop(s.p - Vec2{0, 110}, "STOLEN!", hex(0xe8322e), 28, "stolen");
+        pop(s.p - Vec2{0, 110}, "STOLEN!", RED, 28, "stolen");
         play("chomp", 1.4f);
         stats["stolen"] += 1;
         return;

@@ -1,9 +1,11 @@
 // One step of one shopper: type quirks, clocks, the state branch, then noticing
 // the toddler and slipping on spills.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "content/shopper_lines.h"
+#include "content/store_layout.h"
 #include "main/game.h"
 
 namespace {
@@ -104,10 +106,11 @@ void Game::shopper_browse(Shopper& s, float dt) {
     s.state = "walk";
     Vec2 dest = lane_point();
     if (ty.name == "Security" && suspicion > 45.0f) {
-        // Closing in: somewhere near the toddler.
+        // Closing in: somewhere near the toddler, but on the walkway. A spot inside a
+        // shelf or past the wall could never be reached and would pin the guard there.
         float ox = static_cast<float>(rng.range(-160.0, 160.0));
         float oy = static_cast<float>(rng.range(-200.0, 200.0));
-        dest = pp + Vec2{ox, oy};
+        dest = {lane_clamp(pp.x + ox), std::clamp(pp.y + oy, CROSS_Y[0], CROSS_Y[3])};
         say(s, std::string(ty.chat[rng.pick_index(ty.chat.size())]));
     }
     s.route = route(s.p, dest);

@@ -1,4 +1,5 @@
 // Down they go: a spill or a flying tin takes a shopper's legs away.
+#include "content/palette.h"
 #include "content/shopper_lines.h"
 #include "main/game.h"
 
@@ -11,7 +12,7 @@ void Game::trip(Shopper& s, float pts) {
     stats["slips"] += 1;
     const ShopperType& ty = *s.ty;
     say(s, std::string(ty.slip[rng.pick_index(ty.slip.size())]));
-    pop(s.p - Vec2{0, 120}, SLIPS[rng.pick_index(SLIPS.size())], hex(0x8fd3ff), 32, "slip");
+    pop(s.p - Vec2{0, 120}, SLIPS[rng.pick_index(SLIPS.size())], SKY, 32, "slip");
     play("slip", static_cast<float>(rng.range(0.9, 1.2)));
     if (ty.name == "Gary") {
         goal_event("slip_gary");

@@ -9,6 +9,7 @@
 #include "content/toddler_rules.h"
 #include "crude/art.h"
 #include "crude/kit.h"
+#include "crude/outfit_art.h"
 #include "main/game.h"
 #include "platform/canvas.h"
 
@@ -196,7 +197,9 @@ void Game::draw_toddler(Vec2 off) {
     }
 
     CanvasFrame f(cv, off + pp + jit, angle, pface * (1.0f + sq) * factor, 1.0f - sq);
+    outfit_back(cv, outfit, walk_ph);
     toddler(cv, walk_ph, belly, scream_t > 0.0f, sugar_t > 0.0f, look);
+    outfit_front(cv, outfit, walk_ph, scream_t > 0.0f);
     if (gag_self > 0.0f) {
         cv.disc({-6, -66}, 5.0f, at(STINK, 0.8f));
         cv.disc({8, -72}, 4.0f, at(STINK, 0.8f));

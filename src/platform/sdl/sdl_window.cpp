@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/toml_config_store.h"
 
 namespace {
 constexpr int CANVAS_W = 720;
@@ -72,6 +73,17 @@ bool SdlWindow::open(std::string& error) {
         std::fprintf(stderr, "skrumble: no audio device (%s); playing without sound.\n", sound_error.c_str());
         audio_ = std::make_unique<NullAudio>();
     }
+    std::string dir = data_dir;
+    if (dir.empty()) {
+        if (char* pref = SDL_GetPrefPath("", "skrumble")) {
+            dir = pref;
+            SDL_free(pref);
+            if (!dir.empty() && dir.back() == '/') dir.pop_back();
+        } else {
+            dir = default_data_dir();
+        }
+    }
+    config_ = std::make_unique<TomlConfigStore>(dir);
     return true;
 }
 
@@ -81,6 +93,7 @@ Platform SdlWindow::platform() {
     p.audio = audio_.get();
     p.device = device_.get();
     p.keys = keys_.get();
+    p.config = config_.get();
     p.view_w = CANVAS_W;
     p.view_h = CANVAS_H;
     return p;

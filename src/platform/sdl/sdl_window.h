@@ -11,6 +11,7 @@ class SdlDevice;
 class SdlKeys;
 class Canvas;
 class Audio;
+class ConfigStore;
 
 // The windowed backend: a resizable portrait window showing the 720 x 1280 canvas letterboxed.
 class SdlWindow {
@@ -27,6 +28,8 @@ public:
     void run(Game& game);
 
     std::string date_override;
+    // Where save.cfg lives; empty for the per-user data directory.
+    std::string data_dir;
 
 private:
     SDL_Window* window_ = nullptr;
@@ -35,4 +38,5 @@ private:
     std::unique_ptr<SdlKeys> keys_;
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<Audio> audio_;
+    std::unique_ptr<ConfigStore> config_;
 };

@@ -1,9 +1,0 @@
-// Until the drawing kit and screens land.
-#include "main/game.h"
-
-void Game::build_atlas() {}
-void Game::draw_title() {}
-void Game::draw_button(Rect, const std::string&, bool, float, bool) {}
-void Game::draw_aisles() {}
-void Game::draw_moves() {}
-void Game::draw_notes() {}

@@ -1,0 +1,166 @@
+// The save file: one whole rewrite per save, through a temporary file and a backup.
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "main/game.h"
+#include "platform/config_store.h"
+
+namespace {
+constexpr int SAVE_VERSION = 2;
+constexpr const char* SAVE = "save.cfg";
+constexpr const char* SAVE_TMP = "save.cfg.tmp";
+constexpr const char* SAVE_BAK = "save.cfg.bak";
+
+// Save files are edited by hand sometimes; keep their numbers inside what the game can add to.
+int clamp_int(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2)); }
+
+template <class Set>
+ConfigValue list_of(const Set& keys) {
+    std::vector<std::string> out(keys.begin(), keys.end());
+    return ConfigValue::of_list(std::move(out));
+}
+
+// The sections the game writes; a file with none of them is not a save.
+bool looks_like_save(const Config& c) {
+    for (const char* s : {"progress", "badges", "daily", "settings", "online", "meta", "shop"})
+        if (c.has_section(s)) return true;
+    return false;
+}
+}  // namespace
+
+void Game::save_game() {
+    if (!pf.config) return;
+    Config c;
+    c.set("progress", "chaos", ConfigValue::of_int(total_chaos));
+    c.set("progress", "stickers", ConfigValue::of_int(stickers));
+    c.set("progress", "best", ConfigValue::of_int(best));
+    c.set("progress", "rounds", ConfigValue::of_int(rounds_played));
+    c.set("progress", "goals", list_of(goals_done));
+    c.set("progress", "stars_ever", ConfigValue::of_int(stars_ever));
+    std::vector<std::pair<std::string, ConfigValue>> bests;
+    for (const auto& [id, v] : aisle_best) bests.emplace_back(id, ConfigValue::of_int(v));
+    c.set("progress", "aisle_best", ConfigValue::of_table(std::move(bests)));
+    c.set("progress", "aisle", ConfigValue::of_text(aisle));
+    c.set("progress", "trips", ConfigValue::of_int(trips_done));
+    c.set("progress", "trip_best", ConfigValue::of_int(trip_best));
+    c.set("progress", "eggs", ConfigValue::of_int(eggs_total));
+    std::vector<std::pair<std::string, ConfigValue>> played;
+    for (const auto& [id, v] : aisles_played)
+        if (v) played.emplace_back(id, ConfigValue::of_bool(true));
+    c.set("progress", "aisles_played", ConfigValue::of_table(std::move(played)));
+    std::vector<std::pair<std::string, ConfigValue>> earned;
+    for (const auto& [id, date] : badges) earned.emplace_back(id, ConfigValue::of_text(date));
+    c.set("badges", "earned", ConfigValue::of_table(std::move(earned)));
+    c.set("daily", "date", ConfigValue::of_text(daily_date));
+    c.set("daily", "score", ConfigValue::of_int(daily_score));
+    c.set("daily", "best", ConfigValue::of_int(daily_best));
+    c.set("daily", "streak", ConfigValue::of_int(streak));
+    c.set("daily", "streak_best", ConfigValue::of_int(streak_best));
+    c.set("progress", "synergies", list_of(synergies_found));
+    c.set("settings", "lefty", ConfigValue::of_bool(lefty));
+    c.set("settings", "sound", ConfigValue::of_bool(sound_on));
+    c.set("settings", "haptics", ConfigValue::of_bool(haptics_on));
+    c.set("settings", "shake", ConfigValue::of_bool(shake_on));
+    c.set("settings", "colourblind", ConfigValue::of_bool(cb_on));
+    c.set("settings", "calm", ConfigValue::of_bool(calm_on));
+    c.set("settings", "one_thumb", ConfigValue::of_bool(thumb_on));
+    c.set("settings", "big_text", ConfigValue::of_bool(big_text));
+    c.set("online", "on", ConfigValue::of_bool(online_on));
+    c.set("online", "player", ConfigValue::of_text(lb_player));
+    c.set("online", "name", ConfigValue::of_text(lb_code));
+    c.set("meta", "version", ConfigValue::of_int(SAVE_VERSION));
+    c.set("shop", "owned", list_of(owned));
+    c.set("shop", "outfit", ConfigValue::of_text(outfit));
+    c.set("shop", "perk", ConfigValue::of_text(perk));
+
+    ConfigStore& store = *pf.config;
+    // A half-written temporary file never touches the real save or its backup.
+    if (!store.write(SAVE_TMP, c)) return;
+    if (store.exists(SAVE) && !store.rename(SAVE, SAVE_BAK)) {
+        store.remove(SAVE_BAK);
+        if (!store.rename(SAVE, SAVE_BAK)) return;
+    }
+    if (!store.rename(SAVE_TMP, SAVE)) std::fprintf(stderr, "skrumble: could not put the new save in place\n");
+}
+
+void Game::load_game() {
+    if (!pf.config) return;
+    Config c;
+    bool ok = pf.config->load(SAVE, c) && looks_like_save(c);
+    if (!ok) ok = pf.config->load(SAVE_BAK, c) && looks_like_save(c);
+    if (!ok) return;
+
+    total_chaos = clamp_int(c.get_int("progress", "chaos", 0));
+    stickers = clamp_int(c.get_int("progress", "stickers", 0));
+    best = clamp_int(c.get_int("progress", "best", 0));
+    rounds_played = std::max(0, clamp_int(c.get_int("progress", "rounds", 0)));
+    for (const std::string& id : c.get_list("progress", "goals")) goals_done.insert(id);
+    stars_ever = clamp_int(c.get_int("progress", "stars_ever", static_cast<long long>(rounds_played) * 2));
+    if (const ConfigValue* v = c.find("progress", "aisle_best"); v && v->kind == ConfigValue::Kind::Table) {
+        for (const auto& [id, val] : v->table) {
+            long long n = 0;
+            if (val.as_int(n)) aisle_best[id] = clamp_int(n);
+        }
+    } else {
+        aisle_best[std::string(aisles().front().id)] = best;
+    }
+    aisle = c.get_text("progress", "aisle", "zindle");
+    trips_done = clamp_int(c.get_int("progress", "trips", 0));
+    trip_best = clamp_int(c.get_int("progress", "trip_best", 0));
+    eggs_total = clamp_int(c.get_int("progress", "eggs", 0));
+    for (const auto& [id, val] : c.get_table("progress", "aisles_played")) {
+        bool b = false;
+        if (val.as_bool(b) && b) aisles_played[id] = true;
+    }
+    for (const auto& [id, val] : c.get_table("badges", "earned")) {
+        std::string date;
+        if (val.as_text(date)) badges[id] = date;
+    }
+    daily_date = c.get_text("daily", "date", "");
+    daily_score = clamp_int(c.get_int("daily", "score", 0));
+    daily_best = clamp_int(c.get_int("daily", "best", 0));
+    streak = clamp_int(c.get_int("daily", "streak", 0));
+    streak_best = clamp_int(c.get_int("daily", "streak_best", 0));
+    for (const std::string& id : c.get_list("progress", "synergies")) synergies_found.insert(id);
+    lefty = c.get_bool("settings", "lefty", false);
+    sound_on = c.get_bool("settings", "sound", true);
+    haptics_on = c.get_bool("settings", "haptics", true);
+    shake_on = c.get_bool("settings", "shake", true);
+    cb_on = c.get_bool("settings", "colourblind", false);
+    calm_on = c.get_bool("settings", "calm", false);
+    thumb_on = c.get_bool("settings", "one_thumb", false);
+    big_text = c.get_bool("settings", "big_text", false);
+    online_on = c.get_bool("online", "on", false);
+    lb_player = c.get_text("online", "player", "");
+    lb_code = c.get_text("online", "name", "");
+    for (const std::string& id : c.get_list("shop", "owned")) owned.insert(id);
+    outfit = c.get_text("shop", "outfit", "");
+    perk = c.get_text("shop", "perk", "");
+
+    if (!aisle_open(aisle_def(aisle))) aisle = "zindle";
+    if (online_on && lb_player.empty()) lb_new_identity();
+    if (!outfit.empty() && !owned.count(outfit)) outfit.clear();
+    if (!perk.empty() && !owned.count(perk)) perk.clear();
+}
+
+bool Game::save_exists() const {
+    return pf.config && (pf.config->exists(SAVE) || pf.config->exists(SAVE_BAK));
+}
+
+void Game::reset_progress() {
+    total_chaos = stickers = best = rounds_played = 0;
+    goals_done.clear();
+    owned.clear();
+    outfit.clear();
+    perk.clear();
+    stars_ever = 0;
+    aisle_best.clear();
+    synergies_found.clear();
+    aisle = "zindle";
+    trips_done = trip_best = eggs_total = 0;
+    aisles_played.clear();
+    badges.clear();
+    daily_date.clear();
+    daily_score = daily_best = streak = streak_best = 0;
+}

@@ -1,0 +1,172 @@
+#include "platform/config.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+std::string trimmed(const std::string& s) {
+    auto a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return "";
+    auto b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+bool real_to_int(double d, long long& out) {
+    if (!std::isfinite(d) || d > 9.0e18 || d < -9.0e18) return false;
+    out = static_cast<long long>(d);
+    return true;
+}
+}  // namespace
+
+ConfigValue ConfigValue::of_int(long long v) {
+    ConfigValue c;
+    c.kind = Kind::Int;
+    c.i = v;
+    return c;
+}
+ConfigValue ConfigValue::of_bool(bool v) {
+    ConfigValue c;
+    c.kind = Kind::Bool;
+    c.b = v;
+    return c;
+}
+ConfigValue ConfigValue::of_text(std::string v) {
+    ConfigValue c;
+    c.kind = Kind::Text;
+    c.s = std::move(v);
+    return c;
+}
+ConfigValue ConfigValue::of_list(std::vector<std::string> v) {
+    ConfigValue c;
+    c.kind = Kind::List;
+    c.list = std::move(v);
+    return c;
+}
+ConfigValue ConfigValue::of_table(std::vector<std::pair<std::string, ConfigValue>> v) {
+    ConfigValue c;
+    c.kind = Kind::Table;
+    c.table = std::move(v);
+    return c;
+}
+
+bool ConfigValue::as_int(long long& out) const {
+    switch (kind) {
+        case Kind::Int: out = i; return true;
+        case Kind::Real: return real_to_int(d, out);
+        case Kind::Bool: out = b ? 1 : 0; return true;
+        case Kind::Text: {
+            std::string t = trimmed(s);
+            if (t.empty()) return false;
+            long long v = 0;
+            auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+            if (ec == std::errc() && p == t.data() + t.size()) {
+                out = v;
+                return true;
+            }
+            double dv = 0.0;
+            auto [q, ec2] = std::from_chars(t.data(), t.data() + t.size(), dv);
+            if (ec2 == std::errc() && q == t.data() + t.size()) return real_to_int(dv, out);
+            return false;
+        }
+        default: return false;
+    }
+}
+
+bool ConfigValue::as_bool(bool& out) const {
+    switch (kind) {
+        case Kind::Bool: out = b; return true;
+        case Kind::Int: out = i != 0; return true;
+        case Kind::Real: out = d != 0.0; return true;
+        case Kind::Text: {
+            std::string t = trimmed(s);
+            for (char& c : t) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            if (t == "true" || t == "on" || t == "yes" || t == "1") out = true;
+            else if (t == "false" || t == "off" || t == "no" || t == "0") out = false;
+            else return false;
+            return true;
+        }
+        default: return false;
+    }
+}
+
+bool ConfigValue::as_text(std::string& out) const {
+    switch (kind) {
+        case Kind::Text: out = s; return true;
+        case Kind::Int: out = std::to_string(i); return true;
+        case Kind::Bool: out = b ? "true" : "false"; return true;
+        case Kind::Real: {
+            long long v = 0;
+            if (real_to_int(d, v) && static_cast<double>(v) == d) out = std::to_string(v);
+            else out = std::to_string(d);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+Config::Section& Config::section(const std::string& name) {
+    for (auto& [n, sec] : sections_)
+        if (n == name) return sec;
+    sections_.emplace_back(name, Section{});
+    return sections_.back().second;
+}
+
+void Config::set(const std::string& sec_name, const std::string& key, ConfigValue v) {
+    Section& sec = section(sec_name);
+    for (auto& [k, val] : sec)
+        if (k == key) {
+            val = std::move(v);
+            return;
+        }
+    sec.emplace_back(key, std::move(v));
+}
+
+const ConfigValue* Config::find(const std::string& sec_name, const std::string& key) const {
+    for (const auto& [n, sec] : sections_) {
+        if (n != sec_name) continue;
+        for (const auto& [k, val] : sec)
+            if (k == key) return &val;
+    }
+    return nullptr;
+}
+
+bool Config::has_section(const std::string& sec_name) const {
+    for (const auto& entry : sections_)
+        if (entry.first == sec_name) return true;
+    return false;
+}
+
+long long Config::get_int(const std::string& sec, const std::string& key, long long def) const {
+    const ConfigValue* v = find(sec, key);
+    long long out = def;
+    if (v && v->as_int(out)) return out;
+    return def;
+}
+
+bool Config::get_bool(const std::string& sec, const std::string& key, bool def) const {
+    const ConfigValue* v = find(sec, key);
+    bool out = def;
+    if (v && v->as_bool(out)) return out;
+    return def;
+}
+
+std::string Config::get_text(const std::string& sec, const std::string& key, const std::string& def) const {
+    const ConfigValue* v = find(sec, key);
+    std::string out;
+    if (v && v->as_text(out)) return out;
+    return def;
+}
+
+std::vector<std::string> Config::get_list(const std::string& sec, const std::string& key) const {
+    const ConfigValue* v = find(sec, key);
+    if (!v) return {};
+    if (v->kind == ConfigValue::Kind::List) return v->list;
+    return {};
+}
+
+std::vector<std::pair<std::string, ConfigValue>> Config::get_table(const std::string& sec,
+                                                                   const std::string& key) const {
+    const ConfigValue* v = find(sec, key);
+    if (!v || v->kind != ConfigValue::Kind::Table) return {};
+    return v->table;
+}

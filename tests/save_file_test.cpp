@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "test_game.h"
+
+namespace {
+void write_text(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A good save of a player with 555 stickers who turned the sound off.
+std::string good_save(const ScratchDir& dir) {
+    TestRig rig(1, dir.path);
+    rig.g().stickers = 555;
+    rig.g().rounds_played = 3;
+    rig.g().sound_on = false;
+    rig.g().save_game();
+    return read_text(dir.file("save.cfg"));
+}
+}  // namespace
+
+TEST(SaveFile, EverySavedFieldComesBack) {
+    ScratchDir dir;
+    {
+        TestRig rig(1, dir.path);
+        Game& g = rig.g();
+        g.total_chaos = 123456;
+        g.stickers = 789;
+        g.best = 22000;
+        g.rounds_played = 12;
+        g.goals_done = {"peekaboo", "topple"};
+        g.stars_ever = 31;
+        g.aisle_best = {{"zindle", 22000}, {"frozen", 9000}};
+        g.aisle = "checkout";
+        g.trips_done = 2;
+        g.trip_best = 40000;
+        g.eggs_total = 77;
+        g.aisles_played = {{"zindle", true}, {"frozen", true}};
+        g.badges = {{"caught", "2026-12-01"}};
+        g.daily_date = "2026-12-29";
+        g.daily_score = 8000;
+        g.daily_best = 12000;
+        g.streak = 4;
+        g.streak_best = 9;
+        g.synergies_found = {"Sticky Fingers"};
+        g.cb_on = g.calm_on = g.thumb_on = g.big_text = g.lefty = true;
+        g.shake_on = g.sound_on = g.haptics_on = false;
+        g.online_on = true;
+        g.lb_player = "00ff00ff00ff00ff";
+        g.lb_code = "3-7-42 \"quoted\"\\\n";
+        g.owned = {"cape", "noodle"};
+        g.outfit = "cape";
+        g.perk = "noodle";
+        g.save_game();
+    }
+    TestRig rig(1, dir.path);
+    Game& g = rig.g();
+    EXPECT_EQ(g.total_chaos, 123456);
+    EXPECT_EQ(g.stickers, 789);
+    EXPECT_EQ(g.best, 22000);
+    EXPECT_EQ(g.rounds_played, 12);
+    EXPECT_EQ(g.goals_done, (std::set<std::string>{"peekaboo", "topple"}));
+    EXPECT_EQ(g.stars_ever, 31);
+    EXPECT_EQ(g.aisle_best, (std::map<std::string, int>{{"zindle", 22000}, {"frozen", 9000}}));
+    EXPECT_EQ(g.aisle, "checkout");
+    EXPECT_EQ(g.trips_done, 2);
+    EXPECT_EQ(g.trip_best, 40000);
+    EXPECT_EQ(g.eggs_total, 77);
+    EXPECT_EQ(g.aisles_played.size(), 2u);
+    EXPECT_EQ(g.badges.at("caught"), "2026-12-01");
+    EXPECT_EQ(g.daily_date, "2026-12-29");
+    EXPECT_EQ(g.daily_score, 8000);
+    EXPECT_EQ(g.daily_best, 12000);
+    EXPECT_EQ(g.streak, 4);
+    EXPECT_EQ(g.streak_best, 9);
+    EXPECT_EQ(g.synergies_found.count("Sticky Fingers"), 1u);
+    EXPECT_TRUE(g.cb_on && g.calm_on && g.thumb_on && g.big_text && g.lefty && g.online_on);
+    EXPECT_FALSE(g.shake_on || g.sound_on || g.haptics_on);
+    EXPECT_EQ(g.lb_player, "00ff00ff00ff00ff");
+    EXPECT_EQ(g.lb_code, "3-7-42 \"quoted\"\\\n");
+    EXPECT_EQ(g.owned, (std::set<std::string>{"cape", "noodle"}));
+    EXPECT_EQ(g.outfit, "cape");
+    EXPECT_EQ(g.perk, "noodle");
+}
+
+TEST(SaveFile, SavingTwiceKeepsThePreviousSaveAsBackup) {
+    ScratchDir dir;
+    TestRig rig(1, dir.path);
+    rig.g().stickers = 10;
+    rig.g().save_game();
+    rig.g().stickers = 20;
+    rig.g().save_game();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("save.cfg.tmp")));
+    EXPECT_EQ(TestRig(1, dir.path).g().stickers, 20);
+    std::filesystem::remove(dir.file("save.cfg"));
+    EXPECT_EQ(TestRig(1, dir.path).g().stickers, 10);
+}
+
+TEST(SaveFile, DamagedSaveFallsBackToTheBackup) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool remove = false;
+    };
+    const std::string binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
+    const Case cases[] = {
+        {"missing", "", true},
+        {"empty", ""},
+        {"blank lines", "\n\n  \n"},
+        {"truncated in a string", "[progress]\nchaos = 900\nstickers = 12\naisle = \"zin"},
+        {"truncated in a section name", "[progress]\nchaos = 900\n[sett"},
+        {"binary", binary},
+        {"invalid utf-8", "[progress]\nstickers = 3\naisle = \"\xc3\x28\"\n"},
+        {"section of the wrong type", "progress = 5\nsettings = \"loud\"\n"},
+        {"someone else's file", "[window]\nwidth = 800\n"},
+        {"json", "{\"progress\": {\"stickers\": 9}}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        write_text(dir.file("save.cfg.bak"), good_save(dir));
+        if (c.remove) std::filesystem::remove(dir.file("save.cfg"));
+        else write_text(dir.file("save.cfg"), c.text);
+        TestRig rig(1, dir.path);
+        EXPECT_EQ(rig.g().stickers, 555);
+        EXPECT_EQ(rig.g().rounds_played, 3);
+        EXPECT_FALSE(rig.g().sound_on);
+    }
+}
+
+TEST(SaveFile, BothFilesDamagedStartsFreshWithDefaultSettings) {
+    ScratchDir dir;
+    write_text(dir.file("save.cfg"), "[progress\nchaos = ");
+    write_text(dir.file("save.cfg.bak"), "");
+    TestRig rig(1, dir.path);
+    Game& g = rig.g();
+    EXPECT_EQ(g.stickers, 0);
+    EXPECT_EQ(g.rounds_played, 0);
+    EXPECT_EQ(g.aisle, "zindle");
+    EXPECT_TRUE(g.sound_on && g.haptics_on && g.shake_on);
+    EXPECT_FALSE(g.cb_on || g.calm_on || g.thumb_on || g.big_text || g.online_on || g.lefty);
+    // And the game goes on to save a good file over the damaged one.
+    g.stickers = 4;
+    g.save_game();
+    EXPECT_EQ(TestRig(1, dir.path).g().stickers, 4);
+}
+
+TEST(SaveFile, ValuesOfTheWrongTypeAreConverted) {
+    ScratchDir dir;
+    write_text(dir.file("save.cfg"),
+               "[progress]\n"
+               "chaos = \"1200\"\n"
+               "stickers = 33.9\n"
+               "best = \"lots\"\n"
+               "rounds = \" 7 \"\n"
+               "goals = [\"snack\", 5, true, [\"nested\"]]\n"
+               "stars_ever = true\n"
+               "aisle = 5\n"
+               "aisle_best = { zindle = \"800\", frozen = \"cold\" }\n"
+               "aisles_played = { zindle = 1, frozen = false }\n"
+               "[badges]\n"
+               "earned = { caught = 2026-12-01 }\n"
+               "[settings]\n"
+               "sound = 0\n"
+               "calm = \"true\"\n"
+               "shake = \"maybe\"\n"
+               "[online]\n"
+               "player = 1234\n");
+    TestRig rig(1, dir.path);
+    Game& g = rig.g();
+    EXPECT_EQ(g.total_chaos, 1200);
+    EXPECT_EQ(g.stickers, 33);
+    EXPECT_EQ(g.best, 0);
+    EXPECT_EQ(g.rounds_played, 7);
+    EXPECT_EQ(g.goals_done, (std::set<std::string>{"snack", "5", "true"}));
+    EXPECT_EQ(g.stars_ever, 1);
+    // An aisle that does not exist counts as open and stays selected.
+    EXPECT_EQ(g.aisle, "5");
+    EXPECT_EQ(g.aisle_best, (std::map<std::string, int>{{"zindle", 800}}));
+    EXPECT_EQ(g.aisles_played, (std::map<std::string, bool>{{"zindle", true}}));
+    EXPECT_EQ(g.badges.at("caught"), "2026-12-01");
+    EXPECT_FALSE(g.sound_on);
+    EXPECT_TRUE(g.calm_on);
+    EXPECT_TRUE(g.shake_on);
+    EXPECT_EQ(g.lb_player, "1234");
+}
+
+TEST(SaveFile, MissingKeysTakeDefaultsAndRepairs) {
+    ScratchDir dir;
+    write_text(dir.file("save.cfg"),
+               "[progress]\nrounds = 7\nbest = 6400\naisle = \"produce\"\n"
+               "[shop]\nowned = [\"cape\"]\noutfit = \"cape\"\nperk = \"noodle\"\n");
+    TestRig rig(1, dir.path);
+    Game& g = rig.g();
+    EXPECT_EQ(g.stars_ever, 14);
+    EXPECT_TRUE(g.aisle_open(g.aisle_def("frozen")));
+    EXPECT_FALSE(g.aisle_open(g.aisle_def("produce")));
+    EXPECT_EQ(g.aisle, "zindle");
+    EXPECT_EQ(g.aisle_best, (std::map<std::string, int>{{"zindle", 6400}}));
+    EXPECT_EQ(g.outfit, "cape");
+    EXPECT_EQ(g.perk, "");
+    EXPECT_TRUE(g.sound_on);
+}
+
+TEST(SaveFile, FailedWriteLeavesTheSaveAndBackupInPlace) {
+    ScratchDir dir;
+    TestRig rig(1, dir.path);
+    rig.g().stickers = 1;
+    rig.g().save_game();
+    rig.g().stickers = 2;
+    rig.g().save_game();
+    const std::string save = read_text(dir.file("save.cfg"));
+    const std::string bak = read_text(dir.file("save.cfg.bak"));
+    // Nothing can be written where a folder sits in the way, not even as root.
+    std::filesystem::create_directory(dir.file("save.cfg.tmp"));
+    rig.g().stickers = 3;
+    rig.g().save_game();
+    EXPECT_EQ(read_text(dir.file("save.cfg")), save);
+    EXPECT_EQ(read_text(dir.file("save.cfg.bak")), bak);
+    EXPECT_EQ(rig.g().stickers, 3);
+    std::filesystem::remove(dir.file("save.cfg.tmp"));
+    rig.g().save_game();
+    EXPECT_EQ(TestRig(1, dir.path).g().stickers, 3);
+}
+
+TEST(SaveFile, ResetWipesProgressButKeepsSettingsAndIdentity) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.total_chaos = 5000;
+    g.stickers = 300;
+    g.rounds_played = 4;
+    g.stars_ever = 9;
+    g.goals_done = {"snack"};
+    g.owned = {"cape"};
+    g.outfit = "cape";
+    g.aisle = "frozen";
+    g.badges = {{"caught", "2026-12-01"}};
+    g.streak = 3;
+    g.daily_date = "2026-12-29";
+    g.calm_on = true;
+    g.sound_on = false;
+    g.online_on = true;
+    g.lb_player = "abcd";
+    g.lb_code = "1-2-3";
+    g.reset_progress();
+    EXPECT_EQ(g.total_chaos + g.stickers + g.rounds_played + g.stars_ever + g.streak, 0);
+    EXPECT_TRUE(g.goals_done.empty() && g.owned.empty() && g.badges.empty());
+    EXPECT_EQ(g.outfit, "");
+    EXPECT_EQ(g.aisle, "zindle");
+    EXPECT_EQ(g.daily_date, "");
+    EXPECT_TRUE(g.calm_on && g.online_on);
+    EXPECT_FALSE(g.sound_on);
+    EXPECT_EQ(g.lb_player, "abcd");
+    EXPECT_EQ(g.lb_code, "1-2-3");
+}
