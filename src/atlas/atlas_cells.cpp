@@ -28,9 +28,10 @@ float atlas_fit(int row) {
                 crude::boil = 7 * v;
                 crude::item(b, d.kind, 11 + 3 * v);
             }
-            // Leave room for the half pixel of anti-aliased fringe beyond the outline.
+            // Keep the cell's outermost pixels clear, fringe included, so filtering never
+            // pulls in a neighbour.
             float reach = std::max(b.extent(), 1.0f);
-            out.push_back(std::min(2.0f, (ATLAS_CELL / 2.0f - 0.5f) / reach));
+            out.push_back(std::min(2.0f, (ATLAS_CELL / 2.0f - 2.5f) / reach));
         }
         crude::boil = saved;
         return out;

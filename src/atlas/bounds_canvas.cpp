@@ -35,8 +35,20 @@ void BoundsCanvas::fill_poly(const Vec2* pts, int n, Color) {
     for (int i = 0; i < n; ++i) take(pts[i], 0.0f);
 }
 
-void BoundsCanvas::polyline(const Vec2* pts, int n, float width, Color, bool) {
-    for (int i = 0; i < n; ++i) take(pts[i], width * 0.5f);
+void BoundsCanvas::polyline(const Vec2* pts, int n, float width, Color, bool closed) {
+    // Mitred corners reach past half the width, up to the canvas's limit of three times it.
+    for (int i = 0; i < n; ++i) {
+        float reach = 1.0f;
+        bool inner = closed || (i > 0 && i + 1 < n);
+        if (inner && n > 2) {
+            Vec2 a = pts[(i + n - 1) % n], b = pts[i], c = pts[(i + 1) % n];
+            Vec2 d0 = (b - a).unit(), d1 = (c - b).unit();
+            Vec2 dm = (Vec2{-d0.y, d0.x} + Vec2{-d1.y, d1.x}) * 0.5f;
+            float len = dm.length();
+            reach = len > 1e-3f ? std::min(1.0f / len, 3.0f) : 3.0f;
+        }
+        take(pts[i], width * 0.5f * reach);
+    }
 }
 
 void BoundsCanvas::segment(Vec2 a, Vec2 b, float width, Color) {
