@@ -52,7 +52,7 @@ TEST(DrawingKit, RingCountsPointsBySizeAndRunsClockwiseFromTheRight) {
 }
 
 TEST(DrawingKit, WobbleStaysWithinEachPrimitivesAmplitude) {
-    RecordingCanvas cv;
+    StrokeRecorder cv;
     for (int b = 0; b < 40; ++b) {
         BoilScope scope(b);
         cv.fills.clear();
@@ -69,7 +69,7 @@ TEST(DrawingKit, WobbleStaysWithinEachPrimitivesAmplitude) {
 }
 
 TEST(DrawingKit, OffsetsHoldWithinABoilFrameAndMoveWhenItTicks) {
-    RecordingCanvas a, b, c;
+    StrokeRecorder a, b, c;
     {
         BoilScope s(4);
         oval(a, {0, 0}, 30, 20, GREEN, 3, 9);
@@ -118,7 +118,7 @@ TEST(DrawingKit, SeeThroughFillsKeepAnOpaqueInkOutline) {
 TEST(DrawingKit, EyesDriftButNeverPastTheirLimit) {
     for (int b = 0; b < 30; ++b) {
         BoilScope s(b);
-        RecordingCanvas cv;
+        StrokeRecorder cv;
         eye(cv, {100, 100}, 10, {1, 0}, 5);
         ASSERT_EQ(cv.discs.size(), 1u);
         Vec2 d = cv.discs[0].c - Vec2{100, 100};
@@ -130,7 +130,7 @@ TEST(DrawingKit, EyesDriftButNeverPastTheirLimit) {
 
 TEST(DrawingKit, FlatMouthIsSevenWobbledPointsInARow) {
     BoilScope s(2);
-    RecordingCanvas cv;
+    StrokeRecorder cv;
     mouth(cv, {0, 0}, 12, 0, 4);
     ASSERT_EQ(cv.lines.size(), 1u);
     ASSERT_EQ(cv.lines[0].size(), 7u);
@@ -138,7 +138,7 @@ TEST(DrawingKit, FlatMouthIsSevenWobbledPointsInARow) {
 }
 
 TEST(DrawingKit, TextCentresInAWidthOrStartsAtItsPosition) {
-    RecordingCanvas rec;
+    StrokeRecorder rec;
     text(rec, {10, 50}, "A", 30, WHITE, 120);
     text(rec, {10, 90}, "A", 30, WHITE);
     ASSERT_EQ(rec.texts.size(), 2u);

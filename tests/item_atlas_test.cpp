@@ -98,7 +98,7 @@ TEST(ItemAtlas, EveryPaintedCellKeepsInsideItsBorders) {
 }
 
 TEST(ItemAtlas, ShelfItemsComeFromTheirCell) {
-    struct Probe : RecordingCanvas {
+    struct Probe : StrokeRecorder {
         Rect src, dst;
         void texture_region(TextureId, Rect s, Rect d, Color) override { src = s, dst = d; }
     } cv;

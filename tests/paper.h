@@ -34,7 +34,7 @@ struct Paper {
 constexpr uint32_t PAPER_GREY = 0xcccccc;
 
 // Keeps the point lists and discs the kit draws.
-struct RecordingCanvas : NullCanvas {
+struct StrokeRecorder : NullCanvas {
     using NullCanvas::fill_poly;
     using NullCanvas::polyline;
     std::vector<std::vector<Vec2>> fills, lines;
