@@ -440,6 +440,9 @@ public:
     bool online_on = false;
     bool lefty = false;
 
+    // Whether the setting behind a settings row id is on.
+    bool setting_on(const std::string& id) const;
+
     // =====================================================================
     // Shop, outfits and perks
     // =====================================================================
@@ -450,6 +453,7 @@ public:
     std::string shop_armed;
 
     int shop_pages() const;
+    ShopOffer next_unlock() const;
     void shop_tap(const std::string& id);
 
     // =====================================================================
@@ -460,6 +464,7 @@ public:
     std::string badge_sel;
 
     void check_badges();
+    std::string badge_name(const std::string& id) const;
 
     // =====================================================================
     // Daily challenge
@@ -489,6 +494,7 @@ public:
     // Party
     // =====================================================================
     void start_party(int n);
+    bool party_done() const;
 
     // =====================================================================
     // Leaderboard and update notice
@@ -554,6 +560,8 @@ public:
     void draw_aisles();
     void draw_moves();
     void draw_notes();
+    // A heading letter by letter, each letter bobbing on its own; returns the x after the last letter.
+    float wobbly_word(const std::string& word, float x, float y, float size, Color col, int salt);
     // The common button widget; `pressed` draws it inset.
     void draw_button(Rect r, const std::string& label, bool primary, float size, bool pressed);
 };
