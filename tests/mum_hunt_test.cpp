@@ -172,3 +172,31 @@ TEST(MumHunt, ThePracticeLookWarnsAndCarriesSeenIntoTheNext) {
     m.steps(1);
     EXPECT_EQ(g.strikes, 1);
 }
+
+TEST(MumHunt, ASpillTripsHerOnlyWhileSheWalks) {
+    struct Case {
+        const char* state;
+        bool slips_at_once;
+    };
+    for (const Case& c : {Case{"browse", true}, Case{"hunt", true}, Case{"warn", false}, Case{"look", false}}) {
+        SCOPED_TRACE(c.state);
+        MumScene m;
+        Game& g = m.g;
+        g.pp = {185, 300};  // far off and out of sight
+        g.mum.state = c.state;
+        g.mum.timer = 0.3f;
+        Slick sl;
+        sl.p = g.mum.p;
+        sl.r = 30.0f;
+        g.slicks.push_back(sl);
+        m.steps(1);
+        EXPECT_EQ(g.mum.state == "slip", c.slips_at_once);
+        if (!c.slips_at_once) {
+            // Standing on it through the look, she slips the moment she browses again.
+            for (int i = 0; i < 40 && g.mum.state != "slip" && g.mum.state != "browse"; ++i) m.steps(1);
+            EXPECT_EQ(g.mum.state, "slip");
+        }
+        EXPECT_EQ(g.stats.get("slips"), 1);
+        EXPECT_EQ(g.slicks[0].uses, 1);
+    }
+}

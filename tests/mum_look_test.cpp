@@ -203,6 +203,12 @@ TEST(MumLook, HiddenToddlersAreNotSeen) {
              m.look();
          }},
         {"with the pacifier", [](MumScene& m) { m.g.power = "pacifier"; }},
+        {"in a flour cloud", [](MumScene& m) {
+             FlourCloud f;
+             f.p = m.g.pp;
+             f.t = 1.0f;
+             m.g.flours.push_back(f);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,7 +52,7 @@ TEST(ShopperNotice, SightCombinesHearingConeAndShelves) {
     }
 }
 
-TEST(ShopperNotice, PacifierHidesTheToddler) {
+TEST(ShopperNotice, FlourAndThePacifierHideTheToddler) {
     TestRig rig;
     Game& g = rig.free_round();
     Shopper s = standing("Old Bert", {185, 1000}, {0, 1});
@@ -62,6 +62,14 @@ TEST(ShopperNotice, PacifierHidesTheToddler) {
     EXPECT_FALSE(g.sees(s, g.pp));
     // Only the toddler is hidden, not the floor around it.
     EXPECT_TRUE(g.sees(s, g.pp + Vec2{0, 1}));
+    g.power = "";
+    FlourCloud f;
+    f.p = {185, 1080};
+    f.t = 1.0f;
+    g.flours.push_back(f);
+    EXPECT_FALSE(g.sees(s, g.pp));
+    g.flours.back().t = 99.0f;  // settled
+    EXPECT_TRUE(g.sees(s, g.pp));
 }
 
 TEST(ShopperNotice, OnlyGuiltSeenForAQuarterSecondSendsThemToMum) {

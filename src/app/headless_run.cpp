@@ -1,5 +1,6 @@
 #include "app/headless_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autopilot.h"
+#include "app/capture.h"
 #include "app/frame_stats.h"
 #include "app/options.h"
 #include "app/reports.h"
@@ -16,7 +18,8 @@
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
 #include "platform/headless/recording_audio.h"
-#include "platform/null_canvas.h"
+#include "platform/headless/soft_screen.h"
+#include "platform/sdl/sdl_canvas.h"
 #include "platform/toml_config_store.h"
 
 namespace {
@@ -35,14 +38,26 @@ constexpr double ROUND_LIMIT_SECONDS = 400.0;
 int run_headless(const Options& o) {
     // The dump needs no game: only the synthesizer and a generator for its noise.
     if (!o.dump_sounds.empty()) return dump_sounds(o.dump_sounds, o.seed.value_or(1));
+    const bool live_capture = !o.capture.empty() && o.autopilot && o.at.has_value();
+    if (!o.capture.empty() && !live_capture) return run_capture(o);
 
     HeadlessDevice device;
     device.date_override = o.date;
     HeadlessKeys keys;
-    NullCanvas canvas;
+    // The same canvas as the window on a software screen. Plain autopilot runs tessellate
+    // every frame but skip rasterising, which is most of a software frame's cost.
+    SoftScreen screen(o.size_w, o.size_h);
+    if (!screen.ok()) {
+        std::cerr << "skrumble: cannot make a software screen\n";
+        return 1;
+    }
+    const bool raster = o.bench || live_capture;
+    screen.set_raster(raster);
     RecordingAudio audio;
     Platform pf;
-    pf.canvas = &canvas;
+    pf.canvas = &screen.canvas();
+    pf.view_w = static_cast<float>(o.size_w);
+    pf.view_h = static_cast<float>(o.size_h);
     pf.audio = &audio;
     pf.device = &device;
     pf.keys = &keys;
@@ -69,7 +84,7 @@ int run_headless(const Options& o) {
     Autopilot bot(g, g.seed);
     bot.rounds_left = o.autopilot ? o.rounds : 0;
     const float dt = 1.0f / static_cast<float>(o.fps);
-    FrameStats update_cost, draw_cost;
+    FrameStats update_cost, draw_cost, raster_cost;
     int finished = 0;
     int last_trace = -1;
     bool in_round = false;
@@ -80,10 +95,22 @@ int run_headless(const Options& o) {
         auto a = Clock::now();
         g.frame(dt);
         auto b = Clock::now();
+        screen.begin_frame();
+        auto b2 = Clock::now();
         g.draw();
         auto c = Clock::now();
+        screen.end_frame();
+        auto d = Clock::now();
         update_cost.add(micros(a, b));
-        draw_cost.add(micros(b, c));
+        draw_cost.add(micros(b2, c));
+        raster_cost.add(micros(b, b2) + micros(c, d));
+        if (live_capture && g.screen == "play" && g.elapsed >= *o.at) {
+            if (!screen.write_png(o.out)) {
+                std::cerr << "skrumble: cannot write " << o.out << "\n";
+                return 1;
+            }
+            return 0;
+        }
 
         bool playing = g.screen == "play" || g.screen == "paused";
         if (playing && !in_round) {
@@ -120,12 +147,21 @@ int run_headless(const Options& o) {
         if (o.autopilot) bot.step(dt);
     }
 
+    if (live_capture) {
+        std::cerr << "skrumble: the run ended before round time " << *o.at << " s; nothing captured\n";
+        return 1;
+    }
     if (o.bench) {
         nlohmann::ordered_json j;
         j["event"] = "bench";
         j["frames"] = update_cost.count();
         j["update_us"] = {{"mean", update_cost.mean()}, {"p99", update_cost.p99()}, {"max", update_cost.max()}};
         j["draw_us"] = {{"mean", draw_cost.mean()}, {"p99", draw_cost.p99()}, {"max", draw_cost.max()}};
+        j["raster_us"] = {{"mean", raster_cost.mean()}, {"p99", raster_cost.p99()}, {"max", raster_cost.max()}};
+        const CanvasStats& cs = screen.canvas().stats();
+        double frames = static_cast<double>(std::max<long long>(cs.frames, 1));
+        j["vertices_per_frame"] = static_cast<double>(cs.vertices) / frames;
+        j["batches_per_frame"] = static_cast<double>(cs.batches) / frames;
         j["startup_us"] = startup_us;
         std::cout << j.dump() << std::endl;
     }

@@ -3,7 +3,7 @@
 const std::vector<ShopperType>& shopper_types() {
     static const std::vector<ShopperType> table = {
         {"Old Bert", hex(0x7a8fa6), 42.0f, 200.0f, 30.0f, "cap", 1.0f,
-         {"In my day aisles were shorter.", "Where've they moved the prunes NOW?", "Lovely weather for shelves."},
+         {"In my day aisles were shorter.", "Where've they moved the prunes NOW?", "Forty years I've shopped here. FORTY."},
          {"Your nipper's wrecking the place, love.", "I saw it all. Every tin.",
           "Back in my day we got a clip round the ear."},
          {"Me hip! ME HIP!", "Not again, Doreen!", "Whoooa-ho-ho!"}},

@@ -67,8 +67,11 @@ public:
     int atlas_tex = 0;
     std::map<std::string, int> atlas_row;
     int atlas_wait = -1;
+    int atlas_pending = 0;  // painted, not yet picked up
 
     void build_atlas();
+    // End of a draw pass: paints the requested atlas, then hands it over a frame later.
+    void atlas_frame_done();
 
     // =====================================================================
     // Input: stick, buttons and back

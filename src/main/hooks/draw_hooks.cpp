@@ -3,7 +3,6 @@
 #include "main/game.h"
 #include "platform/canvas.h"
 
-void Game::build_atlas() {}
 void Game::draw_title() {}
 void Game::draw_world() {}
 void Game::draw_hud(bool) {}

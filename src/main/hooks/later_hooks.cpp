@@ -20,7 +20,10 @@ void Game::offer_boosts() {}
 void Game::award(const std::string&) {}
 void Game::draw_pick() {}
 void Game::leave_party() { party = PartyState{}; }
-void Game::clear_trip() { run = TripRun{}; }
+void Game::clear_trip() {
+    run = TripRun{};
+    mum_ups.clear();
+}
 std::string Game::daily_aisle(const std::string&) const { return "zindle"; }
 uint64_t Game::daily_seed(const std::string&) const { return 0; }
 std::string Game::daily_twist(const std::string&) const { return ""; }

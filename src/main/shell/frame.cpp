@@ -92,4 +92,5 @@ void Game::draw() {
     } else if (screen == "moves") {
         draw_moves();
     }
+    atlas_frame_done();
 }

@@ -8,7 +8,7 @@
 // a switch that makes it pose as a phone whose vibrations are logged.
 class HeadlessDevice : public Device {
 public:
-    bool has_display() const override { return false; }
+    bool has_display() const override { return display; }
     bool is_phone() const override { return phone; }
     void vibrate(int ms) override {
         if (phone) vibrations.push_back(ms);
@@ -20,6 +20,8 @@ public:
     void open_url(const std::string& url) override { opened_url = url; }
     void request_quit() override { quit = true; }
 
+    // Captures draw like the window, atlas included.
+    bool display = false;
     std::string date_override;
     std::string feature;
     std::string clipboard;

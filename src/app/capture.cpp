@@ -1,0 +1,81 @@
+#include "app/capture.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/options.h"
+#include "main/game.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/headless_keys.h"
+#include "platform/headless/soft_screen.h"
+#include "platform/null_audio.h"
+#include "platform/sdl/sdl_canvas.h"
+
+namespace {
+// Frames drawn before the picture is taken: the atlas is in use from the third.
+constexpr int WARM_FRAMES = 3;
+}
+
+const CaptureDef* find_capture(std::string_view name) {
+    for (const CaptureDef& d : capture_defs()) {
+        if (d.name == name) return &d;
+    }
+    return nullptr;
+}
+
+int run_capture(const Options& o) {
+    const CaptureDef* def = find_capture(o.capture);
+    if (!def) {
+        std::string known;
+        for (const CaptureDef& d : capture_defs()) known += (known.empty() ? "" : ", ") + std::string(d.name);
+        std::fprintf(stderr, "skrumble: unknown capture '%s'; known captures: %s\n", o.capture.c_str(), known.c_str());
+        return 2;
+    }
+    const int w = def->w > 0 ? def->w : o.size_w;
+    const int h = def->h > 0 ? def->h : o.size_h;
+    SoftScreen screen(w, h);
+    if (!screen.ok()) {
+        std::fprintf(stderr, "skrumble: cannot make a %dx%d software screen\n", w, h);
+        return 1;
+    }
+    screen.set_transparent(def->transparent);
+    HeadlessDevice device;
+    device.display = true;
+    device.date_override = o.date;
+    HeadlessKeys keys;
+    NullAudio audio;
+    Platform pf;
+    pf.canvas = &screen.canvas();
+    pf.audio = &audio;
+    pf.device = &device;
+    pf.keys = &keys;
+    pf.view_w = static_cast<float>(w);
+    pf.view_h = static_cast<float>(h);
+
+    Game g(pf);
+    // Canned pictures come out the same every time unless a seed is asked for.
+    g.seeded = true;
+    g.seed = o.seed.value_or(1);
+    g.font_path = SKRUMBLE_FONT_PATH;
+    g.startup();
+    if (!g.font_ok) std::fprintf(stderr, "skrumble: cannot read the font %s\n", g.font_path.c_str());
+    if (def->setup) def->setup(g);
+
+    const float dt = 1.0f / 60.0f;
+    for (int i = 0; i < WARM_FRAMES; ++i) {
+        g.frame(dt);
+        screen.begin_frame();
+        g.draw();
+        screen.end_frame();
+    }
+    if (def->draw) {
+        screen.begin_frame();
+        def->draw(g, screen.canvas());
+        screen.end_frame();
+    }
+    if (!screen.write_png(o.out)) {
+        std::fprintf(stderr, "skrumble: cannot write %s\n", o.out.c_str());
+        return 1;
+    }
+    return 0;
+}

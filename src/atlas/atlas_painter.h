@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+class Canvas;
+
+// Paints every kind three times, one row per kind, into an offscreen canvas: three fixed
+// hand-drawn frames (boil 0, 7, 14 with salts 11, 14, 17) at twice the authored size.
+class AtlasPainter {
+public:
+    std::vector<std::string_view> kinds;
+    float cell = 48.0f;
+
+    void draw(Canvas& cv) const;
+};

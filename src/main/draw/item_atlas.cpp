@@ -1,0 +1,28 @@
+// The item atlas: requested at start-up, painted by the first drawn frame, in use from the third.
+#include <string>
+
+#include "atlas/atlas_cells.h"
+#include "atlas/atlas_painter.h"
+#include "content/items.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+void Game::build_atlas() {
+    atlas_row.clear();
+    const auto& table = items_table();
+    for (size_t i = 0; i < table.size(); ++i) atlas_row[std::string(table[i].kind)] = static_cast<int>(i);
+    atlas_wait = 2;
+}
+
+void Game::atlas_frame_done() {
+    if (atlas_wait <= 0 || !pf.canvas) return;
+    if (atlas_wait == 2) {
+        AtlasPainter painter;
+        for (const ItemDef& d : items_table()) painter.kinds.push_back(d.kind);
+        painter.cell = ATLAS_CELL;
+        int w = static_cast<int>(3 * ATLAS_CELL);
+        int h = static_cast<int>(static_cast<float>(painter.kinds.size()) * ATLAS_CELL);
+        atlas_pending = pf.canvas->render_offscreen(w, h, [&](Canvas& c) { painter.draw(c); });
+    }
+    if (--atlas_wait == 0) atlas_tex = atlas_pending;
+}

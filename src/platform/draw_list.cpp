@@ -1,0 +1,254 @@
+#include "platform/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+uint8_t to_u8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+float signed_area(const Vec2* p, int n) {
+    float s = 0.0f;
+    for (int i = 0, j = n - 1; i < n; j = i++) s += cross(p[j], p[i]);
+    return s * 0.5f;
+}
+
+// Bisector of two unit normals scaled to reach the offset lines, capped so hairpins stay short.
+Vec2 miter(Vec2 a, Vec2 b, float max_inv2) {
+    Vec2 dm = (a + b) * 0.5f;
+    float d2 = dm.length_sq();
+    if (d2 < 1e-6f) return a;
+    return dm * std::min(1.0f / d2, max_inv2);
+}
+
+bool inside_tri(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    const float e = -1e-5f;
+    return cross(b - a, p - a) > -e && cross(c - b, p - b) > -e && cross(a - c, p - c) > -e;
+}
+}  // namespace
+
+void DrawList::clear() {
+    vtx.clear();
+    idx.clear();
+    batches.clear();
+}
+
+void DrawList::set_texture(int tex) {
+    if (!batches.empty() && batches.back().texture == tex) return;
+    if (!batches.empty() && batches.back().count == 0) {
+        batches.back().texture = tex;
+        return;
+    }
+    batches.push_back({tex, static_cast<int>(idx.size()), 0});
+}
+
+int DrawList::add(Vec2 p, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    vtx.push_back({p.x, p.y, r, g, b, a, 0.0f, 0.0f});
+    return static_cast<int>(vtx.size()) - 1;
+}
+
+void DrawList::tri(int a, int b, int c) {
+    if (batches.empty()) batches.push_back({0, static_cast<int>(idx.size()), 0});
+    idx.push_back(a);
+    idx.push_back(b);
+    idx.push_back(c);
+    batches.back().count += 3;
+}
+
+int DrawList::dedupe(const Vec2* p, int n, bool closed) {
+    clean_.clear();
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) continue;
+        if (!clean_.empty() && (p[i] - clean_.back()).length_sq() < 1e-6f) continue;
+        clean_.push_back(p[i]);
+    }
+    if (closed && clean_.size() > 1 && (clean_.front() - clean_.back()).length_sq() < 1e-6f) clean_.pop_back();
+    return static_cast<int>(clean_.size());
+}
+
+void DrawList::fill_convex(const Vec2* p, int n, Color c) {
+    n = dedupe(p, n, true);
+    if (n < 3) return;
+    tris_.clear();
+    for (int i = 1; i + 1 < n; ++i) {
+        tris_.push_back(0);
+        tris_.push_back(i);
+        tris_.push_back(i + 1);
+    }
+    fill_with_fringe(clean_.data(), n, c);
+}
+
+void DrawList::fill_concave(const Vec2* p, int n, Color c) {
+    n = dedupe(p, n, true);
+    if (n < 3) return;
+    triangulate(clean_.data(), n);
+    fill_with_fringe(clean_.data(), n, c);
+}
+
+void DrawList::triangulate(const Vec2* p, int n) {
+    tris_.clear();
+    ring_.resize(n);
+    bool flip = signed_area(p, n) < 0.0f;
+    for (int i = 0; i < n; ++i) ring_[i] = flip ? n - 1 - i : i;
+    auto turn = [&](int m, int k) {
+        Vec2 a = p[ring_[(k + m - 1) % m]], b = p[ring_[k]], c = p[ring_[(k + 1) % m]];
+        return cross(b - a, c - b);
+    };
+    int m = n;
+    int k = 0;
+    while (m > 3) {
+        int ear = -1;
+        for (int step = 0; step < m && ear < 0; ++step) {
+            int j = (k + step) % m;
+            if (turn(m, j) <= 1e-6f) continue;
+            Vec2 a = p[ring_[(j + m - 1) % m]], b = p[ring_[j]], c = p[ring_[(j + 1) % m]];
+            bool clear = true;
+            for (int q = 0; q < m && clear; ++q) {
+                if (q == j || q == (j + 1) % m || q == (j + m - 1) % m) continue;
+                Vec2 v = p[ring_[q]];
+                if (v == a || v == b || v == c) continue;
+                if (inside_tri(v, a, b, c)) clear = false;
+            }
+            if (clear) ear = j;
+        }
+        if (ear < 0) {
+            // A self-crossing or degenerate outline has no clean ear: take the most convex corner,
+            // or the sharpest one when a twisted loop has turned every corner the other way.
+            float best = -1e30f, best_abs = -1.0f;
+            int by_turn = 0, by_abs = 0;
+            for (int j = 0; j < m; ++j) {
+                float tv = turn(m, j);
+                if (tv > best) best = tv, by_turn = j;
+                if (std::fabs(tv) > best_abs) best_abs = std::fabs(tv), by_abs = j;
+            }
+            ear = best > 1e-6f ? by_turn : by_abs;
+        }
+        tris_.push_back(ring_[(ear + m - 1) % m]);
+        tris_.push_back(ring_[ear]);
+        tris_.push_back(ring_[(ear + 1) % m]);
+        ring_.erase(ring_.begin() + ear);
+        --m;
+        k = ear % m;
+    }
+    tris_.push_back(ring_[0]);
+    tris_.push_back(ring_[1]);
+    tris_.push_back(ring_[2]);
+}
+
+void DrawList::fill_with_fringe(const Vec2* p, int n, Color c) {
+    const uint8_t r = to_u8(c.r), g = to_u8(c.g), b = to_u8(c.b), a = to_u8(c.a);
+    float side = signed_area(p, n) < 0.0f ? -1.0f : 1.0f;
+    norm_.resize(n);
+    for (int i = 0; i < n; ++i) {
+        Vec2 d = (p[(i + 1) % n] - p[i]).unit();
+        norm_[i] = Vec2{d.y, -d.x} * side;
+    }
+    const int base = static_cast<int>(vtx.size());
+    const float half = aa * 0.5f;
+    for (int i = 0; i < n; ++i) {
+        Vec2 dm = miter(norm_[(i + n - 1) % n], norm_[i], 4.0f);
+        add(p[i] - dm * half, r, g, b, a);
+        add(p[i] + dm * half, r, g, b, 0);
+    }
+    for (size_t t = 0; t < tris_.size(); t += 3) tri(base + 2 * tris_[t], base + 2 * tris_[t + 1], base + 2 * tris_[t + 2]);
+    for (int i = 0; i < n; ++i) {
+        int j = (i + 1) % n;
+        int ii = base + 2 * i, jj = base + 2 * j;
+        tri(ii, jj, jj + 1);
+        tri(ii, jj + 1, ii + 1);
+    }
+}
+
+void DrawList::stroke(const Vec2* p, int n, float width, Color c, bool closed, bool round_caps) {
+    n = dedupe(p, n, closed);
+    if (width <= 0.0f || n < 1) return;
+    if (closed && n < 3) closed = false;
+    Color cc = c;
+    if (width < aa) cc.a *= width / aa;
+    const float hw = width * 0.5f;
+    const float core = std::max(hw - aa * 0.5f, 0.0f);
+    const float outer = std::max(hw + aa * 0.5f, aa);
+    const Vec2* q = clean_.data();
+    if (n == 1) {
+        if (!round_caps) return;
+        // A stroke of no length is a dot.
+        Vec2 centre = q[0];
+        int k = std::clamp(static_cast<int>(hw) + 8, 8, 48);
+        dot_.resize(k);
+        for (int i = 0; i < k; ++i) {
+            float ang = 6.2831853f * static_cast<float>(i) / static_cast<float>(k);
+            dot_[i] = centre + Vec2{std::cos(ang), std::sin(ang)} * hw;
+        }
+        fill_convex(dot_.data(), k, cc);
+        return;
+    }
+    const uint8_t r = to_u8(cc.r), g = to_u8(cc.g), b = to_u8(cc.b), a = to_u8(cc.a);
+    const int segs = closed ? n : n - 1;
+    norm_.resize(n);
+    for (int i = 0; i < segs; ++i) {
+        Vec2 d = (q[(i + 1) % n] - q[i]).unit();
+        norm_[i] = {-d.y, d.x};
+    }
+    const int base = static_cast<int>(vtx.size());
+    for (int i = 0; i < n; ++i) {
+        Vec2 dm;
+        if (closed) dm = miter(norm_[(i + n - 1) % n], norm_[i], 9.0f);
+        else if (i == 0) dm = norm_[0];
+        else if (i == n - 1) dm = norm_[n - 2];
+        else dm = miter(norm_[i - 1], norm_[i], 9.0f);
+        add(q[i] + dm * outer, r, g, b, 0);
+        add(q[i] + dm * core, r, g, b, a);
+        add(q[i] - dm * core, r, g, b, a);
+        add(q[i] - dm * outer, r, g, b, 0);
+    }
+    for (int i = 0; i < segs; ++i) {
+        int s0 = base + 4 * i, s1 = base + 4 * ((i + 1) % n);
+        for (int k = 0; k < 3; ++k) {
+            tri(s0 + k, s1 + k, s1 + k + 1);
+            tri(s0 + k, s1 + k + 1, s0 + k + 1);
+        }
+    }
+    if (!closed && round_caps) {
+        Vec2 d0 = (q[1] - q[0]).unit();
+        round_cap(q[0], norm_[0], -d0, hw, base + 1, base + 2, base, base + 3, cc);
+        Vec2 d1 = (q[n - 1] - q[n - 2]).unit();
+        int e = base + 4 * (n - 1);
+        round_cap(q[n - 1], norm_[n - 2], d1, hw, e + 1, e + 2, e, e + 3, cc);
+    }
+}
+
+void DrawList::round_cap(Vec2 centre, Vec2 n, Vec2 d, float hw, int core_pos, int core_neg, int out_pos,
+                         int out_neg, Color c) {
+    const uint8_t r = to_u8(c.r), g = to_u8(c.g), b = to_u8(c.b), a = to_u8(c.a);
+    const float core = std::max(hw - aa * 0.5f, 0.0f);
+    const float outer = std::max(hw + aa * 0.5f, aa);
+    const int k = std::clamp(static_cast<int>(outer * 0.6f) + 3, 4, 24);
+    int mid = add(centre, r, g, b, a);
+    int prev_core = core_pos, prev_out = out_pos;
+    for (int j = 1; j <= k; ++j) {
+        int cur_core, cur_out;
+        if (j == k) {
+            cur_core = core_neg;
+            cur_out = out_neg;
+        } else {
+            float th = 3.14159265f * static_cast<float>(j) / static_cast<float>(k);
+            Vec2 dir = n * std::cos(th) + d * std::sin(th);
+            cur_core = add(centre + dir * core, r, g, b, a);
+            cur_out = add(centre + dir * outer, r, g, b, 0);
+        }
+        tri(mid, prev_core, cur_core);
+        tri(prev_core, cur_core, cur_out);
+        tri(prev_core, cur_out, prev_out);
+        prev_core = cur_core;
+        prev_out = cur_out;
+    }
+}
+
+void DrawList::quad(const Vec2 p[4], const Vec2 uv[4], Color c) {
+    const uint8_t r = to_u8(c.r), g = to_u8(c.g), b = to_u8(c.b), a = to_u8(c.a);
+    int base = static_cast<int>(vtx.size());
+    for (int i = 0; i < 4; ++i) vtx.push_back({p[i].x, p[i].y, r, g, b, a, uv[i].x, uv[i].y});
+    tri(base, base + 1, base + 2);
+    tri(base, base + 2, base + 3);
+}

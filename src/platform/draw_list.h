@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "base/color.h"
+#include "base/vec2.h"
+
+// One vertex as the renderer takes it (same layout as SDL_Vertex).
+struct DrawVertex {
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+};
+
+// A run of indices drawn with one texture (0: untextured).
+struct DrawBatch {
+    int texture = 0;
+    int first = 0;
+    int count = 0;
+};
+
+// Turns shapes given in output pixels into anti-aliased triangles: the solid part plus a
+// one-pixel fringe that fades to transparent. Buffers are kept between frames, so a steady
+// frame allocates nothing.
+class DrawList {
+public:
+    std::vector<DrawVertex> vtx;
+    std::vector<int> idx;
+    std::vector<DrawBatch> batches;
+    float aa = 1.0f;
+
+    void clear();
+    void set_texture(int tex);
+
+    void fill_convex(const Vec2* p, int n, Color c);
+    // Ear clipping, with a fallback that keeps going through self-crossings instead of bailing out.
+    void fill_concave(const Vec2* p, int n, Color c);
+    // Mitred joins; round_caps gives open ends half discs.
+    void stroke(const Vec2* p, int n, float width, Color c, bool closed, bool round_caps);
+    // A textured quad, corners in order around it.
+    void quad(const Vec2 p[4], const Vec2 uv[4], Color c);
+
+private:
+    std::vector<Vec2> norm_;
+    std::vector<int> ring_;
+    std::vector<int> tris_;
+    std::vector<Vec2> clean_;
+    std::vector<Vec2> dot_;
+
+    int add(Vec2 p, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    void tri(int a, int b, int c);
+    void round_cap(Vec2 centre, Vec2 n, Vec2 d, float hw, int core_pos, int core_neg, int out_pos, int out_neg,
+                   Color c);
+    // Drops repeated points (and a closing repeat of the first), which have no direction.
+    int dedupe(const Vec2* p, int n, bool closed);
+    void triangulate(const Vec2* p, int n);
+    void fill_with_fringe(const Vec2* p, int n, Color c);
+};
