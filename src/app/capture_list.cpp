@@ -4,11 +4,19 @@
 void capture_art(Game& g, Canvas& cv);
 void setup_atlas(Game& g);
 void capture_atlas(Game& g, Canvas& cv);
+void setup_results(Game& g);
+void setup_settings(Game& g);
+void setup_intro(Game& g);
+void setup_paused(Game& g);
 
 const std::vector<CaptureDef>& capture_defs() {
     static const std::vector<CaptureDef> defs = {
         {"art", nullptr, capture_art},
         {"atlas", setup_atlas, capture_atlas, 192, 1728, true},
+        {"results", setup_results, nullptr},
+        {"settings", setup_settings, nullptr},
+        {"intro", setup_intro, nullptr},
+        {"paused", setup_paused, nullptr},
     };
     return defs;
 }
