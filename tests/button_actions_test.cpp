@@ -65,13 +65,18 @@ TEST(ButtonActions, TitleButtonsActOrRefuse) {
     }
 }
 
-TEST(ButtonActions, TutorialStartsStraightIntoPlay) {
-    TestRig rig;
-    Game& g = rig.g();
-    g.activate("play");
-    EXPECT_TRUE(g.tut);
-    EXPECT_EQ(g.screen, "play");
-    EXPECT_FALSE(g.pa.s.empty());
+TEST(ButtonActions, TutorialStartsStraightIntoPlayInAnOpenAisle) {
+    for (const char* picked : {"zindle", "checkout"}) {
+        SCOPED_TRACE(picked);
+        TestRig rig;
+        Game& g = rig.g();
+        g.aisle = picked;
+        g.activate("play");
+        EXPECT_TRUE(g.tut);
+        EXPECT_EQ(g.screen, "play");
+        EXPECT_EQ(g.aisle, "zindle");
+        EXPECT_FALSE(g.pa.s.empty());
+    }
 }
 
 TEST(ButtonActions, RefusalFloatsForOneSecondOfFrames) {

@@ -172,3 +172,25 @@ TEST(ShopperNotice, AFrozenTattlerHasNotToldAndNoticesAgain) {
     for (int i = 0; i < 20 && s.state == "walk"; ++i) g.update_shopper(s, 0.02f);
     EXPECT_EQ(s.state, "tattle");
 }
+
+TEST(ShopperNotice, InTheRoundAWitnessRunsToMumAndTellsHer) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    g.screen = "play";
+    g.shoppers = {standing("Gym Bro", {185, 1000}, {0, 1})};
+    g.spawn_t = 1000.0f;
+    g.pp = {185, 1080};
+    g.mum.p = {185, 1500};
+    g.mum.timer = 100.0f;  // keeps browsing
+    float before = 0.0f;
+    for (int i = 0; i < 600 && g.stats.get("tattles") == 0; ++i) {
+        g.guilty_t = 1.0f;
+        before = g.suspicion;
+        g.update_play(1.0f / 60.0f);
+    }
+    ASSERT_EQ(g.stats.get("tattles"), 1);
+    EXPECT_EQ(g.stats.get("spotted"), 1);
+    // Gym Bro adds 30; Mum's own decay takes a sliver off in the same step.
+    EXPECT_NEAR(g.suspicion - before, 30.0f, 0.1f);
+    EXPECT_EQ(g.shoppers[0].state, "leave");
+}

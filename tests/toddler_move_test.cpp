@@ -178,3 +178,16 @@ TEST(ToddlerMove, ThePyramidOfProduceIsTheMelonBoss) {
     ASSERT_FALSE(g.pops.empty());
     EXPECT_EQ(g.pops.front().s, "CLEANUP ON FRESH PRODUCE!");
 }
+
+TEST(ToddlerMove, TheBeltCarriesTheToddlerThroughTheScanner) {
+    TestRig rig;
+    Game& g = quiet_round(rig, "checkout");
+    g.goals = {Goal{g.goal_by_id("pricecheck")}, Goal{g.goal_by_id("express")}};
+    g.pp = {360, 1000};
+    for (int i = 0; i < 51; ++i) g.move_toddler(0.02f);  // just over a second on the belt
+    EXPECT_NEAR(g.pp.y, 1000.0f - 120.0f * 1.02f, 0.01f);
+    EXPECT_EQ(g.goals[1].n, 1);
+    EXPECT_EQ(g.goals[0].n, 1) << "scanned once crossing y 900";
+    EXPECT_FLOAT_EQ(g.scan_cd, 2.0f);
+    EXPECT_FLOAT_EQ(g.chaos, 150.0f);
+}

@@ -60,11 +60,16 @@ void Autopilot::step(float dt) {
     if (g_.screen != last_screen_) {
         last_screen_ = g_.screen;
         screen_t_ = 0.0f;
-        if (g_.screen != "play") stick_down_ = false;
+        if (g_.screen != "play") {
+            stick_down_ = false;
+            brown_t_ = -1.0f;
+        }
+        if (g_.screen == "play") task_t_ = 0.0f;
     }
     screen_t_ += dt;
     const std::string& s = g_.screen;
     if (s == "play") {
+        act(dt);
         steer(caution(plan_move(dt), dt));
         return;
     }
@@ -80,15 +85,4 @@ void Autopilot::step(float dt) {
     } else if (s == "results" && rounds_left > 0) {
         tap("again");
     }
-}
-
-Vec2 Autopilot::plan_move(float dt) {
-    retarget_t_ -= dt;
-    if (retarget_t_ <= 0.0f || dist(g_.pp, goal_) < 30.0f) {
-        // Run the lanes end to end: that is where the shelves are.
-        float lane = rng_.real() < 0.5 ? 185.0f : 535.0f;
-        goal_ = {lane, static_cast<float>(rng_.range(260.0, 1940.0))};
-        retarget_t_ = 4.0f;
-    }
-    return (goal_ - g_.pp).unit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "base/rng.h"
 #include "base/vec2.h"
@@ -19,8 +20,22 @@ private:
     void tap(const std::string& id);
     void steer(Vec2 wish);
     void release_stick();
-    // Where to go next in a round (the round-playing brain).
+    // Where to go next in a round (the round-playing brain): run along shelves to sweep
+    // them, push sections over, charge the displays, grab floor snacks.
     Vec2 plan_move(float dt);
+    // What the brain is doing: heading for dest_ along path_, then leaning with lean_.
+    enum class Task { Sweep, Push, Display, Snack };
+    void pick_task();
+    bool pick_snack();
+    bool pick_push();
+    bool pick_display();
+    void pick_sweep();
+    void head_for(Vec2 dest, Vec2 lean);
+    bool task_done() const;
+    // The buttons of the round: scream at shoppers, let a Code Brown build up and go.
+    void act(float dt);
+    void brown_down();
+    void brown_up();
     // Layered over plan_move: freeze when Mum looks up, after a human reaction time, and
     // now and then miss her look altogether; run from her when she hunts.
     Vec2 caution(Vec2 wish, float dt);
@@ -30,8 +45,19 @@ private:
     Rng rng_;
     bool stick_down_ = false;
     Vec2 stick_origin_{360, 760};
-    Vec2 goal_{185, 1900};
-    float retarget_t_ = 0.0f;
+    Task task_ = Task::Sweep;
+    float task_t_ = 0.0f;     // time left before giving up on the task
+    std::vector<Vec2> path_;  // waypoints to dest_
+    Vec2 dest_;
+    Vec2 lean_;               // the wish once there
+    bool arrived_ = false;
+    float end_y_ = 0.0f;      // a sweep runs until it passes this y
+    int sec_ = -1;            // the section being pushed
+    int display_ = -1;
+    int snack_ = -1;          // index of the snack in items
+    float brown_t_ = -1.0f;   // how long the Code Brown has been held, -1 when not
+    bool brown_touch_ = false;
+    float act_cd_ = 0.0f;
     float screen_t_ = 0.0f;
     // Caution: Mum's state last frame, time since she looked up, this look's reaction.
     std::string mum_seen_;

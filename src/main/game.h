@@ -540,6 +540,8 @@ public:
     // A title button that cannot act yet: a low click and a pink message, nothing else.
     void refuse(const std::string& msg);
     void age_notes(float dt);
+    // The title's top line while an update notice is waiting.
+    std::string update_caption() const;
 
     // =====================================================================
     // Drawing (never changes state)
@@ -563,7 +565,7 @@ public:
     void draw_aisles();
     void draw_moves();
     void draw_notes();
-    // A heading letter by letter, each letter bobbing on its own; returns the x after the last letter.
+    // A heading drawn letter by letter, each bobbing on its own; returns the x after the last letter.
     float wobbly_word(const std::string& word, float x, float y, float size, Color col, int salt);
     // The common button widget; `pressed` draws it inset.
     void draw_button(Rect r, const std::string& label, bool primary, float size, bool pressed);

@@ -30,8 +30,13 @@ const std::map<std::string, Action>& plain_actions() {
         {"play",
          [](Game& g) {
              // The very first round is the tutorial and skips the aisle choice.
-             if (g.rounds_played > 0) g.screen = "aisles";
-             else g.start_round();
+             if (g.rounds_played > 0) {
+                 g.screen = "aisles";
+                 return;
+             }
+             // Only a developer switch can leave a locked aisle selected; the tutorial never plays there.
+             if (!g.aisle_open(g.aisle_def(g.aisle))) g.aisle = std::string(aisles().front().id);
+             g.start_round();
          }},
         {"daily",
          [](Game& g) {

@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "content/palette.h"
+#include "crude/kit.h"
 #include "main/game.h"
+#include "platform/canvas.h"
 
 namespace {
 constexpr float NOTE_LIFE = 1.0f;
@@ -27,4 +29,18 @@ void Game::refuse(const std::string& msg) {
 void Game::age_notes(float dt) {
     for (Pop& n : notes) n.t += dt;
     std::erase_if(notes, [](const Pop& n) { return n.t >= n.life; });
+}
+
+void Game::draw_notes() {
+    if (!pf.canvas) return;
+    Canvas& cv = *pf.canvas;
+    for (const Pop& n : notes) {
+        float f = n.t / n.life;
+        // Pops in over a tenth of a second, rises, and fades over its last 40 %.
+        float zoom = calm_on ? 1.0f : 0.6f + 0.4f * std::min(1.0f, n.t / 0.1f);
+        float alpha = std::clamp((1.0f - f) / 0.4f, 0.0f, 1.0f);
+        CanvasFrame fr(cv, {n.p.x, n.p.y - 70.0f * f}, 0.0f, zoom, zoom);
+        cv.text(n.s, {0, 0}, static_cast<float>(n.size), crude::at(n.col, alpha), TextAlign::Centre, 9.0f,
+                crude::at(INK, alpha));
+    }
 }

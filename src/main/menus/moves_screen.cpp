@@ -1,0 +1,113 @@
+// The moves screen: six animated cards of what the toddler can do, the sneaky rules, and quick toggles.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "crude/art.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+namespace {
+constexpr float MARGIN = 48.0f;
+constexpr float GAP = 12.0f;
+
+struct MoveCard {
+    const char* name;
+    const char* line;
+};
+constexpr MoveCard CARDS[] = {
+    {"Move", "Drag anywhere, or WASD / arrows."},
+    {"Topple", "Push INTO a shelf and wiggle. It all goes."},
+    {"Eat", "Walk over snacks. Chewing = evidence."},
+    {"Scream", "WAAH! or Space. Freezes shoppers."},
+    {"Code Brown", "Load full: HOLD it (or B). Bigger cloud."},
+    {"Act innocent", "Mum looks up? Let go. Freeze. Bonus!"},
+};
+const char* const NOTES[] = {
+    "Break stuff just before she looks, then freeze: DENIABLE!",
+    "Shoppers who see you will tell on you.",
+    "Peels, splats and flying melons knock grown-ups over.",
+    "Fill the chaos bar for stars. Tick off the Mischief List.",
+};
+
+// The card's icon, centred on c and about s units tall.
+void move_icon(Canvas& cv, int k, Vec2 c, float s, float t) {
+    const float u = s / 60.0f;
+    switch (k) {
+        case 0: {
+            CanvasFrame f(cv, {c.x, c.y + s * 0.5f}, 0.0f, 0.72f * u, 0.72f * u);
+            crude::toddler(cv, 9.0f * t, 0, false, false, {1, 0});
+            break;
+        }
+        case 1: {
+            // Rocks about its bottom edge, the way a shelf about to go does.
+            CanvasFrame f(cv, {c.x, c.y + 22 * u}, 0.4f * std::sin(4 * t), 2.2f * u, 2.2f * u);
+            CanvasFrame g(cv, {0, -12});
+            crude::item(cv, "cereal", 850);
+            break;
+        }
+        case 2: {
+            CanvasFrame f(cv, {c.x, c.y + 3 * u * std::sin(5 * t)}, 0.0f, 2.2f * u, 2.2f * u);
+            crude::item(cv, "cookies", 851);
+            break;
+        }
+        case 3: crude::blob(cv, c, (20 + 3 * std::sin(7 * t)) * u, RED, 4, 852); break;
+        case 4: crude::blob(cv, c, (21 + 2 * std::sin(2 * t)) * u, POOP, 4, 853); break;
+        default: {
+            CanvasFrame f(cv, c, 0.3f * std::sin(1.5f * t));
+            crude::star(cv, {0, 0}, 24 * u, PINK, 854);
+            break;
+        }
+    }
+}
+
+// One line at size, shrunk until it fits width.
+void fitted_line(Canvas& cv, const std::string& s, Vec2 pos, float width, float size, Color col) {
+    float w = cv.measure(s, size);
+    if (w > width && w > 0.0f) size = std::floor(size * width / w);
+    cv.text(s, pos, size, col, TextAlign::Left, 4, INK);
+}
+}  // namespace
+
+void Game::draw_moves() {
+    if (!pf.canvas) return;
+    Canvas& cv = *pf.canvas;
+    cv.rect({0, 0, vw, vh}, BG);
+
+    wobbly_word("TANTRUM", MARGIN, 100, 84, WHITE, 5);
+    wobbly_word("MOVES", MARGIN, 184, 84, YELLOW, 7);
+
+    const float toggles_y = vh - 330;
+    const float notes_h = 4 * 34.0f;
+    const float top = 214.0f;
+    const float card_h = std::clamp((toggles_y - 24 - notes_h - top - 2 * GAP - 16) / 3, 84.0f, 160.0f);
+    const float card_w = (vw - 2 * MARGIN - GAP) / 2;
+    for (int k = 0; k < 6; ++k) {
+        const Rect r{MARGIN + (k % 2) * (card_w + GAP), top + (k / 2) * (card_h + GAP), card_w, card_h};
+        crude::box(cv, {r.x, r.y + 6, r.w, r.h}, INK, 0, 860 + k);
+        crude::box(cv, r, PANEL, 4, 866 + k);
+        const float icon = std::min(64.0f, r.h * 0.5f);
+        move_icon(cv, k, {r.x + 16 + icon / 2, r.y + 14 + icon / 2}, icon, t);
+        cv.text(CARDS[k].name, {r.x + 28 + icon, r.y + 14 + icon * 0.7f}, 32, YELLOW, TextAlign::Left, 5, INK);
+        const float ly = r.y + 14 + icon + 26;
+        cv.text_wrapped(CARDS[k].line, {r.x + 16, std::min(ly, r.y + r.h - 34)}, r.w - 28, 22, WHITE,
+                        TextAlign::Left, 4, INK, 1.15f);
+    }
+
+    float ny = top + 3 * card_h + 2 * GAP + 44;
+    for (const char* n : NOTES) {
+        fitted_line(cv, n, {MARGIN, ny}, vw - 2 * MARGIN, 25, WHITE);
+        ny += 34;
+    }
+
+    const float tw3 = (vw - 2 * MARGIN - 2 * GAP) / 3;
+    const char* const on_off[] = {"OFF", "ON"};
+    button({MARGIN, toggles_y, tw3, 72}, std::string("Sound: ") + on_off[sound_on], "sound", false, 28);
+    button({MARGIN + tw3 + GAP, toggles_y, tw3, 72}, std::string("Buzz: ") + on_off[haptics_on], "buzz", false, 28);
+    button({MARGIN + 2 * (tw3 + GAP), toggles_y, tw3, 72}, std::string("Shake: ") + on_off[shake_on], "shake",
+           false, 28);
+    const float tw2 = (vw - 2 * MARGIN - GAP) / 2;
+    button({MARGIN, vh - 246, tw2, 72}, lefty ? "Buttons: LEFT" : "Buttons: RIGHT", "lefty", false, 28);
+    button({MARGIN + tw2 + GAP, vh - 246, tw2, 72}, "SETTINGS", "settings", false, 28);
+    button({MARGIN, vh - 150, vw - 2 * MARGIN, 100}, "BACK", "back", true, 50);
+}

@@ -1,0 +1,78 @@
+// The widgets every menu is built from: the chunky button and the bobbing heading.
+#include <cmath>
+#include <string>
+
+#include "crude/art.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+namespace {
+constexpr float PRESS_INSET = 5.0f;
+constexpr float SHADOW_DROP = 8.0f;
+constexpr float HEADING_MARGIN = 40.0f;
+constexpr float LETTER_OUTLINE = 14.0f;
+
+// Length of the UTF-8 sequence that starts with byte c.
+std::size_t glyph_len(unsigned char c) {
+    if (c >= 0xf0) return 4;
+    if (c >= 0xe0) return 3;
+    if (c >= 0xc0) return 2;
+    return 1;
+}
+
+// The font has no star glyph, so a caption's star is drawn as art in line with the words.
+void caption(Canvas& cv, Rect rr, const std::string& label, float size) {
+    static const std::string STAR = "\u2605";
+    const float base = rr.centre().y + 0.36f * size;
+    const std::size_t at = label.find(STAR);
+    if (at == std::string::npos) {
+        crude::text(cv, {rr.x, base}, label, size, WHITE, rr.w);
+        return;
+    }
+    const std::string a = label.substr(0, at);
+    const std::string b = label.substr(at + STAR.size());
+    const float r = 0.32f * size;
+    const float sw = 2 * r + 4;
+    const float wa = cv.measure(a, size);
+    const float x = rr.centre().x - (wa + sw + cv.measure(b, size)) / 2;
+    crude::text(cv, {x, base}, a, size, WHITE);
+    crude::star(cv, {x + wa + sw / 2, base - 0.34f * size}, r, YELLOW, 742);
+    crude::text(cv, {x + wa + sw, base}, b, size, WHITE);
+}
+}  // namespace
+
+void Game::draw_button(Rect r, const std::string& label, bool primary, float size, bool pressed) {
+    if (!pf.canvas) return;
+    Canvas& cv = *pf.canvas;
+    Rect rr = pressed ? r.grown(-PRESS_INSET) : r;
+    crude::box(cv, {rr.x, rr.y + SHADOW_DROP, rr.w, rr.h}, INK, 0.0f, 740);
+    // Salted by height, so a column of buttons does not wobble in step.
+    crude::box(cv, rr, primary ? ACCENT : PANEL, 4.0f, 741 + static_cast<int>(r.y));
+    caption(cv, rr, label, size);
+}
+
+float Game::wobbly_word(const std::string& word, float x, float y, float size, Color col, int salt) {
+    if (!pf.canvas) return x;
+    Canvas& cv = *pf.canvas;
+    float full = cv.measure(word, size);
+    if (full > vw - 2 * HEADING_MARGIN && full > 0.0f)
+        size = static_cast<float>(static_cast<int>(size * (vw - 2 * HEADING_MARGIN) / full));
+    float cx = x;
+    const float s = static_cast<float>(salt);
+    int i = 0;
+    for (std::size_t k = 0; k < word.size(); ++i) {
+        std::size_t n = glyph_len(static_cast<unsigned char>(word[k]));
+        std::string letter = word.substr(k, n);
+        k += n;
+        float w = cv.measure(letter, size);
+        float fi = static_cast<float>(i);
+        float bob = calm_on ? 0.0f : std::sin(3 * t + 0.8f * fi + s) * 0.05f * size;
+        float ang = calm_on ? 0.0f : 0.08f * std::sin(2 * t + 1.3f * fi + s);
+        {
+            CanvasFrame f(cv, {cx + w / 2, y + bob}, ang);
+            cv.text(letter, {-w / 2, 0}, size, col, TextAlign::Left, LETTER_OUTLINE, INK);
+        }
+        cx += w;
+    }
+    return cx;
+}

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "recording_canvas.h"
+#include "test_game.h"
+
+namespace {
+const ButtonHit* hit(const Game& g, const std::string& id) {
+    for (const ButtonHit& b : g.btns)
+        if (b.id == id) return &b;
+    return nullptr;
+}
+void tap(Game& g, const std::string& id) {
+    const ButtonHit* b = hit(g, id);
+    ASSERT_NE(b, nullptr) << id;
+    InputEvent ev;
+    ev.kind = InputEvent::Kind::TouchDown;
+    ev.pos = b->r.centre();
+    g.on_input(ev);
+}
+}  // namespace
+
+TEST(AisleSelect, CardsShowLockStateAndBest) {
+    TestRig rig;
+    RecordingCanvas rec;
+    Game& g = rig.g();
+    g.pf.canvas = &rec;
+    g.rounds_played = 3;
+    g.stars_ever = 7;
+    g.aisle_best["zindle"] = 41200;
+    g.screen = "aisles";
+    g.draw();
+    EXPECT_NE(rec.find("best 41,200"), nullptr);
+    EXPECT_NE(rec.find("never played. it's fine. probably."), nullptr);  // Frozen Foods, open at 6
+    EXPECT_NE(rec.find("LOCKED: 8 more stars"), nullptr);
+    EXPECT_NE(rec.find("LOCKED: 23 more stars"), nullptr);
+    EXPECT_NE(rec.find("7"), nullptr);
+    for (const char* id : {"aisle:zindle", "aisle:frozen", "aisle:produce", "aisle:checkout", "back"})
+        EXPECT_NE(hit(g, id), nullptr) << id;
+
+    // Tapping a locked card leaves the screen as it is; an open one starts its round.
+    tap(g, "aisle:produce");
+    EXPECT_EQ(g.screen, "aisles");
+    EXPECT_EQ(g.aisle, "zindle");
+    tap(g, "aisle:frozen");
+    EXPECT_EQ(g.screen, "intro");
+    EXPECT_EQ(g.aisle, "frozen");
+}
+
+TEST(AisleSelect, CardsShrinkOnShortViews) {
+    struct Case {
+        float vh;
+        float card_h;
+    };
+    for (Case c : {Case{1280, 200}, Case{1000, 138.5f}}) {
+        SCOPED_TRACE(c.vh);
+        TestRig rig;
+        Game& g = rig.g();
+        g.pf.view_h = c.vh;
+        g.frame(0.016f);
+        g.screen = "aisles";
+        g.draw();
+        float prev_bottom = -1;
+        for (const char* id : {"aisle:zindle", "aisle:frozen", "aisle:produce", "aisle:checkout"}) {
+            const ButtonHit* b = hit(g, id);
+            ASSERT_NE(b, nullptr);
+            EXPECT_FLOAT_EQ(b->r.h, c.card_h);
+            if (prev_bottom >= 0) {
+                EXPECT_FLOAT_EQ(b->r.y - prev_bottom, 14.0f);
+            }
+            prev_bottom = b->r.y + b->r.h;
+        }
+        // The cards never run into the BACK button.
+        EXPECT_LE(prev_bottom, hit(g, "back")->r.y);
+    }
+}
+
+TEST(MovesScreen, TogglesReadTheirStateAndFlip) {
+    TestRig rig;
+    RecordingCanvas rec;
+    rig.device.phone = true;
+    Game& g = rig.g();
+    g.pf.canvas = &rec;
+    g.haptics_on = false;
+    g.activate("moves");
+    g.draw();
+    EXPECT_NE(rec.find("Sound: ON"), nullptr);
+    EXPECT_NE(rec.find("Buzz: OFF"), nullptr);
+    EXPECT_NE(rec.find("Shake: ON"), nullptr);
+    EXPECT_NE(rec.find("Buttons: RIGHT"), nullptr);
+    tap(g, "buzz");
+    tap(g, "lefty");
+    rec.clear();
+    g.draw();
+    EXPECT_NE(rec.find("Buzz: ON"), nullptr);
+    EXPECT_NE(rec.find("Buttons: LEFT"), nullptr);
+    EXPECT_EQ(rig.device.vibrations, std::vector<int>{60});
+    EXPECT_EQ(g.screen, "moves");
+    tap(g, "settings");
+    EXPECT_EQ(g.screen, "settings");
+}
