@@ -4,6 +4,10 @@
 void capture_art(Game& g, Canvas& cv);
 void setup_atlas(Game& g);
 void capture_atlas(Game& g, Canvas& cv);
+void setup_title(Game& g);
+void setup_title_refused(Game& g);
+void setup_aisles(Game& g);
+void setup_moves(Game& g);
 void setup_results(Game& g);
 void setup_settings(Game& g);
 void setup_intro(Game& g);
@@ -13,6 +17,10 @@ const std::vector<CaptureDef>& capture_defs() {
     static const std::vector<CaptureDef> defs = {
         {"art", nullptr, capture_art},
         {"atlas", setup_atlas, capture_atlas, 192, 1728, true},
+        {"title", setup_title, nullptr},
+        {"title_refused", setup_title_refused, nullptr},
+        {"aisles", setup_aisles, nullptr},
+        {"moves", setup_moves, nullptr},
         {"results", setup_results, nullptr},
         {"settings", setup_settings, nullptr},
         {"intro", setup_intro, nullptr},
