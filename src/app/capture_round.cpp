@@ -1,20 +1,16 @@
-// Canned moments of a round for the intro, play and pause captures: a busy
-// store with something of everything the round view shows.
+// A canned moment of a round for the play capture: a busy store with something
+// of everything the round view and the HUD show.
 #include <cmath>
 
 #include "content/palette.h"
 #include "main/game.h"
 
 namespace {
-// A round past the tutorial, so the intro card and the HUD show as for most players.
-void fresh_round(Game& g) {
+void busy_store(Game& g) {
+    // Past the tutorial, so the HUD shows as for most players.
     g.rounds_played = 5;
     g.aisle = "zindle";
     g.start_round();
-}
-
-void busy_store(Game& g) {
-    fresh_round(g);
     g.screen = "play";
     g.elapsed = 48.0f;
     g.pp = {185, 1280};
@@ -78,9 +74,4 @@ void busy_store(Game& g) {
 }
 }  // namespace
 
-void setup_intro(Game& g) { fresh_round(g); }
 void setup_play(Game& g) { busy_store(g); }
-void setup_paused(Game& g) {
-    busy_store(g);
-    g.screen = "paused";
-}
