@@ -81,6 +81,9 @@ Vec2 SdlCanvas::to_view(Vec2 px) const {
 void SdlCanvas::submit() {
     stats_.vertices += static_cast<long long>(dl_.vtx.size());
     stats_.indices += static_cast<long long>(dl_.idx.size());
+    // Untextured geometry blends by the renderer's draw mode, which clears and offscreen
+    // targets leave at none: without this every translucent fill comes out opaque in the window.
+    if (raster_ && !dl_.batches.empty()) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     for (const DrawBatch& b : dl_.batches) {
         if (b.count == 0) continue;
         ++stats_.batches;
@@ -189,10 +192,22 @@ float SdlCanvas::measure_view(std::string_view s, float size) {
 
 float SdlCanvas::measure(const std::string& s, float size) { return measure_view(s, size); }
 
+int SdlCanvas::bitmap_px(float size) const {
+    // Text that a transform grows or shrinks on the way (pops popping up, stamps slamming
+    // down) would want a new bitmap size every frame and churn the glyph cache. Grown
+    // text is stretched from its resting size instead; shrunk text snaps to quarters of it.
+    const float scale = xf_scale() * ratio_, base = std::fabs(base_.a) * ratio_;
+    const float want = size * scale, rest = size * base;
+    if (base <= 0.0f || std::fabs(scale - base) <= 0.01f * base) return px_size(want);
+    if (want >= rest) return px_size(rest);
+    const float step = std::max(1.0f, std::floor(rest / 4.0f));
+    return px_size(std::ceil(want / step) * step);
+}
+
 void SdlCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px) {
     const float scale = xf_scale() * ratio_;
     if (scale <= 0.0f) return;
-    const int px = px_size(size * scale);  // bitmaps at the size they land on screen
+    const int px = bitmap_px(size);  // bitmaps at about the size they land on screen
     const int px0 = px_size(size);         // advances at the size text is laid out in
     const float k = size / static_cast<float>(px);
     const float k0 = size / static_cast<float>(px0);
@@ -242,7 +257,10 @@ void SdlCanvas::text(const std::string& s, Vec2 pos, float size, Color fill, Tex
         pos.x -= align == TextAlign::Centre ? w * 0.5f : w;
     }
     if (outline > 0.0f && ink.a > 0.0f) {
-        int o = std::max(1, static_cast<int>(std::lround(outline * xf_scale() * ratio_)));
+        // A bitmap drawn stretched has its outline drawn thinner by as much.
+        const float scale = xf_scale() * ratio_;
+        const float shrink = static_cast<float>(bitmap_px(size)) / std::max(size * scale, 1e-3f);
+        int o = std::max(1, static_cast<int>(std::lround(outline * scale * shrink)));
         glyph_run(s, pos, size, ink, std::min(o, 64));
     }
     if (fill.a > 0.0f) glyph_run(s, pos, size, fill, 0);
