@@ -267,3 +267,25 @@ TEST(MumLook, TheLookSweepsAndEndsWithAClearLine) {
     EXPECT_LE(g.mum.timer, 8.0f * late);
     EXPECT_TRUE(in(MUM_CLEAR, g.mum.line));
 }
+
+TEST(MumLook, ACountHoldsTheToddlerStillFor1Point2Seconds) {
+    MumScene m;
+    Game& g = m.g;
+    m.rig.keys.down.insert(Key::Up);  // running away up the lane, in plain view
+    int frames = 0;
+    while (g.strikes == 0 && frames++ < 40) g.update_play(0.05f);
+    ASSERT_EQ(g.strikes, 1);
+    EXPECT_FLOAT_EQ(g.timeout_t, 1.2f);
+
+    // Still holding Up: the toddler skids to a stop and stays there until the time-out ends.
+    for (int i = 0; i < 8; ++i) g.update_play(0.05f);
+    const Vec2 held = g.pp;
+    for (int i = 0; i < 16; ++i) {  // 24 frames in all: 1.2 s
+        g.update_play(0.05f);
+        EXPECT_EQ(g.last_move, Vec2{});
+    }
+    EXPECT_LT(dist(g.pp, held), 2.0f);
+    EXPECT_LE(g.timeout_t, 1e-4f);
+    for (int i = 0; i < 10; ++i) g.update_play(0.05f);
+    EXPECT_GT(held.y - g.pp.y, 60.0f);
+}

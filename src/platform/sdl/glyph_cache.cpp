@@ -13,9 +13,8 @@ uint64_t key(uint32_t cp, int px, int outline) {
 }  // namespace
 
 GlyphCache::GlyphCache(SDL_Renderer* r) : r_(r) {
-    if (!TTF_WasInit()) {
-        if (TTF_Init() == 0) ttf_inited_ = true;
-    }
+    // TTF_Init counts its callers, so every cache holds the library open for its own fonts.
+    ttf_inited_ = TTF_Init() == 0;
     tex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SIZE, SIZE);
     if (tex_) {
         SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_BLEND);

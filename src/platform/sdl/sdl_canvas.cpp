@@ -62,6 +62,11 @@ void SdlCanvas::begin_frame(float scale, Vec2 offset) {
     dl_.clear();
 }
 
+void SdlCanvas::set_pixel_ratio(float r) {
+    ratio_ = r > 0.0f ? r : 1.0f;
+    dl_.aa = 1.0f / ratio_;
+}
+
 void SdlCanvas::end_frame() {
     submit();
     stack_.assign(1, base_);
@@ -135,7 +140,7 @@ void SdlCanvas::segment(Vec2 a, Vec2 b, float width, Color c) {
 
 void SdlCanvas::disc(Vec2 centre, float r, Color c) {
     if (r <= 0.0f || c.a <= 0.0f) return;
-    float rp = r * xf_scale();
+    float rp = r * xf_scale() * ratio_;
     int n = std::clamp(static_cast<int>(rp * 0.6f) + 10, 10, 96);
     pts_.resize(n);
     const Xf& m = xf();
@@ -151,7 +156,7 @@ void SdlCanvas::arc(Vec2 centre, float r, float a0, float a1, float width, Color
     if (r <= 0.0f || c.a <= 0.0f || width <= 0.0f || a1 == a0) return;
     float span = a1 - a0;
     bool full = std::fabs(span) >= TAU - 1e-4f;
-    float rp = r * xf_scale();
+    float rp = r * xf_scale() * ratio_;
     int n = segments > 0 ? segments
                          : std::clamp(static_cast<int>(std::fabs(full ? TAU : span) * rp / 4.0f) + 4, 4, 128);
     int pts = full ? n : n + 1;
@@ -185,7 +190,7 @@ float SdlCanvas::measure_view(std::string_view s, float size) {
 float SdlCanvas::measure(const std::string& s, float size) { return measure_view(s, size); }
 
 void SdlCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px) {
-    const float scale = xf_scale();
+    const float scale = xf_scale() * ratio_;
     if (scale <= 0.0f) return;
     const int px = px_size(size * scale);  // bitmaps at the size they land on screen
     const int px0 = px_size(size);         // advances at the size text is laid out in
@@ -213,9 +218,9 @@ void SdlCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, i
             if (upright) {
                 // Texel-exact placement keeps small text crisp.
                 Vec2 a = m.apply(tl);
-                a = {std::round(a.x), std::round(a.y)};
+                a = Vec2{std::round(a.x * ratio_), std::round(a.y * ratio_)} / ratio_;
                 float w = static_cast<float>(g->w) * k * m.a, h = static_cast<float>(g->h) * k * m.d;
-                w = std::round(w), h = std::round(h);
+                w = std::round(w * ratio_) / ratio_, h = std::round(h * ratio_) / ratio_;
                 q[0] = a, q[1] = {a.x + w, a.y}, q[2] = {a.x + w, a.y + h}, q[3] = {a.x, a.y + h};
             } else {
                 q[0] = m.apply(tl), q[1] = m.apply({br.x, tl.y}), q[2] = m.apply(br), q[3] = m.apply({tl.x, br.y});
@@ -237,7 +242,7 @@ void SdlCanvas::text(const std::string& s, Vec2 pos, float size, Color fill, Tex
         pos.x -= align == TextAlign::Centre ? w * 0.5f : w;
     }
     if (outline > 0.0f && ink.a > 0.0f) {
-        int o = std::max(1, static_cast<int>(std::lround(outline * xf_scale())));
+        int o = std::max(1, static_cast<int>(std::lround(outline * xf_scale() * ratio_)));
         glyph_run(s, pos, size, ink, std::min(o, 64));
     }
     if (fill.a > 0.0f) glyph_run(s, pos, size, fill, 0);
@@ -316,7 +321,9 @@ TextureId SdlCanvas::render_offscreen(int w, int h, const std::function<void(Can
     std::vector<Xf> saved_stack = stack_;
     Xf saved_base = base_;
     bool saved_raster = raster_;
+    float saved_ratio = ratio_;
     raster_ = true;
+    set_pixel_ratio(1.0f);
     SDL_SetRenderTarget(r_, target);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
@@ -332,6 +339,7 @@ TextureId SdlCanvas::render_offscreen(int w, int h, const std::function<void(Can
     stack_ = saved_stack;
     base_ = saved_base;
     raster_ = saved_raster;
+    set_pixel_ratio(saved_ratio);
     if (!read) return 0;
     // Blending onto transparent black leaves colours premultiplied; undo that so the texture
     // blends like any other.

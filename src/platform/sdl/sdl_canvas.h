@@ -34,6 +34,9 @@ public:
 
     // Starts a frame whose view units map to output pixels by scale, then offset.
     void begin_frame(float scale = 1.0f, Vec2 offset = {});
+    // Output pixels per unit that the renderer itself applies (SDL's logical size scaling):
+    // fringes stay one real pixel wide and glyphs are rasterised at the size they show.
+    void set_pixel_ratio(float r);
     // Submits what the frame drew (or drops it when rasterising is off).
     void end_frame();
     // Off: tessellate everything but never hand it to the renderer (fast headless runs).
@@ -77,6 +80,7 @@ private:
     std::vector<SDL_Texture*> textures_;
     Xf base_;
     bool raster_ = true;
+    float ratio_ = 1.0f;
     CanvasStats stats_;
 
     const Xf& xf() const { return stack_.back(); }

@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "main/game.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/null_audio.h"
-#include "platform/null_canvas.h"
+#include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_keys.h"
@@ -63,7 +65,7 @@ bool SdlWindow::open(std::string& error) {
     device_ = std::make_unique<SdlDevice>(window_);
     device_->date_override = date_override;
     keys_ = std::make_unique<SdlKeys>();
-    canvas_ = std::make_unique<NullCanvas>();
+    canvas_ = std::make_unique<SdlCanvas>(renderer_);
     // Sound is a nicety: without a device the game plays on silently.
     auto sound = std::make_unique<SdlAudio>();
     std::string sound_error;
@@ -162,7 +164,12 @@ void SdlWindow::run(Game& game) {
         game.frame(dt);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
+        float sx = 1.0f, sy = 1.0f;
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        canvas_->set_pixel_ratio(std::min(sx, sy));
+        canvas_->begin_frame();
         game.draw();
+        canvas_->end_frame();
         SDL_RenderPresent(renderer_);
         if (game.quit_requested) device_->quit = true;
     }

@@ -9,7 +9,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 class SdlDevice;
 class SdlKeys;
-class Canvas;
+class SdlCanvas;
 class Audio;
 class ConfigStore;
 
@@ -36,7 +36,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<SdlKeys> keys_;
-    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<ConfigStore> config_;
 };

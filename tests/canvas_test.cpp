@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "paper.h"
+
+namespace {
+constexpr Color RED_C{1, 0, 0, 1};
+constexpr uint32_t RED_PX = 0xff0000;
+}
+
+TEST(Canvas, ConcaveAndSlightlyCrossedOutlinesFillWithoutHolesOrSpikes) {
+    Paper p(200, 200);
+    std::vector<Vec2> star;
+    for (int k = 0; k < 10; ++k) {
+        float a = -1.5708f + k * 3.14159265f / 5;
+        float d = k % 2 == 0 ? 60.0f : 25.0f;
+        star.push_back({60 + std::cos(a) * d, 70 + std::sin(a) * d});
+    }
+    // A notched square whose notch corner crosses over its neighbour a little.
+    std::vector<Vec2> notch{{120, 120}, {190, 120}, {190, 190}, {155, 190}, {156, 150}, {154, 151}, {120, 190}};
+    p.draw(0, [&](Canvas& cv) {
+        cv.fill_poly(star, RED_C);
+        cv.fill_poly(notch, RED_C);
+    });
+    // The centre and a point 35 out along every arm.
+    EXPECT_EQ(p.at(60, 70), RED_PX);
+    for (int k = 0; k < 5; ++k) {
+        float a = -1.5708f + k * 2 * 3.14159265f / 5;
+        int x = int(std::lround(60 + std::cos(a) * 35)), y = int(std::lround(70 + std::sin(a) * 35));
+        EXPECT_EQ(p.at(x, y), RED_PX) << "arm " << k;
+    }
+    // Between two arms of the star stays empty.
+    EXPECT_EQ(p.at(60, 125), PAPER_GREY);
+    EXPECT_EQ(p.at(20, 40), PAPER_GREY);
+    for (Vec2 in : {Vec2{130, 130}, Vec2{180, 130}, Vec2{180, 180}, Vec2{165, 185}, Vec2{125, 150}}) {
+        EXPECT_EQ(p.at(int(in.x), int(in.y)), RED_PX) << in.x << "," << in.y;
+    }
+    EXPECT_EQ(p.at(140, 182), PAPER_GREY);  // inside the notch
+    EXPECT_EQ(p.at(150, 110), PAPER_GREY);  // nothing pokes out of the shape
+}
+
+TEST(Canvas, EdgesFadeOverAboutOnePixel) {
+    Paper p(100, 40);
+    p.draw(0, [](Canvas& cv) { cv.rect({10.5f, 10, 50, 20}, {0, 0, 0, 1}); });
+    EXPECT_EQ(p.at(30, 20), 0x000000u);
+    uint32_t edge = p.at(10, 20);
+    EXPECT_NE(edge, 0x000000u);
+    EXPECT_NE(edge, PAPER_GREY);
+    EXPECT_EQ(p.at(8, 20), PAPER_GREY);
+}
+
+TEST(Canvas, TransformsTurnScaleAndMirror) {
+    Paper plain(200, 100), mirrored(200, 100);
+    auto arrow = [](Canvas& cv) { cv.fill_poly(std::vector<Vec2>{{0, -10}, {40, 0}, {0, 10}}, RED_C); };
+    plain.draw(0, [&](Canvas& cv) {
+        CanvasFrame f(cv, {100, 50});
+        arrow(cv);
+    });
+    mirrored.draw(0, [&](Canvas& cv) {
+        CanvasFrame f(cv, {100, 50}, 0, -1, 1);
+        arrow(cv);
+    });
+    EXPECT_EQ(plain.at(130, 50), RED_PX);
+    EXPECT_EQ(plain.at(70, 50), PAPER_GREY);
+    EXPECT_EQ(mirrored.at(70, 50), RED_PX);
+    EXPECT_EQ(mirrored.at(130, 50), PAPER_GREY);
+    // A quarter turn clockwise under a nested double scale points the arrow down, 80 long.
+    Paper turned(100, 200);
+    turned.draw(0, [&](Canvas& cv) {
+        CanvasFrame a(cv, {50, 20}, 1.5707963f);
+        CanvasFrame b(cv, {}, 0, 2, 2);
+        arrow(cv);
+    });
+    EXPECT_EQ(turned.at(50, 90), RED_PX);
+    EXPECT_EQ(turned.at(50, 110), PAPER_GREY);
+}
+
+TEST(Canvas, WrappedTextBreaksAtSpacesToFitItsWidth) {
+    Paper p(300, 200);
+    Canvas& cv = p.screen.canvas();
+    float word = cv.measure("shopping", 20);
+    ASSERT_GT(word, 0.0f);
+    EXPECT_NEAR(cv.measure("shopping shopping", 20), 2 * word + cv.measure(" ", 20), 0.01f);
+    EXPECT_FLOAT_EQ(cv.text_wrapped("shopping shopping", {0, 30}, word * 1.5f, 20, {1, 1, 1, 1}), 2 * 20 * 1.2f);
+    EXPECT_FLOAT_EQ(cv.text_wrapped("shopping shopping", {0, 30}, word * 3.0f, 20, {1, 1, 1, 1}), 20 * 1.2f);
+    EXPECT_FLOAT_EQ(cv.text_wrapped("one\ntwo\n\nfour", {0, 30}, 500, 20, {1, 1, 1, 1}), 4 * 20 * 1.2f);
+}
+
+TEST(Canvas, OffscreenPaintingComesBackAsATextureWithStraightAlpha) {
+    Paper p(64, 64);
+    SdlCanvas& cv = p.screen.canvas();
+    TextureId t = cv.render_offscreen(32, 16, [](Canvas& c) { c.rect({0, 0, 16, 16}, {0, 0, 1, 0.5f}); });
+    ASSERT_NE(t, 0);
+    EXPECT_EQ(cv.texture_size(t), Vec2(32, 16));
+    // Drawn over white, a half-blue texel must read half blue, not darkened.
+    p.draw(0, [&](Canvas& c) {
+        c.rect({0, 0, 64, 64}, {1, 1, 1, 1});
+        c.texture_region(t, {0, 0, 32, 16}, {0, 0, 64, 32});
+    });
+    uint32_t px = p.at(8, 8);
+    EXPECT_NEAR(int(px >> 16 & 0xff), 128, 3);
+    EXPECT_NEAR(int(px & 0xff), 255, 3);
+    EXPECT_EQ(p.at(48, 8), 0xffffffu);  // the untouched half stays clear
+}
+
+TEST(Canvas, RasterisingOffStillTessellatesAndCounts) {
+    Paper p(64, 64);
+    p.screen.set_raster(false);
+    long long before = p.screen.canvas().stats().vertices;
+    p.draw(0, [](Canvas& c) { c.disc({32, 32}, 20, RED_C); });
+    EXPECT_GT(p.screen.canvas().stats().vertices, before);
+    EXPECT_EQ(p.at(32, 32), 0u);  // nothing reached the pixels
+}

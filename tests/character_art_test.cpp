@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/shopper_types.h"
+#include "crude/art.h"
+#include "paper.h"
+
+using namespace crude;
+
+namespace {
+// A figure drawn with its feet at (80, 150).
+using Sheet = std::unique_ptr<Paper>;
+
+Sheet figure(int boil, const std::function<void(Canvas&)>& fn) {
+    auto p = std::make_unique<Paper>(160, 180);
+    p->draw(boil, [&](Canvas& cv) {
+        CanvasFrame f(cv, {80, 170});
+        fn(cv);
+    });
+    return p;
+}
+
+bool same(const Sheet& a, const Sheet& b) { return a->screen.same_pixels(b->screen); }
+}  // namespace
+
+TEST(CharacterArt, ToddlerLoadCapsAtAFullNappy) {
+    auto with_belly = [](float belly) { return figure(3, [=](Canvas& cv) { toddler(cv, 0.4f, belly, false, false, {}); }); };
+    EXPECT_TRUE(same(with_belly(150), with_belly(100)));
+    EXPECT_FALSE(same(with_belly(99), with_belly(100)));  // stink lines appear at 100
+    EXPECT_TRUE(same(with_belly(-20), with_belly(0)));
+}
+
+TEST(CharacterArt, ScreamingToddlerIgnoresSugarAndLook) {
+    auto pose = [](bool sugar, Vec2 look) {
+        return figure(2, [=](Canvas& cv) { toddler(cv, 0, 50, true, sugar, look); });
+    };
+    EXPECT_TRUE(same(pose(false, {}), pose(true, {1, 0})));
+    auto calm = [](bool sugar) { return figure(2, [=](Canvas& cv) { toddler(cv, 0, 50, false, sugar, {}); }); };
+    EXPECT_FALSE(same(calm(false), calm(true)));
+}
+
+TEST(CharacterArt, OnlyStridingStatesSwingTheLegs) {
+    const ShopperType& bert = shopper_type("Old Bert");
+    struct Case { const char* state; bool swings; };
+    for (Case c : {Case{"browse", false}, Case{"frozen", false}, Case{"walk", true}, Case{"flee", true},
+                   Case{"leave", true}, Case{"tattle", true}}) {
+        auto at_walk = [&](float w) {
+            return figure(1, [&](Canvas& cv) { shopper(cv, bert, w, c.state, {}, 7); });
+        };
+        EXPECT_EQ(!same(at_walk(0.0f), at_walk(1.3f)), c.swings) << c.state;
+    }
+}
+
+TEST(CharacterArt, FilmingTeenBlinksItsRecordingLamp) {
+    const ShopperType& teen = shopper_type("Teen");
+    // The lamp sits at (15, -106) of the figure.
+    for (int b = 0; b < 4; ++b) {
+        Sheet p = figure(b, [&](Canvas& cv) { shopper(cv, teen, 0, "film", {}, 3); });
+        EXPECT_EQ(p->at(80 + 15, 170 - 106), b % 2 == 0 ? 0xe8322eu : 0x5c5c5cu) << "boil " << b;
+        Sheet chest = figure(b, [&](Canvas& cv) { shopper(cv, teen, 0, "browse", {}, 3); });
+        EXPECT_EQ(chest->at(80 + 15, 170 - 106), PAPER_GREY);  // no raised phone, no lamp
+    }
+}
+
+TEST(CharacterArt, MopBotLampBlinksOnlyWhileBusy) {
+    for (int b = 0; b < 2; ++b) {
+        Sheet busy = figure(b, [](Canvas& cv) { mopbot(cv, 0.5f, true); });
+        Sheet idle = figure(b, [](Canvas& cv) { mopbot(cv, 0.5f, false); });
+        EXPECT_EQ(busy->at(80, 170 - 34), b == 0 ? 0xe8322eu : 0x5c5c5cu);
+        EXPECT_EQ(idle->at(80, 170 - 34), 0x5c5c5cu);
+    }
+}
+
+TEST(CharacterArt, EveryMumStateDrawsItsOwnFace) {
+    // Looking and hunting share the angry face.
+    EXPECT_TRUE(same(figure(0, [](Canvas& cv) { mum(cv, "look", 0, {1, 0}); }),
+                     figure(0, [](Canvas& cv) { mum(cv, "hunt", 0, {1, 0}); })));
+    const char* states[] = {"browse", "warn", "look", "gag", "slip"};
+    std::vector<Sheet> faces;
+    for (const char* st : states) faces.push_back(figure(0, [&](Canvas& cv) { mum(cv, st, 0, {1, 0}); }));
+    for (size_t i = 0; i < faces.size(); ++i)
+        for (size_t j = i + 1; j < faces.size(); ++j)
+            EXPECT_FALSE(same(faces[i], faces[j])) << states[i] << " vs " << states[j];
+    // Whipping hair moves the beehive.
+    EXPECT_FALSE(same(faces[0], figure(0, [](Canvas& cv) { mum(cv, "browse", 0, {1, 0}, 10); })));
+}
