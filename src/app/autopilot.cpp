@@ -1,5 +1,7 @@
 #include "app/autopilot.h"
 
+#include <cstdio>
+
 #include "main/game.h"
 
 namespace {
@@ -56,6 +58,19 @@ void Autopilot::steer(Vec2 wish) {
     g_.on_input(ev);
 }
 
+std::string Autopilot::pick_aisle() {
+    std::string wish = aisle.empty() ? g_.aisle : aisle;
+    if (g_.aisle_open(g_.aisle_def(wish))) return wish;
+    // A locked card would only click: say so once and take the first aisle, which is always open.
+    std::string open(aisles().front().id);
+    if (!warned_locked_) {
+        std::fprintf(stderr, "skrumble: aisle %s is locked (%d stars needed); the autopilot plays %s\n", wish.c_str(),
+                     g_.aisle_def(wish).stars, open.c_str());
+        warned_locked_ = true;
+    }
+    return open;
+}
+
 void Autopilot::step(float dt) {
     if (g_.screen != last_screen_) {
         last_screen_ = g_.screen;
@@ -77,7 +92,7 @@ void Autopilot::step(float dt) {
     if (s == "title" && rounds_left > 0) {
         tap("play");
     } else if (s == "aisles") {
-        tap("aisle:" + g_.aisle);
+        tap("aisle:" + pick_aisle());
     } else if (s == "intro") {
         tap("go");
     } else if (s == "paused") {

@@ -15,8 +15,12 @@ public:
     void step(float dt);
     // How many more rounds it should start; at 0 it stops on the results screen.
     int rounds_left = 1;
+    // The aisle it picks on the aisle select screen; empty picks the one selected.
+    std::string aisle;
 
 private:
+    std::string pick_aisle();
+    bool warned_locked_ = false;
     void tap(const std::string& id);
     void steer(Vec2 wish);
     void release_stick();

@@ -7,7 +7,7 @@ namespace {
 constexpr double REACT_MIN = 0.15;
 constexpr double REACT_MAX = 0.6;
 // ...and sometimes is too busy wrecking things to notice at all.
-constexpr double MISS_CHANCE = 0.2;
+constexpr double MISS_CHANCE = 0.25;
 }  // namespace
 
 Vec2 Autopilot::caution(Vec2 wish, float dt) {

@@ -83,6 +83,7 @@ int run_headless(const Options& o) {
 
     Autopilot bot(g, g.seed);
     bot.rounds_left = o.autopilot ? o.rounds : 0;
+    bot.aisle = o.aisle;
     const float dt = 1.0f / static_cast<float>(o.fps);
     FrameStats update_cost, draw_cost, raster_cost;
     int finished = 0;

@@ -1,15 +1,56 @@
-// Screens of later releases: each offers the way home until its own screen lands.
+// Screens of later releases: a heading, a word from the staff and the way on, until each lands.
+#include <string>
+
+#include "crude/kit.h"
 #include "main/game.h"
+#include "platform/canvas.h"
 
 namespace {
-constexpr float BACK_H = 100.0f;
-}
+struct Exit {
+    std::string label;
+    const char* id;
+};
 
-void Game::draw_shop() { button({48, vh - 150, vw - 96, BACK_H}, "BACK", "back", true, 50); }
-void Game::draw_board() { button({48, vh - 150, vw - 96, BACK_H}, "BACK", "board_back", true, 50); }
-void Game::draw_badges() { button({48, vh - 150, vw - 96, BACK_H}, "BACK", "back", true, 50); }
-void Game::draw_trip_next() { button({48, vh - 150, vw - 96, BACK_H}, "ONWARDS!", "next_leg", true, 50); }
-void Game::draw_trip_end() { button({48, vh - 150, vw - 96, BACK_H}, "HOME", "home", true, 50); }
-void Game::draw_party_setup() { button({48, vh - 150, vw - 96, BACK_H}, "BACK", "back", true, 50); }
-void Game::draw_party_next() { button({48, vh - 150, vw - 96, BACK_H}, "QUIT PARTY", "home", true, 50); }
-void Game::draw_party_end() { button({48, vh - 150, vw - 96, BACK_H}, "HOME", "home", true, 50); }
+void closed_screen(Game& g, const char* head, const char* line, std::initializer_list<Exit> exits) {
+    if (!g.pf.canvas) return;
+    Canvas& cv = *g.pf.canvas;
+    cv.rect({0, 0, g.vw, g.vh}, BG);
+    g.wobbly_word(head, 48, 200, 96, YELLOW, 9);
+    cv.text_wrapped(line, {48, 300}, g.vw - 96, 34, WHITE, TextAlign::Left, 5, INK);
+    float y = g.vh - 150;
+    bool first = true;
+    for (auto it = std::rbegin(exits); it != std::rend(exits); ++it) {
+        g.button({48, y, g.vw - 96, first ? 100.0f : 80.0f}, it->label, it->id, first, first ? 50.0f : 34.0f);
+        y -= 100;
+        first = false;
+    }
+}
+}  // namespace
+
+void Game::draw_shop() {
+    closed_screen(*this, "SHOP", "Closed for restocking. Gary has the only key and he is on his break.",
+                  {{"BACK", "back"}});
+}
+void Game::draw_board() {
+    closed_screen(*this, "BOARD", "The scoreboard is still being laminated. Nobody knows how to work the machine.",
+                  {{"BACK", "board_back"}});
+}
+void Game::draw_badges() {
+    closed_screen(*this, "BADGES", "The badge cabinet is locked. Somebody licked the glass.", {{"BACK", "back"}});
+}
+void Game::draw_trip_next() {
+    closed_screen(*this, "NEXT AISLE", "Mum checks her list. Then checks it again. Then glares at you.",
+                  {{"ABANDON TRIP", "trip_quit"}, {"ONWARDS!", "next_leg"}});
+}
+void Game::draw_trip_end() {
+    closed_screen(*this, "TRIP OVER", "Everybody is going home. Somebody is getting a bath.", {{"HOME", "home"}});
+}
+void Game::draw_party_setup() {
+    closed_screen(*this, "PARTY", "The party room is being mopped. Something happened in there.", {{"BACK", "back"}});
+}
+void Game::draw_party_next() {
+    closed_screen(*this, "PARTY", "Pass the phone. Wipe it first.", {{"QUIT PARTY", "home"}, {"I'M PLAYER " + std::to_string(party.turn + 1) + ". GO!", "party_go"}});
+}
+void Game::draw_party_end() {
+    closed_screen(*this, "PARTY", "Everybody wins. Nobody is happy about it.", {{"HOME", "home"}});
+}

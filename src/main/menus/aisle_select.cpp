@@ -70,7 +70,7 @@ void Game::draw_aisles() {
         const float tx = rr.x + 2 * pad + ps + 6;
         const float tw = rr.x + rr.w - pad - tx;
         const float name_size = std::min(42.0f, ch * 0.24f);
-        const float small = std::min(24.0f, ch * 0.15f);
+        const float small = std::min(26.0f, ch * 0.15f);
         cv.text(std::string(a.name), {tx, rr.y + pad + name_size * 0.85f}, name_size, open ? YELLOW : GREY,
                 TextAlign::Left, 6, INK);
         cv.text_wrapped(std::string(a.tag), {tx, rr.y + pad + name_size * 0.85f + small * 1.3f}, tw, small,

@@ -35,7 +35,7 @@ void move_icon(Canvas& cv, int k, Vec2 c, float s, float t) {
     const float u = s / 60.0f;
     switch (k) {
         case 0: {
-            CanvasFrame f(cv, {c.x, c.y + s * 0.5f}, 0.0f, 0.72f * u, 0.72f * u);
+            CanvasFrame f(cv, {c.x, c.y + s * 0.5f}, 0.0f, 0.8f * u, 0.8f * u);
             crude::toddler(cv, 9.0f * t, 0, false, false, {1, 0});
             break;
         }
@@ -80,17 +80,17 @@ void Game::draw_moves() {
     const float toggles_y = vh - 330;
     const float notes_h = 4 * 34.0f;
     const float top = 214.0f;
-    const float card_h = std::clamp((toggles_y - 24 - notes_h - top - 2 * GAP - 16) / 3, 84.0f, 160.0f);
+    const float card_h = std::clamp((toggles_y - 24 - notes_h - top - 2 * GAP - 16) / 3, 84.0f, 170.0f);
     const float card_w = (vw - 2 * MARGIN - GAP) / 2;
     for (int k = 0; k < 6; ++k) {
         const Rect r{MARGIN + (k % 2) * (card_w + GAP), top + (k / 2) * (card_h + GAP), card_w, card_h};
         crude::box(cv, {r.x, r.y + 6, r.w, r.h}, INK, 0, 860 + k);
         crude::box(cv, r, PANEL, 4, 866 + k);
-        const float icon = std::min(64.0f, r.h * 0.5f);
+        const float icon = std::min(76.0f, r.h * 0.48f);
         move_icon(cv, k, {r.x + 16 + icon / 2, r.y + 14 + icon / 2}, icon, t);
-        cv.text(CARDS[k].name, {r.x + 28 + icon, r.y + 14 + icon * 0.7f}, 32, YELLOW, TextAlign::Left, 5, INK);
-        const float ly = r.y + 14 + icon + 26;
-        cv.text_wrapped(CARDS[k].line, {r.x + 16, std::min(ly, r.y + r.h - 34)}, r.w - 28, 22, WHITE,
+        cv.text(CARDS[k].name, {r.x + 28 + icon, r.y + 14 + icon * 0.68f}, 34, YELLOW, TextAlign::Left, 5, INK);
+        const float ly = r.y + 14 + icon + 28;
+        cv.text_wrapped(CARDS[k].line, {r.x + 16, std::min(ly, r.y + r.h - 36)}, r.w - 28, 24, WHITE,
                         TextAlign::Left, 4, INK, 1.15f);
     }
 

@@ -40,7 +40,11 @@ void Game::draw_notes() {
         float zoom = calm_on ? 1.0f : 0.6f + 0.4f * std::min(1.0f, n.t / 0.1f);
         float alpha = std::clamp((1.0f - f) / 0.4f, 0.0f, 1.0f);
         CanvasFrame fr(cv, {n.p.x, n.p.y - 70.0f * f}, 0.0f, zoom, zoom);
-        cv.text(n.s, {0, 0}, static_cast<float>(n.size), crude::at(n.col, alpha), TextAlign::Centre, 9.0f,
+        // A dark slip behind it, so it reads over the busy title.
+        const float size = static_cast<float>(n.size);
+        const float w = cv.measure(n.s, size) + 56.0f;
+        crude::box(cv, {-w / 2, -size * 1.05f, w, size * 1.5f}, crude::at(INK, 0.85f * alpha), 0.0f, 775);
+        cv.text(n.s, {0, 0}, size, crude::at(n.col, alpha), TextAlign::Centre, 9.0f,
                 crude::at(INK, alpha));
     }
 }

@@ -31,12 +31,13 @@ void caption(Canvas& cv, Rect rr, const std::string& label, float size) {
     }
     const std::string a = label.substr(0, at);
     const std::string b = label.substr(at + STAR.size());
-    const float r = 0.32f * size;
-    const float sw = 2 * r + 4;
+    const float r = 0.36f * size;
+    // Room for the glyph outlines on both sides of the star.
+    const float sw = 2 * r + 12;
     const float wa = cv.measure(a, size);
     const float x = rr.centre().x - (wa + sw + cv.measure(b, size)) / 2;
     crude::text(cv, {x, base}, a, size, WHITE);
-    crude::star(cv, {x + wa + sw / 2, base - 0.34f * size}, r, YELLOW, 742);
+    crude::star(cv, {x + wa + 9 + r, base - 0.36f * size}, r, YELLOW, 742);
     crude::text(cv, {x + wa + sw, base}, b, size, WHITE);
 }
 }  // namespace

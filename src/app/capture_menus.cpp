@@ -1,0 +1,36 @@
+// The title and the two menu screens with a player some way in.
+#include "main/game.h"
+
+namespace {
+void seasoned_player(Game& g) {
+    g.rounds_played = 14;
+    g.total_chaos = 186420;
+    g.stickers = 2340;
+    g.stars_ever = 7;
+    g.streak = 3;
+    g.aisle_best["zindle"] = 41200;
+}
+}  // namespace
+
+void setup_title(Game& g) {
+    seasoned_player(g);
+    // Mid-tantrum: the last second of the three.
+    g.t = 2.4f;
+}
+
+void setup_title_refused(Game& g) {
+    g.t = 1.0f;
+    g.activate("party");
+    if (!g.notes.empty()) g.notes.back().t = 0.3f;
+}
+
+void setup_aisles(Game& g) {
+    seasoned_player(g);
+    g.screen = "aisles";
+}
+
+void setup_moves(Game& g) {
+    seasoned_player(g);
+    g.t = 0.7f;
+    g.screen = "moves";
+}
