@@ -12,6 +12,7 @@ constexpr float PLAYER_R = 20.0f;
 constexpr float HUD_H = 184.0f;
 constexpr Rect BELT{318, 860, 84, 480};
 constexpr Vec2 DAD_P{598, 1100};
+constexpr Vec2 CASHIER_P{360, 812};
 
 constexpr float ROUND_LEN = 150.0f;
 constexpr float TRIP_LEG_LEN = 120.0f;

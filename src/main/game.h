@@ -14,6 +14,7 @@
 #include "base/rng.h"
 #include "base/vec2.h"
 #include "content/aisles.h"
+#include "content/powers.h"
 #include "main/progress/mode_records.h"
 #include "main/round/actors.h"
 #include "main/round/aisle_records.h"
@@ -333,6 +334,8 @@ public:
     void update_aisle(float dt);
     // The toddler is hiding at a wall freezer: Mum and Dad cannot see it.
     bool in_freezer() const;
+    // The zone the mister's current spray covers.
+    Rect mist_zone() const;
 
     // =====================================================================
     // Restock crew and mop-bot
@@ -357,6 +360,7 @@ public:
     float power_t = 0.0f;
     std::vector<std::string> boosts;
     std::vector<std::string> picking;
+    int pick_combo = 0;
     std::vector<int> dominoes;
     float spin_run = 0.0f;
     float spin_t = 0.0f;
@@ -371,6 +375,7 @@ public:
     void topple_later(int sec);
     void offer_boosts();
     void pick_boost(const std::string& id);
+    const BoostDef& boost_def(const std::string& id) const;
 
     // =====================================================================
     // Dad
@@ -563,4 +568,53 @@ public:
     float wobbly_word(const std::string& word, float x, float y, float size, Color col, int salt);
     // The common button widget; `pressed` draws it inset.
     void draw_button(Rect r, const std::string& label, bool primary, float size, bool pressed);
+
+    // World view, back to front. off turns world coordinates into screen ones.
+    Vec2 world_off();
+    void draw_floor(float y0, float y1);
+    void draw_belt();
+    void tri(Vec2 c, float r);
+    void draw_spills(float y0, float y1);
+    void draw_shelves(float y0, float y1);
+    void draw_signs();
+    void draw_stock(Vec2 off, float y0, float y1);
+    void draw_prizes(Vec2 off);
+    void draw_cone(Vec2 off);
+    // Dad's gaze, Mum's rear-view eyes and the cashier's gaze.
+    void draw_fans();
+    void draw_actors(Vec2 off, float y0, float y1);
+    void draw_toddler(Vec2 off);
+    void draw_shopper(const Shopper& s, Vec2 off);
+    void draw_mum(Vec2 off);
+    void draw_loose_item(const Item& it, Vec2 off);
+    void draw_mop(Vec2 off);
+    void draw_dad(Vec2 off);
+    void draw_cashier(Vec2 off);
+    // Flour, stink, scream rings, particles and fog.
+    void draw_clouds(float y0, float y1);
+    void bubble(Vec2 p, const std::string& s, float size, Color col = {1, 1, 1, 1});
+    void draw_bubbles(Vec2 off);
+    void draw_pop(const Pop& p, Vec2 off);
+
+    // Play HUD and overlays, in screen units.
+    void bar(Rect r, float frac, Color col, const std::string& label);
+    float chaos_frac(float c) const;
+    void draw_list_note(Rect r);
+    void draw_goal_chips();
+    void draw_power_hud();
+    void draw_pa();
+    void draw_stamp();
+    void draw_mum_marker();
+    // Where the off-screen marker to Mum goes; false while she is in view.
+    bool mum_marker_spot(Vec2& at, bool& above) const;
+    void draw_end_stamp();
+    void draw_controls();
+    void draw_hints();
+    void draw_tut_arrow();
+    // Font size at which s fits in max_w (never above size).
+    float fit_size(const std::string& s, float size, float max_w);
+    // Plain text wrapped at spaces into at most max_lines lines of width; pos.x is the left
+    // edge (or the middle when centred) and pos.y the first baseline.
+    void text_lines(const std::string& s, Vec2 pos, float width, float size, Color col, int max_lines,
+                    bool centred = false);
 };

@@ -8,6 +8,7 @@
 
 void Game::update_aisle(float) {}
 bool Game::in_freezer() const { return false; }
+Rect Game::mist_zone() const { return {mist.side == 0 ? 70.0f : 430.0f, mist.y, 220.0f, 240.0f}; }
 void Game::update_restock(float) {}
 void Game::update_mop(float) {}
 void Game::refill(int) {}
@@ -18,7 +19,6 @@ void Game::drop_prize(Vec2) {}
 void Game::topple_later(int) {}
 void Game::offer_boosts() {}
 void Game::award(const std::string&) {}
-void Game::draw_pick() {}
 void Game::leave_party() { party = PartyState{}; }
 void Game::clear_trip() {
     run = TripRun{};
@@ -42,6 +42,7 @@ Vec2 Game::restock_spot(int section) const {
 // their buttons to lead where they will lead.
 int Game::shop_pages() const { return 1; }
 void Game::shop_tap(const std::string&) {}
+const BoostDef& Game::boost_def(const std::string& id) const { return boost_row(id); }
 void Game::pick_boost(const std::string& id) {
     picking.clear();
     boosts.push_back(id);

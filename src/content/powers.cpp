@@ -1,0 +1,38 @@
+#include "content/powers.h"
+
+const std::array<PowerDef, 6> POWERS = {{
+    {"zoomies", "ZOOMIES!", "Too fast to be stopped. Or seen clearly.", 8.0f, hex(0xffd23f)},
+    {"wrecking", "WRECKING BALL", "Shelves fall over when you touch them.", 8.0f, hex(0xff8c1a)},
+    {"pacifier", "MAGIC PACIFIER", "You're not here. You're a draught.", 5.0f, hex(0xa0e7ff)},
+    {"magnet", "SHOPPING MAGNET", "Loose groceries fly at grown-ups.", 8.0f, hex(0xff6fb5)},
+    {"sonic", "SONIC WAAH", "Your scream knocks the shelves down too.", 8.0f, hex(0xe8322e)},
+    {"juice", "JUICE BOX", "Full belly. Code Brown is free and full-size.", 8.0f, hex(0x9bd34a)},
+}};
+
+const std::array<BoostDef, 8> BOOSTS = {{
+    {"butter", "Butterfingers", "Shelves topple 30% faster."},
+    {"banana", "Banana Republic", "Every snack you eat leaves a peel."},
+    {"domino", "Domino Theory", "A toppled section shoves the next one over."},
+    {"keeper", "Combo Keeper", "Your combo lasts 50% longer."},
+    {"angel", "Angel Face", "Deniable! pays double."},
+    {"lava", "The Floor Is Lava-ish", "Splats trip three people, not two."},
+    {"tornado", "Tiny Tornado", "Run for 2 seconds straight and you spin."},
+    {"lucky", "Lucky Dip", "Prizes drop more often. Gary is more careless."},
+}};
+
+const std::array<std::string_view, 4> PICK_TITLES = {"PICK A BOOST", "CHOOSE YOUR CHAOS", "TREAT YOURSELF",
+                                                     "PICK ONE. QUICKLY."};
+
+const PowerDef& power_row(std::string_view id) {
+    static const PowerDef none{};
+    for (const PowerDef& p : POWERS)
+        if (p.id == id) return p;
+    return none;
+}
+
+const BoostDef& boost_row(std::string_view id) {
+    static const BoostDef none{};
+    for (const BoostDef& b : BOOSTS)
+        if (b.id == id) return b;
+    return none;
+}

@@ -1,0 +1,54 @@
+// The boost offer at a combo milestone: one card per offered boost over a dark veil.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "content/palette.h"
+#include "content/powers.h"
+#include "crude/kit.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+using namespace crude;
+
+namespace {
+constexpr Color CARD = hex(0x3b3570);
+}
+
+void Game::draw_pick() {
+    if (!pf.canvas) return;
+    Canvas& cv = *pf.canvas;
+    cv.rect({0, 0, vw, vh}, {0, 0, 0, 0.8f});
+    float y = std::max(254.0f, vh / 2 - 330);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "COMBO x%d!", pick_combo);
+    text(cv, {0, y}, buf, 64, YELLOW, vw);
+    text(cv, {0, y + 48}, std::string(PICK_TITLES[static_cast<std::size_t>(std::abs(pick_combo) % 4)]), 32, WHITE, vw);
+
+    int i = 0;
+    for (const std::string& id : picking) {
+        const BoostDef& b = boost_def(id);
+        Rect r{48, y + 90 + 170.0f * i, vw - 96, 150};
+        {
+            CanvasFrame f(cv, r.centre(), 0.01f * std::sin(3.0f * t + i));
+            Rect lr{-r.w / 2, -r.h / 2, r.w, r.h};
+            box(cv, lr, CARD, 4.0f, 990 + i);
+            Rect in = lr.grown(-6);
+            Vec2 edge[4] = {{in.x, in.y}, {in.right(), in.y}, {in.right(), in.bottom()}, {in.x, in.bottom()}};
+            cv.polyline(edge, 4, 3.0f, PURPLE, true);
+            std::string name(b.name);
+            cv.text(name, {lr.x + 24, lr.y + 58}, fit_size(name, 40, r.w - 48), YELLOW);
+            text_lines(std::string(b.desc), {lr.x + 24, lr.y + 102}, r.w - 48, 26, WHITE, 2);
+        }
+        register_hit(r, "boost:" + id);
+        ++i;
+    }
+    if (!boosts.empty()) {
+        std::string build = "Your build: ";
+        for (std::size_t k = 0; k < boosts.size(); ++k) {
+            if (k) build += ", ";
+            build += boost_def(boosts[k]).name;
+        }
+        text_lines(build, {vw / 2, y + 90 + 170.0f * i + 30}, vw - 96, 24, ACCENT, 3, true);
+    }
+}

@@ -1,0 +1,60 @@
+// Speech bubbles over shoppers, staff, Mum and Dad, and the floating pop-up texts.
+#include <algorithm>
+#include <cmath>
+
+#include "content/palette.h"
+#include "content/store_layout.h"
+#include "crude/kit.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+using namespace crude;
+
+namespace {
+constexpr Color STAFF_BLUE = hex(0xc7e9ff);
+constexpr Color MUM_PINK = hex(0xffd2e9);
+}  // namespace
+
+void Game::bubble(Vec2 p, const std::string& s, float size, Color col) {
+    Canvas& cv = *pf.canvas;
+    if (big_text) size = std::floor(size * 1.3f);
+    float w = cv.measure(s, size) + 24.0f;
+    // Never leaves the world's width, even for the shopper at the wall.
+    float x = std::max(6.0f, std::min(p.x - w / 2.0f, WORLD_W - w - 6.0f));
+    Rect r{x, p.y - size - 10.0f, w, size + 18.0f};
+    float bottom = r.bottom();
+    crude::tri(cv, {p.x - 8, bottom - 2}, {p.x + 8, bottom - 2}, {p.x, bottom + 14}, col, 3.0f, 600);
+    box(cv, r, col, 3.0f, 601);
+    cv.text(s, {x + 12, bottom - 12}, size, INK);
+}
+
+void Game::draw_bubbles(Vec2 off) {
+    CanvasFrame world(*pf.canvas, off);
+    for (const Shopper& s : shoppers) {
+        if (s.state == "gone") continue;
+        Vec2 p = s.p + Vec2{0, -116};
+        if (s.say_t > 0.0f) bubble(p, s.say, 22, WHITE);
+        else if (s.state == "tattle") bubble(p, "!", 30, YELLOW);
+        else if (s.notice > 0.0f) bubble(p, "?", 30, WHITE);
+    }
+    if (mop.say_t > 0.0f) bubble(mop.p + Vec2{0, -50}, mop.say, 20, STAFF_BLUE);
+    if (mum.line_t > 0.0f) bubble(mum.p + Vec2{0, -180}, mum.line, 24, MUM_PINK);
+    if (dad.present && dad.say_t > 0.0f) bubble(DAD_P + Vec2{0, -130}, dad.say, 24, STAFF_BLUE);
+    if (aisle == "checkout" && cashier.say_t > 0.0f) bubble(CASHIER_P + Vec2{0, -110}, cashier.say, 26, YELLOW);
+}
+
+void Game::draw_pop(const Pop& p, Vec2 off) {
+    float pt = p.t;
+    // Pops up past full size, then settles.
+    float sc = 1.0f;
+    if (!calm_on) {
+        if (pt < 0.1f) sc = 0.2f + 1.1f * (pt / 0.1f);
+        else if (pt < 0.25f) sc = 1.3f - 0.3f * ((pt - 0.1f) / 0.15f);
+    }
+    float a = std::clamp((p.life - pt) / 0.3f, 0.0f, 1.0f);
+    if (a <= 0.0f) return;
+    float size = big_text ? std::floor(static_cast<float>(p.size) * 1.25f) : static_cast<float>(p.size);
+    Canvas& cv = *pf.canvas;
+    CanvasFrame f(cv, off + p.p + Vec2{0, -50.0f * pt}, p.rot, sc, sc);
+    cv.text(p.s, {0, 0}, size, at(p.col, a), TextAlign::Centre, 9.0f, at(INK, a));
+}

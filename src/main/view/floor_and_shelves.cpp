@@ -1,0 +1,110 @@
+// The fixed scenery: floor tiles, ice scratches, the conveyor, direction signs,
+// spills, shelves, the mister's spray, the aisle signs and the end displays.
+// Everything here is drawn in world units under the world transform.
+#include <algorithm>
+#include <cmath>
+
+#include "content/palette.h"
+#include "content/store_layout.h"
+#include "content/toddler_rules.h"
+#include "crude/art.h"
+#include "crude/kit.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+using namespace crude;
+
+namespace {
+constexpr float TILE = 60.0f;
+constexpr float DIVIDER_STEP = 240.0f;
+constexpr float FREEZER_DOOR_STEP = 120.0f;
+constexpr Color SIGN_INK = hex(0x942724);
+constexpr Color DISPLAY_COL = hex(0xc98b4a);
+constexpr Color BELT_SURFACE = hex(0x4a4a52);
+constexpr Color BELT_SLAT = hex(0x6a6a74);
+}  // namespace
+
+void Game::draw_floor(float y0, float y1) {
+    Canvas& cv = *pf.canvas;
+    cv.rect({0, 0, WORLD_W, WORLD_H}, AI->floor[0]);
+    int r0 = static_cast<int>(std::max(0.0f, y0) / TILE);
+    int r1 = static_cast<int>(std::min(WORLD_H, y1) / TILE);
+    for (int row = r0; row <= r1; ++row)
+        for (int col = 0; col < 12; ++col)
+            if ((row + col) % 2 == 0) cv.rect({col * TILE, row * TILE, TILE, TILE}, AI->floor[1]);
+
+    if (aisle == "frozen") {
+        for (int k = 0; k < 30; ++k) {
+            Vec2 g{static_cast<float>(263 * k % 720), static_cast<float>(577 * k % 2200)};
+            if (g.y > y0 && g.y < y1) cv.segment(g, g + Vec2{18, -10}, 3.0f, at(WHITE, 0.8f));
+        }
+    }
+    if (aisle == "checkout") draw_belt();
+    // Direction signs on the top and bottom cross aisles, pointing to the neighbours.
+    for (float y : {CROSS_Y[0], CROSS_Y[3]}) {
+        text(cv, {10, y + 60}, "< AISLE 6", 24, GREY);
+        text(cv, {608, y + 60}, "AISLE 8 >", 24, GREY);
+    }
+}
+
+void Game::tri(Vec2 c, float r) {
+    Vec2 p[3] = {c + Vec2{0, -r}, c + Vec2{r, 0.6f * r}, c + Vec2{-r, 0.6f * r}};
+    pf.canvas->fill_poly(p, 3, at(YELLOW, 0.7f));
+}
+
+void Game::draw_belt() {
+    Canvas& cv = *pf.canvas;
+    box(cv, BELT.grown(6.0f), DARK, 4.0f, 940);
+    cv.rect(BELT, BELT_SURFACE);
+    float s = std::fmod(t * BELT_SPEED, 40.0f);
+    for (float y = BELT.bottom() - s; y > BELT.y; y -= 40.0f) cv.segment({322, y}, {398, y}, 4.0f, BELT_SLAT);
+    for (int k = 0; k < 3; ++k) tri({360.0f, 1260.0f - 150.0f * k}, 10.0f);
+    box(cv, {308, 890, 104, 20}, GREY, 3.0f, 941);
+    cv.segment({314, SCAN_Y}, {406, SCAN_Y}, 3.0f, at(RED, 0.6f + 0.4f * std::sin(12.0f * t)));
+}
+
+void Game::draw_spills(float y0, float y1) {
+    Canvas& cv = *pf.canvas;
+    for (const Slick& sl : slicks) {
+        if (sl.p.y < y0 || sl.p.y > y1) continue;
+        int salt = sl.salt;
+        if (sl.kind == "peel") {
+            CanvasFrame f(cv, sl.p);
+            item(cv, "peel", salt);
+        } else if (sl.kind == "smear") {
+            oval(cv, sl.p, 1.2f * sl.r, 0.5f * sl.r, at(sl.col, 0.45f), 0.0f, salt);
+        } else {
+            oval(cv, sl.p, sl.r, 0.6f * sl.r, sl.col, 3.0f, salt);
+            blob(cv, sl.p + Vec2{0.9f * sl.r, -4}, 5.0f, sl.col, 2.5f, salt + 1);
+        }
+    }
+}
+
+void Game::draw_shelves(float y0, float y1) {
+    Canvas& cv = *pf.canvas;
+    bool frozen = aisle == "frozen";
+    for (const Rect& r : shelves) {
+        if (r.bottom() < y0 || r.y > y1) continue;
+        box(cv, r, AI->shelf[0], 4.0f, static_cast<int>(r.x));
+        cv.rect(r.grown(-7.0f), AI->shelf[1]);
+        for (float dy = DIVIDER_STEP; r.y + dy < r.bottom(); dy += DIVIDER_STEP)
+            cv.segment({r.x + 4, r.y + dy}, {r.right() - 4, r.y + dy}, 3.0f, INK);
+        if (frozen && r.w < 100.0f) {
+            float hx = r.x < 10.0f ? r.right() - 12.0f : r.x + 8.0f;
+            for (float y = r.y + 60.0f; y < r.bottom(); y += FREEZER_DOOR_STEP) {
+                cv.segment({r.x, y}, {r.right(), y}, 2.0f, at(WHITE, 0.8f));
+                cv.segment({hx, y + 14}, {hx, y + 40}, 5.0f, GREY);
+            }
+        }
+    }
+    if (aisle == "produce" && mist.t > 0.0f) cv.rect(mist_zone(), at(SKY, 0.18f));
+}
+
+void Game::draw_signs() {
+    Canvas& cv = *pf.canvas;
+    box(cv, {306, 268, 108, 40}, YELLOW, 3.5f, 300);
+    text(cv, {306, 298}, std::string(AI->sign), 28, SIGN_INK, 108);
+    box(cv, {306, 1888, 108, 40}, YELLOW, 3.5f, 301);
+    text(cv, {306, 1918}, "REGRET", 28, SIGN_INK, 108);
+    for (const Display& d : displays) box(cv, d.r, DISPLAY_COL, 4.0f, 310);
+}

@@ -1,0 +1,132 @@
+// The play HUD: the top band with the score, Mum's list, the chaos bar and the
+// suspicion and load rows; then the panels, controls, marker and stamps over the world.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "base/commas.h"
+#include "content/palette.h"
+#include "content/scoring.h"
+#include "content/store_layout.h"
+#include "crude/art.h"
+#include "crude/kit.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+using namespace crude;
+
+namespace {
+const char* const COUNT_WORDS[3] = {"ONE", "TWO", "THREE"};
+}
+
+float Game::chaos_frac(float c) const {
+    // One third of the bar per star, each filled linearly across its own interval.
+    float lo = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        float hi = STARS[static_cast<std::size_t>(i)];
+        if (c < hi) return std::max(0.0f, (static_cast<float>(i) + (c - lo) / (hi - lo)) / 3.0f);
+        lo = hi;
+    }
+    return 1.0f;
+}
+
+void Game::bar(Rect r, float frac, Color col, const std::string& label) {
+    Canvas& cv = *pf.canvas;
+    box(cv, r, PANEL, 3.0f, static_cast<int>(r.x));
+    if (frac > 0.0f) cv.rect({r.x + 3, r.y + 3, (r.w - 6) * std::clamp(frac, 0.0f, 1.0f), r.h - 6}, col);
+    text(cv, {r.x, r.bottom() - 4}, label, 18, WHITE, r.w);
+}
+
+void Game::draw_hud(bool live) {
+    if (!pf.canvas) return;
+    Canvas& cv = *pf.canvas;
+    cv.rect({0, 0, vw, HUD_H}, BG);
+    cv.segment({0, HUD_H}, {vw, HUD_H}, 4.0f, INK);
+
+    std::string score = commas(static_cast<long long>(chaos));
+    text(cv, {24, 58}, score, 54, YELLOW);
+    if (mult() > 1.0f) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "x%.1f", static_cast<double>(mult()));
+        float size = 32.0f + std::floor(6.0f * std::fabs(std::sin(10.0f * t)));
+        text(cv, {36 + cv.measure(score, 54), 54}, buf, size, ORANGE);
+    }
+    if (stars < 3) {
+        auto next = static_cast<std::size_t>(stars);
+        text(cv, {24, 88},
+             "next star: " + std::string(STAR_NAMES[next]) + " at " + commas(static_cast<long long>(STARS[next])), 22,
+             ACCENT);
+    } else {
+        text(cv, {24, 88}, "ALL STARS! KEEP GOING!", 22, ACCENT);
+    }
+    draw_list_note({vw - 300, 10, 200, 84});
+
+    box(cv, {24, 100, vw - 48, 32}, PANEL, 3.0f, 703);
+    float f = chaos_frac(chaos);
+    if (f > 0.0f) cv.rect({27, 103, (vw - 54) * f, 26}, mix(YELLOW, f, ORANGE));
+    for (int i = 0; i < 3; ++i) {
+        float x = 24 + (vw - 48) * static_cast<float>(i + 1) / 3.0f;
+        bool got = stars > i;
+        float r = 18.0f + (got ? 4.0f * std::fabs(std::sin(6.0f * t)) : 0.0f);
+        star(cv, {std::min(x, vw - 30), 116}, r, got ? YELLOW : DARK, 704 + i);
+        text(cv, {x - 164, 125}, std::string(STAR_NAMES[static_cast<std::size_t>(i)]), 16, got ? WHITE : GREY, 140);
+    }
+
+    blob(cv, {vw - 52, 52}, 28.0f, PANEL, 3.5f, 700);
+    cv.rect({vw - 61, 41, 6, 22}, WHITE);
+    cv.rect({vw - 49, 41, 6, 22}, WHITE);
+    if (live) register_hit({vw - 92, 12, 80, 80}, "pause");
+
+    float half = vw / 2.0f;
+    mum_head(cv, {34, 160}, 1.2f, suspicion > 60.0f);
+    std::string label = "SUSPICION";
+    if (strikes > 0) label += std::string(" \xC2\xB7 count: ") + COUNT_WORDS[std::clamp(strikes, 1, 3) - 1];
+    bar({58, 146, half - 80, 28}, suspicion / 100.0f, RED, label);
+    diaper(cv, {half + 22, 160}, 1.0f, 701);
+    bool full = belly >= 100.0f;
+    bar({half + 44, 146, half - 64, 28}, belly / 100.0f,
+        full && static_cast<int>(6.0f * t) % 2 == 0 ? STINK : POOP, "LOAD");
+
+    draw_goal_chips();
+    draw_power_hud();
+    draw_pa();
+    if (live && end_t <= 0.0f) {
+        draw_controls();
+        draw_hints();
+    }
+    draw_mum_marker();
+    draw_stamp();
+    if (end_t > 0.0f) draw_end_stamp();
+}
+
+float Game::fit_size(const std::string& s, float size, float max_w) {
+    float w = pf.canvas->measure(s, size);
+    return w > max_w && w > 0.0f ? std::floor(size * max_w / w) : size;
+}
+
+void Game::text_lines(const std::string& s, Vec2 pos, float width, float size, Color col, int max_lines,
+                      bool centred) {
+    Canvas& cv = *pf.canvas;
+    // Reused so wrapping a long line each frame does not allocate once warmed up.
+    static std::string line, trial;
+    TextAlign align = centred ? TextAlign::Centre : TextAlign::Left;
+    int lines = 0;
+    std::size_t i = 0;
+    line.clear();
+    while (i <= s.size() && lines < max_lines) {
+        std::size_t j = s.find(' ', i);
+        if (j == std::string::npos) j = s.size();
+        trial = line;
+        if (!trial.empty()) trial += ' ';
+        trial.append(s, i, j - i);
+        if (!line.empty() && cv.measure(trial, size) > width) {
+            cv.text(line, {pos.x, pos.y + lines * size * 1.2f}, size, col, align);
+            ++lines;
+            line.assign(s, i, j - i);
+        } else {
+            line = trial;
+        }
+        i = j + 1;
+    }
+    if (!line.empty() && lines < max_lines) cv.text(line, {pos.x, pos.y + lines * size * 1.2f}, size, col, align);
+}

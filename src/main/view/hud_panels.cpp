@@ -1,0 +1,120 @@
+// The HUD's paper and panels: Mum's list, the goal chips, the power timer and
+// boost tags, and the store's PA announcement.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "content/mum_list.h"
+#include "content/palette.h"
+#include "content/store_layout.h"
+#include "crude/kit.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+using namespace crude;
+
+namespace {
+constexpr Color PAPER = hex(0xfff6d5);
+constexpr Color LIST_INK = hex(0x6a2120);
+constexpr float PA_LEN = 4.5f;
+constexpr float PA_TYPE_RATE = 45.0f;
+
+void outline_rect(Canvas& cv, Rect r, float width, Color c) {
+    Vec2 p[4] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+    cv.polyline(p, 4, width, c, true);
+}
+}  // namespace
+
+void Game::draw_list_note(Rect r) {
+    Canvas& cv = *pf.canvas;
+    int n = static_cast<int>(MUM_LIST.size());
+    bool last = list_i >= n - 1;
+    CanvasFrame lean(cv, {r.x, r.y}, -0.03f);
+    box(cv, {0, 0, r.w, r.h}, PAPER, 3.0f, 702);
+    cv.text("MUM'S LIST", {10, 22}, 18, LIST_INK);
+    float bw = (r.w - 20) / static_cast<float>(n);
+    for (int i = 0; i < n; ++i) {
+        Rect b{10 + i * bw, 30, bw - 5, bw - 5};
+        outline_rect(cv, b, 2.0f, INK);
+        if (i < list_i) {
+            cv.segment({b.x, b.y}, {b.right(), b.bottom()}, 3.0f, RED);
+            cv.segment({b.right(), b.y}, {b.x, b.bottom()}, 3.0f, RED);
+        }
+    }
+    std::string now;
+    if (list_i >= n) now = "LAST: ...checkout!";
+    else now = (last ? "LAST: " : "now: ") + MUM_LIST[static_cast<std::size_t>(std::max(0, list_i))];
+    Color col = last && static_cast<int>(4.0f * t) % 2 == 0 ? RED : INK;
+    cv.text(now, {10, r.h - 9}, fit_size(now, 20, r.w - 16), col);
+}
+
+void Game::draw_goal_chips() {
+    Canvas& cv = *pf.canvas;
+    float y = HUD_H + 8;
+    for (const Goal& g : goals) {
+        std::string label(g.g.desc);
+        if (g.g.need > 1 && !g.done) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "  %d/%d", g.n, g.g.need);
+            label += buf;
+        }
+        float w = cv.measure(label, 20) + 50;
+        cv.rect({8, y, w, 30}, at(BG, 0.72f));
+        Rect tick{16, y + 6, 18, 18};
+        if (g.done) {
+            cv.rect(tick, GREEN);
+            outline_rect(cv, tick, 2.0f, INK);
+            Vec2 mark[3] = {{19, y + 15}, {24, y + 21}, {32, y + 8}};
+            cv.polyline(mark, 3, 3.0f, INK, false);
+        } else {
+            outline_rect(cv, tick, 2.0f, WHITE);
+        }
+        cv.text(label, {42, y + 22}, 20, g.done ? GREY : WHITE);
+        if (g.done) cv.segment({42, y + 15}, {w, y + 15}, 2.0f, at(GREEN, 0.8f));
+        y += 34;
+    }
+}
+
+void Game::draw_power_hud() {
+    Canvas& cv = *pf.canvas;
+    float x = vw - 250, y = HUD_H + 8;
+    if (!power.empty()) {
+        const PowerDef& def = power_row(power);
+        Rect panel{x, y, 240, 44};
+        cv.rect(panel, at(BG, 0.8f));
+        float left = def.t > 0.0f ? std::clamp(power_t / def.t, 0.0f, 1.0f) : 0.0f;
+        if (left > 0.0f) cv.rect({x, y, 240 * left, 44}, at(def.col, 0.45f));
+        outline_rect(cv, panel, 3.0f, def.col);
+        std::string name(def.name);
+        cv.text(name, {x + 10, y + 31}, fit_size(name, 26, 220), WHITE);
+        y += 52;
+    }
+    for (const std::string& id : boosts) {
+        std::string name(boost_def(id).name);
+        float w = cv.measure(name, 18) + 16;
+        cv.rect({vw - 10 - w, y, w, 26}, at(PURPLE, 0.75f));
+        cv.text(name, {vw - 2 - w, y + 19}, 18, WHITE);
+        y += 30;
+    }
+}
+
+void Game::draw_pa() {
+    if (pa.t <= 0.0f) return;
+    Canvas& cv = *pf.canvas;
+    // Typed out at 45 characters a second; never cut a character's bytes in two.
+    std::size_t shown = std::min(pa.s.size(), static_cast<std::size_t>(std::max(0.0f, (PA_LEN - pa.t) * PA_TYPE_RATE)));
+    while (shown < pa.s.size() && shown > 0 && (static_cast<unsigned char>(pa.s[shown]) & 0xC0) == 0x80) --shown;
+    float a = std::clamp(pa.t / 0.4f, 0.0f, 1.0f);
+    Rect r = big_text ? Rect{16, vh - 496, vw - 32, 100} : Rect{16, vh - 470, vw - 32, 74};
+    cv.rect(r, at(INK, 0.8f * a));
+    outline_rect(cv, r, 3.0f, at(YELLOW, a));
+    Vec2 c{r.x + 34, r.y + 37};
+    cv.rect({c.x - 14, c.y - 8, 10, 16}, at(YELLOW, a));
+    Vec2 cone[4] = {c + Vec2{-4, -8}, c + Vec2{10, -18}, c + Vec2{10, 18}, c + Vec2{-4, 8}};
+    cv.fill_poly(cone, 4, at(YELLOW, a));
+    cv.text("STORE PA", {r.x + 62, r.y + 30}, 16, at(YELLOW, a));
+    static std::string typed;
+    typed.assign(pa.s, 0, shown);
+    if (big_text) text_lines(typed, {r.x + 62, r.y + 56}, r.w - 74, 27, at(WHITE, a), 2);
+    else text_lines(typed, {r.x + 62, r.y + 52}, r.w - 74, 20, at(WHITE, a), 2);
+}

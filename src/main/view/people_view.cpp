@@ -1,0 +1,223 @@
+// Everyone on the floor, back to front: loose groceries, shoppers, Mum and her
+// cart, the toddler, the mop-bot, the cashier and Dad.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "content/palette.h"
+#include "content/store_layout.h"
+#include "content/toddler_rules.h"
+#include "crude/art.h"
+#include "crude/kit.h"
+#include "crude/outfit_art.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+using namespace crude;
+
+namespace {
+constexpr float DEBRIS_LIFE = 24.0f;
+constexpr float PI = 3.14159265f;
+
+enum class Actor { Item, Shopper, Mum, Toddler, Mop, Cashier, Dad };
+
+struct Entry {
+    float y;
+    Actor kind;
+    int i;
+};
+
+float facing(Vec2 dir) { return dir.x < -0.1f ? -1.0f : 1.0f; }
+}  // namespace
+
+void Game::draw_actors(Vec2 off, float y0, float y1) {
+    // Reused between frames, so a steady frame does not allocate.
+    static std::vector<Entry> order;
+    order.clear();
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const Item& it = items[static_cast<std::size_t>(i)];
+        if (!it.shelf && it.alive && it.p.y > y0 && it.p.y < y1) order.push_back({it.p.y, Actor::Item, i});
+    }
+    for (int i = 0; i < static_cast<int>(shoppers.size()); ++i)
+        if (shoppers[static_cast<std::size_t>(i)].state != "gone")
+            order.push_back({shoppers[static_cast<std::size_t>(i)].p.y, Actor::Shopper, i});
+    order.push_back({mum.p.y, Actor::Mum, 0});
+    order.push_back({pp.y, Actor::Toddler, 0});
+    order.push_back({mop.p.y, Actor::Mop, 0});
+    if (aisle == "checkout") order.push_back({CASHIER_P.y, Actor::Cashier, 0});
+    if (dad.present) order.push_back({DAD_P.y, Actor::Dad, 0});
+    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.y < b.y; });
+
+    for (const Entry& e : order) {
+        switch (e.kind) {
+            case Actor::Item: draw_loose_item(items[static_cast<std::size_t>(e.i)], off); break;
+            case Actor::Shopper: draw_shopper(shoppers[static_cast<std::size_t>(e.i)], off); break;
+            case Actor::Mum: draw_mum(off); break;
+            case Actor::Toddler: draw_toddler(off); break;
+            case Actor::Mop: draw_mop(off); break;
+            case Actor::Cashier: draw_cashier(off); break;
+            case Actor::Dad: draw_dad(off); break;
+        }
+    }
+}
+
+void Game::draw_loose_item(const Item& it, Vec2 off) {
+    Canvas& cv = *pf.canvas;
+    // Old debris shrinks away through its last second and a half.
+    float f = std::clamp((DEBRIS_LIFE - it.age) / 1.5f, 0.05f, 1.0f);
+    {
+        CanvasFrame ground(cv, off + it.p, 0.0f, f, f);
+        shadow(cv, 11.0f);
+    }
+    CanvasFrame body(cv, off + it.p - Vec2{0, it.z}, it.rot, f * (1.0f + 1.5f * it.sq), f * (1.0f - 1.5f * it.sq));
+    item(cv, it.kind, it.salt);
+}
+
+void Game::draw_mop(Vec2 off) {
+    Canvas& cv = *pf.canvas;
+    CanvasFrame f(cv, off + mop.p);
+    shadow(cv, 22.0f);
+    mopbot(cv, mop.spin, mop.busy > 0.0f);
+}
+
+void Game::draw_dad(Vec2 off) {
+    Canvas& cv = *pf.canvas;
+    {
+        CanvasFrame seat(cv, off + DAD_P + Vec2{0, 10});
+        box(cv, {-34, -16, 68, 18}, hex(0x8a5a2b), 3.0f, 1020);
+    }
+    CanvasFrame f(cv, off + DAD_P, 0.0f, 1.15f, 1.15f);
+    shadow(cv, 22.0f);
+    Vec2 look{0.2f, -0.2f};
+    if (dad.state == "sports") look = {0, 1};
+    else if (dad.state == "warn" || dad.state == "look") look = dad.dir;
+    shopper(cv, Look{hex(0x4a6fa5), "cap"}, 0.0f, "browse", look, 1021);
+    if (dad.state == "sleep") text(cv, {14, -110 - std::fmod(20.0f * t, 30.0f)}, "z", 26, WHITE);
+}
+
+void Game::draw_cashier(Vec2 off) {
+    Canvas& cv = *pf.canvas;
+    {
+        CanvasFrame till(cv, off + CASHIER_P + Vec2{-70, 0});
+        box(cv, {-30, -40, 60, 40}, GREY, 3.5f, 920);
+        box(cv, {-20, -58, 40, 20}, DARK, 3.0f, 921);
+        text(cv, {-20, -42}, "$$$", 18, GREEN, 40);
+    }
+    CanvasFrame f(cv, off + CASHIER_P);
+    shadow(cv, 20.0f);
+    shopper(cv, Look{hex(0xc0392b), "apron"}, 0.0f, "browse", {0.4f * std::sin(0.7f * cashier.ph), 1.0f}, 930);
+}
+
+void Game::draw_shopper(const Shopper& s, Vec2 off) {
+    Canvas& cv = *pf.canvas;
+    {
+        CanvasFrame f(cv, off + s.p);
+        shadow(cv, 18.0f);
+    }
+    Vec2 shiver;
+    if (s.state == "frozen") shiver = {static_cast<float>(rng.range(-2.0, 2.0)), 0.0f};
+    float fl = facing(s.dir);
+    Vec2 look{std::fabs(s.dir.x), s.dir.y};
+    if (s.ty->name == "Tyler") {
+        // Another toddler, in a bandit's mask.
+        bool walking = s.state == "walk" || s.state == "flee" || s.state == "leave";
+        CanvasFrame f(cv, off + s.p + shiver, s.rot, 0.9f * fl, 0.9f);
+        toddler(cv, walking ? s.ph : 0.0f, 40.0f, s.state == "slip", false, look);
+        box(cv, {-14, -66, 28, 9}, RED, 2.5f, s.salt);
+        box(cv, {-22, -62, 10, 5}, RED, 2.0f, s.salt + 1);
+        return;
+    }
+    {
+        CanvasFrame f(cv, off + s.p + shiver, s.rot, fl, 1.0f);
+        shopper(cv, *s.ty, s.ph, s.state == "restock" ? "browse" : s.state, look, s.salt);
+    }
+    if (s.state == "restock") {
+        auto sec = sections.find(s.job);
+        if (sec == sections.end() || sec->second.empty()) return;
+        CanvasFrame f(cv, off + s.p + Vec2{26 * s.dir.x, -60 + 8 * std::sin(9.0f * t)}, 0.4f * std::sin(7.0f * t));
+        item(cv, sec->second.front().kind, 900);
+    }
+}
+
+void Game::draw_mum(Vec2 off) {
+    Canvas& cv = *pf.canvas;
+    Vec2 cp = mum.p + mum.cart * 46.0f + Vec2{0, 8};
+    // The cart ahead of her (up the screen) stands behind her.
+    bool cart_behind = mum.cart.y < 0.0f;
+    if (cart_behind) {
+        CanvasFrame f(cv, off + cp);
+        cart(cv);
+    }
+    {
+        CanvasFrame f(cv, off + mum.p);
+        shadow(cv, 24.0f);
+    }
+    {
+        float fl = facing(mum.dir);
+        CanvasFrame f(cv, off + mum.p, mum.state == "slip" ? PI / 2 : 0.0f, 1.1f * fl, 1.1f);
+        crude::mum(cv, mum.state, mum.ph, {std::fabs(mum.dir.x), mum.dir.y}, std::sin(22.0f * t) * mum.whip * 12.0f);
+    }
+    if (!cart_behind) {
+        CanvasFrame f(cv, off + cp);
+        cart(cv);
+    }
+    CanvasFrame world(cv, off);
+    Vec2 mark = mum.p + Vec2{-60, -200};
+    if (mum.state == "warn") text(cv, mark, "!", 72, YELLOW, 120);
+    else if ((mum.state == "look" || mum.state == "hunt") && mum.seen > 0.0f) text(cv, mark, "!!", 72, RED, 120);
+}
+
+void Game::draw_toddler(Vec2 off) {
+    Canvas& cv = *pf.canvas;
+    {
+        CanvasFrame f(cv, off + pp);
+        float rx = 30.0f + 3.0f * std::sin(5.0f * t);
+        foot_ring(cv, rx, at(INK, 0.6f), 9.0f);
+        foot_ring(cv, rx, mum.angel ? PINK : YELLOW, 5.0f);
+        shadow(cv, 18.0f);
+    }
+    float sq = pv.length() > 30.0f ? 0.05f * std::sin(2.0f * walk_ph) : 0.02f * std::sin(3.0f * t);
+    if (scream_t > 0.0f) sq = 0.08f * std::sin(40.0f * t);
+    Vec2 jit;
+    if (brown_hold >= 0.0f) {
+        float k = std::clamp(brown_hold / BROWN_HOLD, 0.0f, 1.0f);
+        sq = (0.04f + 0.08f * k) * std::sin(50.0f * t);
+        jit = {static_cast<float>(rng.range(-1.0, 1.0)) * (1.0f + 3.0f * k), 0.0f};
+    } else if (pushing) {
+        jit = {3.0f * std::sin(40.0f * t), 0.0f};
+    }
+    Vec2 look = mum.angel ? Vec2{0, -0.8f} : Vec2{0.6f * pface, 0.2f};
+    if (stomp_t > 0.0f) sq = -0.18f * std::sin(stomp_t / 0.5f * 2.0f * PI);
+    if (!power.empty())
+        cv.arc(off + pp, 34.0f + 3.0f * std::sin(10.0f * t), 0.0f, 2.0f * PI, 5.0f, at(power_row(power).col, 0.9f), 32);
+    float angle = 0.0f, factor = 1.0f;
+    if (spin_t > 0.0f) {
+        angle = 0.5f * std::sin(22.0f * t);
+        factor = std::cos(22.0f * t);
+    }
+
+    CanvasFrame f(cv, off + pp + jit, angle, pface * (1.0f + sq) * factor, 1.0f - sq);
+    outfit_back(cv, outfit, walk_ph);
+    toddler(cv, walk_ph, belly, scream_t > 0.0f, sugar_t > 0.0f, look);
+    outfit_front(cv, outfit, walk_ph, scream_t > 0.0f);
+    if (gag_self > 0.0f) {
+        cv.disc({-6, -66}, 5.0f, at(STINK, 0.8f));
+        cv.disc({8, -72}, 4.0f, at(STINK, 0.8f));
+    }
+    if (chew_t > 0.0f)
+        for (int k = 0; k < 4; ++k) cv.disc({-8.0f + 5.0f * k, -50.0f + 3.0f * (k % 2)}, 2.5f, BROWN);
+    if (mum.angel) cv.arc({0, -92}, 14.0f, 0.0f, 2.0f * PI, 4.0f, YELLOW, 20);
+    if (power == "pacifier") {
+        blob(cv, {0, -52}, 7.0f, PINK, 2.0f, 975);
+        cv.arc({0, -46}, 5.0f, 0.0f, PI, 3.0f, SKY, 10);
+        // Half there: a draught, not a toddler.
+        cv.rect({-26, -90, 52, 92}, at(BG, 0.45f));
+    }
+    if (brainfreeze_t > 0.0f)
+        for (int k = 0; k < 3; ++k)
+            box(cv, {-22.0f + 14.0f * k, -100.0f - 8.0f * (k % 2), 11, 11}, at(SKY, 0.85f), 2.0f, 960 + k);
+    if (in_freezer()) {
+        cv.rect({-24, -86, 48, 88}, {0.85f, 0.95f, 1.0f, 0.45f});
+        cv.text("brrr", {-20, -92}, 20, SKY);
+    }
+}

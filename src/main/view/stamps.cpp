@@ -1,0 +1,72 @@
+// Things that slam onto the middle of the screen or point off it: the centre
+// stamps, the end-of-round stamp and the marker showing where Mum is.
+#include <algorithm>
+#include <cmath>
+
+#include "content/palette.h"
+#include "content/store_layout.h"
+#include "crude/art.h"
+#include "crude/kit.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+using namespace crude;
+
+void Game::draw_stamp() {
+    if (stamps.empty()) return;
+    Canvas& cv = *pf.canvas;
+    const Stamp& s = stamps.front();
+    float k = std::clamp(s.t / 0.18f, 0.0f, 1.0f);
+    float sc = calm_on ? 1.0f : 2.2f - 1.2f * k;
+    float a = std::clamp((1.6f - s.t) / 0.3f, 0.0f, 1.0f);
+    CanvasFrame f(cv, {vw / 2, 0.4f * vh}, -0.08f, sc, sc);
+    box(cv, {-300, -70, 600, 130}, at(s.col, 0.92f * a), 6.0f, 735);
+    cv.text(s.s, {0, 8}, 64, at(WHITE, a), TextAlign::Centre, 10.0f, at(INK, a));
+    cv.text(s.sub, {0, 44}, 24, at(INK, a), TextAlign::Centre);
+    int n = s.stars;
+    for (int i = 0; i < n; ++i)
+        star(cv, {(static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f) * 60.0f, -92}, 26.0f, at(YELLOW, a),
+             736 + i);
+}
+
+void Game::draw_end_stamp() {
+    Canvas& cv = *pf.canvas;
+    float k = std::clamp((END_COUNTDOWN - end_t) / 0.25f, 0.0f, 1.0f);
+    float sc = 3.0f - 2.0f * k;
+    cv.rect({0, 0, vw, vh}, {0, 0, 0, 0.35f * k});
+    CanvasFrame f(cv, {vw / 2, 0.45f * vh}, -0.12f, sc, sc);
+    bool busted = outcome == "busted";
+    box(cv, {-260, -80, 520, 150}, busted ? RED : GREEN, 8.0f, 730);
+    cv.text(busted ? "BUSTED!" : "CHECKOUT!", {0, 30}, 104, WHITE, TextAlign::Centre, 12.0f, INK);
+}
+
+bool Game::mum_marker_spot(Vec2& at_p, bool& above) const {
+    Vec2 sp = mum.p + Vec2{(vw - WORLD_W) / 2, -cam_y};
+    above = sp.y < HUD_H + 8;
+    bool below = sp.y > vh + 60;
+    if (!above && !below) return false;
+    at_p = {std::clamp(sp.x, 40.0f, std::max(40.0f, vw - 40.0f)), vh - 50};
+    if (above) {
+        // Just under the goal chips, or higher while the PA panel is up.
+        at_p.y = HUD_H + 44;
+        if (pa.t <= 0.0f) at_p.y += 34.0f * static_cast<float>(goals.size());
+    }
+    return true;
+}
+
+void Game::draw_mum_marker() {
+    Vec2 m;
+    bool above = false;
+    if (!mum_marker_spot(m, above)) return;
+    Canvas& cv = *pf.canvas;
+    const std::string& st = mum.state;
+    bool watching = st == "look" || st == "hunt";
+    Color col = WHITE;
+    if (st == "warn" && static_cast<int>(8.0f * t) % 2 == 0) col = YELLOW;
+    if (watching) col = RED;
+    float x = m.x, y = m.y;
+    float dir = above ? 1.0f : -1.0f;
+    crude::tri(cv, {x, y - 30 * dir}, {x - 16, y - 10 * dir}, {x + 16, y - 10 * dir}, col, 3.0f, 720);
+    blob(cv, {x, y + 8 * dir}, 24.0f, col, 3.0f, 721);
+    mum_head(cv, {x, above ? y + 12 : y - 4}, 1.1f, watching);
+}

@@ -1,0 +1,124 @@
+// The thumb buttons, the virtual stick and the lines that teach and warn, all
+// only while the round is live.
+#include <algorithm>
+#include <cmath>
+
+#include "content/palette.h"
+#include "content/round_cards.h"
+#include "content/store_layout.h"
+#include "content/toddler_rules.h"
+#include "crude/kit.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+using namespace crude;
+
+namespace {
+constexpr float PI = 3.14159265f;
+constexpr float STICK_R = 90.0f;
+constexpr float WARN_Y = HUD_H + 190;
+constexpr Color DIM_RED = hex(0x741917);
+
+// From the top, clockwise through frac of a turn.
+void progress_arc(Canvas& cv, Vec2 c, float r, float frac, float width, Color col, int segments) {
+    if (frac > 0.0f) cv.arc(c, r, -PI / 2, -PI / 2 + 2 * PI * frac, width, col, segments);
+}
+}  // namespace
+
+void Game::draw_controls() {
+    Canvas& cv = *pf.canvas;
+    // Both thumb buttons sit in the bottom corner on the player's side.
+    float bx = lefty ? 86.0f : vw - 86.0f;
+
+    Vec2 sc{bx, vh - 96};
+    bool ready = scream_cd <= 0.0f;
+    float r1 = btn_down == "scream" ? 0.9f * 62.0f : 62.0f;
+    blob(cv, sc, r1, at(ready ? RED : DIM_RED, 0.6f), 4.0f, 710);
+    if (!ready) {
+        float len = scream_cd_len();
+        progress_arc(cv, sc, r1 - 11, len > 0.0f ? 1.0f - scream_cd / len : 1.0f, 6.0f, at(WHITE, 0.8f), 32);
+    }
+    text(cv, sc + Vec2{-70, 11}, "WAAH!", 32, WHITE, 140);
+    // Registered while recharging too: a tap then is refused, not a stick start.
+    register_hit({bx - 76, vh - 172, 152, 152}, "scream");
+
+    Vec2 bc{bx, vh - 238};
+    bool full = belly >= 100.0f;
+    bool held = brown_hold >= 0.0f;
+    float r2 = 50.0f;
+    if (full && !held) r2 *= 1.0f + 0.08f * std::sin(8.0f * t);
+    if (held) r2 *= 0.9f;
+    blob(cv, bc, r2, at(full ? POOP : PANEL, 0.6f), 4.0f, 711);
+    if (!full) {
+        float fh = (2 * r2 - 14) * std::max(0.0f, belly) / 100.0f;
+        if (fh > 0.0f) cv.rect({bx - r2 / 2, bc.y + r2 - 7 - fh, r2, fh}, at(POOP, 0.6f));
+    }
+    if (held) {
+        float k = std::clamp(brown_hold / BROWN_HOLD, 0.0f, 1.0f);
+        progress_arc(cv, bc, r2 + 10, k, 9.0f, k < 1.0f ? STINK : YELLOW, 40);
+        text(cv, bc + Vec2{-80, 8}, k < 1.0f ? "HOLD..." : "MEGA!", 28, WHITE, 160);
+    } else {
+        Color cap = full ? WHITE : GREY;
+        text(cv, bc + Vec2{-60, -2}, "CODE", 24, cap, 120);
+        text(cv, bc + Vec2{-60, 22}, "BROWN", 24, cap, 120);
+    }
+    if (full) register_hit({bx - 64, vh - 302, 128, 128}, "brown");
+
+    if (joy_idx >= 0) {
+        cv.arc(joy_o, STICK_R, 0.0f, 2 * PI, 6.0f, at(WHITE, 0.35f), 40);
+        Vec2 d = joy_p - joy_o;
+        if (d.length() > STICK_R) d = d.unit() * STICK_R;
+        blob(cv, joy_o + d, 34.0f, at(WHITE, 0.5f), 4.0f, 712);
+    }
+}
+
+void Game::draw_hints() {
+    Canvas& cv = *pf.canvas;
+    auto centred = [&](const char* s, float y, float size, Color col) { text(cv, {0, y}, s, size, col, vw); };
+    const std::string& st = mum.state;
+    if (tut) {
+        if (elapsed < 4.0f) {
+            centred("DRAG ANYWHERE TO WADDLE", 334, 34, WHITE);
+        } else if (stats.get("topples") == 0 && tut_sec >= 0 && st != "warn" && st != "look") {
+            draw_tut_arrow();
+        }
+        if (tut_looks == 1 && st == "warn") text(cv, {0, WARN_Y + 80}, std::string(TUT_FREEZE), 38, YELLOW, vw);
+        if (tut_looks == 1 && st == "look") text(cv, {0, WARN_Y + 80}, std::string(TUT_PRACTICE), 26, WHITE, vw);
+    } else if (rounds_played < 3 && elapsed < 6.0f) {
+        centred("PUSH INTO SHELVES. FREEZE WHEN MUM LOOKS.", vh - 330, 28, WHITE);
+    }
+    if (charge > 0.0f) centred(charge < 0.6f ? "WIGGLE..." : "IT'S GOING...!", WARN_Y + 70, 34, ORANGE);
+    if (!picking.empty()) return;
+    if (st == "warn") {
+        centred("MUM IS LOOKING UP!", WARN_Y, 46, YELLOW);
+        centred("let go. freeze. be an angel.", WARN_Y + 38, 30, WHITE);
+    } else if (st == "look" && mum.angel) {
+        centred("*innocent face*", WARN_Y, 44, PINK);
+    } else if (st == "look" && !innocent()) {
+        const char* line = chew_t > 0.0f ? "SWALLOW! (crumbs on your face)"
+                           : brown_hold >= 0.0f ? "STOP CLENCHING!"
+                                                : "STOP MOVING!";
+        centred(line, WARN_Y, 40, RED);
+    } else if (st == "hunt") {
+        centred("MUM IS COMING! HIDE!", WARN_Y, 46, RED);
+    }
+}
+
+void Game::draw_tut_arrow() {
+    auto sec = sections.find(tut_sec);
+    if (sec == sections.end() || sec->second.empty()) return;
+    Canvas& cv = *pf.canvas;
+    Vec2 c;
+    for (const Slot& s : sec->second) c += s.p;
+    c = c / static_cast<float>(sec->second.size());
+    Vec2 face = sec->second.front().face;
+    Vec2 sp = c + face * 70.0f + Vec2{(vw - WORLD_W) / 2, -cam_y};
+    sp.y = std::clamp(sp.y, HUD_H + 140, std::max(HUD_H + 140, vh - 380));
+    float bob = 10.0f * std::sin(8.0f * t);
+    Vec2 tip = sp - face * (24.0f + bob);
+    Vec2 back = tip + face * 60.0f;
+    Vec2 side = Vec2{-face.y, face.x} * 22.0f;
+    crude::tri(cv, tip, tip + face * 30.0f + side, tip + face * 30.0f - side, YELLOW, 4.0f, 890);
+    rod(cv, tip + face * 26.0f, back, 14.0f, YELLOW, 891);
+    text(cv, {0, 334}, std::string(TUT_PUSH), 34, YELLOW, vw);
+}

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "view_recorder.h"
+#include "content/palette.h"
+#include "content/store_layout.h"
+#include "test_game.h"
+
+namespace {
+// A free round on the play screen, drawn onto a recording canvas.
+struct HudRig {
+    TestRig rig;
+    ViewRecorder cv;
+    Game& g;
+    HudRig() : g(rig.free_round()) {
+        g.pf.canvas = &cv;
+        g.screen = "play";
+    }
+    void draw() {
+        cv.clear();
+        g.draw();
+    }
+    const ButtonHit* hit(const std::string& id) const {
+        for (const ButtonHit& b : g.btns)
+            if (b.id == id) return &b;
+        return nullptr;
+    }
+};
+}  // namespace
+
+TEST(Hud, ChaosBarFillsAThirdPerStar) {
+    struct Row {
+        float chaos, frac;
+    };
+    const Row rows[] = {{0, 0},           {2000, 1.0f / 6}, {4000, 1.0f / 3}, {7000, 0.5f},
+                        {10000, 2.0f / 3}, {14000, 5.0f / 6}, {18000, 1},       {50000, 1}};
+    HudRig h;
+    for (const Row& r : rows) EXPECT_NEAR(h.g.chaos_frac(r.chaos), r.frac, 1e-5f) << r.chaos;
+}
+
+TEST(Hud, ThumbButtonsFollowTheHandAndTheRound) {
+    struct Row {
+        const char* screen;
+        bool lefty;
+        float belly;
+        float end_t;
+        bool pause, scream, brown;
+    };
+    const Row rows[] = {
+        {"play", false, 40, 0, true, true, false},
+        {"play", false, 100, 0, true, true, true},
+        {"play", true, 100, 0, true, true, true},
+        // The end countdown takes the thumb buttons away, but not the pause button.
+        {"play", false, 100, 1.5f, true, false, false},
+        // Paused: the HUD is drawn under the pause card without any of its buttons.
+        {"paused", false, 100, 0, false, false, false},
+    };
+    for (const Row& r : rows) {
+        HudRig h;
+        h.g.screen = r.screen;
+        h.g.lefty = r.lefty;
+        h.g.belly = r.belly;
+        h.g.end_t = r.end_t;
+        h.g.scream_cd = 3.0f;  // recharging still registers
+        h.draw();
+        SCOPED_TRACE(std::string(r.screen) + (r.lefty ? " lefty" : "") + " belly " + std::to_string(r.belly));
+        EXPECT_EQ(h.hit("pause") != nullptr, r.pause);
+        EXPECT_EQ(h.hit("scream") != nullptr, r.scream);
+        EXPECT_EQ(h.hit("brown") != nullptr, r.brown);
+        float cx = r.lefty ? 86.0f : h.g.vw - 86.0f;
+        if (const ButtonHit* s = h.hit("scream")) {
+            EXPECT_EQ(s->r, (Rect{cx - 76, h.g.vh - 172, 152, 152}));
+        }
+        if (const ButtonHit* b = h.hit("brown")) {
+            EXPECT_EQ(b->r, (Rect{cx - 64, h.g.vh - 302, 128, 128}));
+        }
+        // The other bottom corner is free floor for the stick.
+        if (r.scream) {
+            EXPECT_EQ(h.g.hit_button({cx, h.g.vh - 96}), "scream");
+            EXPECT_EQ(h.g.hit_button({h.g.vw - cx, h.g.vh - 96}), "");
+        }
+    }
+}
+
+TEST(Hud, TopBandTexts) {
+    HudRig h;
+    h.g.chaos = 12345.6f;
+    h.g.stars = 2;
+    h.g.strikes = 2;
+    h.g.combo = 0;
+    h.draw();
+    ASSERT_NE(h.cv.find("12,345"), nullptr);
+    EXPECT_NE(h.cv.find("next star: SKRUMBLE at 18,000"), nullptr);
+    EXPECT_NE(h.cv.find("SUSPICION \xC2\xB7 count: TWO"), nullptr);
+    EXPECT_NE(h.cv.find("now: "), nullptr);
+
+    h.g.stars = 3;
+    h.g.strikes = 0;
+    h.draw();
+    EXPECT_NE(h.cv.find("ALL STARS! KEEP GOING!"), nullptr);
+    const ViewRecorder::Text* s = h.cv.find("SUSPICION");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->s, "SUSPICION");
+}
+
+TEST(Hud, MultiplierSitsJustRightOfTheScore) {
+    HudRig h;
+    h.g.chaos = 900;
+    h.g.combo = 15;
+    ASSERT_FLOAT_EQ(h.g.mult(), 2.5f);
+    h.draw();
+    const ViewRecorder::Text* m = h.cv.find("x2.5");
+    ASSERT_NE(m, nullptr);
+    EXPECT_FLOAT_EQ(m->pos.x, 36 + h.cv.measure("900", 54));
+    EXPECT_GE(m->size, 32);
+    EXPECT_LE(m->size, 38);
+}
+
+TEST(Hud, GoalChipsCountUntilDone) {
+    HudRig h;
+    ASSERT_FALSE(h.g.goals.empty());
+    Goal& goal = h.g.goals.front();
+    goal.g.need = 10;
+    goal.n = 3;
+    goal.done = false;
+    h.draw();
+    std::string desc(goal.g.desc);
+    EXPECT_NE(h.cv.find(desc + "  3/10"), nullptr);
+
+    goal.done = true;
+    h.draw();
+    const ViewRecorder::Text* t = h.cv.find(desc);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->s, desc);
+    EXPECT_EQ(t->col, GREY);
+    // Struck through in green.
+    bool struck = std::any_of(h.cv.segs.begin(), h.cv.segs.end(), [&](const ViewRecorder::Seg& s) {
+        return s.a == Vec2{42, HUD_H + 8 + 15} && s.col.g > s.col.r;
+    });
+    EXPECT_TRUE(struck);
+}
+
+TEST(Hud, PaMessageTypesOutAndFades) {
+    HudRig h;
+    // Nine words of q's: 90 characters that wrap onto two lines.
+    std::string msg(90, 'q');
+    for (std::size_t i = 9; i < 80; i += 10) msg[i] = ' ';
+    h.g.pa.s = msg;
+    auto typed = [&] {
+        std::size_t n = 0, lines = 0;
+        for (const auto& t : h.cv.texts)
+            if (!t.s.empty() && t.s.find_first_not_of("q ") == std::string::npos) {
+                n += t.s.size();
+                ++lines;
+            }
+        return lines == 0 ? 0 : n + lines - 1;  // lines rejoined by their spaces
+    };
+    h.g.pa.t = 4.0f;  // half a second in: 22 characters
+    h.draw();
+    EXPECT_EQ(typed(), 22u);
+    h.g.pa.t = 2.5f;  // two seconds in: all of it
+    h.draw();
+    EXPECT_EQ(typed(), 90u);
+    h.g.pa.t = 0.2f;
+    h.draw();
+    const ViewRecorder::Text* label = h.cv.find("STORE PA");
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->col.a, 0.5f, 1e-5f);
+}
+
+TEST(Hud, MarkerPointsAtMumOnlyWhileSheIsOffScreen) {
+    struct Row {
+        float mum_y;  // screen y
+        float pa_t;
+        bool shown;
+        float y;
+    };
+    const Row rows[] = {
+        {600, 0, false, 0},
+        {150, 0, true, 330},  // three goals: just under the chips
+        {150, 2, true, 228},  // the PA panel is up: higher
+        {1400, 0, true, 1230},
+    };
+    for (const Row& r : rows) {
+        HudRig h;
+        ASSERT_EQ(h.g.goals.size(), 3u);
+        h.g.cam_y = 500;
+        h.g.mum.p = {900, r.mum_y + h.g.cam_y};
+        h.g.pa.t = r.pa_t;
+        Vec2 at;
+        bool above = false;
+        SCOPED_TRACE(r.mum_y);
+        ASSERT_EQ(h.g.mum_marker_spot(at, above), r.shown);
+        if (!r.shown) continue;
+        EXPECT_EQ(above, r.mum_y < 192);
+        EXPECT_FLOAT_EQ(at.y, r.y);
+        EXPECT_FLOAT_EQ(at.x, h.g.vw - 40);  // clamped to the edge
+    }
+}
+
+TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
+    struct Row {
+        const char* state;
+        bool angel;
+        float chew_t;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"warn", false, 0, "MUM IS LOOKING UP!"},
+        {"look", true, 0, "*innocent face*"},
+        {"look", false, 1, "SWALLOW! (crumbs on your face)"},
+        {"hunt", false, 0, "MUM IS COMING! HIDE!"},
+    };
+    for (const Row& r : rows) {
+        HudRig h;
+        h.g.mum.state = r.state;
+        h.g.mum.angel = r.angel;
+        h.g.chew_t = r.chew_t;
+        h.draw();
+        EXPECT_NE(h.cv.find(r.line), nullptr) << r.line;
+        h.g.screen = "paused";
+        h.draw();
+        EXPECT_EQ(h.cv.find(r.line), nullptr) << r.line;
+    }
+    HudRig h;
+    h.g.mum.state = "warn";
+    h.g.picking = {"butter", "keeper"};
+    h.g.pick_combo = 20;
+    h.draw();
+    EXPECT_EQ(h.cv.find("MUM IS LOOKING UP!"), nullptr);
+    EXPECT_NE(h.cv.find("PICK A BOOST"), nullptr);
+    EXPECT_NE(h.hit("boost:keeper"), nullptr);
+    // The cards are drawn last, so they take the tap over the HUD under them.
+    EXPECT_EQ(h.g.hit_button(h.hit("boost:butter")->r.centre()), "boost:butter");
+}
+
+TEST(Hud, EndStampAndCentreStamp) {
+    HudRig h;
+    h.g.big_stamp("TANTRUM!", "sub", ORANGE, 3);
+    h.draw();
+    ASSERT_NE(h.cv.find("TANTRUM!"), nullptr);
+    h.g.end_round("busted");
+    h.draw();
+    EXPECT_NE(h.cv.find("BUSTED!"), nullptr);
+    EXPECT_EQ(h.cv.find("WAAH!"), nullptr);
+}

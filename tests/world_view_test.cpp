@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/palette.h"
+#include "crude/boil.h"
+#include "view_recorder.h"
+#include "test_game.h"
+
+namespace {
+struct WorldRig {
+    TestRig rig;
+    ViewRecorder cv;
+    Game& g;
+    WorldRig() : g(rig.free_round()) {
+        g.pf.canvas = &cv;
+        g.screen = "play";
+        g.shake = 0;
+    }
+    void draw() {
+        cv.clear();
+        g.draw_world();
+    }
+    // Mum's cone: the fan polygon that starts at her feet.
+    const ViewRecorder::Poly* cone() const {
+        for (const auto& p : cv.polys)
+            if (p.pts.size() == 22 && p.pts.front() == g.mum.p) return &p;
+        return nullptr;
+    }
+};
+}  // namespace
+
+TEST(WorldView, ShakeOnlyWithTheSettingYetTwoNumbersAlwaysDrawn) {
+    struct Row {
+        bool shake_on, calm_on, shaken;
+    };
+    const Row rows[] = {{true, false, true}, {false, false, false}, {true, true, false}, {false, true, false}};
+    for (const Row& r : rows) {
+        WorldRig w;
+        Game& g = w.g;
+        g.vw = 800;
+        g.cam_y = 300;
+        g.shake = 10;
+        g.shake_on = r.shake_on;
+        g.calm_on = r.calm_on;
+        Rng copy = g.rng;
+        float u1 = static_cast<float>(copy.range(-1.0, 1.0));
+        float u2 = static_cast<float>(copy.range(-1.0, 1.0));
+        Vec2 off = g.world_off();
+        SCOPED_TRACE(std::to_string(r.shake_on) + std::to_string(r.calm_on));
+        EXPECT_EQ(g.rng.state(), copy.state());
+        // 800 wide: 40-unit margins either side of the world.
+        Vec2 want = Vec2{40, -300} + (r.shaken ? Vec2{u1, u2} * 10.0f : Vec2{});
+        EXPECT_NEAR(off.x, want.x, 1e-4f);
+        EXPECT_NEAR(off.y, want.y, 1e-4f);
+    }
+}
+
+TEST(WorldView, StillShelfItemsComeFromTheirAtlasCellUntilTheyTilt) {
+    WorldRig w;
+    Game& g = w.g;
+    g.atlas_tex = 7;
+    g.atlas_row = {{"cereal", 0}, {"can", 1}, {"eggs", 7}};
+    g.cam_y = 600;
+    float y0 = g.cam_y - 160;
+    auto standing = [](Vec2 p, const char* kind, int salt, int sec) {
+        Item it;
+        it.p = p;
+        it.kind = kind;
+        it.salt = salt;
+        it.sec = sec;
+        return it;
+    };
+    g.items = {standing({200, 900}, "cereal", 5, 1), standing({400, 900}, "can", 3, 2),
+               standing({300, y0}, "eggs", 6, 3), standing({300, y0 - 1}, "eggs", 6, 3)};
+    g.charge = 0.5f;
+    g.charge_sec = 2;  // the can wobbles with its section, so it is drawn turned
+    int keep = crude::boil;
+    crude::boil = 0;
+    w.draw();
+    ASSERT_EQ(w.cv.copies.size(), 2u);
+    // Salt 5 at boil 0 shows the third variant, 28.8 units square on the item.
+    EXPECT_EQ(w.cv.copies[0].src, (Rect{128, 0, 64, 64}));
+    EXPECT_NEAR(w.cv.copies[0].dst.x, 200 - 14.4f, 1e-4f);
+    EXPECT_NEAR(w.cv.copies[0].dst.w, 28.8f, 1e-4f);
+    // Exactly at the band's top edge still counts; just above it does not.
+    EXPECT_EQ(w.cv.copies[1].src, (Rect{0, 7 * 64, 64, 64}));
+    crude::boil = 1;
+    w.draw();
+    ASSERT_EQ(w.cv.copies.size(), 2u);
+    EXPECT_EQ(w.cv.copies[0].src.x, 0);
+    EXPECT_EQ(w.cv.copies[1].src.x, 64);
+    crude::boil = keep;
+}
+
+TEST(WorldView, ConeStopsAtShelvesAndOnlyShowsWhileMumWatches) {
+    WorldRig w;
+    Game& g = w.g;
+    g.mum.p = {360, 1000};
+    g.mum.dir = {1, 0};
+    g.cam_y = 600;
+    float range = g.mum_range();
+    // A thin shelf across the middle ray only, a quarter of the way out.
+    g.shelves = {{360 + range / 4, 995, 40, 10}};
+
+    for (const char* st : {"browse", "gag", "slip"}) {
+        g.mum.state = st;
+        w.draw();
+        EXPECT_EQ(w.cone(), nullptr) << st;
+    }
+    g.mum.state = "look";
+    w.draw();
+    const ViewRecorder::Poly* c = w.cone();
+    ASSERT_NE(c, nullptr);
+    EXPECT_NEAR(c->pts[11].x, 360 + range / 4, 0.01f);  // ray 10 of 0..20
+    EXPECT_NEAR(dist(c->pts[1], g.mum.p), range, 0.01f);
+    EXPECT_GT(c->col.r, c->col.b);  // red
+
+    auto stripes = [&] {
+        return std::count_if(w.cv.segs.begin(), w.cv.segs.end(), [&](const ViewRecorder::Seg& s) {
+            return s.a == g.mum.p && s.col.r == 1 && s.col.g == 1 && s.col.b == 1;
+        });
+    };
+    EXPECT_EQ(stripes(), 0);
+    g.cb_on = true;
+    g.mum.state = "hunt";
+    w.draw();
+    c = w.cone();
+    ASSERT_NE(c, nullptr);
+    EXPECT_GT(c->col.b, c->col.r);  // blue for colour-blind players
+    EXPECT_EQ(stripes(), 7);
+    // The warning flickers amber whatever the setting, without stripes.
+    g.mum.state = "warn";
+    w.draw();
+    c = w.cone();
+    ASSERT_NE(c, nullptr);
+    EXPECT_GT(c->col.g, c->col.b);
+    EXPECT_EQ(stripes(), 0);
+}
