@@ -86,18 +86,25 @@ void Game::draw_moves() {
         const Rect r{MARGIN + (k % 2) * (card_w + GAP), top + (k / 2) * (card_h + GAP), card_w, card_h};
         crude::box(cv, {r.x, r.y + 6, r.w, r.h}, INK, 0, 860 + k);
         crude::box(cv, r, PANEL, 4, 866 + k);
-        const float icon = std::min(76.0f, r.h * 0.48f);
-        move_icon(cv, k, {r.x + 16 + icon / 2, r.y + 14 + icon / 2}, icon, t);
-        cv.text(CARDS[k].name, {r.x + 28 + icon, r.y + 14 + icon * 0.68f}, 34, YELLOW, TextAlign::Left, 5, INK);
-        const float ly = r.y + 14 + icon + 28;
-        cv.text_wrapped(CARDS[k].line, {r.x + 16, std::min(ly, r.y + r.h - 36)}, r.w - 28, 24, WHITE,
+        // Everything scales with the card, so short views keep the same layout.
+        const float pad = std::min(14.0f, r.h * 0.08f);
+        const float icon = std::min(76.0f, r.h * 0.42f);
+        const float name_size = std::min(34.0f, r.h * 0.21f);
+        const float line_size = std::min(24.0f, r.h * 0.15f);
+        move_icon(cv, k, {r.x + 16 + icon / 2, r.y + pad + icon / 2}, icon, t);
+        cv.text(CARDS[k].name, {r.x + 28 + icon, r.y + pad + icon * 0.5f + name_size * 0.35f}, name_size, YELLOW,
+                TextAlign::Left, 5, INK);
+        cv.text_wrapped(CARDS[k].line, {r.x + 16, r.y + pad + icon + line_size * 1.15f}, r.w - 28, line_size, WHITE,
                         TextAlign::Left, 4, INK, 1.15f);
     }
 
-    float ny = top + 3 * card_h + 2 * GAP + 44;
+    // On short views the notes close up rather than run into the toggles.
+    const float notes_top = top + 3 * card_h + 2 * GAP + 16;
+    const float step = std::clamp((toggles_y - 16 - notes_top) / 4, 24.0f, 34.0f);
+    float ny = notes_top + step;
     for (const char* n : NOTES) {
-        fitted_line(cv, n, {MARGIN, ny}, vw - 2 * MARGIN, 25, WHITE);
-        ny += 34;
+        fitted_line(cv, n, {MARGIN, ny}, vw - 2 * MARGIN, std::min(25.0f, step * 0.78f), WHITE);
+        ny += step;
     }
 
     const float tw3 = (vw - 2 * MARGIN - 2 * GAP) / 3;
