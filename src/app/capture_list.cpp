@@ -8,6 +8,10 @@ void setup_title(Game& g);
 void setup_title_refused(Game& g);
 void setup_aisles(Game& g);
 void setup_moves(Game& g);
+void setup_results(Game& g);
+void setup_settings(Game& g);
+void setup_intro(Game& g);
+void setup_paused(Game& g);
 
 const std::vector<CaptureDef>& capture_defs() {
     static const std::vector<CaptureDef> defs = {
@@ -17,6 +21,10 @@ const std::vector<CaptureDef>& capture_defs() {
         {"title_refused", setup_title_refused, nullptr},
         {"aisles", setup_aisles, nullptr},
         {"moves", setup_moves, nullptr},
+        {"results", setup_results, nullptr},
+        {"settings", setup_settings, nullptr},
+        {"intro", setup_intro, nullptr},
+        {"paused", setup_paused, nullptr},
     };
     return defs;
 }

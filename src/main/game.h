@@ -448,6 +448,9 @@ public:
     bool online_on = false;
     bool lefty = false;
 
+    // Whether the setting behind a settings row id is on.
+    bool setting_on(const std::string& id) const;
+
     // =====================================================================
     // Shop, outfits and perks
     // =====================================================================
@@ -458,6 +461,7 @@ public:
     std::string shop_armed;
 
     int shop_pages() const;
+    ShopOffer next_unlock() const;
     void shop_tap(const std::string& id);
 
     // =====================================================================
@@ -468,6 +472,7 @@ public:
     std::string badge_sel;
 
     void check_badges();
+    std::string badge_name(const std::string& id) const;
 
     // =====================================================================
     // Daily challenge
@@ -497,6 +502,7 @@ public:
     // Party
     // =====================================================================
     void start_party(int n);
+    bool party_done() const;
 
     // =====================================================================
     // Leaderboard and update notice

@@ -125,3 +125,6 @@ int Game::day_number(const std::string& d) const {
 void Game::check_badges() {}
 void Game::trip_leg_done() { screen = "trip_next"; }
 void Game::lb_new_identity() {}
+ShopOffer Game::next_unlock() const { return {}; }
+std::string Game::badge_name(const std::string& id) const { return id; }
+bool Game::party_done() const { return !party.empty() && static_cast<int>(party.scores.size()) >= party.players; }

@@ -95,3 +95,11 @@ struct RoundResult {
     bool has_trip = false;
     TripRun trip;
 };
+
+// The cheapest thing left in the sticker shop; empty id when everything is owned.
+struct ShopOffer {
+    std::string id;
+    std::string name;
+    std::string desc;
+    int price = 0;
+};

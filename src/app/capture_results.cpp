@@ -1,0 +1,44 @@
+// Captures of the round's cards and of the results and settings screens.
+#include "app/autopilot.h"
+#include "app/capture.h"
+#include "main/game.h"
+
+namespace {
+// A round is 150 s plus the end stamp; past this many frames the bot is stuck on a menu.
+constexpr int ROUND_FRAMES = 60 * 400;
+}
+
+// Plays one round under the autopilot, as a player past the tutorial would; --seed decides how it goes.
+void setup_results(Game& g) {
+    g.rounds_played = 3;
+    g.stars_ever = 4;
+    g.best = 9000;
+    Autopilot bot(g, g.seed);
+    const float dt = 1.0f / 60.0f;
+    for (int i = 0; i < ROUND_FRAMES && g.screen != "results"; ++i) {
+        g.frame(dt);
+        bot.step(dt);
+    }
+}
+
+void setup_settings(Game& g) {
+    g.activate("settings");
+    g.big_text = true;
+    g.cb_on = true;
+}
+
+// A free round's intro card, for a player a few rounds in.
+void setup_intro(Game& g) {
+    g.rounds_played = 3;
+    g.stars_ever = 4;
+    g.activate("play");
+    g.activate("aisle:zindle");
+}
+
+// A round paused a few seconds in.
+void setup_paused(Game& g) {
+    setup_intro(g);
+    g.activate("go");
+    for (int i = 0; i < 300; ++i) g.frame(1.0f / 60.0f);
+    g.activate("pause");
+}

@@ -1,0 +1,98 @@
+// The card over the frozen store before a round: mode, situation, the goals, the stars and a tip.
+#include <algorithm>
+#include <cctype>
+
+#include "base/commas.h"
+#include "content/mum_list.h"
+#include "content/palette.h"
+#include "content/round_cards.h"
+#include "content/scoring.h"
+#include "content/twists.h"
+#include "crude/art.h"
+#include "crude/kit.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+namespace {
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+}  // namespace
+
+void Game::draw_intro() {
+    if (!pf.canvas) return;
+    Canvas& cv = *pf.canvas;
+    cv.rect({0, 0, vw, vh}, crude::at(BG, 0.86f));
+    float y = std::max(110.0f, vh * 0.5f - 560.0f);
+    auto centred = [&](const std::string& s, float yy, float size, Color col) {
+        crude::text(cv, {0, yy}, s, size, col, vw);
+    };
+
+    if (finale) {
+        centred("THE CANDY RACK. She's had enough.", y, 34, RED);
+        centred("Survive 30 seconds of pure Mum.", y + 42, 34, WHITE);
+    } else if (daily) {
+        centred("DAILY SKRUMBLE  \u00b7  " + daily_run_date + "  \u00b7  " + (daily_scored ? "SCORED GO" : "practice"),
+                y, 30, YELLOW);
+        centred("Same store for everyone today. No perks.", y + 42, 30, WHITE);
+    } else if (!party.empty()) {
+        const int p = std::clamp(party.turn, 0, 3);
+        centred("PARTY  \u00b7  PLAYER " + std::to_string(party.turn + 1) + " of " + std::to_string(party.players), y,
+                34, PARTY_COLS[p]);
+        centred("Same store for everyone. Highest chaos wins.", y + 42, 30, WHITE);
+    }
+
+    const TwistDef& tw = twist_row(twist);
+    if (!twist.empty() && !finale) {
+        centred("TWIST: " + upper(tw.name.empty() ? std::string_view(twist) : tw.name), y + 92, 30, PINK);
+        centred(std::string(tw.desc), y + 128, 24, WHITE);
+        y += 80;
+    } else if (!run.empty() && !finale) {
+        centred("Shopping Trip, aisle " + std::to_string(std::clamp(run.leg, 0, 2) + 1) + " of 3: " +
+                    std::string(AI->name),
+                y, 34, YELLOW);
+        centred("Mum needs 3 more things. Don't get caught.", y + 42, 34, WHITE);
+    } else if (!finale) {
+        centred("Mum needs " + std::to_string(MUM_LIST.size()) + " things.", y, 34, WHITE);
+        std::string where = AI->id == "zindle" ? std::string("aisle zindle") : "the " + lower(AI->name);
+        centred("Wreck " + where + " before she's done.", y + 42, 34, WHITE);
+    }
+
+    wobbly_word("MISCHIEF", 60, y + 150, 96, YELLOW, 1);
+    crude::text(cv, {64, y + 190}, "TODAY'S LIST  (+500 each)", 26, ACCENT);
+
+    float gy = y + 250;
+    for (const Goal& goal : goals) {
+        crude::box(cv, {52, gy - 26, 30, 30}, WHITE, 3, 300 + static_cast<int>(gy));
+        crude::text(cv, {100, gy}, std::string(goal.g.name), 32, YELLOW);
+        crude::text(cv, {100, gy + 32}, std::string(goal.g.desc), 26, WHITE);
+        gy += 92;
+    }
+
+    const float sy = gy - 92 + 42 + 10 + 26;
+    centred("STARS", sy, 26, ACCENT);
+    for (int i = 0; i < 3; ++i) {
+        const float cx = vw * (0.2f + 0.3f * static_cast<float>(i));
+        const float r = 16.0f;
+        for (int k = 0; k <= i; ++k) {
+            const float dx = (static_cast<float>(k) - static_cast<float>(i) * 0.5f) * (r * 2.2f);
+            crude::star(cv, {cx + dx, sy + 40}, r, YELLOW, 40 + i * 3 + k);
+        }
+        cv.text(std::string(STAR_NAMES[static_cast<std::size_t>(i)]), {cx, sy + 88}, 26, WHITE, TextAlign::Centre, 6,
+                INK);
+        cv.text(commas(static_cast<long long>(STARS[static_cast<std::size_t>(i)])), {cx, sy + 116}, 24, GREY,
+                TextAlign::Centre, 5, INK);
+    }
+
+    const std::size_t tip = (static_cast<std::size_t>(rounds_played) + goals_done.size()) % TIPS.size();
+    cv.text_wrapped("Tip: " + std::string(TIPS[tip]), {48, sy + 180}, vw - 96, 26, ACCENT, TextAlign::Centre, 5, INK);
+
+    button({48, vh - 190, vw - 96, 120}, "LET'S GO!", "go", true, 64);
+}

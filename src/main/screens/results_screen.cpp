@@ -1,0 +1,156 @@
+// The results screen: how the round went, what it earned, and the way on.
+#include <cmath>
+
+#include "base/commas.h"
+#include "content/goals.h"
+#include "content/palette.h"
+#include "content/scoring.h"
+#include "crude/art.h"
+#include "crude/kit.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+namespace {
+struct CounterRow {
+    const char* label;
+    const char* counter;
+};
+constexpr CounterRow COUNTER_ROWS[] = {
+    {"Knocked over", "knocked"}, {"Shelves toppled", "topples"}, {"Splats", "splats"},
+    {"Grown-ups down", "slips"},  {"Deniable!", "deniable"},      {"Tattletales", "tattles"},
+    {"Code Browns", "browns"},    {"Power-ups", "powers"},        {"Boosts picked", "boosts"},
+    {"Snacks eaten", "eaten"},
+};
+}  // namespace
+
+void Game::draw_results() {
+    if (!pf.canvas) return;
+    Canvas& cv = *pf.canvas;
+    const RoundResult& r = result;
+    cv.rect({0, 0, vw, vh}, BG);
+    const bool busted = r.outcome == "busted";
+    const float calm = calm_on ? 0.0f : 1.0f;
+
+    const std::string title = busted ? "BUSTED!" : "CHECKOUT!";
+    const float tsize = 96;
+    wobbly_word(title, (vw - cv.measure(title, tsize)) * 0.5f, 120, tsize, busted ? RED : GREEN, 5);
+    cv.text_wrapped(r.line, {60, 168}, vw - 120, 26, WHITE, TextAlign::Centre, 5, INK, 1.15f);
+
+    for (int i = 0; i < 3; ++i) {
+        const float cx = vw * (0.25f + 0.25f * static_cast<float>(i));
+        const bool earned = i < r.stars;
+        const float bob = earned ? std::sin(5.0f * t + static_cast<float>(i)) * 4.0f * calm : 0.0f;
+        crude::star(cv, {cx, 270 + bob}, 38, earned ? YELLOW : DARK, 60 + i);
+        cv.text(std::string(STAR_NAMES[static_cast<std::size_t>(i)]), {cx, 340}, 24, earned ? WHITE : GREY,
+                TextAlign::Centre, 5, INK);
+    }
+
+    crude::text(cv, {0, 420}, "CHAOS " + commas(r.total), 64, YELLOW, vw);
+    std::string best_line = "best " + commas(std::max(r.prev_best, r.total));
+    if (r.bonus > 0) best_line = "includes +" + commas(r.bonus) + " checkout bonus   \u00b7   " + best_line;
+    crude::text(cv, {0, 458}, best_line, 24, GREY, vw, 5);
+
+    std::string mode_line;
+    Color mode_col = ACCENT;
+    if (r.party.present) {
+        mode_line = "PLAYER " + std::to_string(r.party.player) + " of " + std::to_string(r.party.players) +
+                    " scored " + commas(r.total);
+        mode_col = PARTY_COLS[std::clamp(r.party.player - 1, 0, 3)];
+    } else if (r.daily.present) {
+        const DailySummary& d = r.daily;
+        if (d.scored && d.jackpot) {
+            mode_line = "7-DAY JACKPOT!  +" + commas(d.bonus) + " stickers";
+            if (!d.gift.empty()) mode_line += "  \u00b7  unlocked: " + d.gift;
+        } else if (d.scored) {
+            mode_line = "DAILY " + d.date + "  \u00b7  streak " + std::to_string(d.streak) + "  \u00b7  +" +
+                        std::to_string(d.bonus) + " stickers" + "  \u00b7  jackpot in " + std::to_string(d.to_jackpot);
+        } else {
+            mode_line = "Daily practice  \u00b7  your scored go: " + commas(d.score);
+        }
+    }
+    if (!mode_line.empty()) crude::text(cv, {0, 494}, mode_line, 24, mode_col, vw, 5);
+
+    if (r.best) {
+        const float sway = 0.25f + 0.05f * std::sin(4.0f * t) * calm;
+        CanvasFrame tag(cv, {vw - 110, 96}, sway);
+        crude::box(cv, {-78, -30, 156, 48}, PINK, 4, 909);
+        cv.text("NEW BEST!", {0, 4}, 30, WHITE, TextAlign::Centre, 6, INK);
+    }
+
+    crude::text(cv, {48, 556}, "MISCHIEF", 34, ACCENT);
+    cv.text(std::to_string(r.ever) + " / " + std::to_string(GOALS.size()) + " ever", {vw - 48, 556}, 24, GREY,
+            TextAlign::Right, 5, INK);
+    float gy = 600;
+    for (const GoalSummary& goal : r.goals) {
+        crude::box(cv, {48, gy - 24, 28, 28}, goal.done ? GREEN : WHITE, 3, 500 + static_cast<int>(gy));
+        if (goal.done) crude::line(cv, crude::pts({{53, gy - 11}, {60, gy - 3}, {72, gy - 20}}), 5, WHITE, 7);
+        std::string name = goal.name;
+        if (!goal.done && goal.need > 1)
+            name += "  (" + std::to_string(goal.n) + "/" + std::to_string(goal.need) + ")";
+        crude::text(cv, {90, gy}, name, 26, goal.done ? WHITE : GREY, -1, 5);
+        gy += 38;
+    }
+
+    const float col_w = (vw - 96 - 32) * 0.5f;
+    for (std::size_t i = 0; i < std::size(COUNTER_ROWS); ++i) {
+        const float x = 48 + static_cast<float>(i % 2) * (col_w + 32);
+        const float y = gy + 14 + static_cast<float>(i / 2) * 32;
+        cv.text(COUNTER_ROWS[i].label, {x, y}, 22, GREY, TextAlign::Left, 4, INK);
+        cv.text(std::to_string(r.stats.get(COUNTER_ROWS[i].counter)), {x + col_w, y}, 22, WHITE, TextAlign::Right, 4,
+                INK);
+    }
+
+    float y = gy + 14 + 5 * 32 + 20;
+    crude::text(cv, {0, y}, "Rank: " + r.rank, 30, WHITE, vw, 6);
+    if (!r.next_rank.empty()) {
+        y += 32;
+        crude::text(cv, {0, y}, commas(r.to_next) + " more chaos for: " + r.next_rank, 22, GREY, vw, 4);
+    }
+    y += 46;
+    crude::text(cv, {0, y}, "+" + commas(r.stickers) + " STICKERS", 36, YELLOW, vw);
+
+    std::string teaser;
+    bool pulse = false;
+    if (!r.badges.empty()) {
+        teaser = "NEW BADGE: " + badge_name(r.badges.front()) + "!";
+        if (r.badges.size() > 1) teaser += "  (+" + std::to_string(r.badges.size() - 1) + " more)";
+        pulse = true;
+    } else if (!r.unlocked.empty()) {
+        teaser = "NEW AISLE UNLOCKED: " + r.unlocked + "!";
+        pulse = true;
+    } else {
+        const ShopOffer next = next_unlock();
+        if (!next.id.empty()) {
+            const int need = next.price - stickers;
+            teaser = need <= 0 ? "You can afford: " + next.name + "! (Sticker Shop)"
+                               : commas(need) + " more stickers until: " + next.name + " (" + next.desc + ")";
+        }
+    }
+    if (!teaser.empty()) {
+        y += 42;
+        const float s = pulse ? 1.0f + 0.04f * std::sin(6.0f * t) * calm : 1.0f;
+        CanvasFrame frame(cv, {vw * 0.5f, y}, 0.0f, s, s);
+        cv.text_wrapped(teaser, {-(vw - 96) * 0.5f, 0}, vw - 96, 24, pulse ? PINK : ACCENT, TextAlign::Centre, 5, INK);
+    }
+
+    const float by = vh - 230;
+    if (!party.empty()) {
+        if (party_done()) button({48, by, vw - 96, 110}, "WHO WON?", "party_end", true, 56);
+        else button({48, by, vw - 96, 110}, "NEXT: PLAYER " + std::to_string(party.turn + 2), "party_next", true, 56);
+        button({48, by + 124, vw - 96, 80}, "QUIT PARTY", "home", false, 36);
+        return;
+    }
+    button({48, by, vw - 96, 110}, "AGAIN!", "again", true, 64);
+    const bool board = r.daily.present;
+    const int n = board ? 3 : 2;
+    const float gap = 16;
+    const float w = (vw - 96 - gap * static_cast<float>(n - 1)) / static_cast<float>(n);
+    float x = 48;
+    button({x, by + 124, w, 80}, "HOME", "home", false, 36);
+    x += w + gap;
+    if (board) {
+        button({x, by + 124, w, 80}, "BOARD", "board", false, 36);
+        x += w + gap;
+    }
+    button({x, by + 124, w, 80}, share_t > 0 ? "COPIED!" : "SHARE", "share", false, 36);
+}
