@@ -19,8 +19,10 @@ std::string Game::rank_for(int c) {
 
 void Game::finish_round() {
     const bool busted = outcome == "busted";
-    const int base = static_cast<int>(chaos);
-    int bonus = busted ? 0 : static_cast<int>(CHECKOUT_BONUS_RATE * static_cast<double>(chaos));
+    // Far beyond any real round, but a float past the int range must never be cast.
+    const double c = std::clamp(static_cast<double>(chaos), -1.0e8, 1.0e8);
+    const int base = static_cast<int>(c);
+    int bonus = busted ? 0 : static_cast<int>(CHECKOUT_BONUS_RATE * c);
     if (finale && !busted) bonus += FINALE_BONUS;
     const int total = base + bonus;
     int earned = total / STICKER_RATE;

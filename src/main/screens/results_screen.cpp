@@ -72,9 +72,9 @@ void Game::draw_results() {
 
     if (r.best) {
         const float sway = 0.25f + 0.05f * std::sin(4.0f * t) * calm;
-        CanvasFrame tag(cv, {vw - 110, 96}, sway);
-        crude::box(cv, {-78, -30, 156, 48}, PINK, 4, 909);
-        cv.text("NEW BEST!", {0, 4}, 30, WHITE, TextAlign::Centre, 6, INK);
+        CanvasFrame tag(cv, {vw - 100, 46}, sway);
+        crude::box(cv, {-66, -24, 132, 40}, PINK, 4, 909);
+        cv.text("NEW BEST!", {0, 5}, 26, WHITE, TextAlign::Centre, 6, INK);
     }
 
     crude::text(cv, {48, 556}, "MISCHIEF", 34, ACCENT);
