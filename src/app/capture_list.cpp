@@ -4,6 +4,7 @@
 void capture_art(Game& g, Canvas& cv);
 void setup_atlas(Game& g);
 void capture_atlas(Game& g, Canvas& cv);
+void setup_play(Game& g);
 void setup_title(Game& g);
 void setup_title_refused(Game& g);
 void setup_aisles(Game& g);
@@ -17,6 +18,7 @@ const std::vector<CaptureDef>& capture_defs() {
     static const std::vector<CaptureDef> defs = {
         {"art", nullptr, capture_art},
         {"atlas", setup_atlas, capture_atlas, 192, 1728, true},
+        {"play", setup_play, nullptr},
         {"title", setup_title, nullptr},
         {"title_refused", setup_title_refused, nullptr},
         {"aisles", setup_aisles, nullptr},

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -51,8 +52,12 @@ int run_headless(const Options& o) {
         std::cerr << "skrumble: cannot make a software screen\n";
         return 1;
     }
-    const bool raster = o.bench || live_capture;
-    screen.set_raster(raster);
+    // Benches and captures draw what the window shows, item atlas included; a capture only
+    // rasterises the frame it keeps.
+    device.display = o.bench || live_capture;
+    screen.set_raster(o.bench);
+    const CaptureDef* live_def = live_capture ? find_capture(o.capture) : nullptr;
+    if (live_capture && !live_def) return run_capture(o);  // reports the unknown name
     RecordingAudio audio;
     Platform pf;
     pf.canvas = &screen.canvas();
@@ -91,6 +96,9 @@ int run_headless(const Options& o) {
     bool in_round = false;
     double idle_time = 0.0;
     double round_time = 0.0;
+    std::vector<double> second;
+    int busy_sec = -1, busiest_at = -1;
+    double busiest_p99 = 0.0;
 
     while (!device.quit) {
         auto a = Clock::now();
@@ -105,7 +113,29 @@ int run_headless(const Options& o) {
         update_cost.add(micros(a, b));
         draw_cost.add(micros(b2, c));
         raster_cost.add(micros(b, b2) + micros(c, d));
+        if (in_round && g.screen == "play") {
+            // The busiest second of the round: the worst p99 of update plus draw within one second.
+            int sec = static_cast<int>(std::floor(g.elapsed));
+            if (sec != busy_sec && !second.empty()) {
+                std::sort(second.begin(), second.end());
+                double p99 = second[static_cast<std::size_t>(0.99 * static_cast<double>(second.size() - 1))];
+                if (p99 > busiest_p99) {
+                    busiest_p99 = p99;
+                    busiest_at = busy_sec;
+                }
+                second.clear();
+            }
+            busy_sec = sec;
+            second.push_back(micros(a, b) + micros(b2, c));
+        }
         if (live_capture && g.screen == "play" && g.elapsed >= *o.at) {
+            // The pause card and the intro card are shown over this very moment.
+            if (o.capture == "paused" || o.capture == "intro") g.screen = o.capture;
+            screen.set_raster(true);
+            screen.begin_frame();
+            if (live_def->draw) live_def->draw(g, screen.canvas());
+            else g.draw();
+            screen.end_frame();
             if (!screen.write_png(o.out)) {
                 std::cerr << "skrumble: cannot write " << o.out << "\n";
                 return 1;
@@ -163,6 +193,7 @@ int run_headless(const Options& o) {
         double frames = static_cast<double>(std::max<long long>(cs.frames, 1));
         j["vertices_per_frame"] = static_cast<double>(cs.vertices) / frames;
         j["batches_per_frame"] = static_cast<double>(cs.batches) / frames;
+        j["busiest_second"] = {{"elapsed", busiest_at}, {"update_draw_p99_us", busiest_p99}};
         j["startup_us"] = startup_us;
         std::cout << j.dump() << std::endl;
     }
