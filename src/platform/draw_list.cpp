@@ -99,9 +99,34 @@ bool DrawList::find_cross(const std::vector<Vec2>& p, int& ei, int& ej, Vec2& at
     return false;
 }
 
+bool DrawList::is_convex(const Vec2* p, int n) {
+    // Every turn the same way and one full turn in all: no dent and no crossing.
+    float sign = 0.0f, turned = 0.0f;
+    for (int k = 0; k < n; ++k) {
+        Vec2 a = p[(k + n - 1) % n], b = p[k], c = p[(k + 1) % n];
+        Vec2 e0 = b - a, e1 = c - b;
+        float t = cross(e0, e1);
+        if (std::fabs(t) < 1e-9f) continue;
+        if (sign == 0.0f) sign = t;
+        else if ((t > 0) != (sign > 0)) return false;
+        turned += std::atan2(std::fabs(t), e0.dot(e1));
+    }
+    return turned < 6.2831853f * 1.5f;
+}
+
 void DrawList::fill_concave(const Vec2* p, int n, Color c) {
     n = dedupe(p, n, true);
     if (n < 3) return;
+    if (is_convex(clean_.data(), n)) {
+        tris_.clear();
+        for (int k = 1; k + 1 < n; ++k) {
+            tris_.push_back(0);
+            tris_.push_back(k);
+            tris_.push_back(k + 1);
+        }
+        fill_with_fringe(clean_.data(), n, c);
+        return;
+    }
     int i, j;
     Vec2 x;
     if (!find_cross(clean_, i, j, x)) {

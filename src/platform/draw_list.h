@@ -55,6 +55,7 @@ private:
     // Drops repeated points (and a closing repeat of the first), which have no direction.
     int dedupe(const Vec2* p, int n, bool closed);
     void triangulate(const Vec2* p, int n);
+    static bool is_convex(const Vec2* p, int n);
     // First pair of edges that cross each other, and where.
     static bool find_cross(const std::vector<Vec2>& p, int& i, int& j, Vec2& at);
     void fill_with_fringe(const Vec2* p, int n, Color c);

@@ -122,13 +122,13 @@ const Vec2* SdlCanvas::map(const Vec2* p, int n) {
 }
 
 void SdlCanvas::fill_poly(const Vec2* pts, int n, Color c) {
-    if (n < 3 || c.a <= 0.0f) return;
+    if (!tessellate_ || n < 3 || c.a <= 0.0f) return;
     dl_.set_texture(0);
     dl_.fill_concave(map(pts, n), n, c);
 }
 
 void SdlCanvas::polyline(const Vec2* pts, int n, float width, Color c, bool closed) {
-    if (n < 1 || c.a <= 0.0f) return;
+    if (!tessellate_ || n < 1 || c.a <= 0.0f) return;
     dl_.set_texture(0);
     dl_.stroke(map(pts, n), n, width * xf_scale(), c, closed, true);
 }
@@ -139,7 +139,7 @@ void SdlCanvas::segment(Vec2 a, Vec2 b, float width, Color c) {
 }
 
 void SdlCanvas::disc(Vec2 centre, float r, Color c) {
-    if (r <= 0.0f || c.a <= 0.0f) return;
+    if (!tessellate_ || r <= 0.0f || c.a <= 0.0f) return;
     float rp = r * xf_scale() * ratio_;
     int n = std::clamp(static_cast<int>(rp * 0.6f) + 10, 10, 96);
     pts_.resize(n);
@@ -153,7 +153,7 @@ void SdlCanvas::disc(Vec2 centre, float r, Color c) {
 }
 
 void SdlCanvas::arc(Vec2 centre, float r, float a0, float a1, float width, Color c, int segments) {
-    if (r <= 0.0f || c.a <= 0.0f || width <= 0.0f || a1 == a0) return;
+    if (!tessellate_ || r <= 0.0f || c.a <= 0.0f || width <= 0.0f || a1 == a0) return;
     float span = a1 - a0;
     bool full = std::fabs(span) >= TAU - 1e-4f;
     float rp = r * xf_scale() * ratio_;
@@ -172,7 +172,7 @@ void SdlCanvas::arc(Vec2 centre, float r, float a0, float a1, float width, Color
 }
 
 void SdlCanvas::rect(Rect r, Color c) {
-    if (r.w <= 0.0f || r.h <= 0.0f || c.a <= 0.0f) return;
+    if (!tessellate_ || r.w <= 0.0f || r.h <= 0.0f || c.a <= 0.0f) return;
     Vec2 p[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
     dl_.set_texture(0);
     dl_.fill_convex(map(p, 4), 4, c);
@@ -236,7 +236,7 @@ void SdlCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, i
 
 void SdlCanvas::text(const std::string& s, Vec2 pos, float size, Color fill, TextAlign align, float outline,
                      Color ink) {
-    if (!glyphs_->loaded() || s.empty() || size <= 0.0f) return;
+    if (!tessellate_ || !glyphs_->loaded() || s.empty() || size <= 0.0f) return;
     if (align != TextAlign::Left) {
         float w = measure_view(s, size);
         pos.x -= align == TextAlign::Centre ? w * 0.5f : w;
@@ -290,7 +290,7 @@ float SdlCanvas::text_wrapped(const std::string& s, Vec2 pos, float width, float
 }
 
 void SdlCanvas::texture_region(TextureId tex, Rect src, Rect dst, Color tint) {
-    SDL_Texture* t = sdl_texture(tex);
+    SDL_Texture* t = tessellate_ ? sdl_texture(tex) : nullptr;
     if (!t || dst.w == 0.0f || dst.h == 0.0f) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
@@ -320,9 +320,10 @@ TextureId SdlCanvas::render_offscreen(int w, int h, const std::function<void(Can
     SDL_Texture* prev = SDL_GetRenderTarget(r_);
     std::vector<Xf> saved_stack = stack_;
     Xf saved_base = base_;
-    bool saved_raster = raster_;
+    bool saved_raster = raster_, saved_tess = tessellate_;
     float saved_ratio = ratio_;
     raster_ = true;
+    tessellate_ = true;
     set_pixel_ratio(1.0f);
     SDL_SetRenderTarget(r_, target);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
@@ -339,6 +340,7 @@ TextureId SdlCanvas::render_offscreen(int w, int h, const std::function<void(Can
     stack_ = saved_stack;
     base_ = saved_base;
     raster_ = saved_raster;
+    tessellate_ = saved_tess;
     set_pixel_ratio(saved_ratio);
     if (!read) return 0;
     // Blending onto transparent black leaves colours premultiplied; undo that so the texture

@@ -41,6 +41,9 @@ public:
     void end_frame();
     // Off: tessellate everything but never hand it to the renderer (fast headless runs).
     void set_raster(bool on) { raster_ = on; }
+    // Off: primitives do nothing at all and only text measuring works, for runs that need
+    // neither pixels nor triangles (plain autopilot rounds).
+    void set_tessellate(bool on) { tessellate_ = on; }
     const CanvasStats& stats() const { return stats_; }
     // Output pixel to view unit under the frame's mapping.
     Vec2 to_view(Vec2 px) const;
@@ -80,6 +83,7 @@ private:
     std::vector<SDL_Texture*> textures_;
     Xf base_;
     bool raster_ = true;
+    bool tessellate_ = true;
     float ratio_ = 1.0f;
     CanvasStats stats_;
 
