@@ -114,3 +114,13 @@ TEST(RoundStep, PausedRoundStandsStillWhileTheShellClocksRun) {
     EXPECT_NEAR(g.shake, 10.0f - 40.0f / 6.0f, 1e-4f);
     EXPECT_NEAR(g.share_t, 1.0f - 1.0f / 6.0f, 1e-4f);
 }
+
+TEST(RoundStep, DrawPassDropsLastFramesButtons) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.register_hit({0, 0, 720, 1280}, "stale");
+    g.screen = "no_such_screen";
+    g.draw();
+    EXPECT_TRUE(g.btns.empty());
+    EXPECT_EQ(g.hit_button({10, 10}), "");
+}
