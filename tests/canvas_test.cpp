@@ -126,9 +126,10 @@ TEST(Canvas, TextKeepsDrawingWhenTheGlyphCacheFillsUp) {
     Paper p(400, 400);
     // Big glyphs at many sizes overflow the cache texture more than once within one frame.
     p.draw(0, [](Canvas& cv) {
-        for (int size = 100; size < 300; size += 4) cv.text("Wm", {0, 300}, float(size), {0, 0, 0, 0.01f});
+        for (int size = 100; size < 300; size += 4) cv.text("WmQ@MW", {0, 300}, float(size), {0, 0, 0, 0.01f});
         cv.text("Aisle", {20, 150}, 80, {0, 0, 1, 1});
     });
+    EXPECT_GT(p.screen.canvas().stats().glyph_resets, 0);
     int blue = 0;
     for (int y = 60; y < 170; ++y)
         for (int x = 20; x < 300; ++x) blue += p.at(x, y) == 0x0000ffu;

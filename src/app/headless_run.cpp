@@ -196,6 +196,7 @@ int run_headless(const Options& o) {
         double frames = static_cast<double>(std::max<long long>(cs.frames, 1));
         j["vertices_per_frame"] = static_cast<double>(cs.vertices) / frames;
         j["batches_per_frame"] = static_cast<double>(cs.batches) / frames;
+        j["glyph_resets"] = cs.glyph_resets;
         j["busiest_second"] = {{"elapsed", busiest_at}, {"update_draw_p99_us", busiest_p99}};
         j["startup_us"] = startup_us;
         std::cout << j.dump() << std::endl;

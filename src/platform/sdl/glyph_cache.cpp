@@ -70,7 +70,7 @@ void GlyphCache::reset() {
     full_ = false;
     if (!tex_) return;
     // Clear to transparent so stale glyphs never bleed into new neighbours.
-    std::vector<uint32_t> zero(SIZE * 64, 0);
+    std::vector<uint32_t> zero(static_cast<size_t>(SIZE) * 64, 0);
     for (int y = 0; y < SIZE; y += 64) {
         SDL_Rect rc{0, y, SIZE, 64};
         SDL_UpdateTexture(tex_, &rc, zero.data(), SIZE * 4);

@@ -21,7 +21,7 @@ struct Glyph {
 // and calls reset().
 class GlyphCache {
 public:
-    static constexpr int SIZE = 1024;
+    static constexpr int SIZE = 2048;
 
     explicit GlyphCache(SDL_Renderer* r);
     ~GlyphCache();

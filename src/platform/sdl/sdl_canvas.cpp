@@ -31,6 +31,15 @@ uint32_t next_cp(std::string_view s, size_t& i) {
 }
 
 int px_size(float size) { return std::clamp(static_cast<int>(std::lround(size)), 2, MAX_PX); }
+
+// Bitmap sizes for text as it lands on screen. Zooming stamps and pop-ups pass through
+// dozens of sizes; above small sizes they share buckets a few percent apart, so the cache
+// stays warm and the slight stretch of a glyph is invisible.
+int raster_px(float size) {
+    int px = px_size(size);
+    int step = px <= 28 ? 1 : px <= 56 ? 2 : px <= 112 ? 4 : px <= 224 ? 8 : 16;
+    return std::clamp((px + step / 2) / step * step, 2, MAX_PX);
+}
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* r) : r_(r), glyphs_(std::make_unique<GlyphCache>(r)) {
@@ -192,7 +201,7 @@ float SdlCanvas::measure(const std::string& s, float size) { return measure_view
 void SdlCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px) {
     const float scale = xf_scale() * ratio_;
     if (scale <= 0.0f) return;
-    const int px = px_size(size * scale);  // bitmaps at the size they land on screen
+    const int px = raster_px(size * scale);  // bitmaps at about the size they land on screen
     const int px0 = px_size(size);         // advances at the size text is laid out in
     const float k = size / static_cast<float>(px);
     const float k0 = size / static_cast<float>(px0);
@@ -208,6 +217,7 @@ void SdlCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, i
             // Out of room: draw what refers to the old glyphs, then start the cache afresh.
             submit();
             glyphs_->reset();
+            ++stats_.glyph_resets;
             dl_.set_texture(glyph_tex_);
             g = glyphs_->get(cp, px, outline_px);
         }
@@ -242,7 +252,10 @@ void SdlCanvas::text(const std::string& s, Vec2 pos, float size, Color fill, Tex
         pos.x -= align == TextAlign::Centre ? w * 0.5f : w;
     }
     if (outline > 0.0f && ink.a > 0.0f) {
-        int o = std::max(1, static_cast<int>(std::lround(outline * xf_scale() * ratio_)));
+        // Outline widths are bucketed like the sizes, and scale with them.
+        float k = xf_scale() * ratio_;
+        float bucket = static_cast<float>(raster_px(size * k)) / std::max(size * k, 1.0f);
+        int o = std::max(1, static_cast<int>(std::lround(outline * k * bucket)));
         glyph_run(s, pos, size, ink, std::min(o, 64));
     }
     if (fill.a > 0.0f) glyph_run(s, pos, size, fill, 0);

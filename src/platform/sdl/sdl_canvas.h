@@ -17,6 +17,7 @@ struct CanvasStats {
     long long vertices = 0;
     long long indices = 0;
     long long batches = 0;
+    long long glyph_resets = 0;  // times the glyph cache filled up and started afresh
 };
 
 // The canvas on an SDL renderer (accelerated in the window, software headless). Every
