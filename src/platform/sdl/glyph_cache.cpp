@@ -18,6 +18,8 @@ GlyphCache::GlyphCache(SDL_Renderer* r) : r_(r) {
     tex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SIZE, SIZE);
     if (tex_) {
         SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_BLEND);
+        // Bucketed sizes stretch glyphs a little, and turned text samples between texels.
+        SDL_SetTextureScaleMode(tex_, SDL_ScaleModeLinear);
         reset();
     }
 }
