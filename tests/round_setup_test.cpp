@@ -323,3 +323,41 @@ TEST(RoundSetup, EndingARound) {
     EXPECT_FLOAT_EQ(g.shake, 22.0f);
     EXPECT_EQ(rig.audio.played.back().name, "caught");
 }
+
+TEST(RoundSetup, SetUpDrawsInItsFixedOrder) {
+    // Replays a party round's draws on a generator of our own: the fog blobs (x, y, radius,
+    // x speed, y speed), then one salt per item in store order, then the two shoppers, and
+    // nothing after them.
+    TestRig rig;
+    Game& g = rig.g();
+    g.rounds_played = 5;
+    g.party.players = 2;
+    g.party.aisle = "frozen";
+    g.party.seed = 99;
+    g.start_round();
+    ASSERT_EQ(g.fog.size(), 14u);
+
+    Rng r(99);
+    // The first draws are the idle announcement, the goal shuffles and the chat arc; skip to the fog.
+    int skipped = 0;
+    for (Rng probe = r; static_cast<float>(probe.range(0.0, 720.0)) != g.fog[0].p.x; r = probe) ASSERT_LT(++skipped, 200);
+    for (const FogBlob& b : g.fog) {
+        EXPECT_EQ(static_cast<float>(r.range(0.0, 720.0)), b.p.x);
+        EXPECT_EQ(static_cast<float>(r.range(0.0, 2200.0)), b.p.y);
+        EXPECT_EQ(static_cast<float>(r.range(90.0, 170.0)), b.r);
+        EXPECT_EQ(static_cast<float>(r.range(-14.0, 14.0)), b.v.x);
+        EXPECT_EQ(static_cast<float>(r.range(-6.0, 6.0)), b.v.y);
+    }
+    for (const Item& it : g.items) ASSERT_EQ(r.integer() % 997, it.salt);
+    for (const Shopper& s : g.shoppers) {
+        r.real();         // type
+        r.pick_index(4);  // entrance
+        EXPECT_EQ(r.integer() % 900, s.salt);
+        EXPECT_EQ(static_cast<float>(r.real() * 6.0), s.ph);
+        EXPECT_EQ(static_cast<float>(r.range(35.0, 60.0)), s.life);
+        r.integer();  // lane
+        r.real();     // x offset
+        r.real();     // y
+    }
+    EXPECT_EQ(r.state(), g.rng.state());
+}
