@@ -112,3 +112,26 @@ TEST(Canvas, RasterisingOffStillTessellatesAndCounts) {
     EXPECT_GT(p.screen.canvas().stats().vertices, before);
     EXPECT_EQ(p.at(32, 32), 0u);  // nothing reached the pixels
 }
+
+TEST(Canvas, CrossedOutlineFillsBothLoopsAndNothingBetween) {
+    Paper p(120, 120);
+    p.draw(0, [](Canvas& cv) { cv.fill_poly(std::vector<Vec2>{{20, 20}, {100, 100}, {100, 20}, {20, 100}}, RED_C); });
+    EXPECT_EQ(p.at(35, 60), RED_PX);
+    EXPECT_EQ(p.at(85, 60), RED_PX);
+    EXPECT_EQ(p.at(60, 30), PAPER_GREY);
+    EXPECT_EQ(p.at(60, 90), PAPER_GREY);
+}
+
+TEST(Canvas, TextKeepsDrawingWhenTheGlyphCacheFillsUp) {
+    Paper p(400, 400);
+    // Big glyphs at many sizes overflow the cache texture more than once within one frame.
+    p.draw(0, [](Canvas& cv) {
+        for (int size = 100; size < 300; size += 4) cv.text("WmQ@MW", {0, 300}, float(size), {0, 0, 0, 0.01f});
+        cv.text("Aisle", {20, 150}, 80, {0, 0, 1, 1});
+    });
+    EXPECT_GT(p.screen.canvas().stats().glyph_resets, 0);
+    int blue = 0;
+    for (int y = 60; y < 170; ++y)
+        for (int x = 20; x < 300; ++x) blue += p.at(x, y) == 0x0000ffu;
+    EXPECT_GT(blue, 500);
+}

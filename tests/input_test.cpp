@@ -277,7 +277,10 @@ TEST(Lifecycle, FocusLossPausesExceptDuringTheEndCountdown) {
 }
 
 TEST(Autopilot, HeadlessRoundTraceShowsTheToddlerMoving) {
-    std::string cmd = std::string(SKRUMBLE_BIN) + " --headless --autopilot --seed 3 --trace 2>/dev/null";
+    // A scratch data directory: the run saves, and must never touch the real per-user save.
+    ScratchDir data;
+    std::string cmd = std::string(SKRUMBLE_BIN) + " --headless --autopilot --seed 3 --trace --data-dir '" + data.path +
+                      "' 2>/dev/null";
     FILE* f = popen(cmd.c_str(), "r");
     ASSERT_NE(f, nullptr);
     std::set<std::pair<int, int>> spots;

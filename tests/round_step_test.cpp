@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "crude/boil.h"
 #include "test_game.h"
 
 TEST(RoundStep, FrameClampsLongStepsAndAdvancesTheRoundOnlyInPlay) {
@@ -80,4 +81,46 @@ TEST(RoundStep, TutorialIsTheFirstRoundAndSkipsTheIntro) {
     rig.free_round();
     EXPECT_FALSE(g.tut);
     EXPECT_EQ(g.screen, "intro");
+}
+
+TEST(RoundStep, WobbleTicksEveryEighthFrameAndNotAtAllWhenCalm) {
+    for (bool calm : {false, true}) {
+        TestRig rig;
+        Game& g = rig.g();
+        g.calm_on = calm;
+        const int start = crude::boil;
+        // 0.12 s is passed on the 8th frame of 1/60 s; the remainder is dropped, not carried.
+        for (int i = 0; i < 64; ++i) g.frame(1.0f / 60.0f);
+        EXPECT_EQ(crude::boil - start, calm ? 0 : 8) << calm;
+    }
+}
+
+TEST(RoundStep, PausedRoundStandsStillWhileTheShellClocksRun) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    g.activate("go");
+    g.frame(0.05f);
+    g.screen = "paused";
+    g.btn_down = "resume";
+    g.btn_t = 0.15f;
+    g.shake = 10.0f;
+    g.share_t = 1.0f;
+    const float elapsed = g.elapsed;
+    const Vec2 mum = g.mum.p;
+    for (int i = 0; i < 10; ++i) g.frame(1.0f / 60.0f);
+    EXPECT_EQ(g.elapsed, elapsed);
+    EXPECT_EQ(g.mum.p, mum);
+    EXPECT_EQ(g.btn_down, "");
+    EXPECT_NEAR(g.shake, 10.0f - 40.0f / 6.0f, 1e-4f);
+    EXPECT_NEAR(g.share_t, 1.0f - 1.0f / 6.0f, 1e-4f);
+}
+
+TEST(RoundStep, DrawPassDropsLastFramesButtons) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.register_hit({0, 0, 720, 1280}, "stale");
+    g.screen = "no_such_screen";
+    g.draw();
+    EXPECT_TRUE(g.btns.empty());
+    EXPECT_EQ(g.hit_button({10, 10}), "");
 }

@@ -126,14 +126,18 @@ void shopper_types_rows(Canvas& cv, float& y) {
             label(cv, x - cw / 2, feet + 22, cw, "foot ring");
             x += cw;
             {
-                CanvasFrame f(cv, {x, feet - 40}, 0.0f, 1.0f, 1.0f);
+                CanvasFrame f(cv, {x, feet}, 0.0f, 0.85f, 0.85f);
+                shadow(cv, 22);
                 toddler(cv, 0, 0, false, false, {});
                 for (int k = 0; k < 3; ++k) {
                     float a = t_spark(k);
-                    star(cv, Vec2{std::cos(a) * 30, -40 + std::sin(a) * 12}, 6, YELLOW, 700 + k);
+                    star(cv, Vec2{std::cos(a) * 30, -48 + std::sin(a) * 12}, 7, YELLOW, 700 + k);
                 }
             }
             label(cv, x - cw / 2, feet + 22, cw, "sparkle");
+            x += cw;
+            figure(cv, x, feet, 1.1f, true, [&] { mopbot(cv, 2.0f, false); });
+            label(cv, x - cw / 2, feet + 22, cw, "mop-bot idle");
         }
         y = feet + 34;
     }

@@ -45,8 +45,9 @@ int run_headless(const Options& o) {
     HeadlessDevice device;
     device.date_override = o.date;
     HeadlessKeys keys;
-    // The same canvas as the window on a software screen. Plain autopilot runs tessellate
-    // every frame but skip rasterising, which is most of a software frame's cost.
+    // The same canvas as the window on a software screen. A bench draws every frame in full
+    // and times tessellating and rasterising apart; other runs need no pixels, so their
+    // canvas only measures text (layouts and button rectangles stay exact).
     SoftScreen screen(o.size_w, o.size_h);
     if (!screen.ok()) {
         std::cerr << "skrumble: cannot make a software screen\n";
@@ -56,6 +57,7 @@ int run_headless(const Options& o) {
     // rasterises the frame it keeps.
     device.display = o.bench || live_capture;
     screen.set_raster(o.bench);
+    screen.canvas().set_tessellate(o.bench);
     const CaptureDef* live_def = live_capture ? find_capture(o.capture) : nullptr;
     if (live_capture && !live_def) return run_capture(o);  // reports the unknown name
     RecordingAudio audio;
@@ -132,6 +134,7 @@ int run_headless(const Options& o) {
             // The pause card and the intro card are shown over this very moment.
             if (o.capture == "paused" || o.capture == "intro") g.screen = o.capture;
             screen.set_raster(true);
+            screen.canvas().set_tessellate(true);
             screen.begin_frame();
             if (live_def->draw) live_def->draw(g, screen.canvas());
             else g.draw();
@@ -193,6 +196,7 @@ int run_headless(const Options& o) {
         double frames = static_cast<double>(std::max<long long>(cs.frames, 1));
         j["vertices_per_frame"] = static_cast<double>(cs.vertices) / frames;
         j["batches_per_frame"] = static_cast<double>(cs.batches) / frames;
+        j["glyph_resets"] = cs.glyph_resets;
         j["busiest_second"] = {{"elapsed", busiest_at}, {"update_draw_p99_us", busiest_p99}};
         j["startup_us"] = startup_us;
         std::cout << j.dump() << std::endl;

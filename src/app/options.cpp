@@ -76,13 +76,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 return std::nullopt;
             }
         } else if (a == "--at") {
+            // from_chars ignores the locale, so "2.5" reads the same everywhere.
             double at = 0;
             if (!value(v)) return std::nullopt;
-            try {
-                std::size_t used = 0;
-                at = std::stod(v, &used);
-                if (used != v.size() || at < 0) throw 0;
-            } catch (...) {
+            if (!parse_number(v, at) || !(at >= 0) || at > 1e6) {
                 error = "--at takes a number of seconds";
                 return std::nullopt;
             }

@@ -79,11 +79,84 @@ void DrawList::fill_convex(const Vec2* p, int n, Color c) {
     fill_with_fringe(clean_.data(), n, c);
 }
 
+bool DrawList::find_cross(const std::vector<Vec2>& p, int& ei, int& ej, Vec2& at) {
+    const int n = static_cast<int>(p.size());
+    for (int i = 0; i < n; ++i) {
+        Vec2 a = p[i], b = p[(i + 1) % n];
+        for (int j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            Vec2 c = p[j], d = p[(j + 1) % n];
+            float d1 = cross(b - a, c - a), d2 = cross(b - a, d - a);
+            float d3 = cross(d - c, a - c), d4 = cross(d - c, b - c);
+            if (d1 == 0 || d2 == 0 || d3 == 0 || d4 == 0) continue;
+            if ((d1 > 0) == (d2 > 0) || (d3 > 0) == (d4 > 0)) continue;
+            ei = i;
+            ej = j;
+            at = a + (b - a) * (d3 / (d3 - d4));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DrawList::is_convex(const Vec2* p, int n) {
+    // Every turn the same way and one full turn in all: no dent and no crossing.
+    float sign = 0.0f, turned = 0.0f;
+    for (int k = 0; k < n; ++k) {
+        Vec2 a = p[(k + n - 1) % n], b = p[k], c = p[(k + 1) % n];
+        Vec2 e0 = b - a, e1 = c - b;
+        float t = cross(e0, e1);
+        if (std::fabs(t) < 1e-9f) continue;
+        if (sign == 0.0f) sign = t;
+        else if ((t > 0) != (sign > 0)) return false;
+        turned += std::atan2(std::fabs(t), e0.dot(e1));
+    }
+    return turned < 6.2831853f * 1.5f;
+}
+
 void DrawList::fill_concave(const Vec2* p, int n, Color c) {
     n = dedupe(p, n, true);
     if (n < 3) return;
-    triangulate(clean_.data(), n);
-    fill_with_fringe(clean_.data(), n, c);
+    if (is_convex(clean_.data(), n)) {
+        tris_.clear();
+        for (int k = 1; k + 1 < n; ++k) {
+            tris_.push_back(0);
+            tris_.push_back(k);
+            tris_.push_back(k + 1);
+        }
+        fill_with_fringe(clean_.data(), n, c);
+        return;
+    }
+    int i, j;
+    Vec2 x;
+    if (!find_cross(clean_, i, j, x)) {
+        triangulate(clean_.data(), n);
+        fill_with_fringe(clean_.data(), n, c);
+        return;
+    }
+    // A crossed outline: split it at each crossing into simple loops and fill every loop,
+    // so both lobes of a twist fill and nothing between them does.
+    loops_.clear();
+    loops_.push_back(clean_);
+    int splits = 0;
+    while (!loops_.empty()) {
+        std::vector<Vec2> l = std::move(loops_.back());
+        loops_.pop_back();
+        if (l.size() < 3) continue;
+        if (splits < 32 && find_cross(l, i, j, x)) {
+            ++splits;
+            std::vector<Vec2> a{x}, b{x};
+            for (int k = i + 1; k <= j; ++k) a.push_back(l[k]);
+            for (int k = j + 1; k < static_cast<int>(l.size()); ++k) b.push_back(l[k]);
+            for (int k = 0; k <= i; ++k) b.push_back(l[k]);
+            loops_.push_back(std::move(a));
+            loops_.push_back(std::move(b));
+            continue;
+        }
+        int m = static_cast<int>(l.size());
+        triangulate(l.data(), m);
+        fill_with_fringe(l.data(), m, c);
+    }
 }
 
 void DrawList::triangulate(const Vec2* p, int n) {

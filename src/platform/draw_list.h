@@ -33,7 +33,7 @@ public:
     void set_texture(int tex);
 
     void fill_convex(const Vec2* p, int n, Color c);
-    // Ear clipping, with a fallback that keeps going through self-crossings instead of bailing out.
+    // Ear clipping; crossed outlines are split into simple loops first.
     void fill_concave(const Vec2* p, int n, Color c);
     // Mitred joins; round_caps gives open ends half discs.
     void stroke(const Vec2* p, int n, float width, Color c, bool closed, bool round_caps);
@@ -46,6 +46,7 @@ private:
     std::vector<int> tris_;
     std::vector<Vec2> clean_;
     std::vector<Vec2> dot_;
+    std::vector<std::vector<Vec2>> loops_;
 
     int add(Vec2 p, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void tri(int a, int b, int c);
@@ -54,5 +55,8 @@ private:
     // Drops repeated points (and a closing repeat of the first), which have no direction.
     int dedupe(const Vec2* p, int n, bool closed);
     void triangulate(const Vec2* p, int n);
+    static bool is_convex(const Vec2* p, int n);
+    // First pair of edges that cross each other, and where.
+    static bool find_cross(const std::vector<Vec2>& p, int& i, int& j, Vec2& at);
     void fill_with_fringe(const Vec2* p, int n, Color c);
 };

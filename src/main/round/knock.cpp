@@ -14,8 +14,10 @@ void Game::knock(Item& it, Vec2 push, bool quiet) {
     it.pend = -1.0f;
 
     Vec2 side{-it.face.y, it.face.x};
-    it.v = it.face * static_cast<float>(rng.range(140.0, 280.0)) + push * 0.55f +
-           side * static_cast<float>(rng.range(-60.0, 60.0));
+    // Two draws in one expression would come out in whatever order the compiler likes.
+    const float ahead = static_cast<float>(rng.range(140.0, 280.0));
+    const float aside = static_cast<float>(rng.range(-60.0, 60.0));
+    it.v = it.face * ahead + push * 0.55f + side * aside;
     // Loose produce is light: it flies further than anything on a display.
     if (aisle == "produce" && it.disp < 0) it.v *= 1.5f;
     goal_event("k_" + it.kind);

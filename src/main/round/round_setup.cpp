@@ -2,7 +2,6 @@
 
 #include "content/mum_lines.h"
 #include "main/game.h"
-#include "platform/device.h"
 
 namespace {
 struct Face {
@@ -108,12 +107,12 @@ void Game::start_round() {
     daily_run_date.clear();
     daily_scored = false;
     if (daily) {
-        std::string today = pf.device ? pf.device->today() : std::string("2026-01-01");
-        daily_run_date = today;
-        daily_scored = daily_date < today;
-        aisle = daily_aisle(today);
-        rng.reseed(daily_seed(today));
-        twist = daily_twist(today);
+        const std::string d = today();
+        daily_run_date = d;
+        daily_scored = daily_date < d;
+        aisle = daily_aisle(d);
+        rng.reseed(daily_seed(d));
+        twist = daily_twist(d);
     } else if (!party.empty()) {
         aisle = party.aisle;
         rng.reseed(party.seed);

@@ -18,6 +18,8 @@ GlyphCache::GlyphCache(SDL_Renderer* r) : r_(r) {
     tex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SIZE, SIZE);
     if (tex_) {
         SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_BLEND);
+        // Bucketed sizes stretch glyphs a little, and turned text samples between texels.
+        SDL_SetTextureScaleMode(tex_, SDL_ScaleModeLinear);
         reset();
     }
 }
@@ -70,7 +72,7 @@ void GlyphCache::reset() {
     full_ = false;
     if (!tex_) return;
     // Clear to transparent so stale glyphs never bleed into new neighbours.
-    std::vector<uint32_t> zero(SIZE * 64, 0);
+    std::vector<uint32_t> zero(static_cast<size_t>(SIZE) * 64, 0);
     for (int y = 0; y < SIZE; y += 64) {
         SDL_Rect rc{0, y, SIZE, 64};
         SDL_UpdateTexture(tex_, &rc, zero.data(), SIZE * 4);

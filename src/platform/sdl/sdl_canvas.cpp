@@ -31,6 +31,15 @@ uint32_t next_cp(std::string_view s, size_t& i) {
 }
 
 int px_size(float size) { return std::clamp(static_cast<int>(std::lround(size)), 2, MAX_PX); }
+
+// Bitmap sizes for text as it lands on screen. Zooming stamps and pop-ups pass through
+// dozens of sizes; above small sizes they share buckets a few percent apart, so the cache
+// stays warm and the slight stretch of a glyph is invisible.
+int raster_px(float size) {
+    int px = px_size(size);
+    int step = px <= 28 ? 1 : px <= 56 ? 2 : px <= 112 ? 4 : px <= 224 ? 8 : 16;
+    return std::clamp((px + step / 2) / step * step, 2, MAX_PX);
+}
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* r) : r_(r), glyphs_(std::make_unique<GlyphCache>(r)) {
@@ -81,9 +90,9 @@ Vec2 SdlCanvas::to_view(Vec2 px) const {
 void SdlCanvas::submit() {
     stats_.vertices += static_cast<long long>(dl_.vtx.size());
     stats_.indices += static_cast<long long>(dl_.idx.size());
-    // Untextured geometry blends by the renderer's draw mode, which clears and offscreen
-    // targets leave at none: without this every translucent fill comes out opaque in the window.
-    if (raster_ && !dl_.batches.empty()) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    // Untextured geometry takes the renderer's blend mode, which starts as NONE on a new
+    // renderer: without this every fade and wash would be drawn opaque.
+    if (raster_) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     for (const DrawBatch& b : dl_.batches) {
         if (b.count == 0) continue;
         ++stats_.batches;
@@ -125,13 +134,13 @@ const Vec2* SdlCanvas::map(const Vec2* p, int n) {
 }
 
 void SdlCanvas::fill_poly(const Vec2* pts, int n, Color c) {
-    if (n < 3 || c.a <= 0.0f) return;
+    if (!tessellate_ || n < 3 || c.a <= 0.0f) return;
     dl_.set_texture(0);
     dl_.fill_concave(map(pts, n), n, c);
 }
 
 void SdlCanvas::polyline(const Vec2* pts, int n, float width, Color c, bool closed) {
-    if (n < 1 || c.a <= 0.0f) return;
+    if (!tessellate_ || n < 1 || c.a <= 0.0f) return;
     dl_.set_texture(0);
     dl_.stroke(map(pts, n), n, width * xf_scale(), c, closed, true);
 }
@@ -142,7 +151,7 @@ void SdlCanvas::segment(Vec2 a, Vec2 b, float width, Color c) {
 }
 
 void SdlCanvas::disc(Vec2 centre, float r, Color c) {
-    if (r <= 0.0f || c.a <= 0.0f) return;
+    if (!tessellate_ || r <= 0.0f || c.a <= 0.0f) return;
     float rp = r * xf_scale() * ratio_;
     int n = std::clamp(static_cast<int>(rp * 0.6f) + 10, 10, 96);
     pts_.resize(n);
@@ -156,7 +165,7 @@ void SdlCanvas::disc(Vec2 centre, float r, Color c) {
 }
 
 void SdlCanvas::arc(Vec2 centre, float r, float a0, float a1, float width, Color c, int segments) {
-    if (r <= 0.0f || c.a <= 0.0f || width <= 0.0f || a1 == a0) return;
+    if (!tessellate_ || r <= 0.0f || c.a <= 0.0f || width <= 0.0f || a1 == a0) return;
     float span = a1 - a0;
     bool full = std::fabs(span) >= TAU - 1e-4f;
     float rp = r * xf_scale() * ratio_;
@@ -175,7 +184,7 @@ void SdlCanvas::arc(Vec2 centre, float r, float a0, float a1, float width, Color
 }
 
 void SdlCanvas::rect(Rect r, Color c) {
-    if (r.w <= 0.0f || r.h <= 0.0f || c.a <= 0.0f) return;
+    if (!tessellate_ || r.w <= 0.0f || r.h <= 0.0f || c.a <= 0.0f) return;
     Vec2 p[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
     dl_.set_texture(0);
     dl_.fill_convex(map(p, 4), 4, c);
@@ -192,22 +201,10 @@ float SdlCanvas::measure_view(std::string_view s, float size) {
 
 float SdlCanvas::measure(const std::string& s, float size) { return measure_view(s, size); }
 
-int SdlCanvas::bitmap_px(float size) const {
-    // Text that a transform grows or shrinks on the way (pops popping up, stamps slamming
-    // down) would want a new bitmap size every frame and churn the glyph cache. Grown
-    // text is stretched from its resting size instead; shrunk text snaps to quarters of it.
-    const float scale = xf_scale() * ratio_, base = std::fabs(base_.a) * ratio_;
-    const float want = size * scale, rest = size * base;
-    if (base <= 0.0f || std::fabs(scale - base) <= 0.01f * base) return px_size(want);
-    if (want >= rest) return px_size(rest);
-    const float step = std::max(1.0f, std::floor(rest / 4.0f));
-    return px_size(std::ceil(want / step) * step);
-}
-
 void SdlCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px) {
     const float scale = xf_scale() * ratio_;
     if (scale <= 0.0f) return;
-    const int px = bitmap_px(size);  // bitmaps at about the size they land on screen
+    const int px = raster_px(size * scale);  // bitmaps at about the size they land on screen
     const int px0 = px_size(size);         // advances at the size text is laid out in
     const float k = size / static_cast<float>(px);
     const float k0 = size / static_cast<float>(px0);
@@ -223,6 +220,7 @@ void SdlCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, i
             // Out of room: draw what refers to the old glyphs, then start the cache afresh.
             submit();
             glyphs_->reset();
+            ++stats_.glyph_resets;
             dl_.set_texture(glyph_tex_);
             g = glyphs_->get(cp, px, outline_px);
         }
@@ -251,16 +249,16 @@ void SdlCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, i
 
 void SdlCanvas::text(const std::string& s, Vec2 pos, float size, Color fill, TextAlign align, float outline,
                      Color ink) {
-    if (!glyphs_->loaded() || s.empty() || size <= 0.0f) return;
+    if (!tessellate_ || !glyphs_->loaded() || s.empty() || size <= 0.0f) return;
     if (align != TextAlign::Left) {
         float w = measure_view(s, size);
         pos.x -= align == TextAlign::Centre ? w * 0.5f : w;
     }
     if (outline > 0.0f && ink.a > 0.0f) {
-        // A bitmap drawn stretched has its outline drawn thinner by as much.
-        const float scale = xf_scale() * ratio_;
-        const float shrink = static_cast<float>(bitmap_px(size)) / std::max(size * scale, 1e-3f);
-        int o = std::max(1, static_cast<int>(std::lround(outline * scale * shrink)));
+        // Outline widths are bucketed like the sizes, and scale with them.
+        float k = xf_scale() * ratio_;
+        float bucket = static_cast<float>(raster_px(size * k)) / std::max(size * k, 1.0f);
+        int o = std::max(1, static_cast<int>(std::lround(outline * k * bucket)));
         glyph_run(s, pos, size, ink, std::min(o, 64));
     }
     if (fill.a > 0.0f) glyph_run(s, pos, size, fill, 0);
@@ -308,7 +306,7 @@ float SdlCanvas::text_wrapped(const std::string& s, Vec2 pos, float width, float
 }
 
 void SdlCanvas::texture_region(TextureId tex, Rect src, Rect dst, Color tint) {
-    SDL_Texture* t = sdl_texture(tex);
+    SDL_Texture* t = tessellate_ ? sdl_texture(tex) : nullptr;
     if (!t || dst.w == 0.0f || dst.h == 0.0f) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
@@ -338,9 +336,10 @@ TextureId SdlCanvas::render_offscreen(int w, int h, const std::function<void(Can
     SDL_Texture* prev = SDL_GetRenderTarget(r_);
     std::vector<Xf> saved_stack = stack_;
     Xf saved_base = base_;
-    bool saved_raster = raster_;
+    bool saved_raster = raster_, saved_tess = tessellate_;
     float saved_ratio = ratio_;
     raster_ = true;
+    tessellate_ = true;
     set_pixel_ratio(1.0f);
     SDL_SetRenderTarget(r_, target);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
@@ -357,6 +356,7 @@ TextureId SdlCanvas::render_offscreen(int w, int h, const std::function<void(Can
     stack_ = saved_stack;
     base_ = saved_base;
     raster_ = saved_raster;
+    tessellate_ = saved_tess;
     set_pixel_ratio(saved_ratio);
     if (!read) return 0;
     // Blending onto transparent black leaves colours premultiplied; undo that so the texture

@@ -17,6 +17,7 @@ struct CanvasStats {
     long long vertices = 0;
     long long indices = 0;
     long long batches = 0;
+    long long glyph_resets = 0;  // times the glyph cache filled up and started afresh
 };
 
 // The canvas on an SDL renderer (accelerated in the window, software headless). Every
@@ -41,6 +42,9 @@ public:
     void end_frame();
     // Off: tessellate everything but never hand it to the renderer (fast headless runs).
     void set_raster(bool on) { raster_ = on; }
+    // Off: primitives do nothing at all and only text measuring works, for runs that need
+    // neither pixels nor triangles (plain autopilot rounds).
+    void set_tessellate(bool on) { tessellate_ = on; }
     const CanvasStats& stats() const { return stats_; }
     // Output pixel to view unit under the frame's mapping.
     Vec2 to_view(Vec2 px) const;
@@ -80,6 +84,7 @@ private:
     std::vector<SDL_Texture*> textures_;
     Xf base_;
     bool raster_ = true;
+    bool tessellate_ = true;
     float ratio_ = 1.0f;
     CanvasStats stats_;
 
@@ -89,7 +94,5 @@ private:
     void submit();
     TextureId add_texture(SDL_Texture* t);
     float measure_view(std::string_view s, float size);
-    // Pixel size of the glyph bitmaps for text of that size under the current transform.
-    int bitmap_px(float size) const;
     void glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px);
 };

@@ -1,0 +1,39 @@
+#pragma once
+// Runs the skrumble binary as a child process and collects what it prints.
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+struct CliResult {
+    int status = -1;                 // exit status, -1 when it did not exit normally
+    std::vector<std::string> lines;  // stdout, one entry per line
+};
+
+// home stands in for HOME and XDG_DATA_HOME, so a run can never reach the real
+// per-user data directory even when it is not given --data-dir.
+inline CliResult run_cli(const std::string& args, const std::string& home) {
+    CliResult r;
+    std::string cmd = "env HOME='" + home + "' XDG_DATA_HOME='" + home + "/xdg' '" + SKRUMBLE_BIN + "' " + args +
+                      " 2>/dev/null";
+    FILE* f = popen(cmd.c_str(), "r");
+    if (!f) return r;
+    std::string cur;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
+        for (size_t i = 0; i < n; ++i) {
+            if (buf[i] == '\n') {
+                r.lines.push_back(cur);
+                cur.clear();
+            } else {
+                cur += buf[i];
+            }
+        }
+    }
+    if (!cur.empty()) r.lines.push_back(cur);
+    int rc = pclose(f);
+    if (rc != -1 && WIFEXITED(rc)) r.status = WEXITSTATUS(rc);
+    return r;
+}

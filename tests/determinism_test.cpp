@@ -1,0 +1,159 @@
+// A seeded game must play out the same every time: the same seed and the same input give
+// the same round, down to the last bit of every float.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "cli_run.h"
+#include "test_game.h"
+
+namespace {
+struct Fnv {
+    uint64_t h = 1469598103934665603ULL;
+    void bytes(const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+    }
+    void f(float x) {
+        uint32_t u;
+        std::memcpy(&u, &x, sizeof u);
+        bytes(&u, sizeof u);
+    }
+    void i(int64_t x) { bytes(&x, sizeof x); }
+    void s(std::string_view x) {
+        i(static_cast<int64_t>(x.size()));
+        bytes(x.data(), x.size());
+    }
+    void v(Vec2 p) {
+        f(p.x);
+        f(p.y);
+    }
+};
+
+uint64_t state_hash(const Game& g) {
+    Fnv h;
+    h.s(g.screen);
+    h.s(g.outcome);
+    h.f(g.elapsed);
+    h.f(g.chaos);
+    h.i(g.combo);
+    h.i(g.strikes);
+    h.f(g.suspicion);
+    h.f(g.belly);
+    h.v(g.pp);
+    h.v(g.pv);
+    for (const Item& it : g.items) {
+        h.v(it.p);
+        h.f(it.z);
+        h.i(it.alive);
+        h.i(it.shelf);
+    }
+    h.s(g.mum.state);
+    h.v(g.mum.p);
+    h.v(g.mum.dir);
+    h.f(g.mum.timer);
+    for (const Shopper& s : g.shoppers) {
+        h.s(s.ty->name);
+        h.s(s.state);
+        h.v(s.p);
+    }
+    for (const auto& [name, n] : g.stats.entries()) {
+        h.s(name);
+        h.i(n);
+    }
+    for (const Slick& sl : g.slicks) h.v(sl.p);
+    // Where the generator stands: one draw more or less anywhere shows here.
+    h.i(static_cast<int64_t>(g.rng.state()));
+    return h.h;
+}
+
+// A free round played from the keyboard: a fixed walk around the store with screams and
+// a held Code Brown, one frame at a time through the frame update, as the platform drives it.
+struct Played {
+    uint64_t hash;
+    std::string screen;
+    int knocked;
+};
+
+Played scripted_round(uint64_t seed, const std::string& aisle, int frames) {
+    TestRig rig(seed);
+    Game& g = rig.free_round(aisle);
+    auto key = [&](Key k, bool down) {
+        InputEvent ev;
+        ev.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        ev.key = k;
+        if (down) rig.keys.down.insert(k);
+        else rig.keys.down.erase(k);
+        g.on_input(ev);
+    };
+    key(Key::Enter, true);
+    key(Key::Enter, false);
+    const std::vector<std::vector<Key>> walk = {
+        {Key::Up},   {Key::Up, Key::Right}, {Key::Right}, {Key::Up},   {Key::Left},
+        {},          {Key::Down},           {Key::Left},  {Key::Up},   {Key::Down, Key::Right},
+        {Key::Right}, {Key::Up, Key::Left}, {},           {Key::Down}, {Key::Up},
+    };
+    std::size_t leg = walk.size();
+    for (int f = 0; f < frames; ++f) {
+        if (f % 75 == 0) {
+            if (leg < walk.size())
+                for (Key k : walk[leg]) key(k, false);
+            leg = (f / 75) % walk.size();
+            for (Key k : walk[leg]) key(k, true);
+        }
+        if (f % 420 == 200) {
+            key(Key::Space, true);
+            key(Key::Space, false);
+        }
+        if (f % 1800 == 1500) key(Key::B, true);
+        if (f % 1800 == 1620) key(Key::B, false);
+        g.frame(1.0f / 60.0f);
+    }
+    return {state_hash(g), g.screen, g.stats.get("knocked")};
+}
+}  // namespace
+
+TEST(Determinism, SameSeedSameRound) {
+    // Past the end of a 150 s round, so the ending and the results are part of it.
+    const int frames = 60 * 155;
+    const Played a = scripted_round(11, "zindle", frames);
+    // The walk really plays: items came down and the round ran to its end.
+    EXPECT_GT(a.knocked, 20);
+    EXPECT_EQ(a.screen, "results");
+    EXPECT_EQ(a.hash, scripted_round(11, "zindle", frames).hash);
+    EXPECT_NE(a.hash, scripted_round(12, "zindle", frames).hash);
+    // Frozen Foods adds fog, ice and the freezer hiding spots to the draws.
+    EXPECT_EQ(scripted_round(5, "frozen", 3600).hash, scripted_round(5, "frozen", 3600).hash);
+}
+
+TEST(Determinism, DumpedStoreIsPinned) {
+    // The store of a seeded round, as --dump-store prints it: shelves, sections with their
+    // slots, and every item's kind and salt. A change here changes every seeded store.
+    ScratchDir dir;
+    CliResult r = run_cli("--dump-store --seed 7 --aisle frozen --data-dir '" + dir.path + "'", dir.path);
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 1u);
+    auto j = nlohmann::json::parse(r.lines[0]);
+    Fnv h;
+    for (const char* list : {"shelves", "solids"})
+        for (const auto& rect : j[list])
+            for (const auto& x : rect) h.f(x.get<float>());
+    for (const auto& d : j["displays"])
+        for (const auto& x : d["r"]) h.f(x.get<float>());
+    for (const auto& [id, slots] : j["sections"].items()) {
+        h.s(id);
+        for (const auto& slot : slots) {
+            h.s(slot["kind"].get<std::string>());
+            h.f(slot["p"][0].get<float>());
+            h.f(slot["p"][1].get<float>());
+        }
+    }
+    for (const auto& it : j["items"]) {
+        h.s(it["kind"].get<std::string>());
+        h.i(it["salt"].get<int>());
+    }
+    EXPECT_EQ(j["sections"].size(), 28u);
+    EXPECT_EQ(j["items"].size(), 234u);
+    EXPECT_EQ(h.h, 4814332323083977451ULL);
+}

@@ -1,0 +1,104 @@
+// What headless runs print: later tooling reads these lines, so their fields are a contract.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "cli_run.h"
+#include "test_game.h"
+
+using nlohmann::json;
+
+namespace {
+void expect_fields(const json& j, std::initializer_list<const char*> names, const std::string& what) {
+    for (const char* n : names) EXPECT_TRUE(j.contains(n)) << what << " lacks " << n;
+}
+}  // namespace
+
+TEST(HeadlessRun, AutopilotTracesEverySecondAndReportsTheRound) {
+    ScratchDir home;
+    const std::string data = home.file("data");
+    CliResult r = run_cli("--headless --autopilot --seed 3 --fps 30 --trace --data-dir '" + data + "'", home.path);
+    ASSERT_EQ(r.status, 0);
+    ASSERT_GE(r.lines.size(), 2u);
+
+    int traces = 0;
+    double last = -1.0;
+    for (std::size_t i = 0; i + 1 < r.lines.size(); ++i) {
+        json t = json::parse(r.lines[i]);
+        ASSERT_EQ(t["event"], "trace") << r.lines[i];
+        expect_fields(t, {"elapsed", "chaos", "combo", "strikes", "suspicion", "pp", "mum", "shoppers"}, "trace");
+        EXPECT_TRUE(t["pp"].is_array() && t["pp"].size() == 2);
+        EXPECT_TRUE(t["mum"].is_string());
+        EXPECT_TRUE(t["shoppers"].is_number_integer());
+        // One line per second of round time: each in a later second than the one before.
+        double e = t["elapsed"].get<double>();
+        EXPECT_GE(static_cast<int>(e), static_cast<int>(last) + 1) << "at " << e;
+        last = e;
+        ++traces;
+    }
+    EXPECT_GE(traces, 30);
+
+    json round = json::parse(r.lines.back());
+    ASSERT_EQ(round["event"], "round");
+    expect_fields(round, {"aisle", "mode", "outcome", "elapsed", "chaos", "total", "stars", "goals", "stats"}, "round");
+    EXPECT_TRUE(round["outcome"] == "checkout" || round["outcome"] == "busted");
+    ASSERT_EQ(round["goals"].size(), 3u);
+    expect_fields(round["goals"][0], {"id", "progress", "need", "done"}, "goal");
+    EXPECT_TRUE(round["stats"].contains("knocked"));
+    // The round wrote the save file, so the lifetime figures come along.
+    expect_fields(round, {"rounds_played", "total_chaos", "stickers", "best", "stars_ever"}, "round");
+    EXPECT_EQ(round["rounds_played"], 1);
+
+    // The save went where it was told, and nowhere near the per-user directory.
+    EXPECT_TRUE(std::filesystem::exists(data + "/save.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(home.file("xdg")));
+    EXPECT_FALSE(std::filesystem::exists(home.file(".local")));
+}
+
+TEST(HeadlessRun, DumpStoreListsTheWholeSetUp) {
+    ScratchDir home;
+    CliResult r = run_cli("--dump-store --seed 4 --aisle checkout --data-dir '" + home.file("data") + "'", home.path);
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 1u);
+    json j = json::parse(r.lines[0]);
+    EXPECT_EQ(j["event"], "store");
+    EXPECT_EQ(j["aisle"], "checkout");
+    expect_fields(j, {"shelves", "solids", "displays", "sections", "items", "goals", "shoppers"}, "store");
+    EXPECT_EQ(j["shelves"].size(), 4u);
+    EXPECT_EQ(j["solids"].size(), 6u);
+    EXPECT_EQ(j["sections"].size(), 24u);
+    const json& slot = j["sections"]["40"][0];
+    EXPECT_EQ(slot["kind"], "soda");
+    EXPECT_EQ(slot["p"], json::array({312.0, 1475.0}));
+    EXPECT_EQ(j["items"].size(), 184u + 12u + 6u);
+    expect_fields(j["items"][0], {"kind", "salt"}, "item");
+    EXPECT_EQ(j["shoppers"].size(), 2u);
+    EXPECT_EQ(j["goals"].size(), 3u);
+
+    // The dump is the store the game itself builds from that seed.
+    TestRig rig(4);
+    Game& g = rig.g();
+    g.aisle = "checkout";
+    g.start_round();
+    ASSERT_EQ(g.items.size(), j["items"].size());
+    for (std::size_t i = 0; i < g.items.size(); ++i) {
+        ASSERT_EQ(g.items[i].salt, j["items"][i]["salt"]) << i;
+        ASSERT_EQ(g.items[i].kind, j["items"][i]["kind"]) << i;
+    }
+}
+
+TEST(HeadlessRun, BadValueExitsTwoAndHelpListsEverySwitch) {
+    ScratchDir home;
+    // A bad value is refused like an unknown switch, before anything runs.
+    CliResult bad = run_cli("--headless --autopilot --fps 0", home.path);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.lines.empty()) << "the usage goes to stderr";
+    CliResult help = run_cli("--help", home.path);
+    EXPECT_EQ(help.status, 0);
+    std::string text;
+    for (const std::string& l : help.lines) text += l + "\n";
+    for (const char* sw : {"--headless", "--seed", "--data-dir", "--api", "--date", "--fps", "--autopilot", "--rounds",
+                           "--aisle", "--trace", "--bench", "--dump-store", "--dump-sounds", "--capture", "--help"})
+        EXPECT_NE(text.find(sw), std::string::npos) << sw;
+}
