@@ -129,13 +129,24 @@ TEST(SaveFile, DamagedSaveFallsBackToTheBackup) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScratchDir dir;
-        write_text(dir.file("save.cfg.bak"), good_save(dir));
+        const std::string good = good_save(dir);
+        write_text(dir.file("save.cfg.bak"), good);
         if (c.remove) std::filesystem::remove(dir.file("save.cfg"));
         else write_text(dir.file("save.cfg"), c.text);
         TestRig rig(1, dir.path);
         EXPECT_EQ(rig.g().stickers, 555);
         EXPECT_EQ(rig.g().rounds_played, 3);
         EXPECT_FALSE(rig.g().sound_on);
+        // The next save replaces the damaged file and keeps the good backup; the one after rotates as usual.
+        rig.g().stickers = 600;
+        rig.g().save_game();
+        EXPECT_EQ(read_text(dir.file("save.cfg.bak")), good);
+        EXPECT_EQ(TestRig(1, dir.path).g().stickers, 600);
+        rig.g().stickers = 700;
+        rig.g().save_game();
+        EXPECT_EQ(TestRig(1, dir.path).g().stickers, 700);
+        std::filesystem::remove(dir.file("save.cfg"));
+        EXPECT_EQ(TestRig(1, dir.path).g().stickers, 600);
     }
 }
 

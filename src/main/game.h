@@ -414,6 +414,8 @@ public:
     std::vector<std::string> new_badges;
     bool reset_armed = false;
     RoundResult result;
+    // save.cfg was unreadable at start-up: the next save must not rotate it over the good backup.
+    bool save_damaged = false;
 
     void finish_round();
     static std::string rank_for(int c);

@@ -77,18 +77,22 @@ void Game::save_game() {
     ConfigStore& store = *pf.config;
     // A half-written temporary file never touches the real save or its backup.
     if (!store.write(SAVE_TMP, c)) return;
-    if (store.exists(SAVE) && !store.rename(SAVE, SAVE_BAK)) {
+    if (!save_damaged && store.exists(SAVE) && !store.rename(SAVE, SAVE_BAK)) {
         store.remove(SAVE_BAK);
         if (!store.rename(SAVE, SAVE_BAK)) return;
     }
-    if (!store.rename(SAVE_TMP, SAVE)) std::fprintf(stderr, "skrumble: could not put the new save in place\n");
+    if (store.rename(SAVE_TMP, SAVE)) save_damaged = false;
+    else std::fprintf(stderr, "skrumble: could not put the new save in place\n");
 }
 
 void Game::load_game() {
     if (!pf.config) return;
     Config c;
     bool ok = pf.config->load(SAVE, c) && looks_like_save(c);
-    if (!ok) ok = pf.config->load(SAVE_BAK, c) && looks_like_save(c);
+    if (!ok) {
+        save_damaged = pf.config->exists(SAVE);
+        ok = pf.config->load(SAVE_BAK, c) && looks_like_save(c);
+    }
     if (!ok) return;
 
     total_chaos = clamp_int(c.get_int("progress", "chaos", 0));
