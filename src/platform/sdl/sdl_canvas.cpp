@@ -90,6 +90,9 @@ Vec2 SdlCanvas::to_view(Vec2 px) const {
 void SdlCanvas::submit() {
     stats_.vertices += static_cast<long long>(dl_.vtx.size());
     stats_.indices += static_cast<long long>(dl_.idx.size());
+    // Untextured geometry takes the renderer's blend mode, which starts as NONE on a new
+    // renderer: without this every fade and wash would be drawn opaque.
+    if (raster_) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     for (const DrawBatch& b : dl_.batches) {
         if (b.count == 0) continue;
         ++stats_.batches;
