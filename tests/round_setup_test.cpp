@@ -361,3 +361,26 @@ TEST(RoundSetup, SetUpDrawsInItsFixedOrder) {
     }
     EXPECT_EQ(r.state(), g.rng.state());
 }
+
+TEST(RoundSetup, ADailyRoundIsScoredOnlyOncePerDate) {
+    struct Case {
+        std::string last_scored;
+        bool scored;
+    };
+    for (const Case& c : {Case{"", true}, Case{"2026-12-29", true}, Case{"2026-12-30", false}}) {
+        TestRig rig;  // today is 2026-12-30
+        Game& g = rig.g();
+        g.rounds_played = 0;
+        g.perk = "snacker";
+        g.daily_date = c.last_scored;
+        g.daily = true;
+        g.start_round();
+        EXPECT_EQ(g.daily_run_date, "2026-12-30");
+        EXPECT_EQ(g.daily_scored, c.scored) << c.last_scored;
+        // Perks, the tutorial and Dad stay out of the shared round, even for a new player.
+        EXPECT_EQ(g.perk, "");
+        EXPECT_FALSE(g.tut);
+        EXPECT_EQ(g.screen, "intro");
+        EXPECT_FALSE(g.dad.present);
+    }
+}
