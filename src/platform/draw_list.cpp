@@ -161,6 +161,24 @@ void DrawList::fill_concave(const Vec2* p, int n, Color c) {
 
 void DrawList::triangulate(const Vec2* p, int n) {
     tris_.clear();
+    // Most outlines (wobbled circles and boxes, fans) are convex: a fan is exact and linear,
+    // where clipping ears is quadratic.
+    float sign = 0.0f;
+    bool convex = true;
+    for (int i = 0; i < n && convex; ++i) {
+        float t = cross(p[i] - p[(i + n - 1) % n], p[(i + 1) % n] - p[i]);
+        if (std::fabs(t) <= 1e-6f) continue;
+        if (sign == 0.0f) sign = t;
+        else if ((t > 0.0f) != (sign > 0.0f)) convex = false;
+    }
+    if (convex) {
+        for (int i = 1; i + 1 < n; ++i) {
+            tris_.push_back(0);
+            tris_.push_back(i);
+            tris_.push_back(i + 1);
+        }
+        return;
+    }
     ring_.resize(n);
     bool flip = signed_area(p, n) < 0.0f;
     for (int i = 0; i < n; ++i) ring_[i] = flip ? n - 1 - i : i;
