@@ -42,3 +42,19 @@ TEST(Options, UnknownSwitchExitsWithStatusTwo) {
     ASSERT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), 2);
 }
+
+TEST(Options, WindowWithoutADisplayPointsToHeadless) {
+    std::string out = testing::TempDir() + "skrumble_no_display.txt";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(SKRUMBLE_BIN) +
+                      " --data-dir " + testing::TempDir() + " >/dev/null 2>" + out;
+    int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 1);
+    std::string text;
+    if (FILE* f = std::fopen(out.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, f)) text += buf;
+        std::fclose(f);
+    }
+    EXPECT_NE(text.find("--headless"), std::string::npos) << text;
+}
