@@ -124,9 +124,10 @@ TEST(Canvas, CrossedOutlineFillsBothLoopsAndNothingBetween) {
 
 TEST(Canvas, TextKeepsDrawingWhenTheGlyphCacheFillsUp) {
     Paper p(400, 400);
-    // Big glyphs at many sizes overflow the cache texture more than once within one frame.
+    // Big glyphs at many sizes overflow every cache page within one frame, so one is emptied.
     p.draw(0, [](Canvas& cv) {
-        for (int size = 100; size < 300; size += 4) cv.text("WmQ@MW", {0, 300}, float(size), {0, 0, 0, 0.01f});
+        for (int size = 100; size < 300; size += 4)
+            cv.text("WmQ@MW#%&BDGHKNOU", {0, 300}, float(size), {0, 0, 0, 0.01f});
         cv.text("Aisle", {20, 150}, 80, {0, 0, 1, 1});
     });
     EXPECT_GT(p.screen.canvas().stats().glyph_resets, 0);

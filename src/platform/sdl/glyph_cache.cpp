@@ -15,18 +15,12 @@ uint64_t key(uint32_t cp, int px, int outline) {
 GlyphCache::GlyphCache(SDL_Renderer* r) : r_(r) {
     // TTF_Init counts its callers, so every cache holds the library open for its own fonts.
     ttf_inited_ = TTF_Init() == 0;
-    tex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SIZE, SIZE);
-    if (tex_) {
-        SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_BLEND);
-        // Bucketed sizes stretch glyphs a little, and turned text samples between texels.
-        SDL_SetTextureScaleMode(tex_, SDL_ScaleModeLinear);
-        reset();
-    }
+    if (new_page()) reset();
 }
 
 GlyphCache::~GlyphCache() {
     for (auto& [px, f] : fonts_) TTF_CloseFont(f);
-    if (tex_) SDL_DestroyTexture(tex_);
+    for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
     if (ttf_inited_) TTF_Quit();
 }
 
@@ -64,19 +58,55 @@ TTF_Font* GlyphCache::font(int px) {
     return f;
 }
 
-void GlyphCache::reset() {
-    glyphs_.clear();
-    pen_x_ = 1;
-    pen_y_ = 1;
-    row_h_ = 0;
-    full_ = false;
-    if (!tex_) return;
+SDL_Texture* GlyphCache::new_page() {
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SIZE, SIZE);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Bucketed sizes stretch glyphs a little, and turned text samples between texels.
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    pages_.push_back(t);
+    return t;
+}
+
+void GlyphCache::clear_page(int page) {
     // Clear to transparent so stale glyphs never bleed into new neighbours.
     std::vector<uint32_t> zero(static_cast<size_t>(SIZE) * 64, 0);
     for (int y = 0; y < SIZE; y += 64) {
         SDL_Rect rc{0, y, SIZE, 64};
-        SDL_UpdateTexture(tex_, &rc, zero.data(), SIZE * 4);
+        SDL_UpdateTexture(pages_[static_cast<size_t>(page)], &rc, zero.data(), SIZE * 4);
     }
+}
+
+void GlyphCache::start_page(int page) {
+    page_ = page;
+    pen_x_ = 1;
+    pen_y_ = 1;
+    row_h_ = 0;
+    full_ = false;
+}
+
+void GlyphCache::reset() {
+    glyphs_.clear();
+    for (int p = 0; p < pages(); ++p) clear_page(p);
+    start_page(0);
+}
+
+bool GlyphCache::make_room() {
+    if (pages() < MAX_PAGES && new_page()) {
+        clear_page(pages() - 1);
+        start_page(pages() - 1);
+        return false;
+    }
+    if (pages_.empty()) return false;
+    // The page filled longest ago holds the glyphs least likely to be on screen now.
+    const int oldest = (page_ + 1) % pages();
+    for (auto it = glyphs_.begin(); it != glyphs_.end();) {
+        if (it->second.page == oldest && it->second.w > 0) it = glyphs_.erase(it);
+        else ++it;
+    }
+    clear_page(oldest);
+    start_page(oldest);
+    return true;
 }
 
 int GlyphCache::advance(uint32_t cp, int px) {
@@ -95,7 +125,7 @@ const Glyph* GlyphCache::get(uint32_t cp, int px, int outline) {
     uint64_t k = key(cp, px, outline);
     auto it = glyphs_.find(k);
     if (it != glyphs_.end()) return &it->second;
-    if (full_ || !tex_) return nullptr;
+    if (full_ || pages_.empty()) return nullptr;
     TTF_Font* f = font(px);
     if (!f) return nullptr;
     Glyph g;
@@ -129,12 +159,13 @@ const Glyph* GlyphCache::get(uint32_t cp, int px, int outline) {
     g.y = pen_y_;
     g.w = c->w;
     g.h = c->h;
+    g.page = page_;
     // The bitmap starts at the glyph's left bearing when that is negative, and an outline
     // grows it by its width on every side.
     g.ox = std::min(0, minx) - outline;
     g.oy = -TTF_FontAscent(f) - outline;
     SDL_Rect dst{g.x, g.y, g.w, g.h};
-    SDL_UpdateTexture(tex_, &dst, c->pixels, c->pitch);
+    SDL_UpdateTexture(pages_[static_cast<size_t>(page_)], &dst, c->pixels, c->pitch);
     SDL_FreeSurface(c);
     pen_x_ += g.w + 1;
     row_h_ = std::max(row_h_, g.h);

@@ -14,14 +14,17 @@ typedef struct _TTF_Font TTF_Font;
 struct Glyph {
     int x = 0, y = 0, w = 0, h = 0;
     int ox = 0, oy = 0;
+    int page = 0;
 };
 
 // Glyphs of the one font, rendered on demand per pixel size and outline width and packed
-// into a single texture. When the texture is full the owner flushes its pending geometry
-// and calls reset().
+// into texture pages. When the page being filled is full the owner calls make_room(): a
+// second page is opened while there is none, after that the older page is emptied and
+// refilled, so the glyphs on screen now mostly survive and a round never starts afresh.
 class GlyphCache {
 public:
     static constexpr int SIZE = 2048;
+    static constexpr int MAX_PAGES = 2;
 
     explicit GlyphCache(SDL_Renderer* r);
     ~GlyphCache();
@@ -30,17 +33,23 @@ public:
 
     bool load(const std::string& path);
     bool loaded() const { return !data_.empty(); }
-    // nullptr when the texture is full (call reset and try again) or nothing can be rendered.
+    // nullptr when the page is full (call make_room and try again) or nothing can be rendered.
     const Glyph* get(uint32_t cp, int px, int outline);
     bool full() const { return full_; }
+    // Opens a fresh page, or empties the older one (true then: its glyphs are gone, so
+    // geometry drawn from it must be flushed first).
+    bool make_room();
+    // Every page emptied.
     void reset();
     // Horizontal advance at that pixel size.
     int advance(uint32_t cp, int px);
-    SDL_Texture* texture() const { return tex_; }
+    int pages() const { return static_cast<int>(pages_.size()); }
+    SDL_Texture* texture(int page = 0) const { return page < pages() ? pages_[static_cast<size_t>(page)] : nullptr; }
 
 private:
     SDL_Renderer* r_;
-    SDL_Texture* tex_ = nullptr;
+    std::vector<SDL_Texture*> pages_;
+    int page_ = 0;  // the page being filled
     std::vector<unsigned char> data_;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
@@ -50,4 +59,7 @@ private:
     bool ttf_inited_ = false;
 
     TTF_Font* font(int px);
+    SDL_Texture* new_page();
+    void clear_page(int page);
+    void start_page(int page);
 };

@@ -43,13 +43,15 @@ int raster_px(float size) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* r) : r_(r), glyphs_(std::make_unique<GlyphCache>(r)) {
-    if (glyphs_->texture()) glyph_tex_ = add_texture(glyphs_->texture());
+    if (glyphs_->texture()) glyph_tex_.push_back(add_texture(glyphs_->texture()));
     stack_.push_back(base_);
 }
 
 SdlCanvas::~SdlCanvas() {
-    for (SDL_Texture* t : textures_) {
-        if (t && t != glyphs_->texture()) SDL_DestroyTexture(t);
+    // Glyph pages belong to the cache.
+    for (size_t i = 0; i < textures_.size(); ++i) {
+        bool page = std::find(glyph_tex_.begin(), glyph_tex_.end(), static_cast<TextureId>(i + 1)) != glyph_tex_.end();
+        if (textures_[i] && !page) SDL_DestroyTexture(textures_[i]);
     }
 }
 
@@ -224,19 +226,19 @@ void SdlCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, i
     const bool upright = m.b == 0.0f && m.c == 0.0f && m.a > 0.0f && m.d > 0.0f;
     const float inv = 1.0f / static_cast<float>(GlyphCache::SIZE);
     float pen = pos.x;
-    dl_.set_texture(glyph_tex_);
     for (size_t i = 0; i < s.size();) {
         uint32_t cp = next_cp(s, i);
         const Glyph* g = glyphs_->get(cp, px, outline_px);
         if (!g && glyphs_->full()) {
-            // Out of room: draw what refers to the old glyphs, then start the cache afresh.
+            // Out of room: draw what refers to the glyphs about to go, then refill a page.
             submit();
-            glyphs_->reset();
-            ++stats_.glyph_resets;
-            dl_.set_texture(glyph_tex_);
+            if (glyphs_->make_room()) ++stats_.glyph_resets;
+            while (static_cast<int>(glyph_tex_.size()) < glyphs_->pages())
+                glyph_tex_.push_back(add_texture(glyphs_->texture(static_cast<int>(glyph_tex_.size()))));
             g = glyphs_->get(cp, px, outline_px);
         }
         if (g && g->w > 0) {
+            dl_.set_texture(glyph_tex_[static_cast<size_t>(g->page)]);
             Vec2 tl{pen + static_cast<float>(g->ox) * k, pos.y + static_cast<float>(g->oy) * k};
             Vec2 br = tl + Vec2{static_cast<float>(g->w) * k, static_cast<float>(g->h) * k};
             Vec2 q[4];

@@ -17,7 +17,7 @@ struct CanvasStats {
     long long vertices = 0;
     long long indices = 0;
     long long batches = 0;
-    long long glyph_resets = 0;  // times the glyph cache filled up and started afresh
+    long long glyph_resets = 0;  // times the glyph cache was full and emptied a page
 };
 
 // The canvas on an SDL renderer (accelerated in the window, software headless). Every
@@ -77,7 +77,7 @@ private:
 
     SDL_Renderer* r_;
     std::unique_ptr<GlyphCache> glyphs_;
-    int glyph_tex_ = 0;
+    std::vector<TextureId> glyph_tex_;  // one per glyph page
     DrawList dl_;
     std::vector<Xf> stack_;
     std::vector<Vec2> pts_;
