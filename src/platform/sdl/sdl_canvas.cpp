@@ -201,10 +201,22 @@ float SdlCanvas::measure_view(std::string_view s, float size) {
 
 float SdlCanvas::measure(const std::string& s, float size) { return measure_view(s, size); }
 
+int SdlCanvas::glyph_px(float size) const {
+    // Text that its own transform grows or shrinks (pops popping up, stamps slamming down)
+    // would ask for a new bitmap size nearly every frame. Grown text is stretched from its
+    // resting size and shrunk text snaps to quarters of it, so animations add few sizes.
+    const float scale = xf_scale() * ratio_, base = std::fabs(base_.a) * ratio_;
+    const float want = size * scale, rest = size * base;
+    if (base <= 0.0f || std::fabs(scale - base) <= 0.01f * base) return raster_px(want);
+    if (want >= rest) return raster_px(rest);
+    const float q = std::max(1.0f, std::floor(rest / 4.0f));
+    return raster_px(std::ceil(want / q) * q);
+}
+
 void SdlCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px) {
     const float scale = xf_scale() * ratio_;
     if (scale <= 0.0f) return;
-    const int px = raster_px(size * scale);  // bitmaps at about the size they land on screen
+    const int px = glyph_px(size);  // bitmaps at about the size they land on screen
     const int px0 = px_size(size);         // advances at the size text is laid out in
     const float k = size / static_cast<float>(px);
     const float k0 = size / static_cast<float>(px0);
@@ -257,7 +269,7 @@ void SdlCanvas::text(const std::string& s, Vec2 pos, float size, Color fill, Tex
     if (outline > 0.0f && ink.a > 0.0f) {
         // Outline widths are bucketed like the sizes, and scale with them.
         float k = xf_scale() * ratio_;
-        float bucket = static_cast<float>(raster_px(size * k)) / std::max(size * k, 1.0f);
+        float bucket = static_cast<float>(glyph_px(size)) / std::max(size * k, 1.0f);
         int o = std::max(1, static_cast<int>(std::lround(outline * k * bucket)));
         glyph_run(s, pos, size, ink, std::min(o, 64));
     }

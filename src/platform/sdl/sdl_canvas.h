@@ -94,5 +94,7 @@ private:
     void submit();
     TextureId add_texture(SDL_Texture* t);
     float measure_view(std::string_view s, float size);
+    // Pixel size of the glyph bitmaps for text of that size under the current transform.
+    int glyph_px(float size) const;
     void glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px);
 };
