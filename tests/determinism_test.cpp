@@ -1,5 +1,6 @@
 // A seeded game must play out the same every time: the same seed and the same input give
-// the same round, down to the last bit of every float.
+// the same round, down to the last bit of every float. The pinned values hold for our CI
+// toolchain (the maths library decides the last bits of sin and exp).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -122,6 +123,9 @@ TEST(Determinism, SameSeedSameRound) {
     EXPECT_GT(a.knocked, 20);
     EXPECT_EQ(a.screen, "results");
     EXPECT_EQ(a.hash, scripted_round(11, "zindle", frames).hash);
+    // Pinned on our CI toolchain: a change here means the round plays differently (a draw
+    // more or less, a new order of steps). Re-pin only when that change is meant.
+    EXPECT_EQ(a.hash, 12269144075275223416ULL);
     EXPECT_NE(a.hash, scripted_round(12, "zindle", frames).hash);
     // Frozen Foods adds fog, ice and the freezer hiding spots to the draws.
     EXPECT_EQ(scripted_round(5, "frozen", 3600).hash, scripted_round(5, "frozen", 3600).hash);

@@ -4,19 +4,8 @@
 #include <cmath>
 
 #include "content/shopper_lines.h"
+#include "shopper_fixture.h"
 #include "test_game.h"
-
-namespace {
-Shopper standing(const char* type, Vec2 p) {
-    Shopper s;
-    s.ty = &shopper_type(type);
-    s.p = p;
-    s.state = "browse";
-    s.timer = 1000.0f;
-    s.life = 1000.0f;
-    return s;
-}
-}  // namespace
 
 TEST(ShopperMishap, AFreezeLasts3Point2SecondsThenTheyWanderOff) {
     TestRig rig;

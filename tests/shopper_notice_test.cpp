@@ -3,21 +3,10 @@
 #include <algorithm>
 
 #include "content/mum_lines.h"
+#include "shopper_fixture.h"
 #include "test_game.h"
 
 namespace {
-// A shopper standing still in the left lane, facing the way it is told.
-Shopper standing(const char* type, Vec2 p, Vec2 dir) {
-    Shopper s;
-    s.ty = &shopper_type(type);
-    s.p = p;
-    s.dir = dir;
-    s.state = "browse";
-    s.timer = 1000.0f;
-    s.life = 1000.0f;
-    return s;
-}
-
 bool in_pool(const std::vector<std::string>& pool, const std::string& line) {
     return std::find(pool.begin(), pool.end(), line) != pool.end();
 }

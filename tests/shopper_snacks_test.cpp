@@ -1,18 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "shopper_fixture.h"
 #include "test_game.h"
 
 namespace {
-Shopper standing(const char* type, Vec2 p) {
-    Shopper s;
-    s.ty = &shopper_type(type);
-    s.p = p;
-    s.state = "browse";
-    s.timer = 1000.0f;
-    s.life = 1000.0f;
-    return s;
-}
-
 int loose(const Game& g, const char* kind) {
     int n = 0;
     for (const Item& it : g.items) n += !it.shelf && it.alive && it.kind == kind;

@@ -1,20 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/store_layout.h"
+#include "shopper_fixture.h"
 #include "test_game.h"
-
-namespace {
-// A shopper that will stand browsing for the whole test.
-Shopper browser(const char* type = "Old Bert") {
-    Shopper s;
-    s.ty = &shopper_type(type);
-    s.p = {185, 1000};
-    s.state = "browse";
-    s.timer = 1000.0f;
-    s.life = 1000.0f;
-    return s;
-}
-}  // namespace
 
 TEST(ShopperSpawn, DrawsTypeExitSaltPhaseAndLifeInThatOrder) {
     TestRig rig;
@@ -114,7 +102,7 @@ TEST(ShopperSpawn, CapGrowsWithTimeCountsEveryoneAndRisesOnSale) {
         g.elapsed = c.elapsed;
         g.shoppers.clear();
         for (int i = 0; i < c.present; ++i) {
-            Shopper s = browser();
+            Shopper s = standing("Old Bert", {185, 1000});
             if (i < c.restocking) {
                 s.ty = &shopper_type("Gary");
                 s.state = "restock";
