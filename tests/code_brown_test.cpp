@@ -4,10 +4,7 @@
 
 namespace {
 Game& full_belly(TestRig& rig) {
-    Game& g = rig.free_round();
-    g.screen = "play";
-    g.shoppers.clear();
-    g.goals.clear();
+    Game& g = rig.quiet_round();
     g.belly = 100.0f;
     g.pp = {185, 1000};
     return g;

@@ -4,10 +4,7 @@
 
 namespace {
 Game& hungry_round(TestRig& rig) {
-    Game& g = rig.free_round();
-    g.screen = "play";
-    g.shoppers.clear();
-    g.goals.clear();
+    Game& g = rig.quiet_round();
     g.pp = {185, 1000};
     return g;
 }

@@ -6,13 +6,6 @@
 
 namespace {
 // A round in play with nobody about, so only the items under test move.
-Game& quiet_round(TestRig& rig) {
-    Game& g = rig.free_round();
-    g.screen = "play";
-    g.shoppers.clear();
-    g.goals.clear();
-    return g;
-}
 
 Item& loose(Game& g, const std::string& kind, Vec2 p, Vec2 v, float z, float vz) {
     Item it = g.new_item(p, kind, {1, 0});
@@ -33,7 +26,7 @@ Item* first_on_shelf(Game& g, const std::string& kind) {
 
 TEST(ItemFlight, KnockLaunchesScoresAndMakesTheToddlerGuilty) {
     TestRig rig;
-    Game& g = quiet_round(rig);
+    Game& g = rig.quiet_round();
     Item* it = first_on_shelf(g, "cereal");
     ASSERT_NE(it, nullptr);
     g.combo = 4;
@@ -53,7 +46,7 @@ TEST(ItemFlight, KnockLaunchesScoresAndMakesTheToddlerGuilty) {
 
 TEST(ItemFlight, EggsNeverBounceTheyBreakOutsideTheShelf) {
     TestRig rig;
-    Game& g = quiet_round(rig);
+    Game& g = rig.quiet_round();
     Item* it = first_on_shelf(g, "eggs");
     ASSERT_NE(it, nullptr);
     std::size_t idx = static_cast<std::size_t>(it - g.items.data());
@@ -79,7 +72,7 @@ TEST(ItemFlight, HardLandingKeepsTheKindsBounceAndOnlyBallsGetKicked) {
     };
     for (const Case& c : {Case{"balls", 0.85f, true}, Case{"can", 0.4f, false}}) {
         TestRig rig;
-        Game& g = quiet_round(rig);
+        Game& g = rig.quiet_round();
         Item& it = loose(g, c.kind, {185, 1000}, {0, 0}, 0.001f, -200.0f);
         g.update_items(0.01f);
         float impact = 200.0f + 1100.0f * 0.01f;
@@ -91,7 +84,7 @@ TEST(ItemFlight, HardLandingKeepsTheKindsBounceAndOnlyBallsGetKicked) {
 
 TEST(ItemFlight, SoftLandingStopsAndFloorFrictionIsTheKinds) {
     TestRig rig;
-    Game& g = quiet_round(rig);
+    Game& g = rig.quiet_round();
     loose(g, "balls", {185, 1000}, {100, 0}, 0.001f, -50.0f);
     loose(g, "cereal", {535, 1000}, {100, 0}, 0.0f, 0.0f);
     g.update_items(0.01f);
@@ -105,7 +98,7 @@ TEST(ItemFlight, SoftLandingStopsAndFloorFrictionIsTheKinds) {
 
 TEST(ItemFlight, GondolaSideHalvesXAndItsEndHalvesY) {
     TestRig rig;
-    Game& g = quiet_round(rig);
+    Game& g = rig.quiet_round();
     // The top gondola spans x 300 to 420, y 260 to 740.
     loose(g, "can", {290, 500}, {200, 0}, 0.0f, 0.0f);
     loose(g, "can", {360, 250}, {0, 200}, 0.0f, 0.0f);
@@ -123,7 +116,7 @@ TEST(ItemFlight, GondolaSideHalvesXAndItsEndHalvesY) {
 
 TEST(ItemFlight, WorldEdgeBouncesAndClamps) {
     TestRig rig;
-    Game& g = quiet_round(rig);
+    Game& g = rig.quiet_round();
     Item& it = loose(g, "can", {185, 2190}, {0, 300}, 0.0f, 0.0f);
     g.update_items(0.1f);
     EXPECT_FLOAT_EQ(it.p.y, 2192.0f);
@@ -132,7 +125,7 @@ TEST(ItemFlight, WorldEdgeBouncesAndClamps) {
 
 TEST(ItemFlight, ExpiresAfterItsDebrisLife) {
     TestRig rig;
-    Game& g = quiet_round(rig);
+    Game& g = rig.quiet_round();
     Item& it = loose(g, "can", {185, 1000}, {0, 0}, 0.0f, 0.0f);
     it.age = 23.95f;
     g.update_items(0.04f);
@@ -144,7 +137,7 @@ TEST(ItemFlight, ExpiresAfterItsDebrisLife) {
 TEST(ItemFlight, DeadItemsArePurgedOnlyOnceMoreThan150Pile_Up) {
     for (int dead : {150, 151}) {
         TestRig rig;
-        Game& g = quiet_round(rig);
+        Game& g = rig.quiet_round();
         std::size_t standing = g.items.size();
         for (int i = 0; i < dead; ++i) loose(g, "can", {185, 1000}, {}, 0, 0).alive = false;
         g.update_items(0.01f);
@@ -154,7 +147,7 @@ TEST(ItemFlight, DeadItemsArePurgedOnlyOnceMoreThan150Pile_Up) {
 
 TEST(ItemFlight, FastMelonStrikesAWalkingShopperOnceAndBouncesBack) {
     TestRig rig;
-    Game& g = quiet_round(rig);
+    Game& g = rig.quiet_round();
     Shopper s;
     s.p = {200, 1000};
     s.state = "walk";

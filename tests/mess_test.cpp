@@ -3,14 +3,6 @@
 #include "test_game.h"
 
 namespace {
-Game& quiet_round(TestRig& rig) {
-    Game& g = rig.free_round();
-    g.screen = "play";
-    g.shoppers.clear();
-    g.goals.clear();
-    return g;
-}
-
 // An item about to hit the floor hard in the middle of the left lane.
 void drop(Game& g, const std::string& kind) {
     Item it = g.new_item({185, 1000}, kind, {1, 0});
@@ -42,7 +34,7 @@ TEST(Mess, EachSplatKindLeavesItsMessAndScoresItsChaos) {
     };
     for (const Case& c : cases) {
         TestRig rig;
-        Game& g = quiet_round(rig);
+        Game& g = rig.quiet_round();
         g.combo = 5;
         drop(g, c.kind);
         EXPECT_FALSE(g.items.back().alive) << c.kind;
@@ -65,7 +57,7 @@ TEST(Mess, EachSplatKindLeavesItsMessAndScoresItsChaos) {
 
 TEST(Mess, LavaMakesSplatsLastThreeSlips) {
     TestRig rig;
-    Game& g = quiet_round(rig);
+    Game& g = rig.quiet_round();
     g.boosts = {"lava"};
     drop(g, "jam");
     ASSERT_EQ(g.slicks.size(), 1u);
@@ -74,7 +66,7 @@ TEST(Mess, LavaMakesSplatsLastThreeSlips) {
 
 TEST(Mess, SpillTripsTwiceThenIsAHarmlessSmearThatGoesAtThirtySeconds) {
     TestRig rig;
-    Game& g = quiet_round(rig);
+    Game& g = rig.quiet_round();
     drop(g, "eggs");
     Vec2 edge{185 + 26 + 5, 1000};
     ASSERT_NE(g.slick_at(edge), nullptr) << "reach is the radius plus 6";
@@ -92,7 +84,7 @@ TEST(Mess, SpillTripsTwiceThenIsAHarmlessSmearThatGoesAtThirtySeconds) {
 
 TEST(Mess, UntouchedSpillLastsSixtySecondsAndPeelsGoAfterOneSlip) {
     TestRig rig;
-    Game& g = quiet_round(rig);
+    Game& g = rig.quiet_round();
     drop(g, "milk");
     g.update_items(59.9f);
     EXPECT_EQ(g.slicks.size(), 1u);
@@ -107,7 +99,7 @@ TEST(Mess, UntouchedSpillLastsSixtySecondsAndPeelsGoAfterOneSlip) {
 
 TEST(Mess, HoneyIsStickyButNeverSlippery) {
     TestRig rig;
-    Game& g = quiet_round(rig);
+    Game& g = rig.quiet_round();
     drop(g, "honey");
     EXPECT_TRUE(g.in_honey({185 + 43, 1000}));
     EXPECT_FALSE(g.in_honey({185 + 45, 1000}));
@@ -116,7 +108,7 @@ TEST(Mess, HoneyIsStickyButNeverSlippery) {
 
 TEST(Mess, FlourCloudHidesOnceGrownUntilSevenSecondsThenFades) {
     TestRig rig;
-    Game& g = quiet_round(rig);
+    Game& g = rig.quiet_round();
     drop(g, "flour");
     Vec2 near{185 + 60, 1000};
     g.update_fx(0.2f);

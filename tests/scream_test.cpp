@@ -4,10 +4,7 @@
 
 namespace {
 Game& screaming_round(TestRig& rig) {
-    Game& g = rig.free_round();
-    g.screen = "play";
-    g.shoppers.clear();
-    g.goals.clear();
+    Game& g = rig.quiet_round();
     g.pp = {185, 1000};
     g.mum.p = {535, 1000};
     for (float dx : {50.0f, 150.0f, 249.0f, 260.0f}) {

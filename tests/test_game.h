@@ -60,4 +60,12 @@ struct TestRig {
         game->start_round();
         return *game;
     }
+    // A free round in play with the store to itself: no shoppers, no goals to pay out.
+    Game& quiet_round(const std::string& aisle = "zindle") {
+        free_round(aisle);
+        game->screen = "play";
+        game->shoppers.clear();
+        game->goals.clear();
+        return *game;
+    }
 };

@@ -9,10 +9,7 @@ constexpr Vec2 AT_SEC4{90, 1200};
 constexpr Vec2 INTO_WALL{-1, 0};
 
 Game& pushing_round(TestRig& rig) {
-    Game& g = rig.free_round();
-    g.screen = "play";
-    g.shoppers.clear();
-    g.goals.clear();
+    Game& g = rig.quiet_round();
     g.pp = AT_SEC3;
     return g;
 }
