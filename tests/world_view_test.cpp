@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "atlas/atlas_cells.h"
+#include "content/items.h"
 #include "content/palette.h"
 #include "crude/boil.h"
 #include "view_recorder.h"
@@ -81,10 +83,10 @@ TEST(WorldView, StillShelfItemsComeFromTheirAtlasCellUntilTheyTilt) {
     crude::boil = 0;
     w.draw();
     ASSERT_EQ(w.cv.copies.size(), 2u);
-    // Salt 5 at boil 0 shows the third variant, 28.8 units square on the item.
+    // Salt 5 at boil 0 shows the third variant, in the square of its row centred on the item.
     EXPECT_EQ(w.cv.copies[0].src, (Rect{128, 0, 64, 64}));
-    EXPECT_NEAR(w.cv.copies[0].dst.x, 200 - 14.4f, 1e-4f);
-    EXPECT_NEAR(w.cv.copies[0].dst.w, 28.8f, 1e-4f);
+    EXPECT_NEAR(w.cv.copies[0].dst.x, 200 - atlas_show_side(0) / 2, 1e-4f);
+    EXPECT_NEAR(w.cv.copies[0].dst.w, atlas_show_side(0), 1e-4f);
     // Exactly at the band's top edge still counts; just above it does not.
     EXPECT_EQ(w.cv.copies[1].src, (Rect{0, 7 * 64, 64, 64}));
     crude::boil = 1;
@@ -92,6 +94,16 @@ TEST(WorldView, StillShelfItemsComeFromTheirAtlasCellUntilTheyTilt) {
     ASSERT_EQ(w.cv.copies.size(), 2u);
     EXPECT_EQ(w.cv.copies[0].src.x, 0);
     EXPECT_EQ(w.cv.copies[1].src.x, 64);
+    // A kind painted smaller to fit its cell still shows at 0.9 of its drawn size, as when it tilts.
+    const int melon = item_index("melon");
+    g.atlas_row["melon"] = melon;
+    g.charge = 0;
+    g.items = {standing({300, 900}, "melon", 4, 4)};
+    w.draw();
+    ASSERT_EQ(w.cv.copies.size(), 1u);
+    ASSERT_LT(atlas_fit(melon), 1.9f);
+    EXPECT_NEAR(w.cv.copies[0].dst.w / ATLAS_CELL * atlas_fit(melon), 0.9f, 1e-4f);
+    EXPECT_NEAR(w.cv.copies[0].dst.x + w.cv.copies[0].dst.w / 2, 300, 1e-3f);
     crude::boil = keep;
 }
 
