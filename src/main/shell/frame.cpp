@@ -48,6 +48,7 @@ void Game::frame(float elapsed_s) {
         hitstop = 0.0f;
         slowmo = 0.0f;
     }
+    results_age = screen == "results" ? results_age + dt : 0.0f;
     if (screen == "play") update_play(dt);
     shake = std::max(0.0f, shake - 40.0f * dt);
 }
