@@ -33,6 +33,7 @@ SdlWindow::SdlWindow() = default;
 SdlWindow::~SdlWindow() {
     canvas_.reset();
     audio_.reset();
+    device_.reset();  // closes the vibration motor while SDL is still up
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
