@@ -12,6 +12,12 @@
 
 using namespace crude;
 
+namespace {
+// The marker's half width (its disc) and how near the side it may go.
+constexpr float MARKER_HALF = 26.0f;
+constexpr float MARKER_EDGE = 40.0f;
+}  // namespace
+
 void Game::draw_stamp() {
     if (stamps.empty()) return;
     Canvas& cv = *pf.canvas;
@@ -45,11 +51,15 @@ bool Game::mum_marker_spot(Vec2& at_p, bool& above) const {
     above = sp.y < HUD_H + 8;
     bool below = sp.y > vh + 60;
     if (!above && !below) return false;
-    at_p = {std::clamp(sp.x, 40.0f, std::max(40.0f, vw - 40.0f)), vh - 50};
+    at_p = {std::clamp(sp.x, MARKER_EDGE, std::max(MARKER_EDGE, vw - MARKER_EDGE)), vh - 50};
     if (above) {
-        // Just under the goal chips, or higher while the PA panel is up.
-        at_p.y = HUD_H + 44;
-        if (pa.t <= 0.0f) at_p.y += 34.0f * static_cast<float>(goals.size());
+        // Just under the goal chips.
+        at_p.y = HUD_H + 44 + 34.0f * static_cast<float>(goals.size());
+    } else {
+        // Beside the thumb buttons, never over them.
+        const float clear = THUMB_INSET + THUMB_REACH + MARKER_HALF;
+        if (lefty) at_p.x = std::max(at_p.x, clear);
+        else at_p.x = std::min(at_p.x, std::max(MARKER_EDGE, vw - clear));
     }
     return true;
 }
