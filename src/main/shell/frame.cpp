@@ -20,6 +20,9 @@ uint64_t unpredictable_seed() {
 
 void Game::startup() {
     rng.reseed(seeded ? seed : unpredictable_seed());
+    // A round set up before the first frame already frames its camera for the real view.
+    vw = pf.view_w;
+    vh = pf.view_h;
     if (pf.canvas) font_ok = pf.canvas->load_font(font_path);
     // The leaderboard channels and the update check arrive with the online features.
     build_sound_bank();

@@ -22,11 +22,12 @@ namespace {
 constexpr int CANVAS_W = 720;
 constexpr int CANVAS_H = 1280;
 
-// The renderer already maps finger positions into its logical viewport (0 to 1
-// across the letterboxed canvas), so mapping through the window again would
-// count the letterbox twice.
-Vec2 finger_to_view(float nx, float ny) { return {nx * CANVAS_W, ny * CANVAS_H}; }
 }  // namespace
+
+int view_height(int win_w, int win_h) {
+    if (win_w <= 0 || win_h <= 0) return CANVAS_H;
+    return std::max(CANVAS_H, static_cast<int>(static_cast<long long>(CANVAS_W) * win_h / win_w));
+}
 
 SdlWindow::SdlWindow() = default;
 
@@ -101,6 +102,16 @@ bool SdlWindow::open(std::string& error) {
     return true;
 }
 
+void SdlWindow::fit_view(Game& game) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    const int vh = view_height(w, h);
+    if (vh == view_h_) return;
+    view_h_ = vh;
+    SDL_RenderSetLogicalSize(renderer_, CANVAS_W, vh);
+    game.pf.view_h = static_cast<float>(vh);
+}
+
 Platform SdlWindow::platform() {
     Platform p;
     p.canvas = canvas_.get();
@@ -109,7 +120,7 @@ Platform SdlWindow::platform() {
     p.keys = keys_.get();
     p.config = config_.get();
     p.view_w = CANVAS_W;
-    p.view_h = CANVAS_H;
+    p.view_h = static_cast<float>(view_h_);
     return p;
 }
 
@@ -117,6 +128,7 @@ void SdlWindow::run(Game& game) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!device_->quit) {
+        fit_view(game);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             InputEvent ev;
@@ -149,7 +161,9 @@ void SdlWindow::run(Game& game) {
                                                        : InputEvent::Kind::TouchMove;
                     // Fingers follow the mouse's index 0, so a tablet with a mouse still works.
                     ev.index = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-                    ev.pos = finger_to_view(e.tfinger.x, e.tfinger.y);
+                    // The renderer already maps finger positions into its logical viewport (0 to 1
+                    // across the view), so mapping through the window again would count the bars twice.
+                    ev.pos = {e.tfinger.x * CANVAS_W, e.tfinger.y * game.pf.view_h};
                     game.on_input(ev);
                     break;
                 case SDL_KEYDOWN:
