@@ -29,6 +29,7 @@ int run_window(const Options& o) {
     g.seed = o.seed.value_or(0);
     g.font_path = SKRUMBLE_FONT_PATH;
     g.startup();
+    if (!o.aisle.empty() && !aisle_playable(g, o.aisle)) return 2;
     if (!o.aisle.empty()) g.aisle = o.aisle;
     GameAdapter entry(g);
     window.run(entry);

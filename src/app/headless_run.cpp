@@ -31,6 +31,14 @@ double micros(Clock::time_point a, Clock::time_point b) {
 }
 }  // namespace
 
+bool aisle_playable(const Game& g, const std::string& id) {
+    const AisleDef& a = g.aisle_def(id);
+    if (g.aisle_open(a)) return true;
+    std::fprintf(stderr, "skrumble: --aisle %s: that aisle is still locked in this save (it opens at %d stars; the save has %d)\n",
+                 id.c_str(), a.stars, g.stars_ever);
+    return false;
+}
+
 int run_headless(const Options& o) {
     // The dump needs no game: only the synthesizer and a generator for its noise.
     if (!o.dump_sounds.empty()) return dump_sounds(o.dump_sounds, o.seed.value_or(1));
@@ -75,6 +83,8 @@ int run_headless(const Options& o) {
     auto t0 = Clock::now();
     g.startup();
     double startup_us = micros(t0, Clock::now());
+    // A store dump only describes the aisle, so it may show a locked one; a run plays it.
+    if (!o.aisle.empty() && !o.dump_store && !aisle_playable(g, o.aisle)) return 2;
     if (!o.aisle.empty()) g.aisle = o.aisle;
 
     if (o.dump_store) {
