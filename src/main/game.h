@@ -338,6 +338,14 @@ public:
     bool in_freezer() const;
     // The zone the mister's current spray covers.
     Rect mist_zone() const;
+    // Steps of update_aisle, one per hazard.
+    void update_fog(float dt);
+    void update_freezer_hide();
+    void update_mist(float dt);
+    void update_belt(float dt);
+    void update_cashier(float dt);
+    // The cashier's own sight: her cone down the belt, blocked by shelves.
+    bool cashier_sees() const;
 
     // =====================================================================
     // Restock crew and mop-bot
@@ -491,6 +499,12 @@ public:
     void start_daily();
     int day_number(const std::string& d) const;
     DailySummary finish_daily(int total, const std::string& d);
+    // The fingerprint of the round's set-up, taken when start_round has placed the first
+    // shoppers: equal on every installation for the same daily or party round.
+    uint64_t setup_hash = 0;
+    uint64_t setup_digest() const;
+    // setup_hash as 16 hex digits, as the reports print it.
+    std::string setup_text() const;
 
     // =====================================================================
     // Shopping trip

@@ -2,9 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/frame_loop.h"
 #include "platform/platform.h"
 
-class Game;
+class GameEntry;
 struct SDL_Window;
 struct SDL_Renderer;
 class SdlDevice;
@@ -19,7 +20,7 @@ int view_height(int win_w, int win_h);
 
 // The windowed backend: a resizable portrait window showing a view 720 wide and at least 1280
 // tall, as tall as the window's shape asks; a window wider than 9 : 16 gets bars at its sides.
-class SdlWindow {
+class SdlWindow : public FrameHost {
 public:
     SdlWindow();
     ~SdlWindow();
@@ -30,15 +31,21 @@ public:
     bool open(std::string& error);
     Platform platform();
     // Runs frames until the game or the window asks to quit.
-    void run(Game& game);
+    void run(GameEntry& game);
+
+    void pump(GameEntry& game) override;
+    float elapsed() override;
+    void begin_draw() override;
+    void end_draw() override;
+    bool quitting() const override;
 
     std::string date_override;
     // Where save.cfg lives; empty for the per-user data directory.
     std::string data_dir;
 
 private:
-    // Matches the view's height to the window's shape; the game reads it from its platform.
-    void fit_view(Game& game);
+    // Matches the view's height to the window's shape and tells the game.
+    void fit_view(GameEntry& game);
 
     int view_h_ = 1280;
     SDL_Window* window_ = nullptr;
@@ -48,4 +55,5 @@ private:
     std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<ConfigStore> config_;
+    unsigned long long last_count_ = 0;
 };
