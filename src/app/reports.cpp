@@ -36,6 +36,8 @@ std::string round_report(const Game& g) {
     j["stars"] = g.stars;
     j["goals"] = goals_json(g);
     j["stats"] = stats_json(g);
+    j["boosts"] = g.boosts;
+    j["powers"] = g.powers_taken;
     if (g.save_exists()) {
         j["rounds_played"] = g.rounds_played;
         j["total_chaos"] = g.total_chaos;

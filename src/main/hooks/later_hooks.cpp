@@ -1,5 +1,5 @@
 // Features that come in later releases: aisle hazards, restocking, the mop-bot,
-// powers, Dad, the daily challenge and parties. Each step is a no-op until then.
+// Dad, the daily challenge and parties. Each step is a no-op until then.
 #include <algorithm>
 #include <cstdlib>
 
@@ -12,12 +12,7 @@ Rect Game::mist_zone() const { return {mist.side == 0 ? 70.0f : 430.0f, mist.y, 
 void Game::update_restock(float) {}
 void Game::update_mop(float) {}
 void Game::refill(int) {}
-void Game::update_powers(float) {}
 void Game::update_dad(float) {}
-void Game::check_section_clear(int, Vec2, Vec2) {}
-void Game::drop_prize(Vec2) {}
-void Game::topple_later(int) {}
-void Game::offer_boosts() {}
 void Game::award(const std::string&) {}
 void Game::leave_party() { party = PartyState{}; }
 void Game::clear_trip() {
@@ -42,11 +37,6 @@ Vec2 Game::restock_spot(int section) const {
 // their buttons to lead where they will lead.
 int Game::shop_pages() const { return 1; }
 void Game::shop_tap(const std::string&) {}
-const BoostDef& Game::boost_def(const std::string& id) const { return boost_row(id); }
-void Game::pick_boost(const std::string& id) {
-    picking.clear();
-    boosts.push_back(id);
-}
 std::string Game::today() const { return pf.device ? pf.device->today() : std::string("1970-01-01"); }
 void Game::start_daily() {
     clear_trip();
