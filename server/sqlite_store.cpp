@@ -6,11 +6,12 @@
 
 namespace {
 
-// In WAL mode a commit is in the log before sqlite3_step returns, so a 200 sent
-// after it survives kill -9; FULL also syncs the log, so it survives power loss.
+// In WAL mode a commit has been written to the log (the OS holds it) before
+// sqlite3_step returns, so a 200 sent after it survives kill -9 of the service.
+// NORMAL leaves the fsync to checkpoints: only an OS crash or power cut could
+// lose the last commits, and the writers never queue behind a disk flush.
 const char* const SCHEMA = R"(
 PRAGMA journal_mode=WAL;
-PRAGMA synchronous=FULL;
 CREATE TABLE IF NOT EXISTS scores(
   board TEXT NOT NULL, player TEXT NOT NULL, name TEXT NOT NULL,
   score INTEGER NOT NULL, reached INTEGER NOT NULL,
@@ -85,7 +86,7 @@ std::unique_ptr<SqliteStore::Conn> SqliteStore::open_conn() {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path_.c_str(), &c->db, flags, nullptr) != SQLITE_OK) c->fail(("cannot open " + path_).c_str());
     sqlite3_busy_timeout(c->db, 5000);
-    sqlite3_exec(c->db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    sqlite3_exec(c->db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     return c;
 }
 
