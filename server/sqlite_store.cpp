@@ -135,8 +135,10 @@ void SqliteStore::post(const ScoreEntry& e) {
     c->text(s, 2, e.player);
     c->text(s, 3, e.name);
     sqlite3_bind_int64(s, 4, e.score);
+    std::unique_lock lock(write_mu_);
     sqlite3_bind_int64(s, 5, next_reached());
     int rc = sqlite3_step(s);
+    lock.unlock();
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     if (rc != SQLITE_DONE) c->fail("post");
@@ -201,7 +203,9 @@ BoardView SqliteStore::board(const std::string& board, const std::string& player
 long long SqliteStore::erase(const std::string& player) {
     auto c = take();
     c->text(c->erase, 1, player);
+    std::unique_lock lock(write_mu_);
     int rc = sqlite3_step(c->erase);
+    lock.unlock();
     sqlite3_reset(c->erase);
     if (rc != SQLITE_DONE) c->fail("delete");
     long long n = sqlite3_changes(c->db);

@@ -32,6 +32,9 @@ private:
 
     std::string path_;
     std::mutex pool_mu_;
+    // Writers queue here rather than in SQLite's busy handler, which sleeps in
+    // whole milliseconds; other processes on the same file still use that.
+    std::mutex write_mu_;
     std::vector<std::unique_ptr<Conn>> pool_;
     std::atomic<long long> last_reached_{0};
 };

@@ -26,9 +26,14 @@ struct HttpAnswer {
 };
 
 // Sends one raw request on a fresh connection and reads until the server closes.
-inline HttpAnswer http_raw(int port, const std::string& request) {
+// from picks the loopback address it comes from, so tests can be several clients.
+inline HttpAnswer http_raw(int port, const std::string& request, const char* from = "127.0.0.1") {
     HttpAnswer a;
     int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in src{};
+    src.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &src.sin_addr);
+    bind(fd, reinterpret_cast<sockaddr*>(&src), sizeof src);
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
     sa.sin_port = htons(static_cast<uint16_t>(port));
@@ -62,11 +67,11 @@ inline HttpAnswer http_get(int port, const std::string& target) {
 }
 
 inline HttpAnswer http_post(int port, const std::string& path, const std::string& body,
-                            const std::string& content_type = "application/json") {
+                            const std::string& content_type = "application/json", const char* from = "127.0.0.1") {
     std::string req = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
     if (!content_type.empty()) req += "Content-Type: " + content_type + "\r\n";
     req += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-    return http_raw(port, req);
+    return http_raw(port, req, from);
 }
 
 // A child process, ended with SIGTERM (or SIGKILL) when it goes out of scope.

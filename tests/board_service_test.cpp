@@ -276,21 +276,36 @@ TEST_P(BoardServiceTest, BadRequestsGetAClientErrorAndChangeNothing) {
 
 TEST_P(BoardServiceTest, RateLimitsAnswer429AndStoreNothing) {
     launch(3, 2);
-    std::string p = player_id(3);
-    ASSERT_EQ(post(p, "1-1-1", 100).status, 200);
-    ASSERT_EQ(post(player_id(4), "1-1-1", 100).status, 200);
-    HttpAnswer refused = post(p, "1-1-1", 999);
-    EXPECT_EQ(refused.status, 429);
-    EXPECT_NE(refused.headers.find("Retry-After: "), std::string::npos) << refused.headers;
+    const std::string p = player_id(3), q = player_id(4);
+    auto post_from = [&](const char* from, const std::string& player, long long score) {
+        return http_post(service_.port(), "/api/scores", score_body(player, "1-1-1", score, utc_date(0)),
+                         "application/json", from);
+    };
+    auto retry_after = [](const HttpAnswer& a) {
+        size_t at = a.headers.find("Retry-After: ");
+        return at == std::string::npos ? -1 : std::atoi(a.headers.c_str() + at + 13);
+    };
+    ASSERT_EQ(post_from("127.0.0.1", p, 100).status, 200);
+    ASSERT_EQ(post_from("127.0.0.1", q, 100).status, 200);
+    HttpAnswer by_address = post_from("127.0.0.1", q, 999);  // this address has had its two
+    EXPECT_EQ(by_address.status, 429);
+    EXPECT_GE(retry_after(by_address), 1);
+    EXPECT_LE(retry_after(by_address), 60);
+    ASSERT_EQ(post_from("127.0.0.2", p, 200).status, 200);    // a fresh address, p's second
+    EXPECT_EQ(post_from("127.0.0.2", p, 999).status, 429);    // p has had its two, wherever from
+    EXPECT_EQ(post_from("127.0.0.3", q, 300).status, 200);    // q still may, from elsewhere
 
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(board(p)["you"]["score"], 100);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(board(p)["you"]["score"], 200);
     HttpAnswer more = http_get(service_.port(), "/api/scores?game=aisle-zindle-skrumble&board=daily:" + utc_date(0));
     EXPECT_EQ(more.status, 429);
-    size_t at = more.headers.find("Retry-After: ");
-    ASSERT_NE(at, std::string::npos);
-    int wait = std::atoi(more.headers.c_str() + at + 13);
-    EXPECT_GE(wait, 1);
-    EXPECT_LE(wait, 60);
+    EXPECT_GE(retry_after(more), 1);
+    EXPECT_LE(retry_after(more), 60);
+    HttpAnswer other = http_raw(service_.port(),
+                                "GET /api/scores?game=aisle-zindle-skrumble&board=daily:" + utc_date(0) +
+                                    " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
+                                "127.0.0.2");
+    EXPECT_EQ(other.status, 200);
+    EXPECT_EQ(other.json()["top"][0]["score"], 300);
 }
 
 TEST_P(BoardServiceTest, KillNineLosesNoAnsweredPost) {
