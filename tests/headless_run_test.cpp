@@ -47,6 +47,10 @@ TEST(HeadlessRun, AutopilotTracesEverySecondAndReportsTheRound) {
     ASSERT_EQ(round["goals"].size(), 3u);
     expect_fields(round["goals"][0], {"id", "progress", "need", "done"}, "goal");
     EXPECT_TRUE(round["stats"].contains("knocked"));
+    // The boosts and powers taken, one entry for each one counted.
+    ASSERT_TRUE(round["boosts"].is_array() && round["powers"].is_array());
+    EXPECT_EQ(round["boosts"].size(), round["stats"]["boosts"].get<std::size_t>());
+    EXPECT_EQ(round["powers"].size(), round["stats"]["powers"].get<std::size_t>());
     // The round wrote the save file, so the lifetime figures come along.
     expect_fields(round, {"rounds_played", "total_chaos", "stickers", "best", "stars_ever"}, "round");
     EXPECT_EQ(round["rounds_played"], 1);

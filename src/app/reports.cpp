@@ -55,6 +55,8 @@ std::string round_report(const Game& g) {
     j["stars"] = g.stars;
     j["goals"] = goals_json(g);
     j["stats"] = stats_json(g);
+    j["boosts"] = g.boosts;
+    j["powers"] = g.powers_taken;
     if (!g.result.twist.empty()) j["twist"] = g.result.twist;
     if (g.result.daily.present) {
         const DailySummary& d = g.result.daily;

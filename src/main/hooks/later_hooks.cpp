@@ -1,5 +1,5 @@
 // Features that come in later releases: restocking, the mop-bot,
-// powers, Dad, the daily challenge and parties. Each step is a no-op until then.
+// Dad, the daily challenge and parties. Each step is a no-op until then.
 #include <algorithm>
 
 #include "main/game.h"
@@ -7,12 +7,7 @@
 void Game::update_restock(float) {}
 void Game::update_mop(float) {}
 void Game::refill(int) {}
-void Game::update_powers(float) {}
 void Game::update_dad(float) {}
-void Game::check_section_clear(int, Vec2, Vec2) {}
-void Game::drop_prize(Vec2) {}
-void Game::topple_later(int) {}
-void Game::offer_boosts() {}
 void Game::award(const std::string&) {}
 void Game::clear_trip() {
     run = TripRun{};
@@ -33,11 +28,6 @@ Vec2 Game::restock_spot(int section) const {
 // their buttons to lead where they will lead.
 int Game::shop_pages() const { return 1; }
 void Game::shop_tap(const std::string&) {}
-const BoostDef& Game::boost_def(const std::string& id) const { return boost_row(id); }
-void Game::pick_boost(const std::string& id) {
-    picking.clear();
-    boosts.push_back(id);
-}
 bool Game::trip_open() const { return stars_ever >= aisle_def("frozen").stars; }
 void Game::start_trip() {
     std::vector<std::string> middle;
