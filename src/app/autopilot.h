@@ -17,6 +17,8 @@ public:
     int rounds_left = 1;
     // The aisle it picks on the aisle select screen; empty picks the one selected.
     std::string aisle;
+    // What it bought in the shop (id, price) since the caller last emptied this.
+    std::vector<std::pair<std::string, int>> bought;
 
 private:
     std::string pick_aisle();
@@ -43,6 +45,9 @@ private:
     // Layered over plan_move: freeze when Mum looks up, after a human reaction time, and
     // now and then miss her look altogether; run from her when she hunts.
     Vec2 caution(Vec2 wish, float dt);
+    // Between rounds: off to the shop when the stickers cover something new. True while
+    // it is busy with that on the current screen.
+    bool shop_step(float dt);
 
     Game& g_;
     // Its own generator, so the bot never shifts the game's draws.
@@ -69,4 +74,8 @@ private:
     float react_ = 0.0f;
     bool miss_ = false;
     std::string last_screen_;
+    // The item it is going to buy, "" when none; a pause between taps in the shop.
+    std::string want_;
+    float shop_cd_ = 0.0f;
+    int shop_taps_ = 0;
 };

@@ -13,6 +13,12 @@ void setup_results(Game& g);
 void setup_settings(Game& g);
 void setup_intro(Game& g);
 void setup_paused(Game& g);
+void setup_shop(Game& g);
+void capture_wardrobe(Game& g, Canvas& cv);
+void setup_icon(Game& g);
+void capture_icon(Game& g, Canvas& cv);
+void setup_feature(Game& g);
+void capture_feature(Game& g, Canvas& cv);
 
 const std::vector<CaptureDef>& capture_defs() {
     static const std::vector<CaptureDef> defs = {
@@ -27,6 +33,10 @@ const std::vector<CaptureDef>& capture_defs() {
         {"settings", setup_settings, nullptr},
         {"intro", setup_intro, nullptr},
         {"paused", setup_paused, nullptr},
+        {"shop", setup_shop, nullptr},
+        {"wardrobe", nullptr, capture_wardrobe, 1080, 1180},
+        {"icon", setup_icon, capture_icon, 1024, 1024},
+        {"feature", setup_feature, capture_feature, 1024, 500},
     };
     return defs;
 }

@@ -179,6 +179,8 @@ int run_headless(const Options& o) {
             }
         }
         if (o.autopilot) bot.step(dt);
+        for (const auto& [id, price] : bot.bought) std::cout << shop_report(id, price) << std::endl;
+        bot.bought.clear();
     }
 
     if (live_capture) {

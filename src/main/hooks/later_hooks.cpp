@@ -38,10 +38,8 @@ Vec2 Game::restock_spot(int section) const {
     return mean;
 }
 
-// The shop, badges, daily challenge, trip, party and leaderboard: just enough for
+// The badges, daily challenge, trip, party and leaderboard: just enough for
 // their buttons to lead where they will lead.
-int Game::shop_pages() const { return 1; }
-void Game::shop_tap(const std::string&) {}
 const BoostDef& Game::boost_def(const std::string& id) const { return boost_row(id); }
 void Game::pick_boost(const std::string& id) {
     picking.clear();
@@ -125,6 +123,5 @@ int Game::day_number(const std::string& d) const {
 void Game::check_badges() {}
 void Game::trip_leg_done() { screen = "trip_next"; }
 void Game::lb_new_identity() {}
-ShopOffer Game::next_unlock() const { return {}; }
 std::string Game::badge_name(const std::string& id) const { return id; }
 bool Game::party_done() const { return !party.empty() && static_cast<int>(party.scores.size()) >= party.players; }
