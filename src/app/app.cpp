@@ -8,6 +8,7 @@
 #include "app/headless_run.h"
 #include "app/options.h"
 #include "main/game.h"
+#include "platform/curl_net.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace {
@@ -23,8 +24,12 @@ int run_window(const Options& o) {
                      error.c_str());
         return 1;
     }
-    Game g(window.platform());
-    if (!o.api.empty()) g.api_base = o.api;
+    CurlNet net;
+    window.net = &net;
+    Platform pf = window.platform();
+    pf.net = &net;
+    Game g(pf);
+    if (!o.api.empty()) g.api_base = api_base_of(o.api);
     g.seeded = o.seed.has_value();
     g.seed = o.seed.value_or(0);
     g.font_path = SKRUMBLE_FONT_PATH;

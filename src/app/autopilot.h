@@ -20,12 +20,16 @@ public:
     // free, daily or party: which title button starts its rounds; players is the party's size.
     std::string mode = "free";
     int players = 2;
+    // Turn the leaderboard on before the first round, through settings and the board.
+    bool online = false;
     // What it bought in the shop (id, price) since the caller last emptied this.
     std::vector<std::pair<std::string, int>> bought;
 
 private:
     // The menus of the daily and party modes; false when the screen is not one of theirs.
     bool mode_step();
+    // The way to the board and its TURN IT ON; false once the board is on and left behind.
+    bool online_step();
     std::string pick_aisle();
     bool warned_locked_ = false;
     void tap(const std::string& id);

@@ -13,7 +13,9 @@
 #include "app/reports.h"
 #include "app/round_watch.h"
 #include "app/sound_dump.h"
+#include "app/update_watch.h"
 #include "main/game.h"
+#include "platform/curl_net.h"
 #include "platform/frame_loop.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_host.h"
@@ -30,6 +32,11 @@ double micros(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::micro>(b - a).count();
 }
 }  // namespace
+
+std::string api_base_of(std::string url) {
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    return url;
+}
 
 bool aisle_playable(const Game& g, const std::string& id) {
     const AisleDef& a = g.aisle_def(id);
@@ -73,9 +80,11 @@ int run_headless(const Options& o) {
     pf.keys = &keys;
     TomlConfigStore config(o.data_dir.empty() ? default_data_dir() : o.data_dir);
     pf.config = &config;
+    CurlNet net;
+    pf.net = &net;
 
     Game g(pf);
-    if (!o.api.empty()) g.api_base = o.api;
+    if (!o.api.empty()) g.api_base = api_base_of(o.api);
     g.seeded = o.seed.has_value();
     g.seed = o.seed.value_or(0);
     g.font_path = SKRUMBLE_FONT_PATH;
@@ -111,9 +120,13 @@ int run_headless(const Options& o) {
     bot.aisle = o.aisle;
     bot.mode = o.mode;
     bot.players = o.players;
+    bot.online = o.online;
     GameAdapter entry(g);
     HeadlessHost host(screen, device, 1.0f / static_cast<float>(o.fps));
     FrameLoop loop(entry, host);
+    loop.serve(net);
+    UpdateWatch update(g);
+    loop.watch(update);
     RoundWatch rounds(o, g, bot);
     BenchWatch bench(g, rounds);
     if (o.bench) loop.watch(bench);
@@ -124,6 +137,13 @@ int run_headless(const Options& o) {
     }
     loop.watch(rounds);
     loop.run();
+    // A finished round's post is still on its way: let the requests in flight end (each
+    // gives up at its own time-out) before the process does.
+    for (auto until = Clock::now() + std::chrono::milliseconds(10500); net.in_flight() > 0 && Clock::now() < until;) {
+        net.wait(50);
+        net.pump();
+    }
+    update.check();
 
     if (rounds.status() != 0) return rounds.status();
     if (capture) {

@@ -31,6 +31,7 @@ const char* usage_text() {
            "  --date YYYY-MM-DD      take that date as today\n"
            "  --fps N                frames per second of a headless run (1 to 1000, default 60)\n"
            "  --autopilot            a bot plays, starting rounds through the buttons\n"
+           "  --online               with --autopilot: turn the leaderboard on first (settings, board)\n"
            "  --rounds K             with --autopilot: stop after K finished rounds (default 1)\n"
            "  --aisle ID             the aisle of free rounds (zindle, frozen, produce, checkout)\n"
            "  --mode M               free, daily or party: with --autopilot the bot starts rounds of that\n"
@@ -62,6 +63,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--autopilot") o.autopilot = true;
+        else if (a == "--online") o.online = true;
         else if (a == "--trace") o.trace = true;
         else if (a == "--bench") o.bench = true;
         else if (a == "--dump-store") o.dump_store = true;

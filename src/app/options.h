@@ -13,6 +13,8 @@ struct Options {
     std::string date;
     int fps = 60;
     bool autopilot = false;
+    // With --autopilot: turn the leaderboard on first, through the settings, as a person would.
+    bool online = false;
     int rounds = 1;
     std::string aisle;
     // free, daily or party.

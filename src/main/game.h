@@ -24,7 +24,9 @@
 #include "main/round/shopper.h"
 #include "main/round/store.h"
 #include "platform/input_event.h"
+#include "platform/net.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 
 // A registered tap target of the last drawn frame.
 struct ButtonHit {
@@ -542,8 +544,15 @@ public:
     // =====================================================================
     std::string lb_player;
     std::string lb_code;
-    std::string api_base = "https://skrumble.fun";
+    std::string api_base = SKRUMBLE_API_BASE;
     std::vector<LbRow> lb_rows;
+    int lb_total = 0;
+    // What the post channel is doing: "post", "delete" or "".
+    std::string lb_pending;
+    // The request channels, -1 until start-up opens them (and when the platform has no client).
+    int lb_get = -1;
+    int lb_post = -1;
+    int upd_req = -1;
     std::string lb_status;
     bool lb_del_armed = false;
     std::string lb_view_date;
@@ -556,6 +565,14 @@ public:
     void lb_switch(bool on);
     void lb_delete();
     void open_board(const std::string& from);
+    bool lb_net_ok() const;
+    static std::string lb_board_id(const std::string& date);
+    // Opens the three channels and, unless this is an app-store build, sends the update check.
+    void open_channels();
+    void _on_lb_board(const NetReply& r);
+    void _on_lb_posted(const NetReply& r);
+    void _on_update_info(const NetReply& r);
+    static bool version_newer(const std::string& a, const std::string& b);
 
     // =====================================================================
     // Sound and haptics

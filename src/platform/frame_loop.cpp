@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/game_entry.h"
+#include "platform/net.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -18,6 +19,7 @@ bool FrameLoop::step() {
         return false;
     }
     host_.pump(game_);
+    if (net_) net_->pump();
     FrameTimes f;
     f.dt = host_.elapsed();
     auto a = Clock::now();

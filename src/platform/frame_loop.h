@@ -2,6 +2,7 @@
 #include <vector>
 
 class GameEntry;
+class Net;
 
 // A backend's side of the loop: where input, time and the screen come from.
 class FrameHost {
@@ -37,6 +38,8 @@ class FrameLoop {
 public:
     FrameLoop(GameEntry& game, FrameHost& host) : game_(game), host_(host) {}
     void watch(FrameObserver& o) { observers_.push_back(&o); }
+    // The HTTP client whose completions the loop delivers, between frames, before each update.
+    void serve(Net& net) { net_ = &net; }
     // Runs one frame; false once the game, the host or an observer has ended the loop.
     bool step();
     void run() {
@@ -49,5 +52,6 @@ private:
     GameEntry& game_;
     FrameHost& host_;
     std::vector<FrameObserver*> observers_;
+    Net* net_ = nullptr;
     bool done_ = false;
 };

@@ -2,8 +2,8 @@
 #include "base/commas.h"
 #include "content/twists.h"
 #include "main/game.h"
+#include "main/online/host_of.h"
 
-namespace {
 // The host of a base address such as https://user@host:8443/path.
 std::string host_of(const std::string& url) {
     std::string s = url;
@@ -16,7 +16,6 @@ std::string host_of(const std::string& url) {
     if (auto p = s.find(':'); p != std::string::npos) s = s.substr(0, p);
     return s;
 }
-}  // namespace
 
 std::string Game::share_text() const {
     const RoundResult& r = result;

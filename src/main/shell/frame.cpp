@@ -24,7 +24,7 @@ void Game::startup() {
     vw = pf.view_w;
     vh = pf.view_h;
     if (pf.canvas) font_ok = pf.canvas->load_font(font_path);
-    // The leaderboard channels and the update check arrive with the online features.
+    open_channels();
     build_sound_bank();
     if (pf.device && pf.device->has_display()) build_atlas();
     load_game();

@@ -116,6 +116,7 @@ Platform SdlWindow::platform() {
 void SdlWindow::run(GameEntry& game) {
     last_count_ = SDL_GetPerformanceCounter();
     FrameLoop loop(game, *this);
+    if (net) loop.serve(*net);
     loop.run();
 }
 

@@ -1,0 +1,157 @@
+// The daily leaderboard: the identity, posting, fetching, switching and deleting.
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "content/aisles.h"
+#include "main/game.h"
+#include "main/online/wire_forms.h"
+#include "platform/device.h"
+#include "platform/net.h"
+#include "platform/secure_random.h"
+
+using nlohmann::json;
+
+namespace {
+constexpr const char* GAME_ID = "aisle-zindle-skrumble";
+constexpr const char* UNREACHABLE = "Couldn't reach the leaderboard. No internet?";
+
+// A board row as the service sends it; false when any field has the wrong type.
+bool read_row(const json& j, LbRow& row) {
+    if (!j.is_object()) return false;
+    auto rank = j.find("rank"), name = j.find("name"), score = j.find("score"), you = j.find("you");
+    if (rank == j.end() || !rank->is_number_integer() || name == j.end() || !name->is_string() ||
+        score == j.end() || !score->is_number_integer())
+        return false;
+    if (you != j.end() && !you->is_boolean()) return false;
+    row.rank = rank->get<int>();
+    row.name = name->get<std::string>();
+    row.score = score->get<int>();
+    row.you = you != j.end() && you->get<bool>();
+    return true;
+}
+}  // namespace
+
+bool Game::lb_net_ok() const { return online_on; }
+
+std::string Game::lb_board_id(const std::string& date) { return "daily:" + date; }
+
+void Game::lb_new_identity() {
+    lb_player = secure_random_hex(8);
+    if (lb_player.empty()) std::fprintf(stderr, "skrumble: no cryptographic random source for the player id\n");
+    lb_code = lb_random_code();
+}
+
+void Game::lb_post_daily(int score, const std::string& date) {
+    if (!lb_net_ok() || score <= 0) return;
+    json body = {{"game", GAME_ID},
+                 {"board", lb_board_id(date)},
+                 {"player", lb_player},
+                 {"name_code", lb_code},
+                 {"score", score},
+                 {"version", pf.device && !pf.device->version().empty() ? pf.device->version() : "?"},
+                 {"meta", std::string(aisle_def(daily_aisle(date)).name)}};
+    lb_pending = "post";
+    if (!pf.net || lb_post < 0) return _on_lb_posted(NetReply{});
+    pf.net->cancel(lb_post);
+    // The service checks every field too; a malformed id or date never leaves the phone.
+    if (!is_player_id(lb_player) || !is_iso_date(date)) return _on_lb_posted(NetReply{});
+    pf.net->send(lb_post, "POST", api_base + "/api/scores", body.dump());
+}
+
+void Game::lb_fetch() {
+    lb_rows.clear();
+    if (!lb_net_ok()) return;
+    lb_status = "Loading...";
+    if (!pf.net || lb_get < 0) return _on_lb_board(NetReply{});
+    pf.net->cancel(lb_get);
+    // The date and id go into the address as they are, so only their exact forms may.
+    if (!is_iso_date(lb_view_date) || !is_player_id(lb_player)) return _on_lb_board(NetReply{});
+    pf.net->send(lb_get, "GET",
+                 api_base + "/api/scores?game=" + GAME_ID + "&board=" + lb_board_id(lb_view_date) +
+                     "&player=" + lb_player + "&limit=10",
+                 "");
+}
+
+void Game::_on_lb_board(const NetReply& r) {
+    json j = r.ok && r.status == 200 ? json::parse(r.body, nullptr, false) : json();
+    std::vector<LbRow> rows;
+    bool good = j.is_object() && j.contains("top") && j["top"].is_array() && j.contains("total") &&
+                j["total"].is_number_integer() && j.contains("you") && (j["you"].is_null() || j["you"].is_object());
+    bool you_listed = false;
+    if (good) {
+        for (const json& e : j["top"]) {
+            LbRow row;
+            if (!(good = read_row(e, row))) break;
+            you_listed = you_listed || row.you;
+            rows.push_back(row);
+        }
+    }
+    LbRow mine;
+    if (good && j["you"].is_object() && !(good = read_row(j["you"], mine))) good = false;
+    if (!good) {
+        lb_rows.clear();
+        lb_status = UNREACHABLE;
+        return;
+    }
+    lb_rows = std::move(rows);
+    lb_total = j["total"].get<int>();
+    // The player's own row stands under the top list when the list doesn't hold it. Going by the
+    // service's mark rather than by rank keeps it there when ties share a rank inside the top ten.
+    if (j["you"].is_object() && !you_listed) {
+        mine.you = true;
+        lb_rows.push_back(mine);
+    }
+    lb_status = lb_rows.empty() ? "Nobody yet today. Be the first!"
+                                : std::to_string(lb_total) + " player" + (lb_total == 1 ? "" : "s") + " today";
+}
+
+void Game::_on_lb_posted(const NetReply& r) {
+    std::string was = lb_pending;
+    lb_pending.clear();
+    if (was == "delete") {
+        if (r.ok && r.status == 200) {
+            online_on = false;
+            lb_player.clear();
+            lb_code.clear();
+            lb_rows.clear();
+            lb_status = "Deleted. The leaderboard is off, and this phone has forgotten its old ID.";
+            save_game();
+        } else {
+            lb_status = "Couldn't delete right now. Try again with internet.";
+        }
+        return;
+    }
+    if (screen == "board") lb_fetch();
+}
+
+void Game::lb_switch(bool on) {
+    online_on = on;
+    lb_del_armed = false;
+    if (on) {
+        if (lb_player.empty()) lb_new_identity();
+        if (!daily_date.empty() && daily_date == lb_view_date) lb_post_daily(daily_score, daily_date);
+    }
+    save_game();
+}
+
+void Game::lb_delete() {
+    if (lb_player.empty()) {
+        lb_status = "Nothing to delete.";
+        return;
+    }
+    lb_pending = "delete";
+    lb_status = "Deleting...";
+    if (!pf.net || lb_post < 0 || !is_player_id(lb_player)) return _on_lb_posted(NetReply{});
+    pf.net->cancel(lb_post);
+    pf.net->send(lb_post, "POST", api_base + "/api/scores/delete", json{{"game", GAME_ID}, {"player", lb_player}}.dump());
+}
+
+void Game::open_board(const std::string& from) {
+    lb_back = from;
+    lb_view_date = today();
+    if (from == "results" && result.daily.present) lb_view_date = result.daily.date;
+    lb_del_armed = false;
+    lb_status.clear();
+    screen = "board";
+    lb_fetch();
+}

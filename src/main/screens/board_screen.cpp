@@ -1,0 +1,73 @@
+// The daily leaderboard screen: the opt-in while off, the day's rows while on.
+#include "base/commas.h"
+#include "content/aisles.h"
+#include "content/palette.h"
+#include "content/twists.h"
+#include "crude/kit.h"
+#include "main/game.h"
+#include "content/lb_words.h"
+#include "main/online/host_of.h"
+#include "platform/canvas.h"
+
+namespace {
+void board_head(Game& g, Canvas& cv) {
+    const float tsize = 84;
+    g.wobbly_word("LEADERBOARD", (g.vw - cv.measure("LEADERBOARD", tsize)) * 0.5f, 120, tsize, YELLOW, 8);
+    cv.text("DAILY SKRUMBLE  \u00b7  " + g.lb_view_date, {g.vw * 0.5f, 188}, 32, WHITE, TextAlign::Centre, 5, INK);
+    std::string twist(twist_row(g.daily_twist(g.lb_view_date)).name);
+    if (twist.empty()) twist = "none";
+    cv.text(std::string(g.aisle_def(g.daily_aisle(g.lb_view_date)).name) + "  \u00b7  twist: " + twist,
+            {g.vw * 0.5f, 230}, 26, GREY, TextAlign::Centre, 4, INK);
+}
+
+void board_off(Game& g, Canvas& cv) {
+    const float w = g.vw - 96;
+    const std::string paras[] = {
+        "Off unless you turn it on.",
+        "Turn it on and your scored Daily Skrumble (your first go each day) is sent to " + host_of(g.api_base) +
+            " with a made-up name like \"Wobbly Sprout 42\" and a random ID made on this phone.",
+        "You can't type a name, so nobody can put anything rude on the board. No account, no email, nothing about "
+        "your phone. You can delete your scores any time.",
+    };
+    float y = 300;
+    for (const std::string& p : paras) y += cv.text_wrapped(p, {48, y}, w, 30, WHITE, TextAlign::Left, 4, INK) + 30;
+    if (!g.lb_status.empty())
+        cv.text_wrapped(g.lb_status, {48, g.vh - 420}, w, 28, PINK, TextAlign::Centre, 4, INK);
+    g.button({48, g.vh - 300, w, 120}, "TURN IT ON", "lb_on", true, 60);
+    g.button({48, g.vh - 160, w, 90}, "BACK", "board_back", false, 44);
+}
+
+void board_on(Game& g, Canvas& cv) {
+    const float w = g.vw - 96;
+    cv.text("You are: " + lb_name(g.lb_code), {48, 300}, 32, WHITE, TextAlign::Left, 5, INK);
+    g.button({g.vw - 48 - 170, 262, 170, 60}, "REROLL", "reroll", false, 28);
+    float y = 350;
+    for (const LbRow& row : g.lb_rows) {
+        const Rect r{40, y, g.vw - 80, 58};
+        if (row.you) crude::box(cv, r, crude::mix(PANEL, 0.35f, YELLOW), 4, 700 + row.rank);
+        const Color c = row.you ? YELLOW : WHITE;
+        cv.text(std::to_string(row.rank) + ".", {64, y + 40}, 30, c, TextAlign::Left, 4, INK);
+        cv.text(row.name, {140, y + 40}, 30, c, TextAlign::Left, 4, INK);
+        cv.text(commas(row.score), {g.vw - 64, y + 40}, 30, c, TextAlign::Right, 4, INK);
+        y += 64;
+    }
+    if (!g.lb_status.empty()) cv.text_wrapped(g.lb_status, {48, y + 16}, w, 26, GREY, TextAlign::Centre, 3, INK);
+    if (g.daily_date != g.lb_view_date)
+        cv.text_wrapped("Your scored go will appear here when submitted.", {48, y + 60}, w, 24, GREY,
+                        TextAlign::Centre, 3, INK);
+    const float half = (w - 16) * 0.5f;
+    g.button({48, g.vh - 260, half, 72}, "Turn it off", "lb_off", false, 30);
+    g.button({48 + half + 16, g.vh - 260, half, 72}, g.lb_del_armed ? "Tap again: DELETE" : "Delete my scores",
+             "lb_delete", false, g.lb_del_armed ? 26 : 28);
+    g.button({48, g.vh - 170, w, 100}, "BACK", "board_back", true, 54);
+}
+}  // namespace
+
+void Game::draw_board() {
+    if (!pf.canvas) return;
+    Canvas& cv = *pf.canvas;
+    cv.rect({0, 0, vw, vh}, BG);
+    board_head(*this, cv);
+    if (online_on) board_on(*this, cv);
+    else board_off(*this, cv);
+}
