@@ -41,25 +41,25 @@ void board_on(Game& g, Canvas& cv) {
     const float w = g.vw - 96;
     cv.text("You are: " + lb_name(g.lb_code), {48, 300}, 32, WHITE, TextAlign::Left, 5, INK);
     g.button({g.vw - 48 - 170, 262, 170, 60}, "REROLL", "reroll", false, 28);
-    float y = 350;
+    float y = 336;
     for (const LbRow& row : g.lb_rows) {
-        const Rect r{40, y, g.vw - 80, 58};
+        const Rect r{40, y + 2, g.vw - 80, 50};
         if (row.you) crude::box(cv, r, crude::mix(PANEL, 0.35f, YELLOW), 4, 700 + row.rank);
         const Color c = row.you ? YELLOW : WHITE;
-        cv.text(std::to_string(row.rank) + ".", {64, y + 40}, 30, c, TextAlign::Left, 4, INK);
-        cv.text(row.name, {140, y + 40}, 30, c, TextAlign::Left, 4, INK);
-        cv.text(commas(row.score), {g.vw - 64, y + 40}, 30, c, TextAlign::Right, 4, INK);
-        y += 64;
+        cv.text(std::to_string(row.rank) + ".", {64, y + 38}, 30, c, TextAlign::Left, 4, INK);
+        cv.text(row.name, {140, y + 38}, 30, c, TextAlign::Left, 4, INK);
+        cv.text(commas(row.score), {g.vw - 64, y + 38}, 30, c, TextAlign::Right, 4, INK);
+        y += 54;
     }
-    if (!g.lb_status.empty()) cv.text_wrapped(g.lb_status, {48, y + 16}, w, 26, GREY, TextAlign::Centre, 3, INK);
+    if (!g.lb_status.empty()) cv.text_wrapped(g.lb_status, {48, y + 30}, w, 26, GREY, TextAlign::Centre, 3, INK);
     if (g.daily_date != g.lb_view_date)
-        cv.text_wrapped("Your scored go will appear here when submitted.", {48, y + 60}, w, 24, GREY,
+        cv.text_wrapped("Your scored go will appear here when submitted.", {48, y + 66}, w, 24, GREY,
                         TextAlign::Centre, 3, INK);
     const float half = (w - 16) * 0.5f;
-    g.button({48, g.vh - 260, half, 72}, "Turn it off", "lb_off", false, 30);
-    g.button({48 + half + 16, g.vh - 260, half, 72}, g.lb_del_armed ? "Tap again: DELETE" : "Delete my scores",
+    g.button({48, g.vh - 250, half, 72}, "Turn it off", "lb_off", false, 30);
+    g.button({48 + half + 16, g.vh - 250, half, 72}, g.lb_del_armed ? "Tap again: DELETE" : "Delete my scores",
              "lb_delete", false, g.lb_del_armed ? 26 : 28);
-    g.button({48, g.vh - 170, w, 100}, "BACK", "board_back", true, 54);
+    g.button({48, g.vh - 160, w, 96}, "BACK", "board_back", true, 54);
 }
 }  // namespace
 
