@@ -13,7 +13,7 @@
 #include "app/reports.h"
 #include "app/round_watch.h"
 #include "app/sound_dump.h"
-#include "app/update_watch.h"
+#include "app/online_watch.h"
 #include "main/game.h"
 #include "platform/curl_net.h"
 #include "platform/frame_loop.h"
@@ -125,8 +125,8 @@ int run_headless(const Options& o) {
     HeadlessHost host(screen, device, 1.0f / static_cast<float>(o.fps));
     FrameLoop loop(entry, host);
     loop.serve(net);
-    UpdateWatch update(g);
-    loop.watch(update);
+    OnlineWatch online(g);
+    loop.watch(online);
     RoundWatch rounds(o, g, bot);
     BenchWatch bench(g, rounds);
     if (o.bench) loop.watch(bench);
@@ -143,7 +143,7 @@ int run_headless(const Options& o) {
         net.wait(50);
         net.pump();
     }
-    update.check();
+    online.check();
 
     if (rounds.status() != 0) return rounds.status();
     if (capture) {

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "platform/frame_loop.h"
+
+class Game;
+
+// Reports what the online features decided, one JSON line each: {"event":"update",...} once,
+// when the start-up check has put a notice up, and {"event":"board",...} whenever a board
+// fetch, post or deletion has settled the board screen's status.
+class OnlineWatch : public FrameObserver {
+public:
+    explicit OnlineWatch(const Game& g) : g_(g) {}
+    bool after_frame(const FrameTimes&) override {
+        check();
+        return true;
+    }
+    void check();
+
+private:
+    const Game& g_;
+    bool update_printed_ = false;
+    std::string status_;
+};
