@@ -9,11 +9,7 @@
 void Game::update_aisle(float) {}
 bool Game::in_freezer() const { return false; }
 Rect Game::mist_zone() const { return {mist.side == 0 ? 70.0f : 430.0f, mist.y, 220.0f, 240.0f}; }
-void Game::update_restock(float) {}
-void Game::update_mop(float) {}
-void Game::refill(int) {}
 void Game::update_powers(float) {}
-void Game::update_dad(float) {}
 void Game::check_section_clear(int, Vec2, Vec2) {}
 void Game::drop_prize(Vec2) {}
 void Game::topple_later(int) {}
@@ -27,16 +23,6 @@ void Game::clear_trip() {
 std::string Game::daily_aisle(const std::string&) const { return "zindle"; }
 uint64_t Game::daily_seed(const std::string&) const { return 0; }
 std::string Game::daily_twist(const std::string&) const { return ""; }
-
-Vec2 Game::restock_spot(int section) const {
-    auto it = sections.find(section);
-    if (it == sections.end() || it->second.empty()) return {};
-    Vec2 mean;
-    for (const Slot& s : it->second) mean += s.p;
-    mean = mean / static_cast<float>(it->second.size()) + it->second.front().face * 44.0f;
-    mean.x = mean.x < 360.0f ? std::clamp(mean.x, 90.0f, 280.0f) : std::clamp(mean.x, 440.0f, 630.0f);
-    return mean;
-}
 
 // The shop, badges, daily challenge, trip, party and leaderboard: just enough for
 // their buttons to lead where they will lead.
