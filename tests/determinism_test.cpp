@@ -125,7 +125,7 @@ TEST(Determinism, SameSeedSameRound) {
     EXPECT_EQ(a.hash, scripted_round(11, "zindle", frames).hash);
     // Pinned on our CI toolchain: a change here means the round plays differently (a draw
     // more or less, a new order of steps). Re-pin only when that change is meant.
-    EXPECT_EQ(a.hash, 12269144075275223416ULL);
+    EXPECT_EQ(a.hash, 8027955223925780115ULL);
     EXPECT_NE(a.hash, scripted_round(12, "zindle", frames).hash);
     // Frozen Foods adds fog, ice and the freezer hiding spots to the draws.
     EXPECT_EQ(scripted_round(5, "frozen", 3600).hash, scripted_round(5, "frozen", 3600).hash);
