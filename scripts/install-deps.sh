@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build, run and test the game.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config
+packages=(build-essential clang cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libcurl4-openssl-dev nlohmann-json3-dev libtomlplusplus-dev libstb-dev
   libgtest-dev googletest)
 missing=()

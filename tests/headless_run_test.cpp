@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "app/headless_run.h"
 #include "cli_run.h"
 #include "test_game.h"
 
@@ -54,6 +55,27 @@ TEST(HeadlessRun, AutopilotTracesEverySecondAndReportsTheRound) {
     EXPECT_TRUE(std::filesystem::exists(data + "/save.cfg"));
     EXPECT_FALSE(std::filesystem::exists(home.file("xdg")));
     EXPECT_FALSE(std::filesystem::exists(home.file(".local")));
+}
+
+TEST(HeadlessRun, LockedAisleIsRefused) {
+    ScratchDir home;
+    const std::string data = home.file("data");
+    const std::string run = "--headless --fps 10 --aisle frozen --data-dir '" + data + "'";
+    EXPECT_EQ(run_cli(run, home.path).status, 2);
+    {
+        TestRig rig(1, data);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(aisle_playable(rig.g(), "frozen"));
+        const int need = rig.g().aisle_def("frozen").stars;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "skrumble: --aisle frozen: that aisle is still locked in this save (it opens at " +
+                      std::to_string(need) + " stars; the save has 0)\n");
+        EXPECT_TRUE(aisle_playable(rig.g(), "zindle"));
+        // Once the save holds the stars, the same run plays.
+        rig.g().stars_ever = need;
+        rig.g().save_game();
+    }
+    EXPECT_EQ(run_cli(run, home.path).status, 0);
 }
 
 TEST(HeadlessRun, DumpStoreListsTheWholeSetUp) {

@@ -150,6 +150,27 @@ TEST(SaveFile, DamagedSaveFallsBackToTheBackup) {
     }
 }
 
+TEST(SaveFile, HandEditedSaveWithStrayEntriesLoadsItsOwnProgress) {
+    // A newer save with notes written above its first section; the older backup must stay unused.
+    ScratchDir dir;
+    good_save(dir);  // 3 rounds, becomes the backup below
+    {
+        TestRig rig(1, dir.path);
+        rig.g().rounds_played = 9;
+        rig.g().save_game();
+    }
+    write_text(dir.file("save.cfg"), "note = \"x\"\nedited = 2026-12-30\n" + read_text(dir.file("save.cfg")));
+    TestRig rig(1, dir.path);
+    Game& g = rig.g();
+    EXPECT_EQ(g.rounds_played, 9);
+    EXPECT_EQ(g.stickers, 555);
+    // The next save goes on from the file and rotates it, notes and all, into the backup.
+    g.rounds_played = 10;
+    g.save_game();
+    EXPECT_NE(read_text(dir.file("save.cfg.bak")).find("note = "), std::string::npos);
+    EXPECT_EQ(TestRig(1, dir.path).g().rounds_played, 10);
+}
+
 TEST(SaveFile, BothFilesDamagedStartsFreshWithDefaultSettings) {
     ScratchDir dir;
     write_text(dir.file("save.cfg"), "[progress\nchaos = ");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_adapter.h"
 #include "app/headless_run.h"
 #include "app/options.h"
 #include "main/game.h"
@@ -28,8 +29,10 @@ int run_window(const Options& o) {
     g.seed = o.seed.value_or(0);
     g.font_path = SKRUMBLE_FONT_PATH;
     g.startup();
+    if (!o.aisle.empty() && !aisle_playable(g, o.aisle)) return 2;
     if (!o.aisle.empty()) g.aisle = o.aisle;
-    window.run(g);
+    GameAdapter entry(g);
+    window.run(entry);
     return 0;
 }
 }  // namespace

@@ -1,22 +1,22 @@
 #include "app/headless_run.h"
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <iostream>
-#include <vector>
-
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/autopilot.h"
+#include "app/bench_watch.h"
 #include "app/capture.h"
-#include "app/frame_stats.h"
+#include "app/game_adapter.h"
+#include "app/live_capture.h"
 #include "app/options.h"
 #include "app/reports.h"
+#include "app/round_watch.h"
 #include "app/sound_dump.h"
 #include "main/game.h"
+#include "platform/frame_loop.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/headless_host.h"
 #include "platform/headless/headless_keys.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/soft_screen.h"
@@ -29,12 +29,15 @@ using Clock = std::chrono::steady_clock;
 double micros(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::micro>(b - a).count();
 }
-
-// Without the autopilot a headless run shows the title for this long and exits.
-constexpr double IDLE_SECONDS = 10.0;
-// A round never lasts longer than this in game time; past it the run is stuck.
-constexpr double ROUND_LIMIT_SECONDS = 400.0;
 }  // namespace
+
+bool aisle_playable(const Game& g, const std::string& id) {
+    const AisleDef& a = g.aisle_def(id);
+    if (g.aisle_open(a)) return true;
+    std::fprintf(stderr, "skrumble: --aisle %s: that aisle is still locked in this save (it opens at %d stars; the save has %d)\n",
+                 id.c_str(), a.stars, g.stars_ever);
+    return false;
+}
 
 int run_headless(const Options& o) {
     // The dump needs no game: only the synthesizer and a generator for its noise.
@@ -80,6 +83,8 @@ int run_headless(const Options& o) {
     auto t0 = Clock::now();
     g.startup();
     double startup_us = micros(t0, Clock::now());
+    // A store dump only describes the aisle, so it may show a locked one; a run plays it.
+    if (!o.aisle.empty() && !o.dump_store && !aisle_playable(g, o.aisle)) return 2;
     if (!o.aisle.empty()) g.aisle = o.aisle;
 
     if (o.dump_store) {
@@ -91,115 +96,26 @@ int run_headless(const Options& o) {
     Autopilot bot(g, g.seed);
     bot.rounds_left = o.autopilot ? o.rounds : 0;
     bot.aisle = o.aisle;
-    const float dt = 1.0f / static_cast<float>(o.fps);
-    FrameStats update_cost, draw_cost, raster_cost;
-    int finished = 0;
-    int last_trace = -1;
-    bool in_round = false;
-    double idle_time = 0.0;
-    double round_time = 0.0;
-    std::vector<double> second;
-    int busy_sec = -1, busiest_at = -1;
-    double busiest_p99 = 0.0;
-
-    while (!device.quit) {
-        auto a = Clock::now();
-        g.frame(dt);
-        auto b = Clock::now();
-        screen.begin_frame();
-        auto b2 = Clock::now();
-        g.draw();
-        auto c = Clock::now();
-        screen.end_frame();
-        auto d = Clock::now();
-        update_cost.add(micros(a, b));
-        draw_cost.add(micros(b2, c));
-        raster_cost.add(micros(b, b2) + micros(c, d));
-        if (in_round && g.screen == "play") {
-            // The busiest second of the round: the worst p99 of update plus draw within one second.
-            int sec = static_cast<int>(std::floor(g.elapsed));
-            if (sec != busy_sec && !second.empty()) {
-                std::sort(second.begin(), second.end());
-                double p99 = second[static_cast<std::size_t>(0.99 * static_cast<double>(second.size() - 1))];
-                if (p99 > busiest_p99) {
-                    busiest_p99 = p99;
-                    busiest_at = busy_sec;
-                }
-                second.clear();
-            }
-            busy_sec = sec;
-            second.push_back(micros(a, b) + micros(b2, c));
-        }
-        if (live_capture && g.screen == "play" && g.elapsed >= *o.at) {
-            // The pause card and the intro card are shown over this very moment.
-            if (o.capture == "paused" || o.capture == "intro") g.screen = o.capture;
-            screen.set_raster(true);
-            screen.canvas().set_tessellate(true);
-            screen.begin_frame();
-            if (live_def->draw) live_def->draw(g, screen.canvas());
-            else g.draw();
-            screen.end_frame();
-            if (!screen.write_png(o.out)) {
-                std::cerr << "skrumble: cannot write " << o.out << "\n";
-                return 1;
-            }
-            return 0;
-        }
-
-        bool playing = g.screen == "play" || g.screen == "paused";
-        if (playing && !in_round) {
-            in_round = true;
-            last_trace = -1;
-            round_time = 0.0;
-            idle_time = 0.0;
-        }
-        if (in_round) {
-            round_time += dt;
-            int sec = static_cast<int>(std::floor(g.elapsed));
-            if (o.trace && g.screen == "play" && sec > last_trace) {
-                last_trace = sec;
-                std::cout << trace_report(g) << '\n';
-            }
-            if (!playing) {
-                in_round = false;
-                ++finished;
-                std::cout << round_report(g) << std::endl;
-                if (bot.rounds_left > 0) --bot.rounds_left;
-                if (o.autopilot && finished >= o.rounds) break;
-            } else if (round_time > ROUND_LIMIT_SECONDS) {
-                std::cerr << "skrumble: a round did not finish within " << ROUND_LIMIT_SECONDS << " s\n";
-                return 1;
-            }
-        } else {
-            idle_time += dt;
-            if (!o.autopilot && idle_time >= IDLE_SECONDS) break;
-            if (o.autopilot && idle_time >= ROUND_LIMIT_SECONDS) {
-                std::cerr << "skrumble: the autopilot could not start a round from " << g.screen << "\n";
-                return 1;
-            }
-        }
-        if (o.autopilot) bot.step(dt);
+    GameAdapter entry(g);
+    HeadlessHost host(screen, device, 1.0f / static_cast<float>(o.fps));
+    FrameLoop loop(entry, host);
+    RoundWatch rounds(o, g, bot);
+    BenchWatch bench(g, rounds);
+    if (o.bench) loop.watch(bench);
+    std::optional<LiveCapture> capture;
+    if (live_def) {
+        capture.emplace(g, screen, *live_def, *o.at, o.out);
+        loop.watch(*capture);
     }
+    loop.watch(rounds);
+    loop.run();
 
-    if (live_capture) {
-        std::cerr << "skrumble: the run ended before round time " << *o.at << " s; nothing captured\n";
-        return 1;
+    if (rounds.status() != 0) return rounds.status();
+    if (capture) {
+        if (!capture->taken())
+            std::cerr << "skrumble: the run ended before round time " << *o.at << " s; nothing captured\n";
+        return capture->status();
     }
-    if (o.bench) {
-        nlohmann::ordered_json j;
-        j["event"] = "bench";
-        j["frames"] = update_cost.count();
-        j["update_us"] = {{"mean", update_cost.mean()}, {"p99", update_cost.p99()}, {"max", update_cost.max()}};
-        j["draw_us"] = {{"mean", draw_cost.mean()}, {"p99", draw_cost.p99()}, {"max", draw_cost.max()}};
-        j["raster_us"] = {{"mean", raster_cost.mean()}, {"p99", raster_cost.p99()}, {"max", raster_cost.max()}};
-        const CanvasStats& cs = screen.canvas().stats();
-        double frames = static_cast<double>(std::max<long long>(cs.frames, 1));
-        j["vertices_per_frame"] = static_cast<double>(cs.vertices) / frames;
-        j["batches_per_frame"] = static_cast<double>(cs.batches) / frames;
-        j["glyph_resets"] = cs.glyph_resets;
-        j["busiest_second"] = {{"elapsed", busiest_at}, {"update_draw_p99_us", busiest_p99}};
-        j["startup_us"] = startup_us;
-        std::cout << j.dump() << std::endl;
-    }
+    if (o.bench) std::cout << bench.report(screen.canvas().stats(), startup_us) << std::endl;
     return 0;
 }

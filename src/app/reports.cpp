@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/aisle_rules.h"
+#include "content/store_layout.h"
+#include "content/toddler_rules.h"
 #include "main/game.h"
 
 using nlohmann::ordered_json;
@@ -21,6 +24,22 @@ ordered_json stats_json(const Game& g) {
     ordered_json out = ordered_json::object();
     for (const auto& [name, value] : g.stats.entries()) out[name] = value;
     return out;
+}
+// The aisle's hazards as set up: fog puffs (Frozen Foods), the misters, the cashier and
+// the belt (The Checkout; null elsewhere).
+void aisle_json(const Game& g, ordered_json& j) {
+    ordered_json fog = ordered_json::array();
+    for (const FogBlob& f : g.fog) fog.push_back({{"p", vec(f.p)}, {"r", f.r}, {"v", vec(f.v)}});
+    j["fog"] = fog;
+    j["mist"] = {{"side", g.mist.side}, {"y", g.mist.y}, {"t", g.mist.t}, {"next", g.mist.next},
+                 {"zone", rect(g.mist_zone())}};
+    j["cashier"] = {{"p", vec(CASHIER_P)}, {"cd", g.cashier.cd}, {"say", g.cashier.say},
+                    {"say_t", g.cashier.say_t}, {"ph", g.cashier.ph}, {"range", CASHIER_RANGE},
+                    {"half", CASHIER_HALF}};
+    if (g.aisle == "checkout")
+        j["belt"] = {{"r", rect(BELT)}, {"speed", BELT_SPEED}, {"scan_y", SCAN_Y}, {"scan_cd", g.scan_cd}};
+    else
+        j["belt"] = nullptr;
 }
 }  // namespace
 
@@ -95,5 +114,6 @@ std::string store_report(const Game& g) {
                                 return r;
                             }()}});
     j["shoppers"] = shoppers;
+    aisle_json(g, j);
     return j.dump();
 }

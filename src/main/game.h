@@ -336,6 +336,14 @@ public:
     bool in_freezer() const;
     // The zone the mister's current spray covers.
     Rect mist_zone() const;
+    // Steps of update_aisle, one per hazard.
+    void update_fog(float dt);
+    void update_freezer_hide();
+    void update_mist(float dt);
+    void update_belt(float dt);
+    void update_cashier(float dt);
+    // The cashier's own sight: her cone down the belt, blocked by shelves.
+    bool cashier_sees() const;
 
     // =====================================================================
     // Restock crew and mop-bot

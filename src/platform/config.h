@@ -14,6 +14,10 @@ struct ConfigValue {
     std::vector<std::string> list;
     std::vector<std::pair<std::string, ConfigValue>> table;
 
+    // Declared, so the member checks wait until the type is complete (clang refuses the implicit one
+    // while the table's pairs still name an incomplete ConfigValue).
+    ConfigValue() = default;
+
     static ConfigValue of_int(long long v);
     static ConfigValue of_bool(bool v);
     static ConfigValue of_text(std::string v);

@@ -228,8 +228,9 @@ bool TomlConfigStore::load(const std::string& name, Config& out) {
     }
     Config cfg;
     for (const auto& [sec_name, node] : doc) {
+        // A key outside any section is someone's note, not damage: the sections still hold the save.
         const toml::table* sec = node.as_table();
-        if (!sec) return false;
+        if (!sec) continue;
         cfg.section(std::string(sec_name.str()));
         for (const auto& [k, child] : *sec) {
             ConfigValue v;

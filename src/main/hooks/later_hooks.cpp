@@ -1,4 +1,4 @@
-// Features that come in later releases: aisle hazards, restocking, the mop-bot,
+// Features that come in later releases: restocking, the mop-bot,
 // powers, Dad, the daily challenge and parties. Each step is a no-op until then.
 #include <algorithm>
 #include <cstdlib>
@@ -6,9 +6,6 @@
 #include "main/game.h"
 #include "platform/device.h"
 
-void Game::update_aisle(float) {}
-bool Game::in_freezer() const { return false; }
-Rect Game::mist_zone() const { return {mist.side == 0 ? 70.0f : 430.0f, mist.y, 220.0f, 240.0f}; }
 void Game::update_powers(float) {}
 void Game::check_section_clear(int, Vec2, Vec2) {}
 void Game::drop_prize(Vec2) {}

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "main/game.h"
+#include "platform/game_entry.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/null_audio.h"
@@ -112,76 +112,88 @@ Platform SdlWindow::platform() {
     return p;
 }
 
-void SdlWindow::run(Game& game) {
-    Uint64 last = SDL_GetPerformanceCounter();
+void SdlWindow::run(GameEntry& game) {
+    last_count_ = SDL_GetPerformanceCounter();
+    FrameLoop loop(game, *this);
+    loop.run();
+}
+
+bool SdlWindow::quitting() const { return device_->quit; }
+
+float SdlWindow::elapsed() {
+    Uint64 now = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!device_->quit) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            InputEvent ev;
-            switch (e.type) {
-                case SDL_QUIT: game.on_lifecycle(Lifecycle::Quit); device_->quit = true; break;
-                case SDL_APP_WILLENTERBACKGROUND: game.on_lifecycle(Lifecycle::Pause); break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game.on_lifecycle(Lifecycle::FocusLost);
+    float dt = static_cast<float>(static_cast<double>(now - last_count_) / freq);
+    last_count_ = now;
+    return dt;
+}
+
+void SdlWindow::begin_draw() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    canvas_->set_pixel_ratio(std::min(sx, sy));
+    canvas_->begin_frame();
+}
+
+void SdlWindow::end_draw() {
+    canvas_->end_frame();
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::pump(GameEntry& game) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        InputEvent ev;
+        switch (e.type) {
+            case SDL_QUIT: game.on_lifecycle(Lifecycle::Quit); device_->quit = true; break;
+            case SDL_APP_WILLENTERBACKGROUND: game.on_lifecycle(Lifecycle::Pause); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game.on_lifecycle(Lifecycle::FocusLost);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+                ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchUp;
+                ev.index = 0;
+                ev.pos = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                game.on_input(ev);
+                break;
+            case SDL_MOUSEMOTION:
+                if (!(e.motion.state & SDL_BUTTON_LMASK) || e.motion.which == SDL_TOUCH_MOUSEID) break;
+                ev.kind = InputEvent::Kind::TouchMove;
+                ev.index = 0;
+                ev.pos = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+                game.on_input(ev);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                ev.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::TouchDown
+                          : e.type == SDL_FINGERUP ? InputEvent::Kind::TouchUp
+                                                   : InputEvent::Kind::TouchMove;
+                // Fingers follow the mouse's index 0, so a tablet with a mouse still works.
+                ev.index = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
+                ev.pos = finger_to_view(e.tfinger.x, e.tfinger.y);
+                game.on_input(ev);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+                    if (e.type == SDL_KEYDOWN && e.key.repeat == 0) game.on_lifecycle(Lifecycle::Back);
                     break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
-                    ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchUp;
-                    ev.index = 0;
-                    ev.pos = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-                    game.on_input(ev);
+                }
+                ev.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+                ev.key = key_from_sdl(e.key.keysym.sym);
+                ev.repeat = e.key.repeat != 0;
+                if (ev.key == Key::F11 && ev.kind == InputEvent::Kind::KeyDown && !ev.repeat) {
+                    device_->toggle_fullscreen();
                     break;
-                case SDL_MOUSEMOTION:
-                    if (!(e.motion.state & SDL_BUTTON_LMASK) || e.motion.which == SDL_TOUCH_MOUSEID) break;
-                    ev.kind = InputEvent::Kind::TouchMove;
-                    ev.index = 0;
-                    ev.pos = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-                    game.on_input(ev);
-                    break;
-                case SDL_FINGERDOWN:
-                case SDL_FINGERUP:
-                case SDL_FINGERMOTION:
-                    ev.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::TouchDown
-                              : e.type == SDL_FINGERUP ? InputEvent::Kind::TouchUp
-                                                       : InputEvent::Kind::TouchMove;
-                    // Fingers follow the mouse's index 0, so a tablet with a mouse still works.
-                    ev.index = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-                    ev.pos = finger_to_view(e.tfinger.x, e.tfinger.y);
-                    game.on_input(ev);
-                    break;
-                case SDL_KEYDOWN:
-                case SDL_KEYUP:
-                    if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-                        if (e.type == SDL_KEYDOWN && e.key.repeat == 0) game.on_lifecycle(Lifecycle::Back);
-                        break;
-                    }
-                    ev.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-                    ev.key = key_from_sdl(e.key.keysym.sym);
-                    ev.repeat = e.key.repeat != 0;
-                    if (ev.key == Key::F11 && ev.kind == InputEvent::Kind::KeyDown && !ev.repeat) {
-                        device_->toggle_fullscreen();
-                        break;
-                    }
-                    game.on_input(ev);
-                    break;
-                default: break;
-            }
+                }
+                game.on_input(ev);
+                break;
+            default: break;
         }
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(static_cast<double>(now - last) / freq);
-        last = now;
-        game.frame(dt);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        float sx = 1.0f, sy = 1.0f;
-        SDL_RenderGetScale(renderer_, &sx, &sy);
-        canvas_->set_pixel_ratio(std::min(sx, sy));
-        canvas_->begin_frame();
-        game.draw();
-        canvas_->end_frame();
-        SDL_RenderPresent(renderer_);
-        if (game.quit_requested) device_->quit = true;
     }
 }

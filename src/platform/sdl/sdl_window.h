@@ -2,9 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/frame_loop.h"
 #include "platform/platform.h"
 
-class Game;
+class GameEntry;
 struct SDL_Window;
 struct SDL_Renderer;
 class SdlDevice;
@@ -14,7 +15,7 @@ class Audio;
 class ConfigStore;
 
 // The windowed backend: a resizable portrait window showing the 720 x 1280 canvas letterboxed.
-class SdlWindow {
+class SdlWindow : public FrameHost {
 public:
     SdlWindow();
     ~SdlWindow();
@@ -25,7 +26,13 @@ public:
     bool open(std::string& error);
     Platform platform();
     // Runs frames until the game or the window asks to quit.
-    void run(Game& game);
+    void run(GameEntry& game);
+
+    void pump(GameEntry& game) override;
+    float elapsed() override;
+    void begin_draw() override;
+    void end_draw() override;
+    bool quitting() const override;
 
     std::string date_override;
     // Where save.cfg lives; empty for the per-user data directory.
@@ -39,4 +46,5 @@ private:
     std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<ConfigStore> config_;
+    unsigned long long last_count_ = 0;
 };

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/frame_stats.h"
+#include "platform/frame_loop.h"
+
+class Game;
+class RoundWatch;
+struct CanvasStats;
+
+// Collects frame costs for the bench line, and the busiest second of play.
+class BenchWatch final : public FrameObserver {
+public:
+    BenchWatch(const Game& g, const RoundWatch& rounds) : g_(g), rounds_(rounds) {}
+    bool after_frame(const FrameTimes& f) override;
+    // The {"event":"bench"} line.
+    std::string report(const CanvasStats& cs, double startup_us) const;
+
+private:
+    const Game& g_;
+    const RoundWatch& rounds_;
+    FrameStats update_cost_, draw_cost_, raster_cost_;
+    std::vector<double> second_;
+    int busy_sec_ = -1, busiest_at_ = -1;
+    double busiest_p99_ = 0.0;
+};

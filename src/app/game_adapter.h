@@ -1,0 +1,19 @@
+#pragma once
+#include "main/game.h"
+#include "platform/game_entry.h"
+
+// Hands a backend the game's entry points and nothing else.
+class GameAdapter final : public GameEntry {
+public:
+    explicit GameAdapter(Game& g) : g_(g) {}
+    void startup() override { g_.startup(); }
+    void frame(float elapsed_s) override { g_.frame(elapsed_s); }
+    void draw() override { g_.draw(); }
+    void on_input(const InputEvent& ev) override { g_.on_input(ev); }
+    void on_lifecycle(Lifecycle kind) override { g_.on_lifecycle(kind); }
+    bool quit_requested() const override { return g_.quit_requested; }
+    std::string screen_name() const override { return g_.screen; }
+
+private:
+    Game& g_;
+};

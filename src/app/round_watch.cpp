@@ -1,0 +1,56 @@
+#include "app/round_watch.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "app/autopilot.h"
+#include "app/options.h"
+#include "app/reports.h"
+#include "main/game.h"
+
+namespace {
+// Without the autopilot a headless run shows the title for this long and exits.
+constexpr double IDLE_SECONDS = 10.0;
+// A round never lasts longer than this in game time; past it the run is stuck.
+constexpr double ROUND_LIMIT_SECONDS = 400.0;
+}  // namespace
+
+bool RoundWatch::after_frame(const FrameTimes& f) {
+    const float dt = f.dt;
+    bool playing = g_.screen == "play" || g_.screen == "paused";
+    if (playing && !in_round_) {
+        in_round_ = true;
+        last_trace_ = -1;
+        round_time_ = 0.0;
+        idle_time_ = 0.0;
+    }
+    if (in_round_) {
+        round_time_ += dt;
+        int sec = static_cast<int>(std::floor(g_.elapsed));
+        if (o_.trace && g_.screen == "play" && sec > last_trace_) {
+            last_trace_ = sec;
+            std::cout << trace_report(g_) << '\n';
+        }
+        if (!playing) {
+            in_round_ = false;
+            ++finished_;
+            std::cout << round_report(g_) << std::endl;
+            if (bot_.rounds_left > 0) --bot_.rounds_left;
+            if (o_.autopilot && finished_ >= o_.rounds) return false;
+        } else if (round_time_ > ROUND_LIMIT_SECONDS) {
+            std::cerr << "skrumble: a round did not finish within " << ROUND_LIMIT_SECONDS << " s\n";
+            status_ = 1;
+            return false;
+        }
+    } else {
+        idle_time_ += dt;
+        if (!o_.autopilot && idle_time_ >= IDLE_SECONDS) return false;
+        if (o_.autopilot && idle_time_ >= ROUND_LIMIT_SECONDS) {
+            std::cerr << "skrumble: the autopilot could not start a round from " << g_.screen << "\n";
+            status_ = 1;
+            return false;
+        }
+    }
+    if (o_.autopilot) bot_.step(dt);
+    return true;
+}

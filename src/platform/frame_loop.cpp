@@ -1,0 +1,43 @@
+#include "platform/frame_loop.h"
+
+#include <chrono>
+
+#include "platform/game_entry.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double micros(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::micro>(b - a).count();
+}
+}  // namespace
+
+bool FrameLoop::step() {
+    if (done_ || host_.quitting()) {
+        done_ = true;
+        return false;
+    }
+    host_.pump(game_);
+    FrameTimes f;
+    f.dt = host_.elapsed();
+    auto a = Clock::now();
+    game_.frame(f.dt);
+    auto b = Clock::now();
+    host_.begin_draw();
+    auto c = Clock::now();
+    game_.draw();
+    auto d = Clock::now();
+    host_.end_draw();
+    auto e = Clock::now();
+    f.update_us = micros(a, b);
+    f.draw_us = micros(c, d);
+    f.raster_us = micros(b, c) + micros(d, e);
+    for (FrameObserver* o : observers_) {
+        if (!o->after_frame(f)) {
+            done_ = true;
+            break;
+        }
+    }
+    if (game_.quit_requested()) done_ = true;
+    return !done_;
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <vector>
+
+class GameEntry;
+
+// A backend's side of the loop: where input, time and the screen come from.
+class FrameHost {
+public:
+    virtual ~FrameHost() = default;
+    // Hands the input and lifecycle events that arrived since the last frame to the game.
+    virtual void pump(GameEntry&) {}
+    // Seconds since the previous frame.
+    virtual float elapsed() = 0;
+    virtual void begin_draw() {}
+    virtual void end_draw() {}
+    virtual bool quitting() const { return false; }
+};
+
+// What one frame cost, in microseconds; raster is the host's begin and end of drawing.
+struct FrameTimes {
+    float dt = 0.0f;
+    double update_us = 0.0;
+    double draw_us = 0.0;
+    double raster_us = 0.0;
+};
+
+// Watches the loop from outside (benches, traces, captures, the autopilot).
+class FrameObserver {
+public:
+    virtual ~FrameObserver() = default;
+    // After every drawn frame, in the order the observers were added; false stops the loop.
+    virtual bool after_frame(const FrameTimes& f) = 0;
+};
+
+// The one frame loop of every backend: input, update, draw, then the observers.
+class FrameLoop {
+public:
+    FrameLoop(GameEntry& game, FrameHost& host) : game_(game), host_(host) {}
+    void watch(FrameObserver& o) { observers_.push_back(&o); }
+    // Runs one frame; false once the game, the host or an observer has ended the loop.
+    bool step();
+    void run() {
+        while (step()) {
+        }
+    }
+    bool done() const { return done_; }
+
+private:
+    GameEntry& game_;
+    FrameHost& host_;
+    std::vector<FrameObserver*> observers_;
+    bool done_ = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "platform/input_event.h"
+
+// The game as a backend sees it: its entry points and whether it is done. Backends know
+// nothing more of the game than this.
+class GameEntry {
+public:
+    virtual ~GameEntry() = default;
+    virtual void startup() = 0;
+    virtual void frame(float elapsed_s) = 0;
+    virtual void draw() = 0;
+    virtual void on_input(const InputEvent& ev) = 0;
+    virtual void on_lifecycle(Lifecycle kind) = 0;
+    virtual bool quit_requested() const = 0;
+    // The screen being shown, by name, for backends that report it to a test.
+    virtual std::string screen_name() const = 0;
+};
