@@ -33,7 +33,7 @@ private:
     // them, push sections over, charge the displays, grab floor snacks.
     Vec2 plan_move(float dt);
     // What the brain is doing: heading for dest_ along path_, then leaning with lean_.
-    enum class Task { Sweep, Push, Display, Snack };
+    enum class Task { Sweep, Push, Display, Snack, Prize };
     void pick_task();
     bool pick_snack();
     bool pick_push();
@@ -45,6 +45,11 @@ private:
     void act(float dt);
     void brown_down();
     void brown_up();
+    // Prizes and boost offers: go for a prize it can reach safely; read the cards of
+    // an offer for a moment, then tap one (true while an offer is up).
+    bool pick_prize();
+    bool prize_gone() const;
+    bool take_offer(float dt);
     // Layered over plan_move: freeze when Mum looks up, after a human reaction time, and
     // now and then miss her look altogether; run from her when she hunts.
     Vec2 caution(Vec2 wish, float dt);
@@ -74,4 +79,6 @@ private:
     float react_ = 0.0f;
     bool miss_ = false;
     std::string last_screen_;
+    Vec2 prize_at_;
+    float read_t_ = -1.0f;  // time left reading the offer's cards, -1 when none is up
 };
