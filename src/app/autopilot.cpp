@@ -85,7 +85,7 @@ void Autopilot::step(float dt) {
     const std::string& s = g_.screen;
     if (s == "play") {
         act(dt);
-        steer(caution(plan_move(dt), dt));
+        steer(caution(glide(plan_move(dt), dt), dt));
         return;
     }
     if (screen_t_ < MENU_PAUSE) return;
