@@ -161,3 +161,16 @@ TEST(Determinism, DumpedStoreIsPinned) {
     EXPECT_EQ(j["items"].size(), 234u);
     EXPECT_EQ(h.h, 4814332323083977451ULL);
 }
+
+TEST(Determinism, DailyStoreIsPinned) {
+    // Every player in the world builds this store on that date, whatever the seed or the
+    // data directory; its fingerprint must never move between builds or machines.
+    ScratchDir dir;
+    CliResult r = run_cli("--dump-store --mode daily --date 2026-12-03 --seed 5 --data-dir '" + dir.path + "'", dir.path);
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 1u);
+    auto j = nlohmann::json::parse(r.lines[0]);
+    EXPECT_EQ(j["aisle"], "produce");
+    EXPECT_EQ(j["twist"], "bananas");
+    EXPECT_EQ(j["setup"], "1595e1dc39c0a56f");
+}

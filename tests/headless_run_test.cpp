@@ -121,6 +121,48 @@ TEST(HeadlessRun, BadValueExitsTwoAndHelpListsEverySwitch) {
     std::string text;
     for (const std::string& l : help.lines) text += l + "\n";
     for (const char* sw : {"--headless", "--seed", "--data-dir", "--api", "--date", "--fps", "--autopilot", "--rounds",
-                           "--aisle", "--trace", "--bench", "--dump-store", "--dump-sounds", "--capture", "--help"})
+                           "--aisle", "--trace", "--bench", "--dump-store", "--dump-sounds", "--capture", "--help",
+                           "--mode", "--players"})
         EXPECT_NE(text.find(sw), std::string::npos) << sw;
+}
+
+TEST(HeadlessRun, DailyRoundsAreTheDumpedStoreOfTheirDate) {
+    ScratchDir home;
+    const std::string data = "--data-dir '" + home.file("data") + "'";
+    // The daily button refuses a player who has never finished a round; so does the switch.
+    EXPECT_EQ(run_cli("--headless --autopilot --mode daily " + data, home.path).status, 2);
+
+    CliResult dump = run_cli("--dump-store --mode daily --date 2027-01-04 " + data, home.path);
+    ASSERT_EQ(dump.lines.size(), 1u);
+    json store = json::parse(dump.lines[0]);
+    EXPECT_EQ(store["mode"], "daily");
+    EXPECT_EQ(store["aisle"], "produce");
+    EXPECT_EQ(store["twist"], "sugar");
+    ASSERT_TRUE(store["setup"].is_string());
+    EXPECT_EQ(store["setup"].get<std::string>().size(), 16u);
+    CliResult other = run_cli("--dump-store --mode daily --date 2027-01-05 --seed 8 " + data, home.path);
+    ASSERT_EQ(other.lines.size(), 1u);
+    EXPECT_NE(json::parse(other.lines[0])["setup"], store["setup"]);
+
+    CliResult first = run_cli("--headless --autopilot --fps 20 --seed 2 " + data, home.path);
+    ASSERT_EQ(first.status, 0);
+    EXPECT_TRUE(json::parse(first.lines.back()).contains("setup"));
+
+    CliResult r = run_cli("--headless --autopilot --fps 20 --seed 5 --mode daily --rounds 2 --date 2027-01-04 " + data,
+                          home.path);
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 2u);
+    json scored = json::parse(r.lines[0]), practice = json::parse(r.lines[1]);
+    for (const json* j : {&scored, &practice}) {
+        EXPECT_EQ((*j)["mode"], "daily");
+        EXPECT_EQ((*j)["twist"], "sugar");
+        EXPECT_EQ((*j)["setup"], store["setup"]) << "the same store as the dump from a fresh directory";
+        EXPECT_EQ((*j)["daily"]["date"], "2027-01-04");
+    }
+    EXPECT_EQ(scored["daily"]["scored"], true);
+    EXPECT_EQ(scored["daily"]["streak"], 1);
+    EXPECT_EQ(scored["daily"]["bonus"], 50);
+    EXPECT_EQ(practice["daily"]["scored"], false);
+    EXPECT_EQ(practice["daily"]["bonus"], 0);
+    EXPECT_EQ(practice["daily"]["score"], scored["total"]);
 }

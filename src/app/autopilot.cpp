@@ -89,6 +89,7 @@ void Autopilot::step(float dt) {
         return;
     }
     if (screen_t_ < MENU_PAUSE) return;
+    if (mode_step()) return;
     if (s == "title" && rounds_left > 0) {
         tap("play");
     } else if (s == "aisles") {

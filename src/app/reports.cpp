@@ -55,6 +55,16 @@ std::string round_report(const Game& g) {
     j["stars"] = g.stars;
     j["goals"] = goals_json(g);
     j["stats"] = stats_json(g);
+    if (!g.result.twist.empty()) j["twist"] = g.result.twist;
+    if (g.result.daily.present) {
+        const DailySummary& d = g.result.daily;
+        j["daily"] = {{"date", d.date}, {"scored", d.scored}, {"streak", d.scored ? d.streak : g.streak},
+                      {"bonus", d.scored ? d.bonus : 0}, {"score", d.score}};
+        if (d.jackpot) j["daily"]["jackpot"] = true;
+        if (!d.gift.empty()) j["daily"]["gift"] = d.gift;
+    }
+    if (g.result.party.present) j["party"] = {{"player", g.result.party.player}, {"players", g.result.party.players}};
+    j["setup"] = g.setup_text();
     if (g.save_exists()) {
         j["rounds_played"] = g.rounds_played;
         j["total_chaos"] = g.total_chaos;
@@ -83,7 +93,10 @@ std::string store_report(const Game& g) {
     ordered_json j;
     j["event"] = "store";
     j["aisle"] = g.aisle;
+    j["mode"] = g.round_mode();
     j["twist"] = g.twist;
+    if (g.daily) j["date"] = g.daily_run_date;
+    j["setup"] = g.setup_text();
     ordered_json shelves = ordered_json::array();
     for (const Rect& r : g.shelves) shelves.push_back(rect(r));
     j["shelves"] = shelves;

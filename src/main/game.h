@@ -497,6 +497,12 @@ public:
     void start_daily();
     int day_number(const std::string& d) const;
     DailySummary finish_daily(int total, const std::string& d);
+    // The fingerprint of the round's set-up, taken when start_round has placed the first
+    // shoppers: equal on every installation for the same daily or party round.
+    uint64_t setup_hash = 0;
+    uint64_t setup_digest() const;
+    // setup_hash as 16 hex digits, as the reports print it.
+    std::string setup_text() const;
 
     // =====================================================================
     // Shopping trip
