@@ -84,6 +84,7 @@ void Autopilot::step(float dt) {
     screen_t_ += dt;
     const std::string& s = g_.screen;
     if (s == "play") {
+        if (take_offer(dt)) return;
         act(dt);
         steer(caution(glide(plan_move(dt), dt), dt));
         return;

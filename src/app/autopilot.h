@@ -34,7 +34,7 @@ private:
     // them, push sections over, charge the displays, grab floor snacks.
     Vec2 plan_move(float dt);
     // What the brain is doing: heading for dest_ along path_, then leaning with lean_.
-    enum class Task { Sweep, Push, Display, Snack, Ride, Mist, Crowd };
+    enum class Task { Sweep, Push, Display, Snack, Prize, Ride, Mist, Crowd };
     void pick_task();
     bool pick_snack();
     bool pick_push();
@@ -47,6 +47,11 @@ private:
     void act(float dt);
     void brown_down();
     void brown_up();
+    // Prizes and boost offers: go for a prize it can reach safely; read the cards of
+    // an offer for a moment, then tap one (true while an offer is up).
+    bool pick_prize();
+    bool prize_gone() const;
+    bool take_offer(float dt);
     // Layered over plan_move: freeze when Mum looks up, after a human reaction time, and
     // now and then miss her look altogether; run from her when she hunts.
     Vec2 caution(Vec2 wish, float dt);
@@ -63,6 +68,7 @@ private:
     void goal_interrupt();                  // a spray on now, a Code Brown ready for Mum
     void goal_follow();
     bool goal_done() const;
+    bool goal_busy() const;                 // riding or misting: no dropping it for a prize
     bool hide_in_freezer(Vec2& wish) const;  // Frozen Foods: where to go while Mum hunts
     Vec2 glide(Vec2 wish, float dt);
     bool off_belt(Vec2& wish) const;        // the nearer side of the belt, while on it        // on the ice, let go now and then to slide
@@ -96,4 +102,6 @@ private:
     float react_ = 0.0f;
     bool miss_ = false;
     std::string last_screen_;
+    Vec2 prize_at_;
+    float read_t_ = -1.0f;  // time left reading the offer's cards, -1 when none is up
 };

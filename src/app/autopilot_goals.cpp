@@ -248,6 +248,8 @@ bool Autopilot::goal_done() const {
     }
 }
 
+bool Autopilot::goal_busy() const { return task_ == Task::Ride || task_ == Task::Mist; }
+
 bool Autopilot::hide_in_freezer(Vec2& wish) const {
     if (g_.aisle != "frozen") return false;
     const bool left = g_.pp.x < 360.0f;

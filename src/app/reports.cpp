@@ -55,6 +55,8 @@ std::string round_report(const Game& g) {
     j["stars"] = g.stars;
     j["goals"] = goals_json(g);
     j["stats"] = stats_json(g);
+    j["boosts"] = g.boosts;
+    j["powers"] = g.powers_taken;
     if (!g.result.twist.empty()) j["twist"] = g.result.twist;
     if (g.result.daily.present) {
         const DailySummary& d = g.result.daily;
@@ -126,5 +128,23 @@ std::string store_report(const Game& g) {
                             }()}});
     j["shoppers"] = shoppers;
     aisle_json(g, j);
+    return j.dump();
+}
+
+std::string party_report(const Game& g) {
+    ordered_json j;
+    j["event"] = "party";
+    j["players"] = g.party.players;
+    j["aisle"] = g.party.aisle;
+    j["twist"] = g.party.twist;
+    j["seed"] = g.party.seed;
+    j["setup"] = g.setup_text();
+    j["scores"] = g.party.scores;
+    ordered_json ranking = ordered_json::array();
+    for (int i : g.party_ranking()) ranking.push_back(i + 1);
+    j["ranking"] = ranking;
+    j["tied"] = g.party_tied();
+    j["winner"] = g.party_tied() || ranking.empty() ? ordered_json() : ranking.front();
+    if (ranking.size() > 1) j["carries"] = ranking.back();
     return j.dump();
 }

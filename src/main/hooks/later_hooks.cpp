@@ -1,5 +1,5 @@
 // Features that come in later releases: restocking, the mop-bot,
-// powers, Dad, the daily challenge and parties. Each step is a no-op until then.
+// Dad, the daily challenge and parties. Each step is a no-op until then.
 #include <algorithm>
 
 #include "main/game.h"
@@ -7,14 +7,8 @@
 void Game::update_restock(float) {}
 void Game::update_mop(float) {}
 void Game::refill(int) {}
-void Game::update_powers(float) {}
 void Game::update_dad(float) {}
-void Game::check_section_clear(int, Vec2, Vec2) {}
-void Game::drop_prize(Vec2) {}
-void Game::topple_later(int) {}
-void Game::offer_boosts() {}
 void Game::award(const std::string&) {}
-void Game::leave_party() { party = PartyState{}; }
 void Game::clear_trip() {
     run = TripRun{};
     mum_ups.clear();
@@ -34,11 +28,6 @@ Vec2 Game::restock_spot(int section) const {
 // their buttons to lead where they will lead.
 int Game::shop_pages() const { return 1; }
 void Game::shop_tap(const std::string&) {}
-const BoostDef& Game::boost_def(const std::string& id) const { return boost_row(id); }
-void Game::pick_boost(const std::string& id) {
-    picking.clear();
-    boosts.push_back(id);
-}
 bool Game::trip_open() const { return stars_ever >= aisle_def("frozen").stars; }
 void Game::start_trip() {
     std::vector<std::string> middle;
@@ -49,19 +38,6 @@ void Game::start_trip() {
     run.legs = {"zindle", mid, "checkout"};
     strikes = 0;
     start_round();
-}
-void Game::start_party(int n) {
-    if (party.empty()) saved_perk = perk;
-    daily = false;
-    clear_trip();
-    std::vector<std::string> open;
-    for (const AisleDef& a : aisles())
-        if (aisle_open(a)) open.emplace_back(a.id);
-    party = PartyState{};
-    party.players = n;
-    party.seed = static_cast<unsigned long long>(rng.integer() % 2147483647);
-    party.aisle = open.empty() ? std::string("zindle") : rng.pick(open);
-    screen = "party_next";
 }
 std::string Game::lb_random_code() {
     int adj = rng.integer() % 16;
@@ -89,4 +65,3 @@ void Game::trip_leg_done() { screen = "trip_next"; }
 void Game::lb_new_identity() {}
 ShopOffer Game::next_unlock() const { return {}; }
 std::string Game::badge_name(const std::string& id) const { return id; }
-bool Game::party_done() const { return !party.empty() && static_cast<int>(party.scores.size()) >= party.players; }

@@ -183,6 +183,7 @@ void Game::start_round() {
     prize_cd = 6.0f;
     power.clear();
     power_t = 0.0f;
+    powers_taken.clear();
     // 13.
     if (run.empty() || run.leg == 0) boosts.clear();
     // 14.
