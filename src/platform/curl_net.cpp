@@ -68,7 +68,8 @@ void CurlNet::send(int channel, const std::string& method, const std::string& ur
     cancel(channel);
     Channel& c = *channels_.at(static_cast<size_t>(channel));
     if (!net_url_allowed(url) || !multi_) {
-        std::fprintf(stderr, "skrumble: refusing a request to %s\n", url.c_str());
+        // Without the query: it may carry the player's id.
+        std::fprintf(stderr, "skrumble: refusing a request to %s\n", url.substr(0, url.find('?')).c_str());
         c.refused = true;
         return;
     }
