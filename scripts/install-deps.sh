@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build, run and test the game.
+#   scripts/install-deps.sh          the desktop game and its tests
+#   scripts/install-deps.sh web      also the web build (Emscripten, stb, toml++)
+#   scripts/install-deps.sh browser  also the browser test (Node, npm, Chromium)
 set -euo pipefail
 packages=(build-essential clang cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libcurl4-openssl-dev nlohmann-json3-dev libtomlplusplus-dev libstb-dev
   libgtest-dev googletest)
+for group in "$@"; do
+  case "$group" in
+    # Emscripten's optimiser runs on Node and needs Debian's acorn module.
+    web) packages+=(emscripten nodejs node-acorn libstb-dev libtomlplusplus-dev) ;;
+    browser) packages+=(nodejs npm chromium) ;;
+    *) echo "install-deps: unknown group $group" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

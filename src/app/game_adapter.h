@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "main/game.h"
 #include "platform/game_entry.h"
 
@@ -12,7 +14,11 @@ public:
     void on_input(const InputEvent& ev) override { g_.on_input(ev); }
     void on_lifecycle(Lifecycle kind) override { g_.on_lifecycle(kind); }
     bool quit_requested() const override { return g_.quit_requested; }
-    std::string screen_name() const override { return g_.screen; }
+    void set_view(float w, float h) override {
+        g_.pf.view_w = w;
+        g_.pf.view_h = h;
+    }
+    std::string probe() const override;
 
 private:
     Game& g_;

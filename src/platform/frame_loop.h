@@ -14,6 +14,12 @@ public:
     virtual void begin_draw() {}
     virtual void end_draw() {}
     virtual bool quitting() const { return false; }
+    // The view size when the host decides it from its screen; false leaves the game's as it is.
+    virtual bool view_size(float& w, float& h) const {
+        (void)w;
+        (void)h;
+        return false;
+    }
 };
 
 // What one frame cost, in microseconds; raster is the host's begin and end of drawing.

@@ -14,6 +14,9 @@ public:
     virtual void on_input(const InputEvent& ev) = 0;
     virtual void on_lifecycle(Lifecycle kind) = 0;
     virtual bool quit_requested() const = 0;
-    // The screen being shown, by name, for backends that report it to a test.
-    virtual std::string screen_name() const = 0;
+    // The view the backend presents, in canvas units (720 wide, taller on tall screens).
+    virtual void set_view(float w, float h) = 0;
+    // What the game shows, as one JSON object, for a backend's read-only test hook: the screen's
+    // name, its tap targets in view units, where the toddler and Mum are, the lifetime progress.
+    virtual std::string probe() const = 0;
 };
