@@ -109,6 +109,8 @@ Played scripted_round(uint64_t seed, const std::string& aisle, int frames) {
         }
         if (f % 1800 == 1500) key(Key::B, true);
         if (f % 1800 == 1620) key(Key::B, false);
+        // A boost offer waits for a tap: take the first card.
+        if (!g.picking.empty()) g.activate("boost:" + g.picking.front());
         g.frame(1.0f / 60.0f);
     }
     return {state_hash(g), g.screen, g.stats.get("knocked")};
@@ -125,7 +127,7 @@ TEST(Determinism, SameSeedSameRound) {
     EXPECT_EQ(a.hash, scripted_round(11, "zindle", frames).hash);
     // Pinned on our CI toolchain: a change here means the round plays differently (a draw
     // more or less, a new order of steps). Re-pin only when that change is meant.
-    EXPECT_EQ(a.hash, 12269144075275223416ULL);
+    EXPECT_EQ(a.hash, 1809602381188393773ULL);
     EXPECT_NE(a.hash, scripted_round(12, "zindle", frames).hash);
     // Frozen Foods adds fog, ice and the freezer hiding spots to the draws.
     EXPECT_EQ(scripted_round(5, "frozen", 3600).hash, scripted_round(5, "frozen", 3600).hash);
@@ -160,4 +162,17 @@ TEST(Determinism, DumpedStoreIsPinned) {
     EXPECT_EQ(j["sections"].size(), 28u);
     EXPECT_EQ(j["items"].size(), 234u);
     EXPECT_EQ(h.h, 4814332323083977451ULL);
+}
+
+TEST(Determinism, DailyStoreIsPinned) {
+    // Every player in the world builds this store on that date, whatever the seed or the
+    // data directory; its fingerprint must never move between builds or machines.
+    ScratchDir dir;
+    CliResult r = run_cli("--dump-store --mode daily --date 2026-12-03 --seed 5 --data-dir '" + dir.path + "'", dir.path);
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 1u);
+    auto j = nlohmann::json::parse(r.lines[0]);
+    EXPECT_EQ(j["aisle"], "produce");
+    EXPECT_EQ(j["twist"], "bananas");
+    EXPECT_EQ(j["setup"], "1595e1dc39c0a56f");
 }

@@ -47,6 +47,10 @@ TEST(HeadlessRun, AutopilotTracesEverySecondAndReportsTheRound) {
     ASSERT_EQ(round["goals"].size(), 3u);
     expect_fields(round["goals"][0], {"id", "progress", "need", "done"}, "goal");
     EXPECT_TRUE(round["stats"].contains("knocked"));
+    // The boosts and powers taken, one entry for each one counted.
+    ASSERT_TRUE(round["boosts"].is_array() && round["powers"].is_array());
+    EXPECT_EQ(round["boosts"].size(), round["stats"]["boosts"].get<std::size_t>());
+    EXPECT_EQ(round["powers"].size(), round["stats"]["powers"].get<std::size_t>());
     // The round wrote the save file, so the lifetime figures come along.
     expect_fields(round, {"rounds_played", "total_chaos", "stickers", "best", "stars_ever"}, "round");
     EXPECT_EQ(round["rounds_played"], 1);
@@ -121,6 +125,71 @@ TEST(HeadlessRun, BadValueExitsTwoAndHelpListsEverySwitch) {
     std::string text;
     for (const std::string& l : help.lines) text += l + "\n";
     for (const char* sw : {"--headless", "--seed", "--data-dir", "--api", "--date", "--fps", "--autopilot", "--rounds",
-                           "--aisle", "--trace", "--bench", "--dump-store", "--dump-sounds", "--capture", "--help"})
+                           "--aisle", "--trace", "--bench", "--dump-store", "--dump-sounds", "--capture", "--help",
+                           "--mode", "--players"})
         EXPECT_NE(text.find(sw), std::string::npos) << sw;
+}
+
+TEST(HeadlessRun, DailyRoundsAreTheDumpedStoreOfTheirDate) {
+    ScratchDir home;
+    const std::string data = "--data-dir '" + home.file("data") + "'";
+    // The daily button refuses a player who has never finished a round; so does the switch.
+    EXPECT_EQ(run_cli("--headless --autopilot --mode daily " + data, home.path).status, 2);
+
+    CliResult dump = run_cli("--dump-store --mode daily --date 2027-01-04 " + data, home.path);
+    ASSERT_EQ(dump.lines.size(), 1u);
+    json store = json::parse(dump.lines[0]);
+    EXPECT_EQ(store["mode"], "daily");
+    EXPECT_EQ(store["aisle"], "produce");
+    EXPECT_EQ(store["twist"], "sugar");
+    ASSERT_TRUE(store["setup"].is_string());
+    EXPECT_EQ(store["setup"].get<std::string>().size(), 16u);
+    CliResult other = run_cli("--dump-store --mode daily --date 2027-01-05 --seed 8 " + data, home.path);
+    ASSERT_EQ(other.lines.size(), 1u);
+    EXPECT_NE(json::parse(other.lines[0])["setup"], store["setup"]);
+
+    CliResult first = run_cli("--headless --autopilot --fps 20 --seed 2 " + data, home.path);
+    ASSERT_EQ(first.status, 0);
+    EXPECT_TRUE(json::parse(first.lines.back()).contains("setup"));
+
+    CliResult r = run_cli("--headless --autopilot --fps 20 --seed 5 --mode daily --rounds 2 --date 2027-01-04 " + data,
+                          home.path);
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 2u);
+    json scored = json::parse(r.lines[0]), practice = json::parse(r.lines[1]);
+    for (const json* j : {&scored, &practice}) {
+        EXPECT_EQ((*j)["mode"], "daily");
+        EXPECT_EQ((*j)["twist"], "sugar");
+        EXPECT_EQ((*j)["setup"], store["setup"]) << "the same store as the dump from a fresh directory";
+        EXPECT_EQ((*j)["daily"]["date"], "2027-01-04");
+    }
+    EXPECT_EQ(scored["daily"]["scored"], true);
+    EXPECT_EQ(scored["daily"]["streak"], 1);
+    EXPECT_EQ(scored["daily"]["bonus"], 50);
+    EXPECT_EQ(practice["daily"]["scored"], false);
+    EXPECT_EQ(practice["daily"]["bonus"], 0);
+    EXPECT_EQ(practice["daily"]["score"], scored["total"]);
+}
+
+TEST(HeadlessRun, PartyTurnsShareAStoreAndEndWithTheRanking) {
+    ScratchDir home;
+    const std::string data = "--data-dir '" + home.file("data") + "'";
+    EXPECT_EQ(run_cli("--headless --autopilot --mode party " + data, home.path).status, 2);
+    ASSERT_EQ(run_cli("--headless --autopilot --fps 20 --seed 2 " + data, home.path).status, 0);
+
+    CliResult r = run_cli("--headless --autopilot --fps 20 --seed 6 --mode party --players 2 --rounds 2 " + data,
+                          home.path);
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 3u);
+    json one = json::parse(r.lines[0]), two = json::parse(r.lines[1]), end = json::parse(r.lines[2]);
+    EXPECT_EQ(one["party"], json({{"player", 1}, {"players", 2}}));
+    EXPECT_EQ(two["party"], json({{"player", 2}, {"players", 2}}));
+    EXPECT_EQ(one["setup"], two["setup"]);
+    EXPECT_EQ(one["twist"], two["twist"]);
+    ASSERT_EQ(end["event"], "party");
+    EXPECT_EQ(end["setup"], one["setup"]);
+    EXPECT_EQ(end["scores"], json::array({one["total"], two["total"]}));
+    const bool second_won = two["total"].get<int>() > one["total"].get<int>();
+    EXPECT_EQ(end["ranking"], second_won ? json::array({2, 1}) : json::array({1, 2}));
+    EXPECT_EQ(end["tied"], one["total"] == two["total"]);
 }

@@ -21,6 +21,12 @@ TEST(Options, GoodSwitchesParse) {
     EXPECT_EQ(o->size_w, 360);
     EXPECT_EQ(o->size_h, 640);
     EXPECT_DOUBLE_EQ(*o->at, 30.0);
+    EXPECT_EQ(o->mode, "free");
+
+    auto party = parse_options({"--mode", "party", "--players", "4"}, err);
+    ASSERT_TRUE(party) << err;
+    EXPECT_EQ(party->mode, "party");
+    EXPECT_EQ(party->players, 4);
 }
 
 TEST(Options, BadInputIsRefusedWithAReason) {
@@ -28,6 +34,7 @@ TEST(Options, BadInputIsRefusedWithAReason) {
         {"--bogus"},          {"--seed"},         {"--seed", "x"},      {"--seed", "-1"},
         {"--fps", "0"},       {"--rounds", "0"},  {"--aisle", "moon"},  {"--size", "12"},
         {"--date", "2026-13-01"}, {"--at", "soon"}, {"--capture", "title"},
+        {"--mode", "trip"},   {"--mode", "party", "--players", "5"}, {"--players", "3"},
     };
     for (const auto& args : bad) {
         std::string err;

@@ -64,7 +64,7 @@ void dirty(Game& g) {
     g.power_t = 3.0f;
     g.boosts = {"b"};
     g.picking = {"p"};
-    g.dominoes = {1};
+    g.dominoes = {{1, 0.2f}};
     g.spin_run = g.spin_t = g.spin_cd = 1.0f;
     g.dad.present = true;
     g.tut_looks = 2;

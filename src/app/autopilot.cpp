@@ -84,11 +84,13 @@ void Autopilot::step(float dt) {
     screen_t_ += dt;
     const std::string& s = g_.screen;
     if (s == "play") {
+        if (take_offer(dt)) return;
         act(dt);
         steer(caution(plan_move(dt), dt));
         return;
     }
     if (screen_t_ < MENU_PAUSE) return;
+    if (mode_step()) return;
     if (s == "title" && rounds_left > 0) {
         tap("play");
     } else if (s == "aisles") {

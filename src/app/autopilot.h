@@ -17,8 +17,13 @@ public:
     int rounds_left = 1;
     // The aisle it picks on the aisle select screen; empty picks the one selected.
     std::string aisle;
+    // free, daily or party: which title button starts its rounds; players is the party's size.
+    std::string mode = "free";
+    int players = 2;
 
 private:
+    // The menus of the daily and party modes; false when the screen is not one of theirs.
+    bool mode_step();
     std::string pick_aisle();
     bool warned_locked_ = false;
     void tap(const std::string& id);
@@ -28,7 +33,7 @@ private:
     // them, push sections over, charge the displays, grab floor snacks.
     Vec2 plan_move(float dt);
     // What the brain is doing: heading for dest_ along path_, then leaning with lean_.
-    enum class Task { Sweep, Push, Display, Snack };
+    enum class Task { Sweep, Push, Display, Snack, Prize };
     void pick_task();
     bool pick_snack();
     bool pick_push();
@@ -40,6 +45,11 @@ private:
     void act(float dt);
     void brown_down();
     void brown_up();
+    // Prizes and boost offers: go for a prize it can reach safely; read the cards of
+    // an offer for a moment, then tap one (true while an offer is up).
+    bool pick_prize();
+    bool prize_gone() const;
+    bool take_offer(float dt);
     // Layered over plan_move: freeze when Mum looks up, after a human reaction time, and
     // now and then miss her look altogether; run from her when she hunts.
     Vec2 caution(Vec2 wish, float dt);
@@ -69,4 +79,6 @@ private:
     float react_ = 0.0f;
     bool miss_ = false;
     std::string last_screen_;
+    Vec2 prize_at_;
+    float read_t_ = -1.0f;  // time left reading the offer's cards, -1 when none is up
 };

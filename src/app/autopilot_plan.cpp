@@ -126,7 +126,7 @@ void Autopilot::pick_sweep() {
 }
 
 void Autopilot::pick_task() {
-    if (pick_snack()) return;
+    if (pick_prize() || pick_snack()) return;
     double r = rng_.real();
     if (g_.elapsed > 15.0f && r < 0.2 && pick_display()) return;
     if (r < 0.6 && pick_push()) return;
@@ -146,6 +146,8 @@ bool Autopilot::task_done() const {
             return g_.displays[static_cast<std::size_t>(display_)].knocked;
         case Task::Sweep:
             return arrived_ && (lean_.y > 0.0f ? g_.pp.y >= end_y_ : g_.pp.y <= end_y_);
+        case Task::Prize:
+            return prize_gone();
     }
     return true;
 }
@@ -153,6 +155,8 @@ bool Autopilot::task_done() const {
 Vec2 Autopilot::plan_move(float dt) {
     task_t_ -= dt;
     if (task_t_ <= 0.0f || task_done()) pick_task();
+    // A fresh prize is worth dropping most things for, but not a shelf about to go.
+    else if (task_ != Task::Prize && g_.charge < 0.5f) pick_prize();
     // Snacks roll: keep aiming at where the item is now.
     if (task_ == Task::Snack && !task_done()) {
         Vec2 p = g_.items[static_cast<std::size_t>(snack_)].p;

@@ -88,14 +88,29 @@ int run_headless(const Options& o) {
     if (!o.aisle.empty()) g.aisle = o.aisle;
 
     if (o.dump_store) {
-        g.start_round();
+        // The first round of the mode, set up as its button would, without the refusals.
+        if (o.mode == "daily") {
+            g.start_daily();
+        } else if (o.mode == "party") {
+            g.start_party(o.players);
+            g.start_round();
+        } else {
+            g.start_round();
+        }
         std::cout << store_report(g) << std::endl;
         return 0;
     }
 
+    if (o.autopilot && o.mode != "free" && g.rounds_played == 0) {
+        std::cerr << "skrumble: the " << o.mode << " button is refused until one round has been finished; "
+                  << "play one first with this --data-dir\n";
+        return 2;
+    }
     Autopilot bot(g, g.seed);
     bot.rounds_left = o.autopilot ? o.rounds : 0;
     bot.aisle = o.aisle;
+    bot.mode = o.mode;
+    bot.players = o.players;
     GameAdapter entry(g);
     HeadlessHost host(screen, device, 1.0f / static_cast<float>(o.fps));
     FrameLoop loop(entry, host);

@@ -33,6 +33,10 @@ const char* usage_text() {
            "  --autopilot            a bot plays, starting rounds through the buttons\n"
            "  --rounds K             with --autopilot: stop after K finished rounds (default 1)\n"
            "  --aisle ID             the aisle of free rounds (zindle, frozen, produce, checkout)\n"
+           "  --mode M               free, daily or party: with --autopilot the bot starts rounds of that\n"
+           "                         mode through its buttons; with --dump-store, that mode's first round\n"
+           "                         (daily: of --date, or today)\n"
+           "  --players N            the party's size with --mode party (2 to 4, default 2)\n"
            "  --trace                one JSON trace line per second of round time\n"
            "  --bench                at exit one JSON line with frame and start-up costs\n"
            "  --dump-store           set up a round, print the store as JSON, exit\n"
@@ -44,6 +48,7 @@ const char* usage_text() {
 
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
     Options o;
+    bool players_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -104,6 +109,19 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 return std::nullopt;
             }
             o.aisle = v;
+        } else if (a == "--mode") {
+            if (!value(v)) return std::nullopt;
+            if (v != "free" && v != "daily" && v != "party") {
+                error = "--mode takes free, daily or party";
+                return std::nullopt;
+            }
+            o.mode = v;
+        } else if (a == "--players") {
+            if (!value(v) || !parse_number(v, o.players) || o.players < 2 || o.players > 4) {
+                if (error.empty()) error = "--players takes 2, 3 or 4";
+                return std::nullopt;
+            }
+            players_given = true;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return std::nullopt;
         } else if (a == "--api") {
@@ -118,6 +136,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             error = "unknown switch " + a;
             return std::nullopt;
         }
+    }
+    if (players_given && o.mode != "party") {
+        error = "--players goes with --mode party";
+        return std::nullopt;
     }
     if (!o.capture.empty() && o.out.empty()) {
         error = "--capture needs --out FILE.png";

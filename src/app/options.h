@@ -15,6 +15,9 @@ struct Options {
     bool autopilot = false;
     int rounds = 1;
     std::string aisle;
+    // free, daily or party.
+    std::string mode = "free";
+    int players = 2;
     bool trace = false;
     bool bench = false;
     bool dump_store = false;

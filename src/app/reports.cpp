@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/aisle_rules.h"
+#include "content/store_layout.h"
+#include "content/toddler_rules.h"
 #include "main/game.h"
 
 using nlohmann::ordered_json;
@@ -22,6 +25,22 @@ ordered_json stats_json(const Game& g) {
     for (const auto& [name, value] : g.stats.entries()) out[name] = value;
     return out;
 }
+// The aisle's hazards as set up: fog puffs (Frozen Foods), the misters, the cashier and
+// the belt (The Checkout; null elsewhere).
+void aisle_json(const Game& g, ordered_json& j) {
+    ordered_json fog = ordered_json::array();
+    for (const FogBlob& f : g.fog) fog.push_back({{"p", vec(f.p)}, {"r", f.r}, {"v", vec(f.v)}});
+    j["fog"] = fog;
+    j["mist"] = {{"side", g.mist.side}, {"y", g.mist.y}, {"t", g.mist.t}, {"next", g.mist.next},
+                 {"zone", rect(g.mist_zone())}};
+    j["cashier"] = {{"p", vec(CASHIER_P)}, {"cd", g.cashier.cd}, {"say", g.cashier.say},
+                    {"say_t", g.cashier.say_t}, {"ph", g.cashier.ph}, {"range", CASHIER_RANGE},
+                    {"half", CASHIER_HALF}};
+    if (g.aisle == "checkout")
+        j["belt"] = {{"r", rect(BELT)}, {"speed", BELT_SPEED}, {"scan_y", SCAN_Y}, {"scan_cd", g.scan_cd}};
+    else
+        j["belt"] = nullptr;
+}
 }  // namespace
 
 std::string round_report(const Game& g) {
@@ -36,6 +55,18 @@ std::string round_report(const Game& g) {
     j["stars"] = g.stars;
     j["goals"] = goals_json(g);
     j["stats"] = stats_json(g);
+    j["boosts"] = g.boosts;
+    j["powers"] = g.powers_taken;
+    if (!g.result.twist.empty()) j["twist"] = g.result.twist;
+    if (g.result.daily.present) {
+        const DailySummary& d = g.result.daily;
+        j["daily"] = {{"date", d.date}, {"scored", d.scored}, {"streak", d.scored ? d.streak : g.streak},
+                      {"bonus", d.scored ? d.bonus : 0}, {"score", d.score}};
+        if (d.jackpot) j["daily"]["jackpot"] = true;
+        if (!d.gift.empty()) j["daily"]["gift"] = d.gift;
+    }
+    if (g.result.party.present) j["party"] = {{"player", g.result.party.player}, {"players", g.result.party.players}};
+    j["setup"] = g.setup_text();
     if (g.save_exists()) {
         j["rounds_played"] = g.rounds_played;
         j["total_chaos"] = g.total_chaos;
@@ -64,7 +95,10 @@ std::string store_report(const Game& g) {
     ordered_json j;
     j["event"] = "store";
     j["aisle"] = g.aisle;
+    j["mode"] = g.round_mode();
     j["twist"] = g.twist;
+    if (g.daily) j["date"] = g.daily_run_date;
+    j["setup"] = g.setup_text();
     ordered_json shelves = ordered_json::array();
     for (const Rect& r : g.shelves) shelves.push_back(rect(r));
     j["shelves"] = shelves;
@@ -93,5 +127,24 @@ std::string store_report(const Game& g) {
                                 return r;
                             }()}});
     j["shoppers"] = shoppers;
+    aisle_json(g, j);
+    return j.dump();
+}
+
+std::string party_report(const Game& g) {
+    ordered_json j;
+    j["event"] = "party";
+    j["players"] = g.party.players;
+    j["aisle"] = g.party.aisle;
+    j["twist"] = g.party.twist;
+    j["seed"] = g.party.seed;
+    j["setup"] = g.setup_text();
+    j["scores"] = g.party.scores;
+    ordered_json ranking = ordered_json::array();
+    for (int i : g.party_ranking()) ranking.push_back(i + 1);
+    j["ranking"] = ranking;
+    j["tied"] = g.party_tied();
+    j["winner"] = g.party_tied() || ranking.empty() ? ordered_json() : ranking.front();
+    if (ranking.size() > 1) j["carries"] = ranking.back();
     return j.dump();
 }

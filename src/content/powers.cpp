@@ -23,6 +23,14 @@ const std::array<BoostDef, 8> BOOSTS = {{
 const std::array<std::string_view, 4> PICK_TITLES = {"PICK A BOOST", "CHOOSE YOUR CHAOS", "TREAT YOURSELF",
                                                      "PICK ONE. QUICKLY."};
 
+const std::array<SynergyDef, 5> SYNERGIES = {{
+    {"banana", "lava", "Slip 'N Slide", "the floor is now a ride"},
+    {"butter", "domino", "Structural Collapse", "this is a load-bearing toddler"},
+    {"tornado", "keeper", "Perpetual Tantrum", "it never ends. it never ends."},
+    {"angel", "lucky", "Blessed Little Gremlin", "heaven has questions"},
+    {"domino", "tornado", "Natural Disaster", "insurance won't cover this"},
+}};
+
 const PowerDef& power_row(std::string_view id) {
     static const PowerDef none{};
     for (const PowerDef& p : POWERS)

@@ -336,6 +336,14 @@ public:
     bool in_freezer() const;
     // The zone the mister's current spray covers.
     Rect mist_zone() const;
+    // Steps of update_aisle, one per hazard.
+    void update_fog(float dt);
+    void update_freezer_hide();
+    void update_mist(float dt);
+    void update_belt(float dt);
+    void update_cashier(float dt);
+    // The cashier's own sight: her cone down the belt, blocked by shelves.
+    bool cashier_sees() const;
 
     // =====================================================================
     // Restock crew and mop-bot
@@ -361,21 +369,32 @@ public:
     std::vector<std::string> boosts;
     std::vector<std::string> picking;
     int pick_combo = 0;
-    std::vector<int> dominoes;
+    std::vector<Domino> dominoes;
     float spin_run = 0.0f;
     float spin_t = 0.0f;
     float spin_cd = 0.0f;
     std::set<std::string> synergies_found;  // lifetime, saved
+    // The powers granted this round, in order, for the round report.
+    std::vector<std::string> powers_taken;
 
     void update_powers(float dt);
     // Called by knock after an item leaves a shelf: a bare section may drop a prize.
     void check_section_clear(int sec, Vec2 at, Vec2 face);
     void drop_prize(Vec2 p);
+    void grant_power(const std::string& id);
     // Queues a domino topple of a section 0.45 s from now.
     void topple_later(int sec);
     void offer_boosts();
     void pick_boost(const std::string& id);
     const BoostDef& boost_def(const std::string& id) const;
+    bool has_boost(std::string_view id) const;
+    // Steps of update_powers.
+    void update_prizes(float dt);
+    void update_dominoes(float dt);
+    void update_magnet(float dt);
+    void update_tornado(float dt);
+    // Pays every synergy the boost just picked completes.
+    void pay_synergies(const std::string& id);
 
     // =====================================================================
     // Dad
@@ -489,6 +508,12 @@ public:
     void start_daily();
     int day_number(const std::string& d) const;
     DailySummary finish_daily(int total, const std::string& d);
+    // The fingerprint of the round's set-up, taken when start_round has placed the first
+    // shoppers: equal on every installation for the same daily or party round.
+    uint64_t setup_hash = 0;
+    uint64_t setup_digest() const;
+    // setup_hash as 16 hex digits, as the reports print it.
+    std::string setup_text() const;
 
     // =====================================================================
     // Shopping trip
@@ -505,6 +530,10 @@ public:
     // =====================================================================
     void start_party(int n);
     bool party_done() const;
+    // Player indices by score, highest first; equal scores keep turn order.
+    std::vector<int> party_ranking() const;
+    // The top two of the ranking scored the same.
+    bool party_tied() const;
 
     // =====================================================================
     // Leaderboard and update notice

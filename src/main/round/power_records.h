@@ -1,11 +1,14 @@
 #pragma once
-#include <string>
-
 #include "base/vec2.h"
 
-// A power-up lying on the floor.
+// A gift box lying on the floor; t is its age.
 struct Prize {
     Vec2 p;
-    std::string power;
     float t = 0.0f;
+};
+
+// A section waiting to fall over after its neighbour (Domino Theory).
+struct Domino {
+    int sec = -1;
+    float t = 0.0f;  // seconds until it topples
 };

@@ -183,6 +183,7 @@ void Game::start_round() {
     prize_cd = 6.0f;
     power.clear();
     power_t = 0.0f;
+    powers_taken.clear();
     // 13.
     if (run.empty() || run.leg == 0) boosts.clear();
     // 14.
@@ -273,6 +274,7 @@ void Game::start_round() {
     spawn_t = 2.0f;
     spawn_shopper();
     spawn_shopper();
+    setup_hash = setup_digest();
     // 29.
     cam_y = std::clamp(pp.y - vh * 0.5f, 0.0f, std::max(0.0f, 2200.0f - vh));
     // 30.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/aisle_rules.h"
 #include "content/palette.h"
 #include "content/store_layout.h"
 #include "content/toddler_lines.h"
@@ -80,10 +81,10 @@ void Game::move_toddler(float dt) {
     const Vec2 old = pp;
     pp = collide(pp + (pv + carry) * dt, PLAYER_R, true);
     if (on_belt && old.y >= SCAN_Y && pp.y < SCAN_Y && scan_cd <= 0.0f) {
-        scan_cd = 2.0f;
+        scan_cd = SCAN_CD;
         pop(pp - Vec2{0, 150}, rng.pick(SCAN), GREEN, 34, "scan");
         play("blip", 1.6f);
-        add_chaos(150.0f, false);
+        add_chaos(SCAN_CHAOS, false);
         goal_event("scan");
     }
 

@@ -1,0 +1,92 @@
+#include "board_checks.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+const char* const BOARD_GAME = "aisle-zindle-skrumble";
+
+namespace {
+
+bool digits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// A plain decimal without leading zeros, within lo..hi.
+bool small_number(std::string_view s, int lo, int hi) {
+    if (!digits(s) || s.size() > 3 || (s.size() > 1 && s[0] == '0')) return false;
+    int v = 0;
+    for (char c : s) v = v * 10 + (c - '0');
+    return v >= lo && v <= hi;
+}
+
+}  // namespace
+
+std::string check_game(std::string_view game) { return game == BOARD_GAME ? "" : "unknown game"; }
+
+std::string check_player(std::string_view player) {
+    if (player.size() != 16) return "player must be 16 lower-case hex digits";
+    for (char c : player)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return "player must be 16 lower-case hex digits";
+    return "";
+}
+
+std::string check_name_code(std::string_view code) {
+    const char* bad = "name_code must be adjective-noun-number (0-15, 0-15, 1-99)";
+    size_t a = code.find('-');
+    if (a == std::string_view::npos) return bad;
+    size_t b = code.find('-', a + 1);
+    if (b == std::string_view::npos) return bad;
+    if (!small_number(code.substr(0, a), 0, 15) || !small_number(code.substr(a + 1, b - a - 1), 0, 15) ||
+        !small_number(code.substr(b + 1), 1, 99))
+        return bad;
+    return "";
+}
+
+std::string check_score(const nlohmann::json& score) {
+    // Only JSON integers: 1.5, 1e3, "100" and true are refused.
+    if (!score.is_number_integer()) return "score must be a whole number";
+    bool ok = score.is_number_unsigned() ? score.get<unsigned long long>() <= static_cast<unsigned long long>(SCORE_CAP) &&
+                                               score.get<unsigned long long>() >= 1
+                                         : score.get<long long>() >= 1 && score.get<long long>() <= SCORE_CAP;
+    if (!ok) return "score must be from 1 to " + std::to_string(SCORE_CAP);
+    return "";
+}
+
+long long utc_today() {
+    using namespace std::chrono;
+    return floor<days>(system_clock::now()).time_since_epoch().count();
+}
+
+std::string check_board(std::string_view board, long long today, bool for_post) {
+    const char* bad = "board must be daily:YYYY-MM-DD with a real date";
+    if (board.size() != 16 || board.substr(0, 6) != "daily:") return bad;
+    std::string_view d = board.substr(6);
+    if (d[4] != '-' || d[7] != '-' || !digits(d.substr(0, 4)) || !digits(d.substr(5, 2)) || !digits(d.substr(8, 2)))
+        return bad;
+    using namespace std::chrono;
+    int y = std::stoi(std::string(d.substr(0, 4)));
+    unsigned m = static_cast<unsigned>(std::stoi(std::string(d.substr(5, 2))));
+    unsigned dd = static_cast<unsigned>(std::stoi(std::string(d.substr(8, 2))));
+    year_month_day ymd{year(y), month(m), day(dd)};
+    if (!ymd.ok()) return bad;
+    long long n = sys_days(ymd).time_since_epoch().count();
+    if (n > today + 1) return "that day has not started anywhere yet";
+    if (for_post && n < today - 2) return "that day's board is closed";
+    if (!for_post && y < 2020) return bad;
+    return "";
+}
+
+std::string parse_flat_object(const std::string& body, nlohmann::json& out) {
+    out = nlohmann::json::parse(body, nullptr, false);
+    if (out.is_discarded()) return "body is not valid JSON";
+    if (!out.is_object()) return "body must be a JSON object";
+    for (const auto& [key, v] : out.items()) {
+        if (v.is_object() || v.is_array()) return "nested values are not accepted";
+        if (key.size() > 32) return "field name too long";
+        if (v.is_string() && v.get_ref<const std::string&>().size() > 128) return key + " is too long";
+    }
+    return "";
+}

@@ -1,0 +1,106 @@
+#include "board_options.h"
+
+#include <charconv>
+#include <string_view>
+
+const char* const BOARD_USAGE =
+    "usage: skrumble-board [switches]\n"
+    "  --listen HOST:PORT        where to listen (default 127.0.0.1:8080; port 0 picks a free one)\n"
+    "  --db FILE                 SQLite file, the default store (default skrumble-board.db)\n"
+    "  --redis HOST:PORT         keep the boards in Redis instead (shared by many processes)\n"
+    "  --public-url URL          the base address clients use\n"
+    "  --version-file FILE       the update notice: {\"version\",\"title\",\"url\"}, re-read when it changes\n"
+    "  --threads N               worker threads (default: one per core)\n"
+    "  --tls-cert FILE --tls-key FILE   serve HTTPS with this PEM certificate chain and key\n"
+    "  --rate-limit-reads N      board reads per client address and minute (default 120, 0 = off)\n"
+    "  --rate-limit-writes N     posts and deletions per address and per player and minute (default 20, 0 = off)\n"
+    "  --behind-proxy            trust X-Forwarded-For from a proxy on loopback\n"
+    "  --help                    show this\n";
+
+namespace {
+
+bool to_int(std::string_view s, int lo, int hi, int& out) {
+    int v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+// "host:port", "[v6]:port"
+bool host_port(std::string_view s, std::string& host, int& port) {
+    size_t colon = s.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) return false;
+    std::string_view h = s.substr(0, colon);
+    if (h.size() >= 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
+    if (h.empty()) return false;
+    if (!to_int(s.substr(colon + 1), 0, 65535, port)) return false;
+    host = std::string(h);
+    return true;
+}
+
+}  // namespace
+
+std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::string& error) {
+    BoardOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string_view& v) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--behind-proxy") {
+            o.behind_proxy = true;
+        } else if (a == "--listen") {
+            if (!value(v)) return std::nullopt;
+            if (!host_port(v, o.listen_host, o.listen_port)) {
+                error = "--listen wants HOST:PORT, not " + std::string(v);
+                return std::nullopt;
+            }
+        } else if (a == "--redis") {
+            if (!value(v)) return std::nullopt;
+            if (!host_port(v, o.redis_host, o.redis_port) || o.redis_port == 0) {
+                error = "--redis wants HOST:PORT, not " + std::string(v);
+                return std::nullopt;
+            }
+        } else if (a == "--db" || a == "--public-url" || a == "--version-file" || a == "--tls-cert" ||
+                   a == "--tls-key") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = std::string(a) + " needs a value";
+                return std::nullopt;
+            }
+            std::string& dst = a == "--db" ? o.db
+                               : a == "--public-url" ? o.public_url
+                               : a == "--version-file" ? o.version_file
+                               : a == "--tls-cert" ? o.tls_cert
+                                                   : o.tls_key;
+            dst = std::string(v);
+        } else if (a == "--threads" || a == "--rate-limit-reads" || a == "--rate-limit-writes") {
+            if (!value(v)) return std::nullopt;
+            int lo = a == "--threads" ? 1 : 0;
+            int& dst = a == "--threads" ? o.threads : a == "--rate-limit-reads" ? o.rate_reads : o.rate_writes;
+            if (!to_int(v, lo, 1000000, dst)) {
+                error = std::string(a) + " wants a whole number of at least " + std::to_string(lo) + ", not " +
+                        std::string(v);
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown switch " + std::string(a);
+            return std::nullopt;
+        }
+    }
+    if (o.tls_cert.empty() != o.tls_key.empty()) {
+        error = "--tls-cert and --tls-key go together";
+        return std::nullopt;
+    }
+    while (!o.public_url.empty() && o.public_url.back() == '/') o.public_url.pop_back();
+    return o;
+}

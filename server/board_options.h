@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// What skrumble-board was started with.
+struct BoardOptions {
+    std::string listen_host = "127.0.0.1";
+    int listen_port = 8080;        // 0 lets the system pick; the chosen port is printed at start-up
+    std::string db = "skrumble-board.db";
+    std::string redis_host;        // empty: the SQLite file
+    int redis_port = 6379;
+    std::string public_url;        // the base address clients use, for checking the update notice
+    std::string version_file;      // empty: the update check answers 404
+    int threads = 0;               // 0: one per core
+    std::string tls_cert, tls_key;
+    int rate_reads = 120;          // per client address and minute; 0 = no limit
+    int rate_writes = 20;          // per client address and per player, each minute; 0 = no limit
+    bool behind_proxy = false;     // take the client address from X-Forwarded-For of a loopback peer
+    bool help = false;
+};
+
+// Reads the switches; on a bad one returns nothing and says why in `error`.
+std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::string& error);
+
+extern const char* const BOARD_USAGE;

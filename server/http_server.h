@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+#include "board_options.h"
+#include "router.h"
+
+// HTTP/1.1 (or HTTPS with a certificate and key) on a pool of threads, with
+// keep-alive; every request goes to the router.
+class HttpServer {
+public:
+    HttpServer(const BoardOptions& options, const Router& router);
+    ~HttpServer();
+
+    // Listens, prints {"event":"listening",...} on stdout and serves until
+    // SIGINT or SIGTERM. Returns the process exit status.
+    int run();
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// One line of a board as the game shows it.
+struct BoardRow {
+    long long rank = 0;
+    std::string name;
+    long long score = 0;
+    bool you = false;
+};
+
+// A day's board: the top rows, how many players, and the asking player's row.
+struct BoardView {
+    std::vector<BoardRow> top;
+    long long total = 0;
+    std::optional<BoardRow> you;
+};
+
+// A checked score, ready to keep.
+struct ScoreEntry {
+    std::string board;
+    std::string player;
+    std::string name;
+    long long score = 0;
+};
+
+// The store could not be reached or refused; the request gets a 503.
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Where the boards live. One row per player and board keeps the best score and
+// the latest name; rank = 1 + the players with a higher score, and tied players
+// stand in the order they reached the score. Safe to call from many threads.
+class ScoreStore {
+public:
+    virtual ~ScoreStore() = default;
+    virtual void post(const ScoreEntry& e) = 0;
+    // player may be empty: then no row is "you".
+    virtual BoardView board(const std::string& board, const std::string& player, int limit) = 0;
+    // Removes every row of the player; returns how many boards they were on.
+    virtual long long erase(const std::string& player) = 0;
+    virtual std::string describe() const = 0;
+};

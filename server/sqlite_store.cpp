@@ -1,0 +1,214 @@
+#include "sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+
+namespace {
+
+// In WAL mode a commit has been written to the log (the OS holds it) before
+// sqlite3_step returns, so a 200 sent after it survives kill -9 of the service.
+// NORMAL leaves the fsync to checkpoints: only an OS crash or power cut could
+// lose the last commits, and the writers never queue behind a disk flush.
+const char* const SCHEMA = R"(
+PRAGMA journal_mode=WAL;
+CREATE TABLE IF NOT EXISTS scores(
+  board TEXT NOT NULL, player TEXT NOT NULL, name TEXT NOT NULL,
+  score INTEGER NOT NULL, reached INTEGER NOT NULL,
+  PRIMARY KEY(board, player)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS scores_rank ON scores(board, score DESC, reached);
+CREATE INDEX IF NOT EXISTS scores_player ON scores(player);
+CREATE TABLE IF NOT EXISTS boards(board TEXT PRIMARY KEY, players INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TRIGGER IF NOT EXISTS scores_in AFTER INSERT ON scores BEGIN
+  INSERT INTO boards(board, players) VALUES(new.board, 1)
+    ON CONFLICT(board) DO UPDATE SET players = players + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS scores_out AFTER DELETE ON scores BEGIN
+  UPDATE boards SET players = players - 1 WHERE board = old.board;
+END;
+)";
+
+// A later post keeps the better score; the name always follows the newest post,
+// and the time a score was reached moves only when the score does.
+const char* const UPSERT = R"(
+INSERT INTO scores(board, player, name, score, reached) VALUES(?1, ?2, ?3, ?4, ?5)
+ON CONFLICT(board, player) DO UPDATE SET
+  name = excluded.name,
+  reached = CASE WHEN excluded.score > scores.score THEN excluded.reached ELSE scores.reached END,
+  score = MAX(scores.score, excluded.score))";
+
+}  // namespace
+
+struct SqliteStore::Conn {
+    sqlite3* db = nullptr;
+    sqlite3_stmt *begin = nullptr, *commit = nullptr, *rollback = nullptr, *upsert = nullptr, *top = nullptr,
+                 *total = nullptr, *mine = nullptr, *higher = nullptr, *erase = nullptr;
+
+    ~Conn() {
+        for (sqlite3_stmt* s : {begin, commit, rollback, upsert, top, total, mine, higher, erase}) sqlite3_finalize(s);
+        sqlite3_close_v2(db);
+    }
+    [[noreturn]] void fail(const char* what) const {
+        throw StoreError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    }
+    sqlite3_stmt* prepare(const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) fail("prepare");
+        return s;
+    }
+    void run(sqlite3_stmt* s) {
+        int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail("step");
+    }
+    void text(sqlite3_stmt* s, int i, const std::string& v) {
+        sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    }
+};
+
+SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
+    auto c = open_conn();
+    char* err = nullptr;
+    if (sqlite3_exec(c->db, SCHEMA, nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string msg = err ? err : "unknown";
+        sqlite3_free(err);
+        throw StoreError("cannot set up " + path_ + ": " + msg);
+    }
+    give(std::move(c));
+}
+
+SqliteStore::~SqliteStore() = default;
+
+std::string SqliteStore::describe() const { return "sqlite:" + path_; }
+
+std::unique_ptr<SqliteStore::Conn> SqliteStore::open_conn() {
+    auto c = std::make_unique<Conn>();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path_.c_str(), &c->db, flags, nullptr) != SQLITE_OK) c->fail(("cannot open " + path_).c_str());
+    sqlite3_busy_timeout(c->db, 5000);
+    sqlite3_exec(c->db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    return c;
+}
+
+std::unique_ptr<SqliteStore::Conn> SqliteStore::take() {
+    {
+        std::lock_guard lock(pool_mu_);
+        if (!pool_.empty()) {
+            auto c = std::move(pool_.back());
+            pool_.pop_back();
+            return c;
+        }
+    }
+    auto c = open_conn();
+    // Statements are prepared after the schema exists.
+    c->begin = c->prepare("BEGIN");
+    c->commit = c->prepare("COMMIT");
+    c->rollback = c->prepare("ROLLBACK");
+    c->upsert = c->prepare(UPSERT);
+    c->top = c->prepare("SELECT player, name, score FROM scores WHERE board = ?1 ORDER BY score DESC, reached LIMIT ?2");
+    c->total = c->prepare("SELECT players FROM boards WHERE board = ?1");
+    c->mine = c->prepare("SELECT name, score FROM scores WHERE board = ?1 AND player = ?2");
+    c->higher = c->prepare("SELECT COUNT(*) FROM scores WHERE board = ?1 AND score > ?2");
+    c->erase = c->prepare("DELETE FROM scores WHERE player = ?1");
+    return c;
+}
+
+void SqliteStore::give(std::unique_ptr<Conn> c) {
+    if (!c->upsert) return;  // the set-up connection, not prepared
+    std::lock_guard lock(pool_mu_);
+    pool_.push_back(std::move(c));
+}
+
+long long SqliteStore::next_reached() {
+    using namespace std::chrono;
+    long long now = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    long long last = last_reached_.load();
+    while (!last_reached_.compare_exchange_weak(last, std::max(now, last + 1))) {
+    }
+    return std::max(now, last + 1);
+}
+
+void SqliteStore::post(const ScoreEntry& e) {
+    auto c = take();
+    sqlite3_stmt* s = c->upsert;
+    c->text(s, 1, e.board);
+    c->text(s, 2, e.player);
+    c->text(s, 3, e.name);
+    sqlite3_bind_int64(s, 4, e.score);
+    std::unique_lock lock(write_mu_);
+    sqlite3_bind_int64(s, 5, next_reached());
+    int rc = sqlite3_step(s);
+    lock.unlock();
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    if (rc != SQLITE_DONE) c->fail("post");
+    give(std::move(c));
+}
+
+BoardView SqliteStore::board(const std::string& board, const std::string& player, int limit) {
+    auto c = take();
+    BoardView v;
+    // One read transaction, so top, total and the player's rank agree.
+    c->run(c->begin);
+    try {
+        c->text(c->top, 1, board);
+        sqlite3_bind_int(c->top, 2, limit);
+        int rc;
+        long long prev_score = -1, prev_rank = 0, index = 0;
+        while ((rc = sqlite3_step(c->top)) == SQLITE_ROW) {
+            ++index;
+            BoardRow r;
+            r.score = sqlite3_column_int64(c->top, 2);
+            // Rows come best first, so the players above a row are the rows above it
+            // with a higher score; tied rows share the first one's rank.
+            r.rank = r.score == prev_score ? prev_rank : index;
+            prev_score = r.score;
+            prev_rank = r.rank;
+            r.name = reinterpret_cast<const char*>(sqlite3_column_text(c->top, 1));
+            r.you = !player.empty() && player == reinterpret_cast<const char*>(sqlite3_column_text(c->top, 0));
+            v.top.push_back(std::move(r));
+        }
+        sqlite3_reset(c->top);
+        if (rc != SQLITE_DONE) c->fail("board");
+
+        c->text(c->total, 1, board);
+        if (sqlite3_step(c->total) == SQLITE_ROW) v.total = sqlite3_column_int64(c->total, 0);
+        sqlite3_reset(c->total);
+
+        if (!player.empty()) {
+            c->text(c->mine, 1, board);
+            c->text(c->mine, 2, player);
+            if (sqlite3_step(c->mine) == SQLITE_ROW) {
+                BoardRow me;
+                me.name = reinterpret_cast<const char*>(sqlite3_column_text(c->mine, 0));
+                me.score = sqlite3_column_int64(c->mine, 1);
+                me.you = true;
+                c->text(c->higher, 1, board);
+                sqlite3_bind_int64(c->higher, 2, me.score);
+                if (sqlite3_step(c->higher) == SQLITE_ROW) me.rank = 1 + sqlite3_column_int64(c->higher, 0);
+                sqlite3_reset(c->higher);
+                v.you = std::move(me);
+            }
+            sqlite3_reset(c->mine);
+        }
+        c->run(c->commit);
+    } catch (...) {
+        c->run(c->rollback);
+        throw;
+    }
+    give(std::move(c));
+    return v;
+}
+
+long long SqliteStore::erase(const std::string& player) {
+    auto c = take();
+    c->text(c->erase, 1, player);
+    std::unique_lock lock(write_mu_);
+    int rc = sqlite3_step(c->erase);
+    lock.unlock();
+    sqlite3_reset(c->erase);
+    if (rc != SQLITE_DONE) c->fail("delete");
+    long long n = sqlite3_changes(c->db);
+    give(std::move(c));
+    return n;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "score_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The embedded default: one SQLite file in WAL mode. Each worker thread takes a
+// connection of its own from a small pool; readers never wait for the writer.
+class SqliteStore : public ScoreStore {
+public:
+    explicit SqliteStore(std::string path);  // throws StoreError when the file can't be opened
+    ~SqliteStore() override;
+
+    void post(const ScoreEntry& e) override;
+    BoardView board(const std::string& board, const std::string& player, int limit) override;
+    long long erase(const std::string& player) override;
+    std::string describe() const override;
+
+    struct Conn;
+
+private:
+    std::unique_ptr<Conn> open_conn();
+    std::unique_ptr<Conn> take();
+    void give(std::unique_ptr<Conn> c);
+    long long next_reached();
+
+    std::string path_;
+    std::mutex pool_mu_;
+    // Writers queue here rather than in SQLite's busy handler, which sleeps in
+    // whole milliseconds; other processes on the same file still use that.
+    std::mutex write_mu_;
+    std::vector<std::unique_ptr<Conn>> pool_;
+    std::atomic<long long> last_reached_{0};
+};

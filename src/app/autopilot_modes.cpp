@@ -1,0 +1,32 @@
+// The bot in the daily and party modes: it starts their rounds from the title and goes
+// through the party's screens the way the people holding the phone would.
+#include "app/autopilot.h"
+#include "main/game.h"
+
+bool Autopilot::mode_step() {
+    const std::string& s = g_.screen;
+    if (s == "title") {
+        if (mode == "free" || rounds_left <= 0) return false;
+        tap(mode == "daily" ? "daily" : "party");
+        return true;
+    }
+    if (s == "party_setup") {
+        tap("party_" + std::to_string(players));
+        return true;
+    }
+    if (s == "party_next") {
+        if (rounds_left > 0) tap("party_go");
+        return true;
+    }
+    if (s == "results" && !g_.party.empty()) {
+        // Whoever holds the phone after the last go wants to know who won, rounds left or not.
+        if (g_.party_done()) tap("party_end");
+        else if (rounds_left > 0) tap("party_next");
+        return true;
+    }
+    if (s == "party_end") {
+        if (rounds_left > 0) tap("party_again");
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,89 @@
+// The daily challenge: the date's store, twist and seed, and the streak of scored goes.
+#include <algorithm>
+#include <cstdlib>
+
+#include "content/aisles.h"
+#include "content/daily_rules.h"
+#include "content/twists.h"
+#include "main/game.h"
+#include "platform/device.h"
+
+std::string Game::today() const { return pf.device ? pf.device->today() : std::string("1970-01-01"); }
+
+int Game::day_number(const std::string& d) const {
+    // Whole days since 1970-01-01 on the proleptic Gregorian calendar (the same as noon UTC
+    // divided by a day, without a time zone in the way); "" or junk reads as day 0.
+    if (d.size() < 10) return 0;
+    int y = std::atoi(d.substr(0, 4).c_str());
+    int m = std::atoi(d.substr(5, 2).c_str());
+    int day = std::atoi(d.substr(8, 2).c_str());
+    if (m < 1 || m > 12 || day < 1 || day > 31) return 0;
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+uint64_t Game::daily_seed(const std::string& date) const {
+    // djb2 over the date's bytes, kept below 2^31 - 1 so every installation agrees on it.
+    uint64_t h = 5381;
+    for (unsigned char c : date) h = (h * 33 + c) % 2147483647ULL;
+    return h;
+}
+
+std::string Game::daily_aisle(const std::string& date) const {
+    const auto& rows = aisles();
+    return std::string(rows[static_cast<std::size_t>(daily_seed(date) % rows.size())].id);
+}
+
+std::string Game::daily_twist(const std::string& date) const {
+    // The seed divided by the number of aisles, so aisle and twist do not move in step.
+    const uint64_t k = daily_seed(date) / aisles().size();
+    return std::string(TWISTS[static_cast<std::size_t>(k % TWISTS.size())].id);
+}
+
+void Game::start_daily() {
+    clear_trip();
+    daily = true;
+    start_round();
+}
+
+DailySummary Game::finish_daily(int total, const std::string& d) {
+    if (daily_date.empty()) {
+        streak = 1;
+    } else {
+        const int gap = day_number(d) - day_number(daily_date);
+        // Every missed day halves the streak before today's go counts.
+        for (int missed = 1; missed < gap; ++missed) streak /= 2;
+        streak += 1;
+    }
+    streak_best = std::max(streak_best, streak);
+    daily_date = d;
+    daily_score = total;
+    daily_best = std::max(daily_best, total);
+
+    DailySummary s;
+    s.present = true;
+    s.scored = true;
+    s.score = total;
+    s.date = d;
+    s.streak = streak;
+    s.bonus = std::min(DAILY_BONUS_CAP, DAILY_BONUS + DAILY_BONUS_STEP * (streak - 1));
+    if (streak % JACKPOT_EVERY == 0) {
+        s.bonus = DAILY_JACKPOT;
+        s.jackpot = true;
+        const std::string outfit_id(JACKPOT_OUTFIT);
+        if (!owned.count(outfit_id)) {
+            owned.insert(outfit_id);
+            s.gift = std::string(JACKPOT_OUTFIT_NAME);
+        }
+    }
+    stickers = static_cast<int>(std::min<long long>(INT32_MAX, static_cast<long long>(stickers) + s.bonus));
+    award("daily");
+    if (streak >= 3) award("streak3");
+    if (streak >= 7) award("streak7");
+    s.to_jackpot = JACKPOT_EVERY - streak % JACKPOT_EVERY;
+    return s;
+}

@@ -1,0 +1,12 @@
+// The Checkout's conveyor belt carries whatever lies on it towards the till.
+#include "content/store_layout.h"
+#include "content/toddler_rules.h"
+#include "main/game.h"
+
+void Game::update_belt(float dt) {
+    for (Item& it : items) {
+        // Something still in the air lands first.
+        if (it.shelf || !it.alive || it.z > 0.0f || !BELT.contains(it.p)) continue;
+        it.p.y -= BELT_SPEED * dt;
+    }
+}

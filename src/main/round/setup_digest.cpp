@@ -1,0 +1,77 @@
+// A fingerprint of a round's set-up: the store, its items, the goals, the twist and the
+// first shoppers. Two installations that set up the same daily or party round print the
+// same one, so it is built from explicit bytes, never from memory layouts.
+#include <cmath>
+#include <cstdio>
+
+#include "main/game.h"
+
+namespace {
+struct Fnv {
+    uint64_t h = 1469598103934665603ULL;
+    void byte(unsigned char b) { h = (h ^ b) * 1099511628211ULL; }
+    void i(long long x) {
+        const auto u = static_cast<unsigned long long>(x);
+        for (int k = 0; k < 8; ++k) byte(static_cast<unsigned char>(u >> (8 * k)));
+    }
+    void s(std::string_view x) {
+        i(static_cast<long long>(x.size()));
+        for (char c : x) byte(static_cast<unsigned char>(c));
+    }
+    // Hundredths of a unit: the last bit of a float never decides the fingerprint.
+    void f(float x) { i(std::llround(static_cast<double>(x) * 100.0)); }
+    void v(Vec2 p) {
+        f(p.x);
+        f(p.y);
+    }
+    void r(const Rect& q) {
+        f(q.x);
+        f(q.y);
+        f(q.w);
+        f(q.h);
+    }
+};
+}  // namespace
+
+uint64_t Game::setup_digest() const {
+    Fnv h;
+    h.s(aisle);
+    h.s(twist);
+    for (const Rect& q : shelves) h.r(q);
+    for (const Display& d : displays) h.r(d.r);
+    for (const auto& [id, slots] : sections) {
+        h.i(id);
+        for (const Slot& sl : slots) {
+            h.s(sl.kind);
+            h.v(sl.p);
+        }
+    }
+    for (const Item& it : items) {
+        h.s(it.kind);
+        h.v(it.p);
+        h.v(it.face);
+        h.i(it.salt);
+        h.i(it.disp);
+    }
+    for (const FogBlob& b : fog) {
+        h.v(b.p);
+        h.f(b.r);
+        h.v(b.v);
+    }
+    for (const Goal& g : goals) h.s(g.g.id);
+    for (const Shopper& s : shoppers) {
+        h.s(s.ty->name);
+        h.v(s.p);
+        h.i(s.salt);
+        h.f(s.ph);
+        h.f(s.life);
+        for (Vec2 p : s.route) h.v(p);
+    }
+    return h.h;
+}
+
+std::string Game::setup_text() const {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(setup_hash));
+    return buf;
+}

@@ -1,0 +1,313 @@
+// The later aisles' hazards: freezers, fog, misters, the belt's scanner and the cashier.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/store_layout.h"
+#include "mum_scene.h"
+#include "test_game.h"
+
+namespace {
+Game& quiet(TestRig& rig, const std::string& aisle) {
+    Game& g = rig.quiet_round(aisle);
+    g.elapsed = 30.0f;
+    g.mum.p = {535, 150};
+    g.mum.state = "browse";
+    g.mum.timer = 99.0f;
+    return g;
+}
+
+void stand(Game& g, Vec2 p) {
+    g.pp = p;
+    g.pv = {};
+    g.pspeed = 0.0f;
+    g.last_move = {};
+    g.chew_t = 0.0f;
+}
+
+int goal_n(const Game& g, const char* id) {
+    for (const Goal& goal : g.goals)
+        if (goal.g.id == id) return goal.n;
+    return -1;
+}
+}  // namespace
+
+TEST(Freezers, HideOnlyAStillToddlerPressedAgainstThemInFrozenFoods) {
+    struct Case {
+        const char* aisle;
+        float x;
+        bool chewing;
+        bool moving;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"frozen", 92, false, false, true},    // just above 90, against the left freezer
+        {"frozen", 625, false, false, true},   // the right freezer
+        {"frozen", 101, false, false, false},  // a step out from the wall
+        {"frozen", 600, false, false, false},
+        {"frozen", 92, true, false, false},    // chewing is evidence, even at a freezer
+        {"frozen", 92, false, true, false},    // still steering
+        {"zindle", 92, false, false, false},   // only Frozen Foods has freezers
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        Game& g = quiet(rig, c.aisle);
+        stand(g, {c.x, 1000});
+        if (c.chewing) g.chew_t = 0.5f;
+        if (c.moving) g.last_move = {0, 1};
+        EXPECT_EQ(g.in_freezer(), c.hidden) << c.aisle << " x " << c.x;
+    }
+}
+
+TEST(Freezers, MumHuntingRightAtTheFreezerCannotSeeTheToddler) {
+    for (float x : {625.0f, 560.0f}) {
+        MumScene s(380.0f, "frozen");
+        s.g.mum.p = {600, 1880};
+        stand(s.g, {x, 1600});  // within her shorter sight in the cold
+        s.g.mum.state = "hunt";
+        s.g.mum.timer = 3.0f;  // late in the hunt, being seen at all counts
+        s.g.mum.dir = (s.g.pp - s.g.mum.p).unit();
+        for (int i = 0; i < 6; ++i) s.g.watch(s.g.mum, 0.1f);
+        EXPECT_EQ(s.g.strikes, x > 620.0f ? 0 : 1) << x;
+    }
+}
+
+TEST(Freezers, HidingPaysOncePerHunt) {
+    TestRig rig;
+    Game& g = quiet(rig, "frozen");
+    g.goals = {Goal{g.goal_by_id("coldstore")}};
+    g.goals[0].g.need = 3;  // so every payout shows
+    g.mum.state = "hunt";
+    auto hide_and_leave = [&] {
+        stand(g, {92, 1000});
+        g.update_freezer_hide();
+        stand(g, {200, 1000});
+        g.update_freezer_hide();
+    };
+    hide_and_leave();
+    hide_and_leave();
+    EXPECT_EQ(goal_n(g, "coldstore"), 1);
+    EXPECT_EQ(std::count_if(g.pops.begin(), g.pops.end(), [](const Pop& p) { return p.tag == "freezer"; }), 1);
+
+    g.mum.state = "browse";
+    g.update_freezer_hide();
+    g.mum.state = "hunt";
+    hide_and_leave();
+    EXPECT_EQ(goal_n(g, "coldstore"), 2) << "a new hunt pays again";
+}
+
+TEST(Fog, DriftsAndTurnsBackAtTheSides) {
+    TestRig rig;
+    Game& g = quiet(rig, "frozen");
+    ASSERT_EQ(g.fog.size(), 14u);
+    g.fog[0] = FogBlob{{869, 100}, 120, {14, -6}};
+    g.update_fog(0.5f);
+    EXPECT_FLOAT_EQ(g.fog[0].p.x, 876.0f);
+    EXPECT_FLOAT_EQ(g.fog[0].v.x, -14.0f);
+    EXPECT_FLOAT_EQ(g.fog[0].v.y, -6.0f) << "the vertical drift is never bounded";
+    g.update_fog(1.0f);
+    EXPECT_FLOAT_EQ(g.fog[0].p.x, 862.0f);
+}
+
+TEST(Misters, SprayOnScheduleAndWashAwayEverySpillInTheZone) {
+    TestRig rig;
+    Game& g = quiet(rig, "produce");
+    const float dt = 0.1f;
+    int steps = 0;
+    while (g.mist.t <= 0.0f && steps < 200) {
+        g.update_aisle(dt);
+        ++steps;
+    }
+    EXPECT_NEAR(steps * dt, 8.0f, dt + 1e-3f) << "the first spray comes 8 s in";
+    EXPECT_FLOAT_EQ(g.mist.t, 3.0f);
+    EXPECT_GE(g.mist.next, 11.0f);
+    EXPECT_LE(g.mist.next, 16.0f);
+    EXPECT_EQ(static_cast<int>(g.mist.y - 215.0f) % 240, 0);
+    EXPECT_EQ(rig.audio.count("fart"), 1);
+}
+
+TEST(Misters, ASprayWashesAwayEveryKindOfSpillInsideItsZoneOnly) {
+    TestRig rig;
+    Game& g = quiet(rig, "produce");
+    g.mist = Mist{1, 455, 3.0f, 12.0f};  // the right wall's second section: x 430 to 650, y 455 to 695
+    auto spill = [&](Vec2 p, const char* kind) {
+        Slick s;
+        s.p = p;
+        s.kind = kind;
+        s.r = 30;
+        g.slicks.push_back(s);
+    };
+    spill({500, 500}, "splat");
+    spill({640, 690}, "honey");
+    spill({440, 460}, "peel");
+    spill({600, 600}, "smear");
+    spill({425, 500}, "splat");  // just left of the zone
+    spill({500, 696}, "peel");   // just below it
+    g.update_mist(0.1f);
+    ASSERT_EQ(g.slicks.size(), 2u);
+    EXPECT_FLOAT_EQ(g.slicks[0].p.x, 425.0f);
+    EXPECT_FLOAT_EQ(g.slicks[1].p.y, 696.0f);
+}
+
+TEST(Misters, StandingInTheSprayCountsWholeSecondsForTheSpa) {
+    TestRig rig;
+    Game& g = quiet(rig, "produce");
+    g.goals = {Goal{g.goal_by_id("spa")}};
+    g.mist = Mist{0, 695, 3.0f, 12.0f};
+    stand(g, {65, 800});  // outside the zone, inside its 10-unit margin
+    for (int i = 0; i < 10; ++i) g.update_mist(0.25f);
+    EXPECT_EQ(goal_n(g, "spa"), 2);
+    EXPECT_FALSE(g.parts.empty()) << "the spray mists";
+    stand(g, {300, 800});
+    for (int i = 0; i < 2; ++i) g.update_mist(0.25f);
+    EXPECT_EQ(goal_n(g, "spa"), 2) << "out of the spray";
+    EXPECT_FLOAT_EQ(g.mist.t, 0.0f);
+    stand(g, {65, 800});
+    g.update_mist(1.0f);
+    EXPECT_EQ(goal_n(g, "spa"), 2) << "the spray is over";
+}
+
+TEST(Scanner, BeepsOnEveryRideAcrossTheLineOnceItsCoolDownHasRunDown) {
+    TestRig rig;
+    Game& g = quiet(rig, "checkout");
+    g.goals = {Goal{g.goal_by_id("pricecheck")}};
+    const float dt = 0.02f;
+    auto beeps = [&] {
+        int n = 0;
+        for (const auto& p : rig.audio.played) n += p.name == "blip" && p.pitch == 1.6f;
+        return n;
+    };
+    auto run = [&](float secs) {
+        for (float t = 0; t < secs; t += dt) {
+            g.cashier.cd = 99.0f;  // keep her out of it
+            g.move_toddler(dt);
+            g.update_aisle(dt);
+        }
+    };
+    auto ride = [&] {
+        stand(g, {360, 960});
+        run(0.7f);
+        ASSERT_LT(g.pp.y, 900.0f);
+    };
+    auto wait = [&](float secs) {
+        stand(g, {250, 1100});  // beside the belt
+        run(secs);
+    };
+    ride();
+    ride();  // again within 2 s: no beep
+    EXPECT_EQ(beeps(), 1);
+    wait(1.5f);
+    ride();
+    wait(2.0f);
+    ride();
+    EXPECT_EQ(beeps(), 3);
+    EXPECT_TRUE(g.goals[0].done);
+
+    // Walking up across the line beside the belt is no ride.
+    wait(2.5f);
+    stand(g, {300, 960});
+    rig.keys.down = {Key::Up};
+    run(0.6f);
+    rig.keys.down.clear();
+    EXPECT_LT(g.pp.y, 900.0f);
+    EXPECT_EQ(beeps(), 3);
+}
+
+TEST(Belt, CarriesWhatLiesOnItButNotWhatFliesOverIt) {
+    TestRig rig;
+    Game& g = quiet(rig, "checkout");
+    g.items.clear();
+    auto loose = [&](Vec2 p, float z, bool shelf) {
+        Item it;
+        it.p = p;
+        it.z = z;
+        it.shelf = shelf;
+        it.kind = "soda";
+        g.items.push_back(it);
+    };
+    loose({360, 1200}, 0, false);
+    loose({360, 1200}, 30, false);  // in the air
+    loose({360, 1200}, 0, true);
+    loose({300, 1200}, 0, false);  // beside the belt
+    g.update_belt(0.5f);
+    EXPECT_FLOAT_EQ(g.items[0].p.y, 1140.0f);
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_FLOAT_EQ(g.items[i].p.y, 1200.0f) << i;
+}
+
+TEST(Cashier, SeesDownTheBeltWithinHerConeOnly) {
+    struct Sight {
+        Vec2 p;
+        bool sees;
+    };
+    const Sight sights[] = {
+        {{360, 1240}, true},   // her reach ends at y 1242
+        {{360, 1250}, false},
+        {{480, 1000}, true},   // 0.57 rad off the belt's line
+        {{560, 1000}, false},  // 0.82 rad off, outside her 0.75
+        {{360, 700}, false},   // behind her
+    };
+    for (const Sight& s : sights) {
+        TestRig rig;
+        Game& g = quiet(rig, "checkout");
+        stand(g, s.p);
+        EXPECT_EQ(g.cashier_sees(), s.sees) << s.p.x << "," << s.p.y;
+    }
+}
+
+TEST(Cashier, CallsMumOnMischiefAtMostEverySevenSecondsAndNotInTheFirstFour) {
+    TestRig rig;
+    Game& g = rig.quiet_round("checkout");
+    g.goals = {Goal{g.goal_by_id("bagging")}};
+    g.mum.state = "browse";
+    g.mum.timer = 99.0f;
+    g.suspicion = 90.0f;
+    stand(g, {360, 1000});
+    g.guilty_t = 100.0f;  // mischief the whole time
+    int calls = 0;
+    float first = -1.0f;
+    const float dt = 0.05f;
+    for (int i = 0; i < 400; ++i) {  // 20 s
+        const int before = g.stats.get("tattles");
+        g.update_cashier(dt);
+        if (g.stats.get("tattles") > before) {
+            if (first < 0.0f) first = (i + 1) * dt;
+            ++calls;
+        }
+    }
+    EXPECT_NEAR(first, 4.0f, dt + 1e-3f);
+    EXPECT_EQ(calls, 3) << "at 4, 11 and 18 s";
+    EXPECT_FLOAT_EQ(g.suspicion, 100.0f) << "capped";
+    EXPECT_TRUE(g.goals[0].done);
+    EXPECT_EQ(rig.audio.count("tattle"), 3);
+    EXPECT_FALSE(g.cashier.say.empty());
+}
+
+TEST(Cashier, LetsAnInnocentToddlerBe) {
+    struct Case {
+        const char* what;
+        bool guilty;
+        bool moving;
+        bool pacifier;
+        bool ended;
+        bool calls;
+    };
+    const Case cases[] = {
+        {"guilty", true, false, false, false, true},
+        {"running about", false, true, false, false, true},
+        {"standing still", false, false, false, false, false},
+        {"on the pacifier", true, false, true, false, false},
+        {"after the round", true, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        Game& g = quiet(rig, "checkout");
+        stand(g, {360, 1100});
+        g.cashier.cd = 0.0f;
+        if (c.guilty) g.guilty_t = 1.0f;
+        if (c.moving) g.pspeed = 200.0f;
+        if (c.pacifier) g.power = "pacifier";
+        if (c.ended) g.end_t = 1.0f;
+        g.update_cashier(0.01f);
+        EXPECT_EQ(g.stats.get("tattles"), c.calls ? 1 : 0) << c.what;
+    }
+}

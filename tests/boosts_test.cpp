@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "content/powers.h"
+#include "test_game.h"
+
+namespace {
+// Knocks standing items one after another until the combo reaches n.
+void knock_to(Game& g, int n) {
+    for (Item& it : g.items) {
+        if (g.combo >= n) return;
+        if (it.alive && it.shelf && it.pend < 0.0f) g.knock(it, {}, true);
+    }
+}
+
+bool standing(const Game& g, int sec) {
+    return std::any_of(g.items.begin(), g.items.end(),
+                       [sec](const Item& it) { return it.alive && it.shelf && it.pend < 0.0f && it.sec == sec; });
+}
+
+int pops_saying(const Game& g, const std::string& s) {
+    int n = 0;
+    for (const Pop& p : g.pops) n += p.s == s;
+    return n;
+}
+}  // namespace
+
+TEST(Boosts, ComboTenPausesTheRoundUntilACardIsTapped) {
+    TestRig rig;
+    Game& g = rig.quiet_round();
+    g.boosts = {"keeper"};
+    g.joy_idx = 2;
+    knock_to(g, 9);
+    EXPECT_TRUE(g.picking.empty());
+    rig.audio.played.clear();
+    knock_to(g, 10);
+    ASSERT_EQ(g.picking.size(), 3u);
+    EXPECT_EQ(std::set<std::string>(g.picking.begin(), g.picking.end()).size(), 3u);
+    for (const std::string& id : g.picking) {
+        EXPECT_NE(id, "keeper") << "a held boost is never offered";
+        EXPECT_FALSE(g.boost_def(id).id.empty());
+    }
+    EXPECT_EQ(g.pick_combo, 10);
+    EXPECT_EQ(g.joy_idx, -1) << "the stick lets go";
+    EXPECT_EQ(rig.audio.count("star"), 1);
+
+    const float elapsed = g.elapsed, combo_t = g.combo_t;
+    for (int i = 0; i < 240; ++i) g.frame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(g.elapsed, elapsed);
+    EXPECT_FLOAT_EQ(g.combo_t, combo_t);
+    EXPECT_EQ(g.combo, 10);
+
+    g.activate("boost:lava_or_whatever");
+    EXPECT_EQ(g.picking.size(), 3u) << "a card that is not on offer does nothing";
+    const std::string id = g.picking[1];
+    g.combo_t = 0.2f;
+    g.activate("boost:" + id);
+    EXPECT_TRUE(g.picking.empty());
+    EXPECT_EQ(g.boosts, (std::vector<std::string>{"keeper", id}));
+    EXPECT_EQ(g.stats.get("boosts"), 1);
+    EXPECT_FLOAT_EQ(g.combo_t, g.combo_window()) << "the combo window starts afresh";
+    EXPECT_EQ(pops_saying(g, std::string(g.boost_def(id).name) + "!"), 1);
+    g.frame(1.0f / 60.0f);
+    EXPECT_GT(g.elapsed, elapsed);
+}
+
+TEST(Boosts, EachTierOffersOnceAndOnlyWhatIsLeft) {
+    TestRig rig;
+    Game& g = rig.quiet_round();
+    knock_to(g, 10);
+    ASSERT_FALSE(g.picking.empty());
+    g.pick_boost(g.picking.front());
+    g.combo = 0;
+    knock_to(g, 10);
+    EXPECT_TRUE(g.picking.empty()) << "combo 10 again after a break";
+
+    // One boost left: a single card; none left: no offer, and the tier is spent.
+    g.boosts.clear();
+    for (const BoostDef& b : BOOSTS) g.boosts.emplace_back(b.id);
+    g.boosts.pop_back();
+    knock_to(g, 20);
+    EXPECT_EQ(g.picking, (std::vector<std::string>{"lucky"}));
+    g.pick_boost("lucky");
+    knock_to(g, 30);
+    EXPECT_TRUE(g.picking.empty());
+    EXPECT_EQ(g.tiers_hit, (std::set<int>{10, 20, 30}));
+}
+
+TEST(Synergies, PayEveryTimeButStickersOnlyOnTheFirstDiscovery) {
+    TestRig rig;
+    Game& g = rig.quiet_round();
+    g.stickers = 7;
+    for (int round = 0; round < 2; ++round) {
+        if (round) rig.quiet_round();
+        g.boosts = {"lava"};
+        g.picking = {"banana", "keeper"};
+        const float chaos = g.chaos;
+        g.pick_boost("banana");
+        EXPECT_FLOAT_EQ(g.chaos - chaos, 750.0f) << round;
+        EXPECT_EQ(g.stickers, 57) << round;
+        EXPECT_EQ(g.synergies_found, (std::set<std::string>{"Slip 'N Slide"}));
+        ASSERT_FALSE(g.stamps.empty());
+        EXPECT_EQ(g.stamps.back().s, "SYNERGY: SLIP 'N SLIDE");
+        EXPECT_EQ(g.stamps.back().sub, round == 0 ? "the floor is now a ride  +750  (new! +50 stickers)"
+                                                  : "the floor is now a ride  +750");
+    }
+}
+
+TEST(Synergies, OnePickCanCompleteTwo) {
+    TestRig rig;
+    Game& g = rig.quiet_round();
+    g.boosts = {"keeper", "domino"};
+    g.picking = {"tornado"};
+    rig.audio.played.clear();
+    g.pick_boost("tornado");
+    EXPECT_FLOAT_EQ(g.chaos, 1500.0f);
+    EXPECT_EQ(g.stickers, 100);
+    EXPECT_EQ(g.synergies_found, (std::set<std::string>{"Perpetual Tantrum", "Natural Disaster"}));
+    EXPECT_EQ(rig.audio.count("viral"), 2);
+
+    // A pair held already pays nothing more when an unrelated boost joins it.
+    g.pick_boost("angel");
+    EXPECT_FLOAT_EQ(g.chaos, 1500.0f);
+}
+
+TEST(Synergies, ADiscoveryIsRememberedInTheSave) {
+    ScratchDir dir;
+    {
+        TestRig rig(1, dir.path);
+        Game& g = rig.quiet_round();
+        g.boosts = {"butter"};
+        g.pick_boost("domino");
+        g.save_game();
+    }
+    TestRig rig(1, dir.path);
+    EXPECT_EQ(rig.g().synergies_found.count("Structural Collapse"), 1u);
+}
+
+TEST(Dominoes, AToppleFellsItsTwoNeighboursAndNoMore) {
+    TestRig rig;
+    Game& g = rig.quiet_round();
+    g.boosts = {"domino"};
+    g.topple(3);
+    ASSERT_EQ(g.dominoes.size(), 2u);
+    for (int sec : {2, 4}) EXPECT_TRUE(standing(g, sec)) << "not yet";
+    for (int i = 0; i < 44; ++i) g.update_dominoes(0.01f);
+    EXPECT_TRUE(standing(g, 2)) << "still standing at 0.44 s";
+    g.update_dominoes(0.011f);
+    EXPECT_TRUE(g.dominoes.empty());
+    for (int sec : {2, 4}) EXPECT_FALSE(standing(g, sec)) << sec;
+    for (int sec : {1, 5}) EXPECT_TRUE(standing(g, sec)) << "a domino does not spread: " << sec;
+    EXPECT_EQ(g.stats.get("topples"), 3);
+
+    // A section with nothing left standing is not queued; nor is one queued already.
+    g.dominoes.clear();
+    g.topple_later(3);
+    g.topple_later(5);
+    g.topple_later(5);
+    ASSERT_EQ(g.dominoes.size(), 1u);
+    EXPECT_EQ(g.dominoes[0].sec, 5);
+}
+
+TEST(Tornado, TwoSecondsOfRunningSpinsAndTheNextSpinWaits) {
+    TestRig rig;
+    Game& g = rig.quiet_round();
+    g.boosts = {"tornado"};
+    g.pp = {185, 1600};  // in the lane, away from the shelves
+    const float dt = 0.01f;
+    std::vector<int> starts;
+    for (int i = 0; i < 800; ++i) {
+        // A stumble at 0.5 s starts the run over.
+        g.pspeed = i == 50 ? 100.0f : 200.0f;
+        const float before = g.spin_t;
+        g.update_tornado(dt);
+        if (g.spin_t > before) starts.push_back(i);
+    }
+    // The run counts from 0.51 s; the second spin comes 1.4 s of spinning plus 2 s of running later.
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_NEAR(starts[0] * dt, 2.5f, 0.02f);
+    EXPECT_NEAR((starts[1] - starts[0]) * dt, 3.4f, 0.02f);
+}
+
+TEST(Tornado, ASpinKnocksTheShelfItemsWithinReach) {
+    TestRig rig;
+    Game& g = rig.quiet_round();
+    g.boosts = {"tornado"};
+    g.pp = {100, 1000};  // against the left wall's section 3
+    g.spin_t = 1.4f;
+    for (int i = 0; i < 140; ++i) g.update_tornado(0.01f);
+    int near = 0, far = 0;
+    for (const Item& it : g.items) {
+        if (it.shelf) continue;
+        (dist(it.p, g.pp) <= 90.0f ? near : far) += 1;
+    }
+    EXPECT_GT(near, 0);
+    EXPECT_EQ(far, 0);
+}

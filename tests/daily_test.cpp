@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "test_game.h"
+
+namespace {
+// A player some rounds in, on the given date.
+Game& player_on(TestRig& rig, const std::string& date) {
+    rig.device.date_override = date;
+    Game& g = rig.g();
+    g.rounds_played = 4;
+    return g;
+}
+
+// Plays out the daily round now set up: it ends at the checkout with this much chaos.
+void finish_daily_round(Game& g, float chaos) {
+    g.screen = "play";
+    g.chaos = chaos;
+    g.outcome = "checkout";
+    g.finish_round();
+}
+}  // namespace
+
+TEST(Daily, DateFunctionsMatchTheWorkedValues) {
+    struct Case {
+        const char* date;
+        int day;
+    } days[] = {
+        {"1970-01-01", 0}, {"2026-12-03", 20790}, {"2000-03-01", 11017}, {"2024-02-29", 19782},
+        {"2027-01-01", 20819}, {"", 0}, {"garbage!!!", 0},
+    };
+    TestRig rig;
+    Game& g = rig.g();
+    for (const Case& c : days) EXPECT_EQ(g.day_number(c.date), c.day) << c.date;
+
+    EXPECT_EQ(g.daily_seed("2026-12-03"), 168995258u);
+    EXPECT_EQ(g.daily_aisle("2026-12-03"), "produce");
+    EXPECT_EQ(g.daily_twist("2026-12-03"), "bananas");
+    // One step of the hash by hand: 5381 * 33 + '2'.
+    EXPECT_EQ(g.daily_seed("2"), 5381u * 33u + '2');
+
+    // Two months of dates visit every aisle and every twist.
+    std::set<std::string> aisles_seen, twists_seen;
+    for (int k = 0; k < 60; ++k) {
+        char d[11];
+        std::snprintf(d, sizeof d, "2027-%02d-%02d", 1 + k / 30, 1 + k % 30);
+        EXPECT_LT(g.daily_seed(d), 2147483647u);
+        aisles_seen.insert(g.daily_aisle(d));
+        twists_seen.insert(g.daily_twist(d));
+    }
+    EXPECT_EQ(aisles_seen.size(), 4u);
+    EXPECT_EQ(twists_seen.size(), 6u);
+}
+
+TEST(Daily, StreakBonusAndJackpot) {
+    struct Case {
+        const char* what;
+        const char* last;  // date of the last scored go, "" for never
+        int before;
+        bool golden_owned;
+        const char* date;
+        int after, bonus;
+        bool jackpot;
+        const char* gift;
+        int to_jackpot;
+    } cases[] = {
+        {"first go ever", "", 0, false, "2027-01-05", 1, 50, false, "", 6},
+        {"day two", "2027-01-04", 1, false, "2027-01-05", 2, 75, false, "", 5},
+        {"day seven pays the jackpot and the dummy", "2027-01-04", 6, false, "2027-01-05", 7, 1000, true,
+         "Golden Dummy", 7},
+        {"day fourteen pays it again, no second dummy", "2027-01-04", 13, true, "2027-01-05", 14, 1000, true, "", 7},
+        {"the cap", "2027-01-04", 10, false, "2027-01-05", 11, 300, false, "", 3},
+        {"still the cap", "2027-01-04", 11, false, "2027-01-05", 12, 300, false, "", 2},
+        {"two missed days: 10, 5, 2, then 3", "2027-01-02", 10, false, "2027-01-05", 3, 100, false, "", 4},
+        {"one missed day: 8, 4, then 5", "2027-01-03", 8, false, "2027-01-05", 5, 150, false, "", 2},
+        {"one missed day from 1: 0, then 1", "2027-01-03", 1, false, "2027-01-05", 1, 50, false, "", 6},
+        {"across a month's end", "2027-01-31", 2, false, "2027-02-01", 3, 100, false, "", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestRig rig;
+        Game& g = rig.g();
+        g.daily_date = c.last;
+        g.streak = c.before;
+        g.streak_best = 9;
+        g.daily_best = 5000;
+        g.stickers = 100;
+        if (c.golden_owned) g.owned.insert("golden");
+        DailySummary s = g.finish_daily(4200, c.date);
+        EXPECT_TRUE(s.scored);
+        EXPECT_EQ(s.date, c.date);
+        EXPECT_EQ(g.streak, c.after);
+        EXPECT_EQ(s.streak, c.after);
+        EXPECT_EQ(s.bonus, c.bonus);
+        EXPECT_EQ(s.jackpot, c.jackpot);
+        EXPECT_EQ(s.gift, c.gift);
+        EXPECT_EQ(s.to_jackpot, c.to_jackpot);
+        EXPECT_EQ(g.stickers, 100 + c.bonus);
+        EXPECT_EQ(g.streak_best, std::max(9, c.after));
+        EXPECT_EQ(g.daily_date, c.date);
+        EXPECT_EQ(g.daily_score, 4200);
+        EXPECT_EQ(g.daily_best, 5000);
+        EXPECT_EQ(g.owned.count("golden") > 0, c.golden_owned || c.jackpot);
+        EXPECT_NE(g.outfit, "golden") << "the dummy is given, not worn";
+    }
+}
+
+TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
+    TestRig rig;
+    Game& g = player_on(rig, "2027-01-05");
+    g.perk = "quiet";
+    g.activate("daily");
+    EXPECT_EQ(g.screen, "intro");
+    EXPECT_TRUE(g.daily_scored);
+    EXPECT_EQ(g.perk, "") << "perks are off in the daily";
+    // The day's aisle is played even though this player has not unlocked it.
+    EXPECT_EQ(g.aisle, "checkout");
+    EXPECT_FALSE(g.aisle_open(g.aisle_def("checkout")));
+    finish_daily_round(g, 10000.0f);
+    EXPECT_EQ(g.perk, "quiet");
+    EXPECT_TRUE(g.result.daily.scored);
+    EXPECT_EQ(g.result.daily.score, 12000);
+    EXPECT_EQ(g.streak, 1);
+    const int after_scored = g.stickers;
+
+    // AGAIN! on the results screen: the same store, now practice.
+    g.activate("again");
+    EXPECT_TRUE(g.daily);
+    EXPECT_FALSE(g.daily_scored);
+    finish_daily_round(g, 5000.0f);
+    EXPECT_FALSE(g.result.daily.scored);
+    EXPECT_EQ(g.result.daily.score, 12000) << "practice shows the day's scored total";
+    EXPECT_EQ(g.result.daily.bonus, 0);
+    EXPECT_EQ(g.streak, 1);
+    EXPECT_EQ(g.daily_score, 12000);
+    EXPECT_EQ(g.stickers, after_scored + 6000 / 20) << "the round's stickers only";
+    EXPECT_EQ(g.perk, "quiet");
+
+    // A clock set back before the last scored date only ever gives practice.
+    rig.device.date_override = "2027-01-01";
+    g.start_round();
+    EXPECT_FALSE(g.daily_scored);
+    // Abandoning a go keeps the next one scored.
+    rig.device.date_override = "2027-01-06";
+    g.start_round();
+    EXPECT_TRUE(g.daily_scored);
+    g.activate("quit");
+    EXPECT_EQ(g.perk, "quiet");
+    g.activate("daily");
+    EXPECT_TRUE(g.daily_scored);
+}
+
+TEST(Daily, EveryInstallationGetsTheSameStoreOnADate) {
+    // Two players who have nothing in common but the date.
+    TestRig a(3), b(99);
+    Game& ga = player_on(a, "2027-03-14");
+    Game& gb = player_on(b, "2027-03-14");
+    gb.rounds_played = 40;
+    gb.stars_ever = 30;
+    gb.goals_done = {"peekaboo", "topple", "snack", "deny"};
+    gb.perk = "quiet";
+    ga.activate("daily");
+    gb.activate("daily");
+    EXPECT_EQ(ga.aisle, gb.aisle);
+    EXPECT_EQ(ga.twist, gb.twist);
+    EXPECT_FALSE(ga.twist.empty());
+    ASSERT_EQ(ga.goals.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(ga.goals[i].g.id, gb.goals[i].g.id);
+    ASSERT_EQ(ga.items.size(), gb.items.size());
+    for (std::size_t i = 0; i < ga.items.size(); ++i) {
+        EXPECT_EQ(ga.items[i].kind, gb.items[i].kind);
+        EXPECT_EQ(ga.items[i].salt, gb.items[i].salt);
+    }
+    ASSERT_EQ(ga.shoppers.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(ga.shoppers[i].ty, gb.shoppers[i].ty);
+        EXPECT_EQ(ga.shoppers[i].route, gb.shoppers[i].route);
+    }
+    EXPECT_FALSE(ga.dad.present || gb.dad.present);
+    EXPECT_EQ(ga.setup_hash, gb.setup_hash);
+    EXPECT_EQ(ga.setup_text().size(), 16u);
+
+    // The next day is another store; a free round never repeats the daily's.
+    b.device.date_override = "2027-03-15";
+    gb.start_round();
+    EXPECT_NE(gb.setup_hash, ga.setup_hash);
+    ga.activate("home");
+    ga.aisle = gb.aisle;
+    ga.start_round();
+    EXPECT_NE(ga.setup_hash, gb.setup_hash);
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "test_game.h"
+
+namespace {
+// Section 3 stands on the left wall, facing right into the lane.
+constexpr int SEC = 3;
+
+std::vector<Item*> section(Game& g, int sec) {
+    std::vector<Item*> out;
+    for (Item& it : g.items)
+        if (it.alive && it.shelf && it.sec == sec) out.push_back(&it);
+    return out;
+}
+
+// Knocks every item of the section but the last, and hands that one back.
+Item& all_but_last(Game& g, int sec) {
+    std::vector<Item*> left = section(g, sec);
+    for (std::size_t i = 0; i + 1 < left.size(); ++i) g.knock(*left[i], {}, true);
+    return *left.back();
+}
+
+int pops_saying(const Game& g, const std::string& s) {
+    int n = 0;
+    for (const Pop& p : g.pops) n += p.s == s;
+    return n;
+}
+
+Game& prize_round(TestRig& rig) {
+    Game& g = rig.quiet_round();
+    g.prize_cd = 0.0f;
+    g.pp = {185, 1600};
+    return g;
+}
+}  // namespace
+
+TEST(Prizes, ClearingASectionDropsOneOutFromItsFace) {
+    for (bool lucky : {false, true}) {
+        TestRig rig;
+        Game& g = prize_round(rig);
+        if (lucky) g.boosts = {"lucky"};
+        Item& last = all_but_last(g, SEC);
+        EXPECT_TRUE(g.prizes.empty()) << "not while an item still stands";
+        const Vec2 expect = last.p + last.face * 60.0f;
+        rig.audio.played.clear();
+        g.knock(last, {}, true);
+        ASSERT_EQ(g.prizes.size(), 1u);
+        EXPECT_NEAR(dist(g.prizes[0].p, expect), 0.0f, 0.5f);
+        EXPECT_FLOAT_EQ(g.prizes[0].t, 0.0f);
+        EXPECT_NEAR(g.prize_cd, lucky ? 8.4f : 14.0f, 1e-4f);
+        EXPECT_EQ(pops_saying(g, "PRIZE!"), 1);
+        EXPECT_EQ(rig.audio.count("chime"), 1);
+    }
+}
+
+TEST(Prizes, ABlockedDropLeavesTheCooldownAlone) {
+    struct Case {
+        const char* what;
+        float cd;
+        int lying;
+        bool wobbling;
+    };
+    const Case cases[] = {
+        {"cooldown still running", 3.0f, 0, false},
+        {"two prizes already down", 0.0f, 2, false},
+        {"one item wobbling towards a fall", 0.0f, 0, true},
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        Game& g = prize_round(rig);
+        g.prize_cd = c.cd;
+        g.prizes.resize(static_cast<std::size_t>(c.lying), Prize{{600, 300}, 1.0f});
+        std::vector<Item*> left = section(g, SEC);
+        if (c.wobbling) left.front()->pend = 0.3f;
+        for (std::size_t i = c.wobbling ? 1 : 0; i < left.size(); ++i) g.knock(*left[i], {}, true);
+        EXPECT_EQ(g.prizes.size(), static_cast<std::size_t>(c.lying)) << c.what;
+        EXPECT_FLOAT_EQ(g.prize_cd, c.cd) << c.what;
+    }
+}
+
+TEST(Prizes, ASpecialCanDropsOneWhateverLiesAbout) {
+    TestRig rig;
+    Game& g = prize_round(rig);
+    g.prize_cd = 5.0f;
+    g.prizes.resize(2, Prize{{600, 300}, 1.0f});
+    Item& can = *section(g, SEC).front();
+    can.special = true;
+    const Vec2 expect = can.p + can.face * 60.0f;
+    g.knock(can, {}, true);
+    ASSERT_EQ(g.prizes.size(), 3u);
+    EXPECT_NEAR(dist(g.prizes.back().p, expect), 0.0f, 0.5f);
+    EXPECT_FALSE(can.special);
+    EXPECT_EQ(pops_saying(g, "SPECIAL CAN!"), 1);
+    EXPECT_FLOAT_EQ(g.prize_cd, 5.0f);
+}
+
+TEST(Prizes, WalkingOverOneGrantsAPowerAndAnUntakenOneVanishes) {
+    TestRig rig;
+    Game& g = prize_round(rig);
+    g.prizes = {Prize{g.pp + Vec2{35, 0}, 2.0f}, Prize{{600, 300}, 15.9f}, Prize{g.pp + Vec2{0, 60}, 0.0f}};
+    g.update_powers(0.2f);
+    EXPECT_FALSE(g.power.empty());
+    EXPECT_EQ(g.stats.get("powers"), 1);
+    ASSERT_EQ(g.prizes.size(), 1u) << "the taken one and the 16 s old one are gone";
+    EXPECT_EQ(g.prizes[0].p, (g.pp + Vec2{0, 60})) << "60 away is out of reach";
+
+    g.end_t = 1.0f;
+    g.prizes[0].p = g.pp;
+    g.update_powers(0.1f);
+    EXPECT_EQ(g.stats.get("powers"), 1) << "nothing is taken once the round is over";
+}
+
+TEST(Powers, ANewPowerTakesOverWithAFullClockAndTheLastOneWearsOff) {
+    TestRig rig;
+    Game& g = prize_round(rig);
+    g.grant_power("zoomies");
+    ASSERT_EQ(g.stamps.size(), 1u);
+    EXPECT_EQ(g.stamps[0].s, "ZOOMIES!");
+    EXPECT_EQ(g.stamps[0].sub, "Too fast to be stopped. Or seen clearly.");
+    for (int i = 0; i < 30; ++i) g.update_powers(0.1f);
+    g.grant_power("wrecking");
+    EXPECT_EQ(g.power, "wrecking");
+    EXPECT_FLOAT_EQ(g.power_t, 8.0f);
+    EXPECT_EQ(pops_saying(g, "(wore off)"), 0) << "replaced, not worn off";
+    EXPECT_EQ(g.stats.get("powers"), 2);
+    EXPECT_EQ(g.powers_taken, (std::vector<std::string>{"zoomies", "wrecking"}));
+
+    for (int i = 0; i < 79; ++i) g.update_powers(0.1f);
+    EXPECT_EQ(g.power, "wrecking");
+    g.update_powers(0.11f);
+    EXPECT_EQ(g.power, "");
+    EXPECT_EQ(pops_saying(g, "(wore off)"), 1);
+}
+
+TEST(Powers, GrantingSetsEachOneUp) {
+    struct Case {
+        const char* id;
+        float t;
+        float belly;
+        float scream_cd;
+    };
+    const Case cases[] = {
+        {"juice", 8.0f, 100.0f, 4.0f},
+        {"sonic", 8.0f, 10.0f, 0.0f},
+        {"pacifier", 5.0f, 10.0f, 4.0f},
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        Game& g = prize_round(rig);
+        g.belly = 10.0f;
+        g.scream_cd = 4.0f;
+        g.grant_power(c.id);
+        EXPECT_EQ(g.power, c.id);
+        EXPECT_FLOAT_EQ(g.power_t, c.t) << c.id;
+        EXPECT_FLOAT_EQ(g.belly, c.belly) << c.id;
+        EXPECT_FLOAT_EQ(g.scream_cd, c.scream_cd) << c.id;
+    }
+    TestRig rig;
+    Game& g = prize_round(rig);
+    g.grant_power("bogus");
+    EXPECT_EQ(g.power, "");
+    EXPECT_EQ(g.stats.get("powers"), 0);
+}
+
+TEST(Powers, TheMagnetFlingsLooseGroceriesAtTheNearestGrownUp) {
+    struct Case {
+        const char* what;
+        bool shopper;
+        float shopper_x;
+        bool mum_near;
+        bool orbit;
+    };
+    const Case cases[] = {
+        {"a shopper close by", true, 185, true, false},
+        {"a shopper leaving by a left exit: Mum instead", true, -10, true, false},
+        {"nobody near: circling the toddler", false, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        Game& g = prize_round(rig);
+        g.power = "magnet";
+        g.power_t = 8.0f;
+        g.mum.state = "browse";
+        g.mum.p = c.mum_near ? g.pp + Vec2{0, -300} : Vec2{535, 100};
+        if (c.shopper) {
+            Shopper s;
+            s.state = "browse";
+            s.p = {c.shopper_x, g.pp.y + 250};
+            g.shoppers.push_back(s);
+        }
+        Item loose = g.items.front();
+        loose.shelf = false;
+        loose.p = g.pp + Vec2{50, 0};
+        loose.v = {};
+        loose.age = 23.0f;
+        g.items = {loose, loose};
+        g.items[1].p = g.pp + Vec2{0, 210};  // out of the magnet's reach
+
+        g.update_magnet(0.1f);
+        const Item& it = g.items[0];
+        Vec2 aim = c.orbit ? g.pp + Vec2{std::cos(3 * g.t + it.salt), std::sin(3 * g.t + it.salt)} * 60.0f
+                           : (c.shopper && c.shopper_x > 0 ? g.shoppers[0].p : g.mum.p);
+        const float speed = 340.0f * (1.0f - std::exp(-0.4f));
+        EXPECT_NEAR(it.v.length(), speed, 0.5f) << c.what;
+        EXPECT_GT(it.v.unit().dot((aim - it.p).unit()), 0.999f) << c.what;
+        EXPECT_FLOAT_EQ(it.age, 21.0f) << c.what;
+        EXPECT_EQ(g.items[1].v, Vec2{}) << c.what;
+    }
+}
