@@ -11,8 +11,14 @@ packages=(build-essential clang cmake ninja-build pkg-config
 for group in "$@"; do
   case "$group" in
     # Emscripten's optimiser runs on Node and needs Debian's acorn module.
-    web) packages+=(emscripten nodejs node-acorn libstb-dev libtomlplusplus-dev) ;;
-    browser) packages+=(nodejs npm chromium) ;;
+    web)
+      packages+=(emscripten node-acorn libstb-dev libtomlplusplus-dev)
+      command -v node >/dev/null 2>&1 || packages+=(nodejs) ;;
+    # Node's own builds bring their npm, which Debian's npm package would clash with.
+    browser)
+      packages+=(chromium)
+      command -v node >/dev/null 2>&1 || packages+=(nodejs)
+      command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
     *) echo "install-deps: unknown group $group" >&2; exit 2 ;;
   esac
 done
