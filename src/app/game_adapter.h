@@ -13,6 +13,11 @@ public:
     void draw() override { g_.draw(); }
     void on_input(const InputEvent& ev) override { g_.on_input(ev); }
     void on_lifecycle(Lifecycle kind) override { g_.on_lifecycle(kind); }
+    // The game takes the new size at its next frame.
+    void resize(float view_w, float view_h) override {
+        g_.pf.view_w = view_w;
+        g_.pf.view_h = view_h;
+    }
     bool quit_requested() const override { return g_.quit_requested; }
     void set_view(float w, float h) override {
         g_.pf.view_w = w;
