@@ -19,10 +19,6 @@ public:
         g_.pf.view_h = view_h;
     }
     bool quit_requested() const override { return g_.quit_requested; }
-    void set_view(float w, float h) override {
-        g_.pf.view_w = w;
-        g_.pf.view_h = h;
-    }
     std::string probe() const override;
 
 private:

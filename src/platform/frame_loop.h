@@ -14,7 +14,8 @@ public:
     virtual void begin_draw() {}
     virtual void end_draw() {}
     virtual bool quitting() const { return false; }
-    // The view size when the host decides it from its screen; false leaves the game's as it is.
+    // The view size, for hosts that hand it to the game every frame (resize); false: the host
+    // tells the game itself when it changes.
     virtual bool view_size(float& w, float& h) const {
         (void)w;
         (void)h;

@@ -142,19 +142,38 @@ try {
   // Pixels cost the software renderer dearly; one per CSS pixel keeps the frame rate up.
   await page.setViewport({ ...PHONE, deviceScaleFactor: 1 });
   const roundStart = Date.now();
-  let told = 0;
+  let told = 0, stuckSince = Date.now(), lastElapsed = -1;
   let s = await state(page);
   let holding = false;
+  const release = async () => {
+    if (holding) await page.touchscreen.touchEnd();
+    holding = false;
+  };
   while (s.game.screen === 'play' || s.game.screen === 'paused') {
-    if (Date.now() - roundStart > 200000) break;
+    // At 20 frames a second or more the game keeps real time; a slow machine gets room.
+    if (Date.now() - roundStart > 400000) break;
+    const offer = s.game.buttons.find((b) => b.id.startsWith('boost:'));
+    if (s.game.elapsed !== lastElapsed) {
+      lastElapsed = s.game.elapsed;
+      stuckSince = Date.now();
+    } else if (Date.now() - stuckSince > 20000) {
+      console.log(`  the round stands still at ${s.game.elapsed} s with buttons ${s.game.buttons.map((b) => b.id)}`);
+      break;
+    }
     if (s.game.screen === 'paused') {
+      await release();
       await tap(page, 'resume');
+    } else if (offer) {
+      // A combo milestone offers boosts and waits for a pick.
+      await release();
+      await tap(page, offer.id);
     } else {
       const [tx, ty] = s.game.toddler, [mx, my] = s.game.mum;
-      let dx = mx - tx, dy = my - ty;
-      const d = Math.hypot(dx, dy);
-      // Close to her, circle round so there is always movement for her to see.
-      if (d < 120) [dx, dy] = [-dy, dx];
+      // Down the middle of the aisle, clear of the shelves and their spills, to just beside her.
+      const gx = Math.min(Math.max(mx, 300), 420), gy = my + (ty > my ? 110 : -110);
+      let dx = gx - tx, dy = gy - ty;
+      // There, circle round her so there is always movement for her to see.
+      if (Math.hypot(dx, dy) < 60) [dx, dy] = [-(my - ty), mx - tx];
       const n = Math.max(Math.hypot(dx, dy), 1);
       if (!holding) {
         await page.touchscreen.touchStart(c.x, c.y);
@@ -171,7 +190,7 @@ try {
       console.log(`  ${g.screen} at ${g.elapsed} s: mum ${g.mum_state}, suspicion ${g.suspicion}, strikes ${g.strikes}`);
     }
   }
-  if (holding) await page.touchscreen.touchEnd();
+  await release();
   await waitScreen(page, 'results', 10000).catch(() => {});
   s = await state(page);
   console.log(`round finished on "${s.game.screen}" after ${((Date.now() - roundStart) / 1000).toFixed(1)} s`);
