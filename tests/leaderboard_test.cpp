@@ -24,7 +24,7 @@ json row(int rank, const std::string& name, int score, bool you = false) {
 }
 
 // Every request settles (each has its own 10 s time-out, so this never hangs).
-void settle(Net& net) {
+void settle(CurlNet& net) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (net.in_flight() > 0 && std::chrono::steady_clock::now() < until) {
         net.wait(20);
@@ -99,12 +99,12 @@ TEST(LeaderboardReply, RowsAndStatusFollowTheReply) {
     for (int i = 0; i < 10; ++i) tied.push_back(row(1, "Tied " + std::to_string(i), 700));
     struct Case {
         const char* what;
-        NetReply reply;
+        HttpReply reply;
         size_t rows;
         bool last_is_you;
         std::string status;
     };
-    auto ok = [](const json& j) { return NetReply{true, 200, j.dump()}; };
+    auto ok = [](const json& j) { return HttpReply{200, j.dump(), ""}; };
     const Case cases[] = {
         {"own row far down", ok({{"top", ten}, {"total", 50}, {"you", row(37, "Me", 90, true)}}), 11, true,
          "50 players today"},
@@ -116,14 +116,14 @@ TEST(LeaderboardReply, RowsAndStatusFollowTheReply) {
          true, "1 player today"},
         {"empty", ok({{"top", json::array()}, {"total", 0}, {"you", nullptr}}), 0, false,
          "Nobody yet today. Be the first!"},
-        {"not json", NetReply{true, 200, "<html>hello</html>"}, 0, false, UNREACHABLE},
-        {"an array", NetReply{true, 200, "[1,2]"}, 0, false, UNREACHABLE},
-        {"status 500", NetReply{true, 500, ok({{"top", ten}, {"total", 50}, {"you", nullptr}}).body}, 0, false,
+        {"not json", HttpReply{200, "<html>hello</html>", ""}, 0, false, UNREACHABLE},
+        {"an array", HttpReply{200, "[1,2]", ""}, 0, false, UNREACHABLE},
+        {"status 500", HttpReply{500, ok({{"top", ten}, {"total", 50}, {"you", nullptr}}).body, ""}, 0, false,
          UNREACHABLE},
         {"no total", ok({{"top", ten}, {"you", nullptr}}), 0, false, UNREACHABLE},
         {"bad row", ok({{"top", {{{"rank", "1"}, {"name", "x"}, {"score", 1}}}}, {"total", 1}, {"you", nullptr}}), 0,
          false, UNREACHABLE},
-        {"transfer failed", NetReply{}, 0, false, UNREACHABLE},
+        {"transfer failed", HttpReply{}, 0, false, UNREACHABLE},
     };
     for (const Case& c : cases) {
         TestRig rig;

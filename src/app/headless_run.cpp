@@ -124,7 +124,7 @@ int run_headless(const Options& o) {
     GameAdapter entry(g);
     HeadlessHost host(screen, device, 1.0f / static_cast<float>(o.fps));
     FrameLoop loop(entry, host);
-    loop.serve(net);
+    loop.between([&net] { net.pump(); });
     OnlineWatch online(g);
     loop.watch(online);
     RoundWatch rounds(o, g, bot);

@@ -24,7 +24,7 @@
 #include "main/round/shopper.h"
 #include "main/round/store.h"
 #include "platform/input_event.h"
-#include "platform/net.h"
+#include "platform/net_channel.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 
@@ -551,10 +551,10 @@ public:
     int lb_total = 0;
     // What the post channel is doing: "post", "delete" or "".
     std::string lb_pending;
-    // The request channels, -1 until start-up opens them (and when the platform has no client).
-    int lb_get = -1;
-    int lb_post = -1;
-    int upd_req = -1;
+    // The request channels, opened at start-up; without an HTTP client they stay unready.
+    NetChannel lb_get;
+    NetChannel lb_post;
+    NetChannel upd_req;
     std::string lb_status;
     bool lb_del_armed = false;
     std::string lb_view_date;
@@ -571,9 +571,9 @@ public:
     static std::string lb_board_id(const std::string& date);
     // Opens the three channels and, unless this is an app-store build, sends the update check.
     void open_channels();
-    void _on_lb_board(const NetReply& r);
-    void _on_lb_posted(const NetReply& r);
-    void _on_update_info(const NetReply& r);
+    void _on_lb_board(const HttpReply& r);
+    void _on_lb_posted(const HttpReply& r);
+    void _on_update_info(const HttpReply& r);
     static bool version_newer(const std::string& a, const std::string& b);
 
     // =====================================================================

@@ -3,30 +3,32 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <vector>
 
-struct CurlNet::Channel {
-    long timeout_ms = 10000;
-    Handler done;
+struct CurlNet::Transfer {
+    Done done;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;  // the request body: curl reads it while the transfer runs
     std::string reply;
     bool too_big = false;
-    // A request refused before it went out, answered at the next pump.
+    // Refused before it went out: answered at the next pump, never inside request().
     bool refused = false;
-    // Counts sends and cancels, so a completion overtaken by a newer request is dropped.
-    unsigned gen = 0;
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
 };
 
 namespace {
 size_t collect(char* data, size_t size, size_t n, void* user) {
-    auto* c = static_cast<CurlNet::Channel*>(user);
+    auto* t = static_cast<CurlNet::Transfer*>(user);
     size_t len = size * n;
-    if (c->reply.size() + len > CurlNet::MAX_REPLY) {
-        c->too_big = true;
+    if (t->reply.size() + len > CurlNet::MAX_REPLY) {
+        t->too_big = true;
         return 0;  // aborts the transfer
     }
-    c->reply.append(data, len);
+    t->reply.append(data, len);
     return len;
 }
 }  // namespace
@@ -37,46 +39,29 @@ CurlNet::CurlNet() {
 }
 
 CurlNet::~CurlNet() {
-    for (size_t i = 0; i < channels_.size(); ++i) cancel(static_cast<int>(i));
+    while (!open_.empty()) cancel(open_.begin()->first);
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-int CurlNet::open(float timeout_s, Handler done) {
-    auto c = std::make_unique<Channel>();
-    c->timeout_ms = static_cast<long>(timeout_s * 1000.0f);
-    c->done = std::move(done);
-    channels_.push_back(std::move(c));
-    return static_cast<int>(channels_.size()) - 1;
+void CurlNet::cancel(int id) {
+    auto it = open_.find(id);
+    if (it == open_.end()) return;
+    if (it->second->easy) curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
+    open_.erase(it);
 }
 
-void CurlNet::cancel(int channel) {
-    Channel& c = *channels_.at(static_cast<size_t>(channel));
-    ++c.gen;
-    if (c.easy) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), c.easy);
-        curl_easy_cleanup(c.easy);
-        c.easy = nullptr;
-    }
-    curl_slist_free_all(c.headers);
-    c.headers = nullptr;
-    c.refused = false;
-    c.reply.clear();
-    c.too_big = false;
-}
-
-void CurlNet::send(int channel, const std::string& method, const std::string& url, const std::string& body) {
-    cancel(channel);
-    Channel& c = *channels_.at(static_cast<size_t>(channel));
-    if (!net_url_allowed(url) || !multi_) {
+int CurlNet::request(const std::string& method, const std::string& url, const std::string& body, int timeout_ms,
+                     Done done) {
+    const int id = next_id_++;
+    auto t = std::make_unique<Transfer>();
+    t->done = std::move(done);
+    Transfer& c = *t;
+    open_[id] = std::move(t);
+    if (!net_url_allowed(url) || !multi_ || !(c.easy = curl_easy_init())) {
         // Without the query: it may carry the player's id.
         std::fprintf(stderr, "skrumble: refusing a request to %s\n", url.substr(0, url.find('?')).c_str());
         c.refused = true;
-        return;
-    }
-    c.easy = curl_easy_init();
-    if (!c.easy) {
-        c.refused = true;
-        return;
+        return id;
     }
     c.body = body;
     CURL* e = c.easy;
@@ -86,64 +71,56 @@ void CurlNet::send(int channel, const std::string& method, const std::string& ur
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, c.timeout_ms);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_ms));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_REPLY));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &c);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &c);
-    if (method == "POST") {
+    curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method == "GET" || method == "POST" ? nullptr : method.c_str());
+    if (method == "POST" || !c.body.empty()) {
         c.headers = curl_slist_append(nullptr, "Content-Type: application/json");
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, c.headers);
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, c.body.c_str());
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(c.body.size()));
     }
     curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
+    return id;
 }
 
 void CurlNet::pump() {
     CURLM* m = static_cast<CURLM*>(multi_);
     int running = 0;
-    curl_multi_perform(m, &running);
-    struct Ready {
-        size_t i;
-        NetReply r;
-        unsigned gen;
-    };
-    std::vector<Ready> ready;
+    if (m) curl_multi_perform(m, &running);
+    std::vector<std::pair<int, HttpReply>> ready;
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
+    while (CURLMsg* msg = m ? curl_multi_info_read(m, &left) : nullptr) {
         if (msg->msg != CURLMSG_DONE) continue;
-        for (size_t i = 0; i < channels_.size(); ++i) {
-            Channel& c = *channels_[i];
-            if (c.easy != msg->easy_handle) continue;
-            NetReply r;
-            long status = 0;
-            curl_easy_getinfo(c.easy, CURLINFO_RESPONSE_CODE, &status);
-            r.ok = msg->data.result == CURLE_OK && !c.too_big;
-            r.status = static_cast<int>(status);
-            if (r.ok) r.body = std::move(c.reply);
-            ready.push_back({i, std::move(r), 0});
+        for (auto& [id, t] : open_) {
+            if (t->easy != msg->easy_handle) continue;
+            HttpReply r;
+            if (msg->data.result == CURLE_OK && !t->too_big) {
+                long status = 0;
+                curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+                r.status = static_cast<int>(status);
+                r.body = std::move(t->reply);
+            } else {
+                r.error = t->too_big ? "reply too large" : curl_easy_strerror(msg->data.result);
+            }
+            ready.emplace_back(id, std::move(r));
         }
     }
-    for (size_t i = 0; i < channels_.size(); ++i)
-        if (channels_[i]->refused) ready.push_back({i, NetReply{}, 0});
-    // Tidy every finished channel first: a handler may send a new request on any of them,
-    // and a channel sent to again by an earlier handler drops its old completion.
-    for (Ready& d : ready) {
-        cancel(static_cast<int>(d.i));
-        d.gen = channels_[d.i]->gen;
+    for (auto& [id, t] : open_)
+        if (t->refused) ready.emplace_back(id, HttpReply{0, "", "address not allowed"});
+    // A handler may cancel or send others: each completion runs only if its request is still open.
+    for (auto& [id, r] : ready) {
+        auto it = open_.find(id);
+        if (it == open_.end()) continue;
+        Done done = std::move(it->second->done);
+        cancel(id);
+        if (done) done(r);
     }
-    for (Ready& d : ready)
-        if (channels_[d.i]->gen == d.gen) channels_[d.i]->done(d.r);
-}
-
-int CurlNet::in_flight() const {
-    int n = 0;
-    for (const auto& c : channels_) n += (c->easy || c->refused) ? 1 : 0;
-    return n;
 }
 
 void CurlNet::wait(int ms) {
     int fds = 0;
-    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, ms, &fds);
+    if (multi_) curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, ms, &fds);
 }

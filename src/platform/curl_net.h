@@ -1,11 +1,15 @@
 #pragma once
+#include <map>
 #include <memory>
-#include <vector>
 
 #include "platform/net.h"
 
+// Whether a request may go to this address: https anywhere, plain http only to a loopback host.
+bool net_url_allowed(const std::string& url);
+
 // The desktop and headless HTTP client on libcurl's multi interface. Transfers move on in
-// pump(), on the caller's thread, so completions never race the game.
+// pump(), on the caller's thread, so completions never race the game. Peers are verified,
+// redirects are not followed, and replies are capped.
 class CurlNet : public Net {
 public:
     CurlNet();
@@ -13,18 +17,21 @@ public:
     CurlNet(const CurlNet&) = delete;
     CurlNet& operator=(const CurlNet&) = delete;
 
-    int open(float timeout_s, Handler done) override;
-    void send(int channel, const std::string& method, const std::string& url, const std::string& body) override;
-    void cancel(int channel) override;
-    void pump() override;
-    int in_flight() const override;
-    void wait(int ms) override;
+    int request(const std::string& method, const std::string& url, const std::string& body, int timeout_ms,
+                Done done) override;
+    void cancel(int id) override;
+    // Moves the transfers on and delivers the completions that are ready.
+    void pump();
+    // Requests sent and not yet delivered.
+    int in_flight() const { return static_cast<int>(open_.size()); }
+    // Blocks until something happens on a transfer or ms pass (for runs that wait before exiting).
+    void wait(int ms);
 
-    // Replies longer than this count as failed transfers.
     static constexpr size_t MAX_REPLY = 64 * 1024;
-    struct Channel;
+    struct Transfer;
 
 private:
     void* multi_ = nullptr;
-    std::vector<std::unique_ptr<Channel>> channels_;
+    std::map<int, std::unique_ptr<Transfer>> open_;
+    int next_id_ = 1;
 };

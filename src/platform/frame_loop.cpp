@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "platform/game_entry.h"
-#include "platform/net.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -19,7 +18,9 @@ bool FrameLoop::step() {
         return false;
     }
     host_.pump(game_);
-    if (net_) net_->pump();
+    if (between_) between_();
+    float vw = 0.0f, vh = 0.0f;
+    if (host_.view_size(vw, vh)) game_.resize(vw, vh);
     FrameTimes f;
     f.dt = host_.elapsed();
     auto a = Clock::now();

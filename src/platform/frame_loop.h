@@ -1,8 +1,8 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 class GameEntry;
-class Net;
 
 // A backend's side of the loop: where input, time and the screen come from.
 class FrameHost {
@@ -15,6 +15,13 @@ public:
     virtual void begin_draw() {}
     virtual void end_draw() {}
     virtual bool quitting() const { return false; }
+    // The view size, for hosts that hand it to the game every frame (resize); false: the host
+    // tells the game itself when it changes.
+    virtual bool view_size(float& w, float& h) const {
+        (void)w;
+        (void)h;
+        return false;
+    }
 };
 
 // What one frame cost, in microseconds; raster is the host's begin and end of drawing.
@@ -38,8 +45,8 @@ class FrameLoop {
 public:
     FrameLoop(GameEntry& game, FrameHost& host) : game_(game), host_(host) {}
     void watch(FrameObserver& o) { observers_.push_back(&o); }
-    // The HTTP client whose completions the loop delivers, between frames, before each update.
-    void serve(Net& net) { net_ = &net; }
+    // Runs between frames, before each update: where a backend delivers its HTTP completions.
+    void between(std::function<void()> f) { between_ = std::move(f); }
     // Runs one frame; false once the game, the host or an observer has ended the loop.
     bool step();
     void run() {
@@ -52,6 +59,6 @@ private:
     GameEntry& game_;
     FrameHost& host_;
     std::vector<FrameObserver*> observers_;
-    Net* net_ = nullptr;
+    std::function<void()> between_;
     bool done_ = false;
 };

@@ -14,7 +14,7 @@ struct Platform {
     Device* device = nullptr;
     KeyState* keys = nullptr;
     ConfigStore* config = nullptr;
-    // The HTTP client; none means every request fails at once.
+    // HTTP for the leaderboard; null where the backend has none yet.
     Net* net = nullptr;
     // View size the backend presents, in canvas units.
     float view_w = 720.0f;

@@ -6,7 +6,6 @@
 #include "main/game.h"
 #include "main/online/wire_forms.h"
 #include "platform/device.h"
-#include "platform/net.h"
 #include "platform/secure_random.h"
 
 using nlohmann::json;
@@ -51,29 +50,27 @@ void Game::lb_post_daily(int score, const std::string& date) {
                  {"version", pf.device && !pf.device->version().empty() ? pf.device->version() : "?"},
                  {"meta", std::string(aisle_def(daily_aisle(date)).name)}};
     lb_pending = "post";
-    if (!pf.net || lb_post < 0) return _on_lb_posted(NetReply{});
-    pf.net->cancel(lb_post);
+    lb_post.cancel();
     // The service checks every field too; a malformed id or date never leaves the phone.
-    if (!is_player_id(lb_player) || !is_iso_date(date)) return _on_lb_posted(NetReply{});
-    pf.net->send(lb_post, "POST", api_base + "/api/scores", body.dump());
+    if (!lb_post.ready() || !is_player_id(lb_player) || !is_iso_date(date)) return _on_lb_posted(HttpReply{});
+    lb_post.send("POST", api_base + "/api/scores", body.dump());
 }
 
 void Game::lb_fetch() {
     lb_rows.clear();
     if (!lb_net_ok()) return;
     lb_status = "Loading...";
-    if (!pf.net || lb_get < 0) return _on_lb_board(NetReply{});
-    pf.net->cancel(lb_get);
+    lb_get.cancel();
     // The date and id go into the address as they are, so only their exact forms may.
-    if (!is_iso_date(lb_view_date) || !is_player_id(lb_player)) return _on_lb_board(NetReply{});
-    pf.net->send(lb_get, "GET",
+    if (!lb_get.ready() || !is_iso_date(lb_view_date) || !is_player_id(lb_player)) return _on_lb_board(HttpReply{});
+    lb_get.send("GET",
                  api_base + "/api/scores?game=" + GAME_ID + "&board=" + lb_board_id(lb_view_date) +
                      "&player=" + lb_player + "&limit=10",
                  "");
 }
 
-void Game::_on_lb_board(const NetReply& r) {
-    json j = r.ok && r.status == 200 ? json::parse(r.body, nullptr, false) : json();
+void Game::_on_lb_board(const HttpReply& r) {
+    json j = r.status == 200 ? json::parse(r.body, nullptr, false) : json();
     std::vector<LbRow> rows;
     bool good = j.is_object() && j.contains("top") && j["top"].is_array() && j.contains("total") &&
                 j["total"].is_number_integer() && j.contains("you") && (j["you"].is_null() || j["you"].is_object());
@@ -105,11 +102,11 @@ void Game::_on_lb_board(const NetReply& r) {
                                 : std::to_string(lb_total) + " player" + (lb_total == 1 ? "" : "s") + " today";
 }
 
-void Game::_on_lb_posted(const NetReply& r) {
+void Game::_on_lb_posted(const HttpReply& r) {
     std::string was = lb_pending;
     lb_pending.clear();
     if (was == "delete") {
-        if (r.ok && r.status == 200) {
+        if (r.status == 200) {
             online_on = false;
             lb_player.clear();
             lb_code.clear();
@@ -141,9 +138,9 @@ void Game::lb_delete() {
     }
     lb_pending = "delete";
     lb_status = "Deleting...";
-    if (!pf.net || lb_post < 0 || !is_player_id(lb_player)) return _on_lb_posted(NetReply{});
-    pf.net->cancel(lb_post);
-    pf.net->send(lb_post, "POST", api_base + "/api/scores/delete", json{{"game", GAME_ID}, {"player", lb_player}}.dump());
+    lb_post.cancel();
+    if (!lb_post.ready() || !is_player_id(lb_player)) return _on_lb_posted(HttpReply{});
+    lb_post.send("POST", api_base + "/api/scores/delete", json{{"game", GAME_ID}, {"player", lb_player}}.dump());
 }
 
 void Game::open_board(const std::string& from) {

@@ -5,7 +5,6 @@
 
 #include "main/game.h"
 #include "platform/device.h"
-#include "platform/net.h"
 
 using nlohmann::json;
 
@@ -40,15 +39,15 @@ bool Game::version_newer(const std::string& a, const std::string& b) {
 
 void Game::open_channels() {
     if (!pf.net) return;
-    lb_get = pf.net->open(10.0f, [this](const NetReply& r) { _on_lb_board(r); });
-    lb_post = pf.net->open(10.0f, [this](const NetReply& r) { _on_lb_posted(r); });
-    upd_req = pf.net->open(10.0f, [this](const NetReply& r) { _on_update_info(r); });
+    lb_get = NetChannel(pf.net, 10000, [this](const HttpReply& r) { _on_lb_board(r); });
+    lb_post = NetChannel(pf.net, 10000, [this](const HttpReply& r) { _on_lb_posted(r); });
+    upd_req = NetChannel(pf.net, 10000, [this](const HttpReply& r) { _on_update_info(r); });
     if (pf.device && pf.device->has_feature("play")) return;
-    pf.net->send(upd_req, "GET", api_base + "/api/version?game=aisle-zindle-skrumble", "");
+    upd_req.send("GET", api_base + "/api/version?game=aisle-zindle-skrumble", "");
 }
 
-void Game::_on_update_info(const NetReply& r) {
-    if (!r.ok || r.status != 200) return;
+void Game::_on_update_info(const HttpReply& r) {
+    if (r.status != 200) return;
     json j = json::parse(r.body, nullptr, false);
     if (!j.is_object()) return;
     auto str = [&](const char* key) {

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "platform/curl_net.h"
 #include "platform/game_entry.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
@@ -116,7 +117,7 @@ Platform SdlWindow::platform() {
 void SdlWindow::run(GameEntry& game) {
     last_count_ = SDL_GetPerformanceCounter();
     FrameLoop loop(game, *this);
-    if (net) loop.serve(*net);
+    if (net) loop.between([this] { net->pump(); });
     loop.run();
 }
 

@@ -20,7 +20,7 @@ int view_height(int win_w, int win_h);
 
 // The windowed backend: a resizable portrait window showing a view 720 wide and at least 1280
 // tall, as tall as the window's shape asks; a window wider than 9 : 16 gets bars at its sides.
-class Net;
+class CurlNet;
 
 class SdlWindow : public FrameHost {
 public:
@@ -45,7 +45,7 @@ public:
     // Where save.cfg lives; empty for the per-user data directory.
     std::string data_dir;
     // The HTTP client the frame loop serves, if any.
-    Net* net = nullptr;
+    CurlNet* net = nullptr;
 
 private:
     // Matches the view's height to the window's shape and tells the game.
