@@ -84,6 +84,8 @@ public:
     std::vector<ButtonHit> btns;
     std::string btn_down;
     float btn_t = 0.0f;
+    // How long the results screen has been up, counted by the frame update.
+    float results_age = 0.0f;
 
     Vec2 input_vector() const;
     void back();
@@ -355,6 +357,8 @@ public:
 
     void update_restock(float dt);
     void update_mop(float dt);
+    // Sends one member of staff in from the exit nearest the section.
+    void send_gary(int section);
     Vec2 restock_spot(int section) const;
     // Rebuilds an emptied section from its stocking plan.
     void refill(int section);
