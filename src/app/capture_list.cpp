@@ -13,6 +13,7 @@ void setup_results(Game& g);
 void setup_settings(Game& g);
 void setup_intro(Game& g);
 void setup_paused(Game& g);
+void setup_boost(Game& g);
 
 const std::vector<CaptureDef>& capture_defs() {
     static const std::vector<CaptureDef> defs = {
@@ -27,6 +28,7 @@ const std::vector<CaptureDef>& capture_defs() {
         {"settings", setup_settings, nullptr},
         {"intro", setup_intro, nullptr},
         {"paused", setup_paused, nullptr},
+        {"boost", setup_boost, nullptr},
     };
     return defs;
 }
