@@ -147,11 +147,11 @@ TEST_P(BoardServiceTest, ASecondPostKeepsTheBestScoreAndTakesTheNewName) {
     EXPECT_EQ(j["top"][0], (json{{"rank", 1}, {"name", "Sticky Toddler 1"}, {"score", 500}, {"you", true}}));
     EXPECT_EQ(j["top"][1], (json{{"rank", 1}, {"name", "Sneaky Biscuit 2"}, {"score", 500}}));
 
-    ASSERT_EQ(post(b, "2-2-2", 900).status, 200);  // higher: b goes ahead
+    ASSERT_EQ(post(b, "2-2-2", 2100).status, 200);  // higher: b goes ahead
     j = board(a);
     EXPECT_EQ(j["total"], 2);
     EXPECT_EQ(j["top"][0]["name"], "Sneaky Biscuit 2");
-    EXPECT_EQ(j["top"][0]["score"], 900);
+    EXPECT_EQ(j["top"][0]["score"], 2100);
     EXPECT_EQ(j["you"]["rank"], 2);
 }
 

@@ -170,3 +170,26 @@ TEST(HeadlessRun, DailyRoundsAreTheDumpedStoreOfTheirDate) {
     EXPECT_EQ(practice["daily"]["bonus"], 0);
     EXPECT_EQ(practice["daily"]["score"], scored["total"]);
 }
+
+TEST(HeadlessRun, PartyTurnsShareAStoreAndEndWithTheRanking) {
+    ScratchDir home;
+    const std::string data = "--data-dir '" + home.file("data") + "'";
+    EXPECT_EQ(run_cli("--headless --autopilot --mode party " + data, home.path).status, 2);
+    ASSERT_EQ(run_cli("--headless --autopilot --fps 20 --seed 2 " + data, home.path).status, 0);
+
+    CliResult r = run_cli("--headless --autopilot --fps 20 --seed 6 --mode party --players 2 --rounds 2 " + data,
+                          home.path);
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 3u);
+    json one = json::parse(r.lines[0]), two = json::parse(r.lines[1]), end = json::parse(r.lines[2]);
+    EXPECT_EQ(one["party"], json({{"player", 1}, {"players", 2}}));
+    EXPECT_EQ(two["party"], json({{"player", 2}, {"players", 2}}));
+    EXPECT_EQ(one["setup"], two["setup"]);
+    EXPECT_EQ(one["twist"], two["twist"]);
+    ASSERT_EQ(end["event"], "party");
+    EXPECT_EQ(end["setup"], one["setup"]);
+    EXPECT_EQ(end["scores"], json::array({one["total"], two["total"]}));
+    const bool second_won = two["total"].get<int>() > one["total"].get<int>();
+    EXPECT_EQ(end["ranking"], second_won ? json::array({2, 1}) : json::array({1, 2}));
+    EXPECT_EQ(end["tied"], one["total"] == two["total"]);
+}

@@ -10,5 +10,23 @@ bool Autopilot::mode_step() {
         tap(mode == "daily" ? "daily" : "party");
         return true;
     }
+    if (s == "party_setup") {
+        tap("party_" + std::to_string(players));
+        return true;
+    }
+    if (s == "party_next") {
+        if (rounds_left > 0) tap("party_go");
+        return true;
+    }
+    if (s == "results" && !g_.party.empty()) {
+        // Whoever holds the phone after the last go wants to know who won, rounds left or not.
+        if (g_.party_done()) tap("party_end");
+        else if (rounds_left > 0) tap("party_next");
+        return true;
+    }
+    if (s == "party_end") {
+        if (rounds_left > 0) tap("party_again");
+        return true;
+    }
     return false;
 }

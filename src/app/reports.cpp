@@ -130,3 +130,21 @@ std::string store_report(const Game& g) {
     aisle_json(g, j);
     return j.dump();
 }
+
+std::string party_report(const Game& g) {
+    ordered_json j;
+    j["event"] = "party";
+    j["players"] = g.party.players;
+    j["aisle"] = g.party.aisle;
+    j["twist"] = g.party.twist;
+    j["seed"] = g.party.seed;
+    j["setup"] = g.setup_text();
+    j["scores"] = g.party.scores;
+    ordered_json ranking = ordered_json::array();
+    for (int i : g.party_ranking()) ranking.push_back(i + 1);
+    j["ranking"] = ranking;
+    j["tied"] = g.party_tied();
+    j["winner"] = g.party_tied() || ranking.empty() ? ordered_json() : ranking.front();
+    if (ranking.size() > 1) j["carries"] = ranking.back();
+    return j.dump();
+}

@@ -7,3 +7,5 @@ class Game;
 std::string round_report(const Game& g);
 std::string trace_report(const Game& g);
 std::string store_report(const Game& g);
+// The end of a party: every player's total and the ranking.
+std::string party_report(const Game& g);

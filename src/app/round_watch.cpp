@@ -36,13 +36,20 @@ bool RoundWatch::after_frame(const FrameTimes& f) {
             ++finished_;
             std::cout << round_report(g_) << std::endl;
             if (bot_.rounds_left > 0) --bot_.rounds_left;
-            if (o_.autopilot && finished_ >= o_.rounds) return false;
+            // A party's last go carries on through "WHO WON?" before the run ends.
+            if (o_.autopilot && finished_ >= o_.rounds && !g_.party_done()) return false;
         } else if (round_time_ > ROUND_LIMIT_SECONDS) {
             std::cerr << "skrumble: a round did not finish within " << ROUND_LIMIT_SECONDS << " s\n";
             status_ = 1;
             return false;
         }
     } else {
+        if (g_.screen == "party_end" && !party_told_) {
+            party_told_ = true;
+            std::cout << party_report(g_) << std::endl;
+            if (o_.autopilot && finished_ >= o_.rounds) return false;
+        }
+        if (g_.screen != "party_end") party_told_ = false;
         idle_time_ += dt;
         if (!o_.autopilot && idle_time_ >= IDLE_SECONDS) return false;
         if (o_.autopilot && idle_time_ >= ROUND_LIMIT_SECONDS) {

@@ -25,4 +25,5 @@ private:
     double idle_time_ = 0.0;
     double round_time_ = 0.0;
     int status_ = 0;
+    bool party_told_ = false;  // the party line of the ranking on screen is out
 };

@@ -530,6 +530,10 @@ public:
     // =====================================================================
     void start_party(int n);
     bool party_done() const;
+    // Player indices by score, highest first; equal scores keep turn order.
+    std::vector<int> party_ranking() const;
+    // The top two of the ranking scored the same.
+    bool party_tied() const;
 
     // =====================================================================
     // Leaderboard and update notice

@@ -9,7 +9,6 @@ void Game::update_mop(float) {}
 void Game::refill(int) {}
 void Game::update_dad(float) {}
 void Game::award(const std::string&) {}
-void Game::leave_party() { party = PartyState{}; }
 void Game::clear_trip() {
     run = TripRun{};
     mum_ups.clear();
@@ -40,19 +39,6 @@ void Game::start_trip() {
     strikes = 0;
     start_round();
 }
-void Game::start_party(int n) {
-    if (party.empty()) saved_perk = perk;
-    daily = false;
-    clear_trip();
-    std::vector<std::string> open;
-    for (const AisleDef& a : aisles())
-        if (aisle_open(a)) open.emplace_back(a.id);
-    party = PartyState{};
-    party.players = n;
-    party.seed = static_cast<unsigned long long>(rng.integer() % 2147483647);
-    party.aisle = open.empty() ? std::string("zindle") : rng.pick(open);
-    screen = "party_next";
-}
 std::string Game::lb_random_code() {
     int adj = rng.integer() % 16;
     int noun = rng.integer() % 16;
@@ -79,4 +65,3 @@ void Game::trip_leg_done() { screen = "trip_next"; }
 void Game::lb_new_identity() {}
 ShopOffer Game::next_unlock() const { return {}; }
 std::string Game::badge_name(const std::string& id) const { return id; }
-bool Game::party_done() const { return !party.empty() && static_cast<int>(party.scores.size()) >= party.players; }

@@ -45,12 +45,3 @@ void Game::draw_trip_next() {
 void Game::draw_trip_end() {
     closed_screen(*this, "TRIP OVER", "Everybody is going home. Somebody is getting a bath.", {{"HOME", "home"}});
 }
-void Game::draw_party_setup() {
-    closed_screen(*this, "PARTY", "The party room is being mopped. Something happened in there.", {{"BACK", "back"}});
-}
-void Game::draw_party_next() {
-    closed_screen(*this, "PARTY", "Pass the phone. Wipe it first.", {{"QUIT PARTY", "home"}, {"I'M PLAYER " + std::to_string(party.turn + 1) + ". GO!", "party_go"}});
-}
-void Game::draw_party_end() {
-    closed_screen(*this, "PARTY", "Everybody wins. Nobody is happy about it.", {{"HOME", "home"}});
-}
