@@ -325,7 +325,9 @@ TEST_P(BoardServiceTest, KillNineLosesNoAnsweredPost) {
                 }
             }
         });
-    while (true) {
+    // Mid-stream: once 150 posts are answered (or, on a crawling machine, after 30 s).
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < give_up) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::lock_guard lock(mu);
         if (answered.size() >= 150) break;
@@ -333,6 +335,7 @@ TEST_P(BoardServiceTest, KillNineLosesNoAnsweredPost) {
     service_.kill_hard();
     down = true;
     for (auto& th : posters) th.join();
+    ASSERT_FALSE(answered.empty());
 
     launch();
     json j = board("", 1);

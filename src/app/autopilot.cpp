@@ -90,6 +90,7 @@ void Autopilot::step(float dt) {
         return;
     }
     if (screen_t_ < MENU_PAUSE) return;
+    if (shop_step(dt)) return;
     if (mode_step()) return;
     if (s == "title" && rounds_left > 0) {
         tap("play");

@@ -20,6 +20,8 @@ public:
     // free, daily or party: which title button starts its rounds; players is the party's size.
     std::string mode = "free";
     int players = 2;
+    // What it bought in the shop (id, price) since the caller last emptied this.
+    std::vector<std::pair<std::string, int>> bought;
 
 private:
     // The menus of the daily and party modes; false when the screen is not one of theirs.
@@ -53,6 +55,9 @@ private:
     // Layered over plan_move: freeze when Mum looks up, after a human reaction time, and
     // now and then miss her look altogether; run from her when she hunts.
     Vec2 caution(Vec2 wish, float dt);
+    // Between rounds: off to the shop when the stickers cover something new. True while
+    // it is busy with that on the current screen.
+    bool shop_step(float dt);
 
     Game& g_;
     // Its own generator, so the bot never shifts the game's draws.
@@ -81,4 +86,8 @@ private:
     std::string last_screen_;
     Vec2 prize_at_;
     float read_t_ = -1.0f;  // time left reading the offer's cards, -1 when none is up
+    // The item it is going to buy, "" when none; a pause between taps in the shop.
+    std::string want_;
+    float shop_cd_ = 0.0f;
+    int shop_taps_ = 0;
 };

@@ -24,10 +24,8 @@ Vec2 Game::restock_spot(int section) const {
     return mean;
 }
 
-// The shop, badges, daily challenge, trip, party and leaderboard: just enough for
+// The badges, daily challenge, trip, party and leaderboard: just enough for
 // their buttons to lead where they will lead.
-int Game::shop_pages() const { return 1; }
-void Game::shop_tap(const std::string&) {}
 bool Game::trip_open() const { return stars_ever >= aisle_def("frozen").stars; }
 void Game::start_trip() {
     std::vector<std::string> middle;
@@ -63,5 +61,4 @@ void Game::open_board(const std::string& from) {
 void Game::check_badges() {}
 void Game::trip_leg_done() { screen = "trip_next"; }
 void Game::lb_new_identity() {}
-ShopOffer Game::next_unlock() const { return {}; }
 std::string Game::badge_name(const std::string& id) const { return id; }
