@@ -99,6 +99,8 @@ std::string trace_report(const Game& g) {
     j["pp"] = vec(g.pp);
     j["mum"] = g.mum.state;
     j["shoppers"] = g.shoppers.size();
+    if (g.dad.present) j["dad"] = g.dad.state;
+    j["mop"] = vec(g.mop.p);
     return j.dump();
 }
 

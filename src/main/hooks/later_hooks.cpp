@@ -4,24 +4,10 @@
 
 #include "main/game.h"
 
-void Game::update_restock(float) {}
-void Game::update_mop(float) {}
-void Game::refill(int) {}
-void Game::update_dad(float) {}
 void Game::award(const std::string&) {}
 void Game::clear_trip() {
     run = TripRun{};
     mum_ups.clear();
-}
-
-Vec2 Game::restock_spot(int section) const {
-    auto it = sections.find(section);
-    if (it == sections.end() || it->second.empty()) return {};
-    Vec2 mean;
-    for (const Slot& s : it->second) mean += s.p;
-    mean = mean / static_cast<float>(it->second.size()) + it->second.front().face * 44.0f;
-    mean.x = mean.x < 360.0f ? std::clamp(mean.x, 90.0f, 280.0f) : std::clamp(mean.x, 440.0f, 630.0f);
-    return mean;
 }
 
 // The badges, daily challenge, trip, party and leaderboard: just enough for
