@@ -4,13 +4,12 @@
 
 #include "main/game.h"
 
-void Game::award(const std::string&) {}
 void Game::clear_trip() {
     run = TripRun{};
     mum_ups.clear();
 }
 
-// The badges, daily challenge, trip and party: just enough for
+// The daily challenge, trip and party: just enough for
 // their buttons to lead where they will lead.
 bool Game::trip_open() const { return stars_ever >= aisle_def("frozen").stars; }
 void Game::start_trip() {
@@ -23,6 +22,4 @@ void Game::start_trip() {
     strikes = 0;
     start_round();
 }
-void Game::check_badges() {}
 void Game::trip_leg_done() { screen = "trip_next"; }
-std::string Game::badge_name(const std::string& id) const { return id; }

@@ -27,9 +27,6 @@ void closed_screen(Game& g, const char* head, const char* line, std::initializer
 }
 }  // namespace
 
-void Game::draw_badges() {
-    closed_screen(*this, "BADGES", "The badge cabinet is locked. Somebody licked the glass.", {{"BACK", "back"}});
-}
 void Game::draw_trip_next() {
     closed_screen(*this, "NEXT AISLE", "Mum checks her list. Then checks it again. Then glares at you.",
                   {{"ABANDON TRIP", "trip_quit"}, {"ONWARDS!", "next_leg"}});
