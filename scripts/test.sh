@@ -12,3 +12,5 @@ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build/clang
 ctest --test-dir build/clang --output-on-failure -R '^Determinism\.'
+# A few seconds of fuzzing per target, with the kept inputs replayed first.
+scripts/fuzz.sh 3
