@@ -1,5 +1,6 @@
 #include "platform/toml_salvage.h"
 
+#include <string>
 #include <vector>
 
 #include <toml++/toml.h>
@@ -87,9 +88,10 @@ Config salvage_toml(const std::string& text) {
             }
         }
         if (header) {
-            // A damaged header files its keys under its own text, so they stay apart from the others.
+            // A damaged header files its keys under a name of its own, so they stay apart from the others.
+            // Its text would not do: two damaged headers can write back as the same name.
             section = ok ? header_name(doc) : "";
-            if (section.empty()) section = lines[i];
+            if (section.empty()) section = "damaged header on line " + std::to_string(i + 1);
             cfg.section(section);
             continue;
         }

@@ -5,5 +5,5 @@
 
 // What can still be read from a damaged TOML file, line by line: section headers and key lines that
 // parse on their own, and multi-line values whose lines parse together. Keys under a header that does
-// not read go to a section named by that header's text, never into a neighbour's.
+// not read go to a section of their own, never into a neighbour's.
 Config salvage_toml(const std::string& text);
