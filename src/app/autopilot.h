@@ -17,12 +17,12 @@ public:
     int rounds_left = 1;
     // The aisle it picks on the aisle select screen; empty picks the one selected.
     std::string aisle;
-    // free, daily or party: which title button starts its rounds; players is the party's size.
+    // free, daily, party or trip: which title button starts its rounds; players is the party's size.
     std::string mode = "free";
     int players = 2;
 
 private:
-    // The menus of the daily and party modes; false when the screen is not one of theirs.
+    // The menus of the daily, party and trip modes; false when the screen is not one of theirs.
     bool mode_step();
     std::string pick_aisle();
     bool warned_locked_ = false;

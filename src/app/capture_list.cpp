@@ -16,6 +16,8 @@ void setup_paused(Game& g);
 void setup_party_setup(Game& g);
 void setup_party_next(Game& g);
 void setup_party_end(Game& g);
+void setup_trip_next(Game& g);
+void setup_trip_end(Game& g);
 
 const std::vector<CaptureDef>& capture_defs() {
     static const std::vector<CaptureDef> defs = {
@@ -33,6 +35,8 @@ const std::vector<CaptureDef>& capture_defs() {
         {"party_setup", setup_party_setup, nullptr},
         {"party_next", setup_party_next, nullptr},
         {"party_end", setup_party_end, nullptr},
+        {"trip_next", setup_trip_next, nullptr},
+        {"trip_end", setup_trip_end, nullptr},
     };
     return defs;
 }

@@ -9,10 +9,6 @@ void Game::update_mop(float) {}
 void Game::refill(int) {}
 void Game::update_dad(float) {}
 void Game::award(const std::string&) {}
-void Game::clear_trip() {
-    run = TripRun{};
-    mum_ups.clear();
-}
 
 Vec2 Game::restock_spot(int section) const {
     auto it = sections.find(section);
@@ -24,21 +20,9 @@ Vec2 Game::restock_spot(int section) const {
     return mean;
 }
 
-// The shop, badges, daily challenge, trip, party and leaderboard: just enough for
-// their buttons to lead where they will lead.
+// The shop, badges and leaderboard: just enough for their buttons to lead where they will lead.
 int Game::shop_pages() const { return 1; }
 void Game::shop_tap(const std::string&) {}
-bool Game::trip_open() const { return stars_ever >= aisle_def("frozen").stars; }
-void Game::start_trip() {
-    std::vector<std::string> middle;
-    for (const char* id : {"frozen", "produce"})
-        if (aisle_open(aisle_def(id))) middle.emplace_back(id);
-    std::string mid = middle.empty() ? "frozen" : rng.pick(middle);
-    clear_trip();
-    run.legs = {"zindle", mid, "checkout"};
-    strikes = 0;
-    start_round();
-}
 std::string Game::lb_random_code() {
     int adj = rng.integer() % 16;
     int noun = rng.integer() % 16;
@@ -61,7 +45,6 @@ void Game::open_board(const std::string& from) {
     lb_fetch();
 }
 void Game::check_badges() {}
-void Game::trip_leg_done() { screen = "trip_next"; }
 void Game::lb_new_identity() {}
 ShopOffer Game::next_unlock() const { return {}; }
 std::string Game::badge_name(const std::string& id) const { return id; }

@@ -38,10 +38,3 @@ void Game::draw_board() {
 void Game::draw_badges() {
     closed_screen(*this, "BADGES", "The badge cabinet is locked. Somebody licked the glass.", {{"BACK", "back"}});
 }
-void Game::draw_trip_next() {
-    closed_screen(*this, "NEXT AISLE", "Mum checks her list. Then checks it again. Then glares at you.",
-                  {{"ABANDON TRIP", "trip_quit"}, {"ONWARDS!", "next_leg"}});
-}
-void Game::draw_trip_end() {
-    closed_screen(*this, "TRIP OVER", "Everybody is going home. Somebody is getting a bath.", {{"HOME", "home"}});
-}
