@@ -2,7 +2,7 @@
 # Load benchmark of the leaderboard service: builds it optimised, starts it on loopback with each backend
 # (a fresh SQLite file, then a throwaway redis-server) with its rate limits off, drives it with wrk at nine
 # board reads to one score post, and prints one JSON line per backend.
-# Knobs: BENCH_SECONDS (10), BENCH_CONNECTIONS (64), BENCH_THREADS (wrk threads, 4), BOARD_THREADS (4).
+# Knobs: BENCH_SECONDS (10), BENCH_CONNECTIONS (16), BENCH_THREADS (wrk threads, 2), BOARD_THREADS (4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,8 +10,8 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKRUMBLE_TESTS
 cmake --build build/release --target skrumble-board >/dev/null
 
 seconds="${BENCH_SECONDS:-10}"
-conns="${BENCH_CONNECTIONS:-64}"
-wrk_threads="${BENCH_THREADS:-4}"
+conns="${BENCH_CONNECTIONS:-16}"
+wrk_threads="${BENCH_THREADS:-2}"
 board_threads="${BOARD_THREADS:-4}"
 work="$(mktemp -d)"
 pids=()

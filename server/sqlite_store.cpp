@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -25,8 +26,29 @@ CREATE TRIGGER IF NOT EXISTS scores_in AFTER INSERT ON scores BEGIN
 END;
 CREATE TRIGGER IF NOT EXISTS scores_out AFTER DELETE ON scores BEGIN
   UPDATE boards SET players = players - 1 WHERE board = old.board;
+  UPDATE bands SET players = players - 1 WHERE board = old.board AND band = old.score >> 10;
+END;
+-- Players per band of 1024 points, so a rank counts bands above and only the
+-- rows of its own band, not every row above it.
+CREATE TABLE IF NOT EXISTS bands(board TEXT NOT NULL, band INTEGER NOT NULL, players INTEGER NOT NULL,
+  PRIMARY KEY(board, band)) WITHOUT ROWID;
+CREATE TRIGGER IF NOT EXISTS bands_in AFTER INSERT ON scores BEGIN
+  INSERT INTO bands(board, band, players) VALUES(new.board, new.score >> 10, 1)
+    ON CONFLICT(board, band) DO UPDATE SET players = players + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS bands_move AFTER UPDATE OF score ON scores
+  WHEN old.score >> 10 != new.score >> 10 BEGIN
+  UPDATE bands SET players = players - 1 WHERE board = old.board AND band = old.score >> 10;
+  INSERT INTO bands(board, band, players) VALUES(new.board, new.score >> 10, 1)
+    ON CONFLICT(board, band) DO UPDATE SET players = players + 1;
 END;
 )";
+
+// 1 + the players with a higher score: whole bands above, then the rows above
+// within the player's own band.
+const char* const RANK = R"(
+SELECT 1 + (SELECT COALESCE(SUM(players), 0) FROM bands WHERE board = ?1 AND band > (?2 >> 10))
+         + (SELECT COUNT(*) FROM scores WHERE board = ?1 AND score > ?2 AND score < (((?2 >> 10) + 1) << 10)))";
 
 // A later post keeps the better score; the name always follows the newest post,
 // and the time a score was reached moves only when the score does.
@@ -75,9 +97,34 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
         throw StoreError("cannot set up " + path_ + ": " + msg);
     }
     give(std::move(c));
+    checkpointer_ = std::thread([this] { checkpoints(); });
 }
 
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() {
+    {
+        std::lock_guard lock(stop_mu_);
+        stopping_ = true;
+    }
+    stop_cv_.notify_all();
+    if (checkpointer_.joinable()) checkpointer_.join();
+}
+
+void SqliteStore::checkpoints() {
+    std::unique_ptr<Conn> c;
+    try {
+        c = open_conn();
+    } catch (const StoreError& e) {
+        std::fprintf(stderr, "skrumble-board: no checkpoints: %s\n", e.what());
+        return;
+    }
+    std::unique_lock lock(stop_mu_);
+    while (!stop_cv_.wait_for(lock, std::chrono::milliseconds(500), [this] { return stopping_; })) {
+        lock.unlock();
+        // PASSIVE never waits for readers or the writer; what it can't copy now it copies next time.
+        sqlite3_wal_checkpoint_v2(c->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+}
 
 std::string SqliteStore::describe() const { return "sqlite:" + path_; }
 
@@ -86,7 +133,10 @@ std::unique_ptr<SqliteStore::Conn> SqliteStore::open_conn() {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path_.c_str(), &c->db, flags, nullptr) != SQLITE_OK) c->fail(("cannot open " + path_).c_str());
     sqlite3_busy_timeout(c->db, 5000);
-    sqlite3_exec(c->db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // Pages straight from the mapped file, not copied into each connection's cache.
+    sqlite3_exec(c->db, "PRAGMA synchronous=NORMAL; PRAGMA mmap_size=268435456; PRAGMA wal_autocheckpoint=0;"
+                 " PRAGMA journal_size_limit=67108864",
+                 nullptr, nullptr, nullptr);
     return c;
 }
 
@@ -108,7 +158,7 @@ std::unique_ptr<SqliteStore::Conn> SqliteStore::take() {
     c->top = c->prepare("SELECT player, name, score FROM scores WHERE board = ?1 ORDER BY score DESC, reached LIMIT ?2");
     c->total = c->prepare("SELECT players FROM boards WHERE board = ?1");
     c->mine = c->prepare("SELECT name, score FROM scores WHERE board = ?1 AND player = ?2");
-    c->higher = c->prepare("SELECT COUNT(*) FROM scores WHERE board = ?1 AND score > ?2");
+    c->higher = c->prepare(RANK);
     c->erase = c->prepare("DELETE FROM scores WHERE player = ?1");
     return c;
 }
@@ -185,7 +235,7 @@ BoardView SqliteStore::board(const std::string& board, const std::string& player
                 me.you = true;
                 c->text(c->higher, 1, board);
                 sqlite3_bind_int64(c->higher, 2, me.score);
-                if (sqlite3_step(c->higher) == SQLITE_ROW) me.rank = 1 + sqlite3_column_int64(c->higher, 0);
+                if (sqlite3_step(c->higher) == SQLITE_ROW) me.rank = sqlite3_column_int64(c->higher, 0);
                 sqlite3_reset(c->higher);
                 v.you = std::move(me);
             }

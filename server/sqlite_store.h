@@ -1,8 +1,10 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "score_store.h"
@@ -29,6 +31,7 @@ private:
     std::unique_ptr<Conn> take();
     void give(std::unique_ptr<Conn> c);
     long long next_reached();
+    void checkpoints();
 
     std::string path_;
     std::mutex pool_mu_;
@@ -37,4 +40,10 @@ private:
     std::mutex write_mu_;
     std::vector<std::unique_ptr<Conn>> pool_;
     std::atomic<long long> last_reached_{0};
+    // Checkpoints (the only step that flushes to disk) run here, not in a
+    // writer that a request is waiting on.
+    std::mutex stop_mu_;
+    std::condition_variable stop_cv_;
+    bool stopping_ = false;
+    std::thread checkpointer_;
 };

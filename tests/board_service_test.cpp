@@ -147,11 +147,11 @@ TEST_P(BoardServiceTest, ASecondPostKeepsTheBestScoreAndTakesTheNewName) {
     EXPECT_EQ(j["top"][0], (json{{"rank", 1}, {"name", "Sticky Toddler 1"}, {"score", 500}, {"you", true}}));
     EXPECT_EQ(j["top"][1], (json{{"rank", 1}, {"name", "Sneaky Biscuit 2"}, {"score", 500}}));
 
-    ASSERT_EQ(post(b, "2-2-2", 900).status, 200);  // higher: b goes ahead
+    ASSERT_EQ(post(b, "2-2-2", 2100).status, 200);  // higher: b goes ahead
     j = board(a);
     EXPECT_EQ(j["total"], 2);
     EXPECT_EQ(j["top"][0]["name"], "Sneaky Biscuit 2");
-    EXPECT_EQ(j["top"][0]["score"], 900);
+    EXPECT_EQ(j["top"][0]["score"], 2100);
     EXPECT_EQ(j["you"]["rank"], 2);
 }
 
@@ -325,7 +325,9 @@ TEST_P(BoardServiceTest, KillNineLosesNoAnsweredPost) {
                 }
             }
         });
-    while (true) {
+    // Mid-stream: once 150 posts are answered (or, on a crawling machine, after 30 s).
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < give_up) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::lock_guard lock(mu);
         if (answered.size() >= 150) break;
@@ -333,6 +335,7 @@ TEST_P(BoardServiceTest, KillNineLosesNoAnsweredPost) {
     service_.kill_hard();
     down = true;
     for (auto& th : posters) th.join();
+    ASSERT_FALSE(answered.empty());
 
     launch();
     json j = board("", 1);

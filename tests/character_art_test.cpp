@@ -31,6 +31,22 @@ TEST(CharacterArt, ToddlerLoadCapsAtAFullNappy) {
     EXPECT_TRUE(same(with_belly(-20), with_belly(0)));
 }
 
+TEST(CharacterArt, FullNappyStinkLinesShowWholly) {
+    // Three lines 24 units long and 3 wide: nearly all of their pixels must show, screaming or not.
+    auto green = [](float belly, bool scream) {
+        auto p = figure(4, [=](Canvas& cv) { toddler(cv, 0.4f, belly, scream, false, {}); });
+        int n = 0;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 160; ++x) n += p->at(x, y) == 0x3cb043u;  // GREEN
+        return n;
+    };
+    for (bool scream : {false, true}) {
+        SCOPED_TRACE(scream);
+        EXPECT_EQ(green(99, scream), 0);
+        EXPECT_GT(green(100, scream), 150);
+    }
+}
+
 TEST(CharacterArt, ScreamingToddlerIgnoresSugarAndLook) {
     auto pose = [](bool sugar, Vec2 look) {
         return figure(2, [=](Canvas& cv) { toddler(cv, 0, 50, true, sugar, look); });

@@ -74,6 +74,18 @@ TEST(Feedback, TaggedPopsMergeIntoACounter) {
     EXPECT_NEAR(p.p.x, 151.0f, 1e-3f);  // 100 -> 130 -> 151
 }
 
+TEST(Feedback, MergedComboPopShowsTheNewestCombo) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    g.combo = 10;
+    g.combo_cheer();
+    g.age_feedback(0.2f);
+    g.combo = 20;
+    g.combo_cheer();
+    ASSERT_EQ(g.pops.size(), 1u);
+    EXPECT_EQ(g.pops[0].s, "COMBO x20!");
+}
+
 TEST(Feedback, PopsThatMustNotMerge) {
     struct Case {
         const char* name;

@@ -156,8 +156,12 @@ TEST(HeadlessRun, DailyRoundsAreTheDumpedStoreOfTheirDate) {
     CliResult r = run_cli("--headless --autopilot --fps 20 --seed 5 --mode daily --rounds 2 --date 2027-01-04 " + data,
                           home.path);
     ASSERT_EQ(r.status, 0);
-    ASSERT_EQ(r.lines.size(), 2u);
-    json scored = json::parse(r.lines[0]), practice = json::parse(r.lines[1]);
+    // Between the rounds the bot may go shopping; only the round lines matter here.
+    std::vector<json> rounds;
+    for (const std::string& line : r.lines)
+        if (json::parse(line)["event"] == "round") rounds.push_back(json::parse(line));
+    ASSERT_EQ(rounds.size(), 2u);
+    json scored = rounds[0], practice = rounds[1];
     for (const json* j : {&scored, &practice}) {
         EXPECT_EQ((*j)["mode"], "daily");
         EXPECT_EQ((*j)["twist"], "sugar");

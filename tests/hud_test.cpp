@@ -172,33 +172,44 @@ TEST(Hud, PaMessageTypesOutAndFades) {
     EXPECT_NEAR(label->col.a, 0.5f, 1e-5f);
 }
 
-TEST(Hud, MarkerPointsAtMumOnlyWhileSheIsOffScreen) {
+TEST(Hud, MarkerPointsAtMumAndKeepsClearOfChipsAndThumbButtons) {
     struct Row {
-        float mum_y;  // screen y
+        Vec2 mum;  // screen position
         float pa_t;
+        bool lefty;
         bool shown;
-        float y;
     };
     const Row rows[] = {
-        {600, 0, false, 0},
-        {150, 0, true, 330},  // three goals: just under the chips
-        {150, 2, true, 228},  // the PA panel is up: higher
-        {1400, 0, true, 1230},
+        {{300, 600}, 0, false, false}, {{900, 150}, 0, false, true}, {{100, 150}, 2, false, true},
+        {{900, 1400}, 0, false, true}, {{-50, 1400}, 0, true, true},  {{360, 1400}, 2, false, true},
     };
+    auto overlap = [](Rect a, Rect b) { return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom(); };
     for (const Row& r : rows) {
         HudRig h;
         ASSERT_EQ(h.g.goals.size(), 3u);
         h.g.cam_y = 500;
-        h.g.mum.p = {900, r.mum_y + h.g.cam_y};
+        h.g.mum.p = r.mum + Vec2{0, h.g.cam_y};
         h.g.pa.t = r.pa_t;
+        h.g.lefty = r.lefty;
+        h.g.belly = 100;  // the Code Brown button shows too
+        SCOPED_TRACE(std::to_string(r.mum.x) + "," + std::to_string(r.mum.y));
+        h.draw();
         Vec2 at;
         bool above = false;
-        SCOPED_TRACE(r.mum_y);
         ASSERT_EQ(h.g.mum_marker_spot(at, above), r.shown);
         if (!r.shown) continue;
-        EXPECT_EQ(above, r.mum_y < 192);
-        EXPECT_FLOAT_EQ(at.y, r.y);
-        EXPECT_FLOAT_EQ(at.x, h.g.vw - 40);  // clamped to the edge
+        EXPECT_EQ(above, r.mum.y < 192);
+        // The pointer's tip, disc and head.
+        const Rect marker = above ? Rect{at.x - 24, at.y - 30, 48, 62} : Rect{at.x - 24, at.y - 32, 48, 62};
+        EXPECT_GE(marker.x, 0.0f);
+        EXPECT_LE(marker.right(), h.g.vw);
+        const Rect chips{8, HUD_H + 8, h.g.vw - 16, 34.0f * 3 - 4};
+        EXPECT_FALSE(overlap(marker, chips));
+        for (const char* id : {"scream", "brown"}) {
+            const ButtonHit* b = h.hit(id);
+            ASSERT_NE(b, nullptr) << id;
+            EXPECT_FALSE(overlap(marker, b->r)) << id;
+        }
     }
 }
 

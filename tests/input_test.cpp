@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/scoring.h"
 #include "test_game.h"
 
 namespace {
@@ -251,10 +252,35 @@ TEST(Keys, ScreenActionsAndRepeats) {
         Game& g = rig.free_round();
         g.screen = r.screen;
         if (r.party) g.party.players = 2;
+        g.results_age = RESULTS_KEY_WAIT;  // long enough on the screen to take keys
         key(g, r.k, true);  // a held key's repeats do nothing
         EXPECT_EQ(g.screen, r.screen) << r.screen;
         key(g, r.k);
         EXPECT_EQ(g.screen, r.want) << r.screen;
+    }
+}
+
+TEST(Keys, ResultsIgnoreSpaceAndEnterUntilTheyHaveBeenSeen) {
+    for (Key k : {Key::Space, Key::Enter}) {
+        TestRig rig;
+        Game& g = playing(rig);
+        g.end_round("checkout");
+        // Screaming through the checkout and on: the presses of the first 0.6 s are dropped.
+        int frames = 0;
+        for (; g.screen == "play" && frames < 400; ++frames) {
+            key(g, k);
+            g.frame(0.02f);
+        }
+        ASSERT_EQ(g.screen, "results");
+        for (int i = 0; i < 29; ++i) {
+            key(g, k);
+            ASSERT_EQ(g.screen, "results") << "frame " << i;
+            g.frame(0.02f);
+        }
+        g.frame(0.02f);
+        g.frame(0.02f);
+        key(g, k);
+        EXPECT_EQ(g.screen, "intro");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "test_game.h"
+#include "view_recorder.h"
 
 namespace {
 // Keeps every text drawn, so a test can ask what the screen says.
@@ -200,6 +201,31 @@ TEST(IntroCard, ShowsTheSituationAndWaitsForGo) {
     EXPECT_TRUE(s.cv.shows_part("DAILY SKRUMBLE  \u00b7  " + g.daily_run_date));
     EXPECT_TRUE(s.cv.shows("TWIST: MUM FORGOT HER GLASSES"));
     EXPECT_FALSE(s.cv.shows("Mum needs 7 things."));
+}
+
+TEST(IntroCard, SituationSitsBelowAHeader) {
+    struct Case {
+        const char* header;
+        bool daily;
+        int players;
+    };
+    for (const Case& c : {Case{"DAILY SKRUMBLE", true, 0}, Case{"PARTY", false, 2}}) {
+        SCOPED_TRACE(c.header);
+        TestRig rig;
+        ViewRecorder cv;
+        Game& g = rig.free_round();
+        g.pf.canvas = &cv;
+        g.daily = c.daily;
+        g.party.players = c.players;
+        g.twist.clear();
+        g.draw_intro();
+        const ViewRecorder::Text* head = cv.find(c.header);
+        const ViewRecorder::Text* second = cv.find("Same store for everyone");
+        const ViewRecorder::Text* situation = cv.find("Mum needs");
+        ASSERT_TRUE(head && second && situation);
+        EXPECT_LT(head->pos.y, second->pos.y);
+        EXPECT_GE(situation->pos.y - second->pos.y, situation->size);
+    }
 }
 
 TEST(PauseCard, ResumeAndQuit) {

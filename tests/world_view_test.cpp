@@ -4,7 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "atlas/atlas_cells.h"
+#include "content/items.h"
 #include "content/palette.h"
+#include "content/store_layout.h"
 #include "crude/boil.h"
 #include "view_recorder.h"
 #include "test_game.h"
@@ -27,6 +30,41 @@ struct WorldRig {
     const ViewRecorder::Poly* cone() const {
         for (const auto& p : cv.polys)
             if (p.pts.size() == 22 && p.pts.front() == g.mum.p) return &p;
+        return nullptr;
+    }
+};
+// Keeps where each text lands on the view, following the draw transform (uniform scales only).
+struct PlacedText : ViewRecorder {
+    struct Frame {
+        Vec2 o;
+        float angle = 0.0f, scale = 1.0f;
+    };
+    struct Placed {
+        std::string s;
+        float left, right, baseline, size;  // view units
+    };
+    std::vector<Frame> stack{Frame{}};
+    std::vector<Placed> placed;
+
+    Vec2 map(Vec2 p) const {
+        const Frame& f = stack.back();
+        Vec2 q = p * f.scale;
+        return f.o + Vec2{q.x * std::cos(f.angle) - q.y * std::sin(f.angle), q.x * std::sin(f.angle) + q.y * std::cos(f.angle)};
+    }
+    void push(Vec2 o, float angle, float sx, float) override {
+        stack.push_back({map(o), stack.back().angle + angle, stack.back().scale * sx});
+    }
+    void pop() override { stack.pop_back(); }
+    void text(const std::string& s, Vec2 pos, float size, Color fill, TextAlign align, float o, Color ink) override {
+        ViewRecorder::text(s, pos, size, fill, align, o, ink);
+        const Vec2 at = map(pos);
+        const float w = measure(s, size) * stack.back().scale;
+        const float left = align == TextAlign::Centre ? at.x - w / 2 : align == TextAlign::Right ? at.x - w : at.x;
+        placed.push_back({s, left, left + w, at.y, size * stack.back().scale});
+    }
+    const Placed* find_placed(const std::string& s) const {
+        for (const Placed& p : placed)
+            if (p.s == s) return &p;
         return nullptr;
     }
 };
@@ -81,10 +119,10 @@ TEST(WorldView, StillShelfItemsComeFromTheirAtlasCellUntilTheyTilt) {
     crude::boil = 0;
     w.draw();
     ASSERT_EQ(w.cv.copies.size(), 2u);
-    // Salt 5 at boil 0 shows the third variant, 28.8 units square on the item.
+    // Salt 5 at boil 0 shows the third variant, in the square of its row centred on the item.
     EXPECT_EQ(w.cv.copies[0].src, (Rect{128, 0, 64, 64}));
-    EXPECT_NEAR(w.cv.copies[0].dst.x, 200 - 14.4f, 1e-4f);
-    EXPECT_NEAR(w.cv.copies[0].dst.w, 28.8f, 1e-4f);
+    EXPECT_NEAR(w.cv.copies[0].dst.x, 200 - atlas_show_side(0) / 2, 1e-4f);
+    EXPECT_NEAR(w.cv.copies[0].dst.w, atlas_show_side(0), 1e-4f);
     // Exactly at the band's top edge still counts; just above it does not.
     EXPECT_EQ(w.cv.copies[1].src, (Rect{0, 7 * 64, 64, 64}));
     crude::boil = 1;
@@ -92,6 +130,16 @@ TEST(WorldView, StillShelfItemsComeFromTheirAtlasCellUntilTheyTilt) {
     ASSERT_EQ(w.cv.copies.size(), 2u);
     EXPECT_EQ(w.cv.copies[0].src.x, 0);
     EXPECT_EQ(w.cv.copies[1].src.x, 64);
+    // A kind painted smaller to fit its cell still shows at 0.9 of its drawn size, as when it tilts.
+    const int melon = item_index("melon");
+    g.atlas_row["melon"] = melon;
+    g.charge = 0;
+    g.items = {standing({300, 900}, "melon", 4, 4)};
+    w.draw();
+    ASSERT_EQ(w.cv.copies.size(), 1u);
+    ASSERT_LT(atlas_fit(melon), 1.9f);
+    EXPECT_NEAR(w.cv.copies[0].dst.w / ATLAS_CELL * atlas_fit(melon), 0.9f, 1e-4f);
+    EXPECT_NEAR(w.cv.copies[0].dst.x + w.cv.copies[0].dst.w / 2, 300, 1e-3f);
     crude::boil = keep;
 }
 
@@ -138,4 +186,48 @@ TEST(WorldView, ConeStopsAtShelvesAndOnlyShowsWhileMumWatches) {
     ASSERT_NE(c, nullptr);
     EXPECT_GT(c->col.g, c->col.b);
     EXPECT_EQ(stripes(), 0);
+}
+
+TEST(WorldView, PopsAndBubblesStayWhollyInView) {
+    struct Case {
+        const char* what;
+        Vec2 screen;  // where the pop is made, or where Mum stands
+        bool bubble;
+    };
+    const Case cases[] = {
+        {"pop at the left wall", {4, 700}, false},
+        {"pop at the right wall", {716, 700}, false},
+        {"pop at the top edge", {360, 10}, false},
+        {"pop at the bottom edge", {360, 1278}, false},
+        {"Mum's line under the HUD band", {40, 230}, true},
+        {"Mum's line at the right wall", {715, 700}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestRig rig;
+        Game& g = rig.free_round();
+        PlacedText cv;
+        g.pf.canvas = &cv;
+        g.screen = "play";
+        g.shake = 0;
+        g.cam_y = 400;
+        const std::string s = c.bubble ? "I am buying the big tub and you cannot stop me." : "GRAVITY WINS!";
+        const Vec2 world = c.screen + Vec2{0, g.cam_y};
+        if (c.bubble) {
+            g.mum.p = world;
+            g.mum.line = s;
+            g.mum.line_t = 2;
+        } else {
+            g.pop(world, s, WHITE, 44, "topple");
+            g.pops.back().t = 0.1f;  // at its largest
+            g.pops.back().rot = 0.15f;
+        }
+        g.draw_world();
+        const PlacedText::Placed* p = cv.find_placed(s);
+        ASSERT_NE(p, nullptr);
+        EXPECT_GE(p->left, 0.0f);
+        EXPECT_LE(p->right, g.vw);
+        EXPECT_GE(p->baseline - p->size, c.bubble ? HUD_H : 0.0f);
+        EXPECT_LE(p->baseline + 0.3f * p->size, g.vh);
+    }
 }

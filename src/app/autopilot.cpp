@@ -86,10 +86,11 @@ void Autopilot::step(float dt) {
     if (s == "play") {
         if (take_offer(dt)) return;
         act(dt);
-        steer(caution(plan_move(dt), dt));
+        steer(caution(glide(plan_move(dt), dt), dt));
         return;
     }
     if (screen_t_ < MENU_PAUSE) return;
+    if (shop_step(dt)) return;
     if (mode_step()) return;
     if (s == "title" && rounds_left > 0) {
         tap("play");

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/rng.h"
@@ -20,6 +21,8 @@ public:
     // free, daily, party or trip: which title button starts its rounds; players is the party's size.
     std::string mode = "free";
     int players = 2;
+    // What it bought in the shop (id, price) since the caller last emptied this.
+    std::vector<std::pair<std::string, int>> bought;
 
 private:
     // The menus of the daily, party and trip modes; false when the screen is not one of theirs.
@@ -33,11 +36,12 @@ private:
     // them, push sections over, charge the displays, grab floor snacks.
     Vec2 plan_move(float dt);
     // What the brain is doing: heading for dest_ along path_, then leaning with lean_.
-    enum class Task { Sweep, Push, Display, Snack, Prize };
+    enum class Task { Sweep, Push, Display, Snack, Prize, Ride, Mist, Crowd };
     void pick_task();
     bool pick_snack();
     bool pick_push();
-    bool pick_display();
+    // The first standing display, or only the one at index only.
+    bool pick_display(int only = -1);
     void pick_sweep();
     void head_for(Vec2 dest, Vec2 lean);
     bool task_done() const;
@@ -53,6 +57,28 @@ private:
     // Layered over plan_move: freeze when Mum looks up, after a human reaction time, and
     // now and then miss her look altogether; run from her when she hunts.
     Vec2 caution(Vec2 wish, float dt);
+    // Between rounds: off to the shop when the stickers cover something new. True while
+    // it is busy with that on the current screen.
+    bool shop_step(float dt);
+
+    // Going for the round's goals (autopilot_goals.cpp).
+    bool wants(std::string_view ev) const;  // an open goal counts this event
+    bool pick_goal();                       // a task for one of the open goals, most of the time
+    bool try_goal(std::string_view ev);
+    bool pick_ride();                       // onto the belt, through the scanner, past the cashier
+    bool pick_goal_snack(std::string_view kind);
+    bool pick_push_kind(std::string_view kind);
+    bool pick_bowl(std::string_view kind);
+    bool pick_crowd(bool grandma);
+    void goal_interrupt();                  // a spray on now, a Code Brown ready for Mum
+    void goal_follow();
+    bool goal_done() const;
+    bool goal_busy() const;                 // riding or misting: no dropping it for a prize
+    bool hide_in_freezer(Vec2& wish) const;  // Frozen Foods: where to go while Mum hunts
+    Vec2 glide(Vec2 wish, float dt);
+    bool off_belt(Vec2& wish) const;        // the nearer side of the belt, while on it        // on the ice, let go now and then to slide
+    bool hold_brown() const;
+    bool hold_scream(int near, bool tattler) const;
 
     Game& g_;
     // Its own generator, so the bot never shifts the game's draws.
@@ -69,6 +95,8 @@ private:
     int sec_ = -1;            // the section being pushed
     int display_ = -1;
     int snack_ = -1;          // index of the snack in items
+    int crowd_ = -1;          // the shopper walked up to, -1 for Mum
+    bool gliding_ = false;
     float brown_t_ = -1.0f;   // how long the Code Brown has been held, -1 when not
     bool brown_touch_ = false;
     float act_cd_ = 0.0f;
@@ -81,4 +109,8 @@ private:
     std::string last_screen_;
     Vec2 prize_at_;
     float read_t_ = -1.0f;  // time left reading the offer's cards, -1 when none is up
+    // The item it is going to buy, "" when none; a pause between taps in the shop.
+    std::string want_;
+    float shop_cd_ = 0.0f;
+    int shop_taps_ = 0;
 };

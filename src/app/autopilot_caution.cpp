@@ -22,9 +22,12 @@ Vec2 Autopilot::caution(Vec2 wish, float dt) {
 
     if (state == "warn" || state == "look") {
         if (miss_ || look_t_ < react_) return wish;
+        // The belt would carry a frozen toddler on in plain sight: hop off it first.
+        if (Vec2 hop; off_belt(hop)) return hop;
         return {};
     }
     if (state == "hunt") {
+        if (Vec2 hide; hide_in_freezer(hide)) return hide;
         // Get away from her, along the lane, to break her line of sight.
         Vec2 away = g_.pp - g_.mum.p;
         if (away.length() < 1.0f) return wish;

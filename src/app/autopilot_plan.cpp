@@ -94,9 +94,9 @@ bool Autopilot::pick_push() {
     return true;
 }
 
-bool Autopilot::pick_display() {
+bool Autopilot::pick_display(int only) {
     for (std::size_t i = 0; i < g_.displays.size(); ++i) {
-        if (g_.displays[i].knocked) continue;
+        if (g_.displays[i].knocked || (only >= 0 && static_cast<int>(i) != only)) continue;
         const Rect& r = g_.displays[i].r;
         // Take a run-up from the lane side so it hits at full speed.
         bool top = r.y < 1100.0f;
@@ -127,6 +127,7 @@ void Autopilot::pick_sweep() {
 
 void Autopilot::pick_task() {
     if (pick_prize() || pick_snack()) return;
+    if (pick_goal()) return;
     double r = rng_.real();
     if (g_.elapsed > 15.0f && r < 0.2 && pick_display()) return;
     if (r < 0.6 && pick_push()) return;
@@ -148,15 +149,21 @@ bool Autopilot::task_done() const {
             return arrived_ && (lean_.y > 0.0f ? g_.pp.y >= end_y_ : g_.pp.y <= end_y_);
         case Task::Prize:
             return prize_gone();
+        case Task::Ride:
+        case Task::Mist:
+        case Task::Crowd:
+            return goal_done();
     }
     return true;
 }
 
 Vec2 Autopilot::plan_move(float dt) {
     task_t_ -= dt;
+    goal_interrupt();
     if (task_t_ <= 0.0f || task_done()) pick_task();
     // A fresh prize is worth dropping most things for, but not a shelf about to go.
-    else if (task_ != Task::Prize && g_.charge < 0.5f) pick_prize();
+    else if (task_ != Task::Prize && g_.charge < 0.5f && !goal_busy()) pick_prize();
+    goal_follow();
     // Snacks roll: keep aiming at where the item is now.
     if (task_ == Task::Snack && !task_done()) {
         Vec2 p = g_.items[static_cast<std::size_t>(snack_)].p;
@@ -217,7 +224,7 @@ void Autopilot::act(float dt) {
         return;
     }
     if (g_.end_t > 0.0f || act_cd_ > 0.0f) return;
-    if (g_.belly >= 100.0f) {
+    if (g_.belly >= 100.0f && !hold_brown()) {
         brown_down();
         if (g_.brown_hold >= 0.0f) brown_t_ = 0.0f;
         act_cd_ = 0.5f;
@@ -230,7 +237,7 @@ void Autopilot::act(float dt) {
     // A shopper coming to tell on it is worth a scream; so is a crowd.
     bool tattler = false;
     for (const Shopper& s : g_.shoppers) tattler = tattler || (s.state == "tattle" && dist(s.p, g_.pp) < SCREAM_RANGE);
-    if (tattler || near >= 2) {
+    if ((tattler || near >= 2) && !hold_scream(near, tattler)) {
         InputEvent ev;
         ev.kind = InputEvent::Kind::KeyDown;
         ev.key = Key::Space;

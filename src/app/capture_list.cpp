@@ -18,6 +18,12 @@ void setup_party_next(Game& g);
 void setup_party_end(Game& g);
 void setup_trip_next(Game& g);
 void setup_trip_end(Game& g);
+void setup_shop(Game& g);
+void capture_wardrobe(Game& g, Canvas& cv);
+void setup_icon(Game& g);
+void capture_icon(Game& g, Canvas& cv);
+void setup_feature(Game& g);
+void capture_feature(Game& g, Canvas& cv);
 
 const std::vector<CaptureDef>& capture_defs() {
     static const std::vector<CaptureDef> defs = {
@@ -37,6 +43,10 @@ const std::vector<CaptureDef>& capture_defs() {
         {"party_end", setup_party_end, nullptr},
         {"trip_next", setup_trip_next, nullptr},
         {"trip_end", setup_trip_end, nullptr},
+        {"shop", setup_shop, nullptr},
+        {"wardrobe", nullptr, capture_wardrobe, 1080, 1180},
+        {"icon", setup_icon, capture_icon, 1024, 1024},
+        {"feature", setup_feature, capture_feature, 1024, 500},
     };
     return defs;
 }

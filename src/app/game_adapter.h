@@ -11,6 +11,11 @@ public:
     void draw() override { g_.draw(); }
     void on_input(const InputEvent& ev) override { g_.on_input(ev); }
     void on_lifecycle(Lifecycle kind) override { g_.on_lifecycle(kind); }
+    // The game takes the new size at its next frame.
+    void resize(float view_w, float view_h) override {
+        g_.pf.view_w = view_w;
+        g_.pf.view_h = view_h;
+    }
     bool quit_requested() const override { return g_.quit_requested; }
     std::string screen_name() const override { return g_.screen; }
 

@@ -71,6 +71,9 @@ std::string round_report(const Game& g) {
     // The leg just finished: the trip has already counted it.
     if (!g.run.empty() && !g.run.done.empty()) j["leg"] = g.run.done.size() - 1;
     j["setup"] = g.setup_text();
+    j["outfit"] = g.outfit;
+    // Daily and party rounds are played without the perk, which is back on once they finish.
+    j["perk"] = g.fair() ? std::string() : g.perk;
     if (g.save_exists()) {
         j["rounds_played"] = g.rounds_played;
         j["total_chaos"] = g.total_chaos;
@@ -78,6 +81,14 @@ std::string round_report(const Game& g) {
         j["best"] = g.best;
         j["stars_ever"] = g.stars_ever;
     }
+    return j.dump();
+}
+
+std::string shop_report(const std::string& id, int price) {
+    ordered_json j;
+    j["event"] = "shop";
+    j["bought"] = id;
+    j["price"] = price;
     return j.dump();
 }
 

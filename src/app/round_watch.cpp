@@ -61,5 +61,7 @@ bool RoundWatch::after_frame(const FrameTimes& f) {
         }
     }
     if (o_.autopilot) bot_.step(dt);
+    for (const auto& [id, price] : bot_.bought) std::cout << shop_report(id, price) << std::endl;
+    bot_.bought.clear();
     return true;
 }

@@ -13,3 +13,5 @@ inline constexpr float GOAL_CHAOS = 500.0f;
 // How long a stamp shows before the next one in the queue.
 inline constexpr float STAMP_TIME = 1.6f;
 inline constexpr std::size_t STAMP_QUEUE = 3;
+// The results screen ignores Space and Enter this long, so a scream at the checkout does not skip it.
+inline constexpr float RESULTS_KEY_WAIT = 0.6f;

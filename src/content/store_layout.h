@@ -10,6 +10,9 @@ constexpr float CROSS_Y[4] = {150.0f, 800.0f, 1400.0f, 2060.0f};
 constexpr Vec2 EXITS[4] = {{-40, 150}, {760, 150}, {-40, 2060}, {760, 2060}};
 constexpr float PLAYER_R = 20.0f;
 constexpr float HUD_H = 184.0f;
+// The thumb buttons' column: its centre this far in from the player's side, this wide either way.
+constexpr float THUMB_INSET = 86.0f;
+constexpr float THUMB_REACH = 76.0f;
 constexpr Rect BELT{318, 860, 84, 480};
 constexpr Vec2 DAD_P{598, 1100};
 constexpr Vec2 CASHIER_P{360, 812};

@@ -84,6 +84,8 @@ public:
     std::vector<ButtonHit> btns;
     std::string btn_down;
     float btn_t = 0.0f;
+    // How long the results screen has been up, counted by the frame update.
+    float results_age = 0.0f;
 
     Vec2 input_vector() const;
     void back();

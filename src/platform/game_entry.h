@@ -13,6 +13,8 @@ public:
     virtual void draw() = 0;
     virtual void on_input(const InputEvent& ev) = 0;
     virtual void on_lifecycle(Lifecycle kind) = 0;
+    // The view the backend shows changed size (a window resized or turned), in view units.
+    virtual void resize(float view_w, float view_h) = 0;
     virtual bool quit_requested() const = 0;
     // The screen being shown, by name, for backends that report it to a test.
     virtual std::string screen_name() const = 0;

@@ -20,9 +20,7 @@ Vec2 Game::restock_spot(int section) const {
     return mean;
 }
 
-// The shop, badges and leaderboard: just enough for their buttons to lead where they will lead.
-int Game::shop_pages() const { return 1; }
-void Game::shop_tap(const std::string&) {}
+// The badges and leaderboard: just enough for their buttons to lead where they will lead.
 std::string Game::lb_random_code() {
     int adj = rng.integer() % 16;
     int noun = rng.integer() % 16;
@@ -46,5 +44,4 @@ void Game::open_board(const std::string& from) {
 }
 void Game::check_badges() {}
 void Game::lb_new_identity() {}
-ShopOffer Game::next_unlock() const { return {}; }
 std::string Game::badge_name(const std::string& id) const { return id; }

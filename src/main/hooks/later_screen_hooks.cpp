@@ -27,10 +27,6 @@ void closed_screen(Game& g, const char* head, const char* line, std::initializer
 }
 }  // namespace
 
-void Game::draw_shop() {
-    closed_screen(*this, "SHOP", "Closed for restocking. Gary has the only key and he is on his break.",
-                  {{"BACK", "back"}});
-}
 void Game::draw_board() {
     closed_screen(*this, "BOARD", "The scoreboard is still being laminated. Nobody knows how to work the machine.",
                   {{"BACK", "board_back"}});

@@ -9,6 +9,8 @@ constexpr float MERGE_AGE = 0.7f;
 constexpr float MERGE_RANGE = 220.0f;
 constexpr std::size_t MAX_POPS = 5;
 constexpr float TAU = 6.28318530718f;
+// Its text already carries the count, so a merge shows the newest text instead of counting.
+constexpr const char* SELF_COUNTING_TAG = "combo";
 }  // namespace
 
 void Game::pop(Vec2 p, const std::string& s, Color col, int size, const std::string& tag) {
@@ -17,7 +19,7 @@ void Game::pop(Vec2 p, const std::string& s, Color col, int size, const std::str
         for (Pop& q : pops) {
             if (q.tag != tag || q.t >= MERGE_AGE || dist(q.p, p) > MERGE_RANGE) continue;
             q.n += 1;
-            q.s = q.base + " x" + std::to_string(q.n);
+            q.s = tag == SELF_COUNTING_TAG ? s : q.base + " x" + std::to_string(q.n);
             q.t = 0.06f;
             q.p += (p - q.p) * 0.3f;
             return;

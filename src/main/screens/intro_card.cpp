@@ -49,20 +49,25 @@ void Game::draw_intro() {
         centred("Same store for everyone. Highest chaos wins.", y + 42, 30, WHITE);
     }
 
+    // The situation goes below a header, where the twist goes too.
+    const bool header = finale || daily || !party.empty();
     const TwistDef& tw = twist_row(twist);
     if (!twist.empty() && !finale) {
         centred("TWIST: " + upper(tw.name.empty() ? std::string_view(twist) : tw.name), y + 92, 30, PINK);
         centred(std::string(tw.desc), y + 128, 24, WHITE);
         y += 80;
-    } else if (!run.empty() && !finale) {
-        centred("Shopping Trip, aisle " + std::to_string(std::clamp(run.leg, 0, 2) + 1) + " of 3: " +
-                    std::string(AI->name),
-                y, 34, YELLOW);
-        centred("Mum needs 3 more things. Don't get caught.", y + 42, 34, WHITE);
     } else if (!finale) {
-        centred("Mum needs " + std::to_string(MUM_LIST.size()) + " things.", y, 34, WHITE);
-        std::string where = AI->id == "zindle" ? std::string("aisle zindle") : "the " + lower(AI->name);
-        centred("Wreck " + where + " before she's done.", y + 42, 34, WHITE);
+        if (header) y += 92;
+        if (!run.empty()) {
+            centred("Shopping Trip, aisle " + std::to_string(std::clamp(run.leg, 0, 2) + 1) + " of 3: " +
+                        std::string(AI->name),
+                    y, 34, YELLOW);
+            centred("Mum needs 3 more things. Don't get caught.", y + 42, 34, WHITE);
+        } else {
+            centred("Mum needs " + std::to_string(MUM_LIST.size()) + " things.", y, 34, WHITE);
+            std::string where = AI->id == "zindle" ? std::string("aisle zindle") : "the " + lower(AI->name);
+            centred("Wreck " + where + " before she's done.", y + 42, 34, WHITE);
+        }
     }
 
     wobbly_word("MISCHIEF", 60, y + 150, 96, YELLOW, 1);

@@ -21,6 +21,7 @@ constexpr CounterRow COUNTER_ROWS[] = {
     {"Code Browns", "browns"},    {"Power-ups", "powers"},        {"Boosts picked", "boosts"},
     {"Snacks eaten", "eaten"},
 };
+constexpr float LAYOUT_H = 1280.0f;
 }  // namespace
 
 void Game::draw_results() {
@@ -28,6 +29,8 @@ void Game::draw_results() {
     Canvas& cv = *pf.canvas;
     const RoundResult& r = result;
     cv.rect({0, 0, vw, vh}, BG);
+    // Laid out for a view 1280 tall; a taller one centres it in the room above the buttons.
+    cv.push({0, std::max(0.0f, vh - LAYOUT_H) * 0.5f});
     const bool busted = r.outcome == "busted";
     const float calm = calm_on ? 0.0f : 1.0f;
 
@@ -133,6 +136,7 @@ void Game::draw_results() {
         cv.text_wrapped(teaser, {-(vw - 96) * 0.5f, 0}, vw - 96, 24, pulse ? PINK : ACCENT, TextAlign::Centre, 5, INK);
     }
 
+    cv.pop();  // the buttons keep to the bottom edge, where they are registered
     const float by = vh - 230;
     if (!party.empty()) {
         if (party_done()) button({48, by, vw - 96, 110}, "WHO WON?", "party_end", true, 56);

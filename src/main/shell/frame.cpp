@@ -20,6 +20,9 @@ uint64_t unpredictable_seed() {
 
 void Game::startup() {
     rng.reseed(seeded ? seed : unpredictable_seed());
+    // A round set up before the first frame already frames its camera for the real view.
+    vw = pf.view_w;
+    vh = pf.view_h;
     if (pf.canvas) font_ok = pf.canvas->load_font(font_path);
     // The leaderboard channels and the update check arrive with the online features.
     build_sound_bank();
@@ -48,6 +51,7 @@ void Game::frame(float elapsed_s) {
         hitstop = 0.0f;
         slowmo = 0.0f;
     }
+    results_age = screen == "results" ? results_age + dt : 0.0f;
     if (screen == "play") update_play(dt);
     shake = std::max(0.0f, shake - 40.0f * dt);
 }

@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "content/scoring.h"
 #include "main/game.h"
 #include "platform/device.h"
 
@@ -35,8 +36,9 @@ void Game::on_input(const InputEvent& ev) {
 }
 
 void Game::press_key(Key k) {
-    // Outside a party, the title and results screens start the next round straight away.
-    bool restart = screen == "title" || (screen == "results" && party.empty());
+    // Outside a party, the title and results screens start the next round straight away; the
+    // results only once they have been seen a moment, so a scream at the checkout does not skip them.
+    bool restart = screen == "title" || (screen == "results" && party.empty() && results_age >= RESULTS_KEY_WAIT);
     switch (k) {
         case Key::Space:
             if (screen == "play") do_scream();

@@ -13,6 +13,16 @@ using namespace crude;
 namespace {
 constexpr Color STAFF_BLUE = hex(0xc7e9ff);
 constexpr Color MUM_PINK = hex(0xffd2e9);
+// How far inside the view's edges a pop or a bubble is kept.
+constexpr float VIEW_MARGIN = 6.0f;
+
+// How far v must move so that [lo, hi] lies inside [min_v, max_v]; centred when it cannot fit.
+float shift_into(float lo, float hi, float min_v, float max_v) {
+    if (hi - lo > max_v - min_v) return (min_v + max_v) / 2 - (lo + hi) / 2;
+    if (lo < min_v) return min_v - lo;
+    if (hi > max_v) return max_v - hi;
+    return 0.0f;
+}
 }  // namespace
 
 void Game::bubble(Vec2 p, const std::string& s, float size, Color col) {
@@ -22,6 +32,9 @@ void Game::bubble(Vec2 p, const std::string& s, float size, Color col) {
     // Never leaves the world's width, even for the shopper at the wall.
     float x = std::max(6.0f, std::min(p.x - w / 2.0f, WORLD_W - w - 6.0f));
     Rect r{x, p.y - size - 10.0f, w, size + 18.0f};
+    // Wholly in view and below the HUD band, unless it is out of sight altogether.
+    const float top = cam_y + HUD_H + VIEW_MARGIN, floor_y = cam_y + vh - VIEW_MARGIN;
+    if (r.bottom() + 14.0f > cam_y && r.y < cam_y + vh) r.y += shift_into(r.y, r.bottom() + 14.0f, top, floor_y);
     float bottom = r.bottom();
     crude::tri(cv, {p.x - 8, bottom - 2}, {p.x + 8, bottom - 2}, {p.x, bottom + 14}, col, 3.0f, 600);
     box(cv, r, col, 3.0f, 601);
@@ -55,6 +68,22 @@ void Game::draw_pop(const Pop& p, Vec2 off) {
     if (a <= 0.0f) return;
     float size = big_text ? std::floor(static_cast<float>(p.size) * 1.25f) : static_cast<float>(p.size);
     Canvas& cv = *pf.canvas;
-    CanvasFrame f(cv, off + p.p + Vec2{0, -50.0f * pt}, p.rot, sc, sc);
-    cv.text(p.s, {0, 0}, size, at(p.col, a), TextAlign::Centre, 9.0f, at(INK, a));
+    // The turned box of the outlined text around its baseline centre, in view units.
+    Vec2 c = off + p.p + Vec2{0, -50.0f * pt};
+    const float outline = 9.0f;
+    const float hw = (cv.measure(p.s, size) / 2 + outline) * sc;
+    const float up = (0.8f * size + outline) * sc, down = (0.3f * size + outline) * sc;
+    const float cs = std::cos(p.rot), sn = std::sin(p.rot);
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    for (Vec2 k : {Vec2{-hw, -up}, Vec2{hw, -up}, Vec2{-hw, down}, Vec2{hw, down}}) {
+        Vec2 q{k.x * cs - k.y * sn, k.x * sn + k.y * cs};
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    // A pop near a wall or the view's edge is pushed wholly inside; one out of sight stays there.
+    if (c.y + y1 > 0.0f && c.y + y0 < vh) {
+        c.x += shift_into(c.x + x0, c.x + x1, VIEW_MARGIN, vw - VIEW_MARGIN);
+        c.y += shift_into(c.y + y0, c.y + y1, VIEW_MARGIN, vh - VIEW_MARGIN);
+    }
+    CanvasFrame f(cv, c, p.rot, sc, sc);
+    cv.text(p.s, {0, 0}, size, at(p.col, a), TextAlign::Centre, outline, at(INK, a));
 }

@@ -2,6 +2,7 @@
 // boxes of the prizes lying on the floor.
 #include <cmath>
 
+#include "atlas/atlas_cells.h"
 #include "content/palette.h"
 #include "crude/art.h"
 #include "crude/kit.h"
@@ -11,9 +12,6 @@
 using namespace crude;
 
 namespace {
-constexpr float ATLAS_CELL = 64.0f;
-// The atlas holds the art at twice its size; shelf items show at 0.9 of it.
-constexpr float SHELF_SIDE = ATLAS_CELL * 0.45f;
 constexpr float PRIZE_BLINK_AGE = 12.0f;
 }  // namespace
 
@@ -43,10 +41,8 @@ void Game::draw_stock(Vec2 off, float y0, float y1) {
         Vec2 at_p = it.p + jig;
         auto row = atlas_tex && tilt == 0.0f ? atlas_row.find(it.kind) : atlas_row.end();
         if (row != atlas_row.end()) {
-            int v = ((it.salt + boil) % 3 + 3) % 3;
-            Rect src{ATLAS_CELL * static_cast<float>(v), ATLAS_CELL * static_cast<float>(row->second), ATLAS_CELL,
-                     ATLAS_CELL};
-            cv.texture_region(atlas_tex, src, {at_p.x - SHELF_SIDE / 2, at_p.y - SHELF_SIDE / 2, SHELF_SIDE, SHELF_SIDE});
+            // Its own square: a kind painted smaller to fit its cell is shown larger, at the direct size.
+            draw_atlas_item(cv, atlas_tex, row->second, it.salt, at_p);
         } else {
             CanvasFrame f(cv, at_p, tilt, 0.9f, 0.9f);
             item(cv, it.kind, it.salt);

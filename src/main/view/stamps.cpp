@@ -12,17 +12,29 @@
 
 using namespace crude;
 
+namespace {
+// The marker's half width (its disc) and how near the side it may go.
+constexpr float MARKER_HALF = 26.0f;
+constexpr float MARKER_EDGE = 40.0f;
+// Widths of the centre stamp (600 × 130 turned by 0.08) and the end stamp (520 × 150 turned by 0.12).
+constexpr float STAMP_TURNED_W = 600.0f * 0.9968f + 130.0f * 0.0799f;
+constexpr float END_TURNED_W = 520.0f * 0.9928f + 150.0f * 0.1197f;
+constexpr float STAMP_MARGIN = 6.0f;
+}  // namespace
+
 void Game::draw_stamp() {
     if (stamps.empty()) return;
     Canvas& cv = *pf.canvas;
     const Stamp& s = stamps.front();
     float k = std::clamp(s.t / 0.18f, 0.0f, 1.0f);
     float sc = calm_on ? 1.0f : 2.2f - 1.2f * k;
+    // The slam starts no wider than the view, so the banner is never cut at the sides.
+    sc = std::min(sc, std::max(1.0f, (vw - 2 * STAMP_MARGIN) / STAMP_TURNED_W));
     float a = std::clamp((1.6f - s.t) / 0.3f, 0.0f, 1.0f);
     CanvasFrame f(cv, {vw / 2, 0.4f * vh}, -0.08f, sc, sc);
     box(cv, {-300, -70, 600, 130}, at(s.col, 0.92f * a), 6.0f, 735);
-    cv.text(s.s, {0, 8}, 64, at(WHITE, a), TextAlign::Centre, 10.0f, at(INK, a));
-    cv.text(s.sub, {0, 44}, 24, at(INK, a), TextAlign::Centre);
+    cv.text(s.s, {0, 8}, fit_size(s.s, 64, 560), at(WHITE, a), TextAlign::Centre, 10.0f, at(INK, a));
+    cv.text(s.sub, {0, 44}, fit_size(s.sub, 24, 560), at(INK, a), TextAlign::Centre);
     int n = s.stars;
     for (int i = 0; i < n; ++i)
         star(cv, {(static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f) * 60.0f, -92}, 26.0f, at(YELLOW, a),
@@ -32,7 +44,7 @@ void Game::draw_stamp() {
 void Game::draw_end_stamp() {
     Canvas& cv = *pf.canvas;
     float k = std::clamp((END_COUNTDOWN - end_t) / 0.25f, 0.0f, 1.0f);
-    float sc = 3.0f - 2.0f * k;
+    float sc = std::min(3.0f - 2.0f * k, std::max(1.0f, (vw - 2 * STAMP_MARGIN) / END_TURNED_W));
     cv.rect({0, 0, vw, vh}, {0, 0, 0, 0.35f * k});
     CanvasFrame f(cv, {vw / 2, 0.45f * vh}, -0.12f, sc, sc);
     bool busted = outcome == "busted";
@@ -45,11 +57,15 @@ bool Game::mum_marker_spot(Vec2& at_p, bool& above) const {
     above = sp.y < HUD_H + 8;
     bool below = sp.y > vh + 60;
     if (!above && !below) return false;
-    at_p = {std::clamp(sp.x, 40.0f, std::max(40.0f, vw - 40.0f)), vh - 50};
+    at_p = {std::clamp(sp.x, MARKER_EDGE, std::max(MARKER_EDGE, vw - MARKER_EDGE)), vh - 50};
     if (above) {
-        // Just under the goal chips, or higher while the PA panel is up.
-        at_p.y = HUD_H + 44;
-        if (pa.t <= 0.0f) at_p.y += 34.0f * static_cast<float>(goals.size());
+        // Just under the goal chips.
+        at_p.y = HUD_H + 44 + 34.0f * static_cast<float>(goals.size());
+    } else {
+        // Beside the thumb buttons, never over them.
+        const float clear = THUMB_INSET + THUMB_REACH + MARKER_HALF;
+        if (lefty) at_p.x = std::max(at_p.x, clear);
+        else at_p.x = std::min(at_p.x, std::max(MARKER_EDGE, vw - clear));
     }
     return true;
 }

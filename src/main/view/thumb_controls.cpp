@@ -28,7 +28,7 @@ void progress_arc(Canvas& cv, Vec2 c, float r, float frac, float width, Color co
 void Game::draw_controls() {
     Canvas& cv = *pf.canvas;
     // Both thumb buttons sit in the bottom corner on the player's side.
-    float bx = lefty ? 86.0f : vw - 86.0f;
+    float bx = lefty ? THUMB_INSET : vw - THUMB_INSET;
 
     Vec2 sc{bx, vh - 96};
     bool ready = scream_cd <= 0.0f;
@@ -40,7 +40,7 @@ void Game::draw_controls() {
     }
     text(cv, sc + Vec2{-70, 11}, "WAAH!", 32, WHITE, 140);
     // Registered while recharging too: a tap then is refused, not a stick start.
-    register_hit({bx - 76, vh - 172, 152, 152}, "scream");
+    register_hit({bx - THUMB_REACH, vh - 172, 2 * THUMB_REACH, 152}, "scream");
 
     Vec2 bc{bx, vh - 238};
     bool full = belly >= 100.0f;

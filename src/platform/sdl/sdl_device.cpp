@@ -11,14 +11,24 @@ bool SdlDevice::is_phone() const {
     return std::strcmp(p, "Android") == 0 || std::strcmp(p, "iOS") == 0;
 }
 
+SdlDevice::SdlDevice(SDL_Window* window) : window_(window) {
+    if (!is_phone() || SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
+    haptic_started_ = true;
+    // Opened once: opening and closing the motor on every buzz is slow and some phones drop the buzz.
+    if (SDL_NumHaptics() > 0) haptic_ = SDL_HapticOpen(0);
+    if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
+        SDL_HapticClose(haptic_);
+        haptic_ = nullptr;
+    }
+}
+
+SdlDevice::~SdlDevice() {
+    if (haptic_) SDL_HapticClose(haptic_);
+    if (haptic_started_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
 void SdlDevice::vibrate(int ms) {
-    if (!is_phone()) return;
-    if (SDL_NumHaptics() <= 0) return;
-    SDL_Haptic* h = SDL_HapticOpen(0);
-    if (!h) return;
-    if (SDL_HapticRumbleInit(h) == 0) SDL_HapticRumblePlay(h, 0.6f, static_cast<Uint32>(ms));
-    // The device keeps rumbling after the handle closes on every platform we ship to.
-    SDL_HapticClose(h);
+    if (haptic_ && ms > 0) SDL_HapticRumblePlay(haptic_, 0.6f, static_cast<Uint32>(ms));
 }
 
 std::string SdlDevice::today() const { return date_override.empty() ? local_date_text() : date_override; }

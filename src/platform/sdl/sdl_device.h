@@ -4,10 +4,15 @@
 #include "platform/device.h"
 
 struct SDL_Window;
+struct _SDL_Haptic;
 
 class SdlDevice : public Device {
 public:
-    explicit SdlDevice(SDL_Window* window) : window_(window) {}
+    // On a phone, starts the haptic subsystem and opens the vibration motor for the device's lifetime.
+    explicit SdlDevice(SDL_Window* window);
+    ~SdlDevice() override;
+    SdlDevice(const SdlDevice&) = delete;
+    SdlDevice& operator=(const SdlDevice&) = delete;
     bool has_display() const override { return true; }
     bool is_phone() const override;
     void vibrate(int ms) override;
@@ -24,4 +29,6 @@ public:
 
 private:
     SDL_Window* window_;
+    bool haptic_started_ = false;
+    _SDL_Haptic* haptic_ = nullptr;
 };

@@ -21,18 +21,19 @@
 namespace {
 constexpr int CANVAS_W = 720;
 constexpr int CANVAS_H = 1280;
-
-// The renderer already maps finger positions into its logical viewport (0 to 1
-// across the letterboxed canvas), so mapping through the window again would
-// count the letterbox twice.
-Vec2 finger_to_view(float nx, float ny) { return {nx * CANVAS_W, ny * CANVAS_H}; }
 }  // namespace
+
+int view_height(int win_w, int win_h) {
+    if (win_w <= 0 || win_h <= 0) return CANVAS_H;
+    return std::max(CANVAS_H, static_cast<int>(static_cast<long long>(CANVAS_W) * win_h / win_w));
+}
 
 SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
     canvas_.reset();
     audio_.reset();
+    device_.reset();  // closes the vibration motor while SDL is still up
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -108,7 +109,7 @@ Platform SdlWindow::platform() {
     p.keys = keys_.get();
     p.config = config_.get();
     p.view_w = CANVAS_W;
-    p.view_h = CANVAS_H;
+    p.view_h = static_cast<float>(view_h_);
     return p;
 }
 
@@ -142,7 +143,18 @@ void SdlWindow::end_draw() {
     SDL_RenderPresent(renderer_);
 }
 
+void SdlWindow::fit_view(GameEntry& game) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    const int vh = view_height(w, h);
+    if (vh == view_h_) return;
+    view_h_ = vh;
+    SDL_RenderSetLogicalSize(renderer_, CANVAS_W, vh);
+    game.resize(static_cast<float>(CANVAS_W), static_cast<float>(vh));
+}
+
 void SdlWindow::pump(GameEntry& game) {
+    fit_view(game);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         InputEvent ev;
@@ -175,7 +187,9 @@ void SdlWindow::pump(GameEntry& game) {
                                                    : InputEvent::Kind::TouchMove;
                 // Fingers follow the mouse's index 0, so a tablet with a mouse still works.
                 ev.index = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-                ev.pos = finger_to_view(e.tfinger.x, e.tfinger.y);
+                // The renderer already maps finger positions into its logical viewport (0 to 1
+                // across the view), so mapping through the window again would count the bars twice.
+                ev.pos = {e.tfinger.x * CANVAS_W, e.tfinger.y * static_cast<float>(view_h_)};
                 game.on_input(ev);
                 break;
             case SDL_KEYDOWN:

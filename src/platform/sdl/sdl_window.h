@@ -14,7 +14,12 @@ class SdlCanvas;
 class Audio;
 class ConfigStore;
 
-// The windowed backend: a resizable portrait window showing the 720 x 1280 canvas letterboxed.
+// Height of the view for a window of that size: the view is always 720 wide and at least 1280
+// tall, and a window taller than 9 : 16 makes it taller, so the layouts use the whole phone.
+int view_height(int win_w, int win_h);
+
+// The windowed backend: a resizable portrait window showing a view 720 wide and at least 1280
+// tall, as tall as the window's shape asks; a window wider than 9 : 16 gets bars at its sides.
 class SdlWindow : public FrameHost {
 public:
     SdlWindow();
@@ -39,6 +44,10 @@ public:
     std::string data_dir;
 
 private:
+    // Matches the view's height to the window's shape and tells the game.
+    void fit_view(GameEntry& game);
+
+    int view_h_ = 1280;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDevice> device_;

@@ -1,0 +1,299 @@
+// The autopilot goes for the round's open goals the way a person reads the Mischief List:
+// the belt and the till, the misters, a freezer while Mum hunts, a gliding run on the ice,
+// the section or display a goal names, a crowd worth a scream, Mum worth a Code Brown.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "app/autopilot.h"
+#include "content/items.h"
+#include "content/store_layout.h"
+#include "main/game.h"
+
+namespace {
+constexpr Vec2 RIDE_ON{360, 1310};           // just on the belt's bottom end
+constexpr float RIDE_OFF_Y = 880.0f;         // past the scanner: hop off
+constexpr float FREEZER_X[2] = {96.0f, 624.0f};  // closer to the wall than this is hiding
+constexpr float LANE_MID[2] = {185.0f, 535.0f};
+constexpr float RUN_SPEED = 240.0f;          // what a run covers in a second, roughly
+constexpr float GLIDE_FROM = 150.0f;         // on the ice, let go when this fast...
+constexpr float GLIDE_TO = 112.0f;           // ...and push on again once this slow
+constexpr double GLIDE_RATE = 2.0;           // glides started per second of fast running
+constexpr double PLAIN_CHANCE = 0.3;         // a task picked with no goal in mind
+constexpr float GOAL_SNACK_R = 700.0f;
+constexpr float CROWD_R = 200.0f;
+constexpr float BOWL_REACH = 260.0f;         // a shopper this near a section is in the line of fire
+constexpr float BROWN_MUM_R = 260.0f;        // a Code Brown goes off this near Mum
+
+// The item kind after a goal event's prefix ("k_peas" gives "peas"), or empty.
+std::string_view kind_after(std::string_view ev, std::string_view prefix) {
+    return ev.substr(0, prefix.size()) == prefix ? ev.substr(prefix.size()) : std::string_view{};
+}
+
+bool awake(const Shopper& s) { return s.state != "frozen" && s.state != "flee" && s.state != "gone"; }
+}  // namespace
+
+bool Autopilot::wants(std::string_view ev) const {
+    for (const Goal& goal : g_.goals)
+        if (!goal.done && goal.g.ev == ev) return true;
+    return false;
+}
+
+bool Autopilot::pick_goal() {
+    if (rng_.real() < PLAIN_CHANCE) return false;
+    std::vector<std::string> open;
+    for (const Goal& goal : g_.goals)
+        if (!goal.done) open.emplace_back(goal.g.ev);
+    rng_.shuffle(open);
+    for (const std::string& ev : open)
+        if (try_goal(ev)) return true;
+    return false;
+}
+
+bool Autopilot::try_goal(std::string_view ev) {
+    if (ev == "scan" || ev == "belt" || ev == "cashier") return g_.aisle == "checkout" && pick_ride();
+    if (ev == "topple" || ev == "combo30") return pick_push();
+    if (ev == "pyramid" || ev == "melon_boss") return pick_display(0);
+    if (ev == "melons") return pick_display(1);
+    if (ev == "eat" || ev == "sugar2") return pick_goal_snack("") || pick_push_kind("candy");
+    if (ev == "flour") return pick_push_kind("flour");
+    if (ev == "freeze3" || ev == "grandma") return pick_crowd(ev == "grandma");
+    if (ev == "bowl") return pick_bowl("");
+    // To hide from a hunt there has to be one: wreck things under a shopper's nose.
+    if (ev == "freezer_hide") return g_.aisle == "frozen" && g_.mum.state != "hunt" && pick_bowl("");
+    if (auto k = kind_after(ev, "eat_"); !k.empty()) return pick_goal_snack(k) || pick_push_kind(k);
+    if (auto k = kind_after(ev, "bowl_"); !k.empty()) return pick_bowl(k);
+    if (auto k = kind_after(ev, "k_"); !k.empty()) return pick_push_kind(k);
+    if (auto k = kind_after(ev, "splat_"); !k.empty()) return pick_push_kind(k);
+    if (ev == "splat") {
+        for (const Item& it : g_.items)
+            if (it.alive && it.shelf && it.disp < 0 && item_def(it.kind).splat) return pick_push_kind(it.kind);
+    }
+    return false;
+}
+
+bool Autopilot::pick_ride() {
+    task_ = Task::Ride;
+    head_for(RIDE_ON, {});
+    task_t_ = 14.0f;
+    return true;
+}
+
+bool Autopilot::pick_goal_snack(std::string_view kind) {
+    if (g_.chew_t > 0.0f) return false;
+    int best = -1;
+    float best_d = GOAL_SNACK_R;
+    for (std::size_t i = 0; i < g_.items.size(); ++i) {
+        const Item& it = g_.items[i];
+        if (!it.alive || it.shelf || item_def(it.kind).edible <= 0) continue;
+        if (!kind.empty() && it.kind != kind) continue;
+        float d = dist(it.p, g_.pp);
+        if (d < best_d) {
+            best_d = d;
+            best = static_cast<int>(i);
+        }
+    }
+    if (best < 0) return false;
+    task_ = Task::Snack;
+    snack_ = best;
+    head_for(g_.items[static_cast<std::size_t>(best)].p, {});
+    task_t_ = 5.0f;
+    return true;
+}
+
+// Pushes over the standing section with the most of a kind; a nearer one wins a close call.
+bool Autopilot::pick_push_kind(std::string_view kind) {
+    struct Sec {
+        Vec2 sum;
+        int n = 0;
+        int of_kind = 0;
+        Vec2 face;
+    };
+    std::map<int, Sec> secs;
+    for (const Item& it : g_.items) {
+        if (!it.alive || !it.shelf || it.pend >= 0.0f || it.disp >= 0) continue;
+        Sec& s = secs[it.sec];
+        s.sum += it.p;
+        ++s.n;
+        s.of_kind += it.kind == kind;
+        s.face = it.face;
+    }
+    int best = -1;
+    float best_score = 0.0f;
+    Vec2 at, face;
+    for (const auto& [id, s] : secs) {
+        if (s.of_kind == 0 || s.n < 2) continue;
+        Vec2 spot = s.sum / static_cast<float>(s.n) + s.face * 34.0f;
+        float score = static_cast<float>(s.of_kind) - dist(spot, g_.pp) / 400.0f;
+        if (best < 0 || score > best_score) {
+            best = id;
+            best_score = score;
+            at = spot;
+            face = s.face;
+        }
+    }
+    if (best < 0) return false;
+    task_ = Task::Push;
+    sec_ = best;
+    head_for(at, -face);
+    task_t_ = 8.0f;
+    return true;
+}
+
+// Pushes over a section with a shopper browsing in front of it, so the groceries fly into them.
+bool Autopilot::pick_bowl(std::string_view kind) {
+    std::map<int, std::pair<Vec2, int>> secs;
+    std::map<int, Vec2> faces;
+    std::map<int, bool> has_kind;
+    for (const Item& it : g_.items) {
+        if (!it.alive || !it.shelf || it.pend >= 0.0f || it.disp >= 0) continue;
+        auto& [sum, n] = secs[it.sec];
+        sum += it.p;
+        ++n;
+        faces[it.sec] = it.face;
+        has_kind[it.sec] = has_kind[it.sec] || kind.empty() || it.kind == kind;
+    }
+    int best = -1;
+    float best_d = BOWL_REACH;
+    Vec2 at;
+    for (const auto& [id, s] : secs) {
+        if (s.second < 3 || !has_kind[id]) continue;
+        Vec2 spot = s.first / static_cast<float>(s.second) + faces[id] * 34.0f;
+        for (const Shopper& sh : g_.shoppers) {
+            if (!awake(sh) || sh.state == "slip") continue;
+            float d = dist(sh.p, spot);
+            if (d < best_d) {
+                best_d = d;
+                best = id;
+                at = spot;
+            }
+        }
+    }
+    if (best < 0) return kind.empty() ? false : pick_push_kind(kind);
+    task_ = Task::Push;
+    sec_ = best;
+    head_for(at, -faces[best]);
+    task_t_ = 8.0f;
+    return true;
+}
+
+// Walks up to the biggest knot of shoppers (or to Grandma, who hands out sweets).
+bool Autopilot::pick_crowd(bool grandma) {
+    int best = -1, best_n = grandma ? 0 : 2;
+    for (std::size_t i = 0; i < g_.shoppers.size(); ++i) {
+        const Shopper& s = g_.shoppers[i];
+        if (!awake(s)) continue;
+        if (grandma) {
+            if (s.ty->name == "Grandma") best = static_cast<int>(i);
+            continue;
+        }
+        int n = 0;
+        for (const Shopper& o : g_.shoppers) n += awake(o) && dist(o.p, s.p) < CROWD_R;
+        if (n > best_n) {
+            best_n = n;
+            best = static_cast<int>(i);
+        }
+    }
+    if (best < 0) return false;
+    task_ = Task::Crowd;
+    crowd_ = best;
+    head_for(g_.shoppers[static_cast<std::size_t>(best)].p, {});
+    task_t_ = 7.0f;
+    return true;
+}
+
+// Goals that do not wait for the current task to end: a spray that is on now, a Code Brown
+// ready for Mum.
+void Autopilot::goal_interrupt() {
+    if (task_ != Task::Mist && wants("mist") && g_.mist.t > 0.5f && g_.aisle == "produce") {
+        const Rect z = g_.mist_zone();
+        const Vec2 spot{LANE_MID[g_.mist.side == 0 ? 0 : 1], z.centre().y};
+        if (dist(spot, g_.pp) < (g_.mist.t - 0.4f) * RUN_SPEED) {
+            task_ = Task::Mist;
+            head_for(spot, {});
+            task_t_ = g_.mist.t + 0.5f;
+        }
+    }
+    if (task_ != Task::Crowd && g_.belly >= 100.0f && wants("brown_mum") && dist(g_.mum.p, g_.pp) > BROWN_MUM_R) {
+        task_ = Task::Crowd;
+        crowd_ = -1;
+        head_for(g_.mum.p, {});
+        task_t_ = 8.0f;
+    }
+}
+
+// Follows a goal's moving target: a shopper or Mum walks on.
+void Autopilot::goal_follow() {
+    if (task_ != Task::Crowd) return;
+    Vec2 p = g_.mum.p;
+    if (crowd_ >= 0) {
+        std::size_t i = static_cast<std::size_t>(crowd_);
+        if (i >= g_.shoppers.size()) return;
+        p = g_.shoppers[i].p;
+    }
+    if (dist(p, dest_) > 60.0f) head_for(p, {});
+}
+
+bool Autopilot::goal_done() const {
+    switch (task_) {
+        case Task::Ride: return arrived_ && (g_.pp.y < RIDE_OFF_Y || !BELT.contains(g_.pp));
+        case Task::Mist: return g_.mist.t <= 0.0f;
+        case Task::Crowd: {
+            if (crowd_ < 0) return g_.belly < 100.0f;
+            std::size_t i = static_cast<std::size_t>(crowd_);
+            return i >= g_.shoppers.size() || !awake(g_.shoppers[i]) || dist(g_.shoppers[i].p, g_.pp) < 90.0f;
+        }
+        default: return true;
+    }
+}
+
+bool Autopilot::goal_busy() const { return task_ == Task::Ride || task_ == Task::Mist; }
+
+bool Autopilot::hide_in_freezer(Vec2& wish) const {
+    if (g_.aisle != "frozen") return false;
+    const bool left = g_.pp.x < 360.0f;
+    const bool pressed = left ? g_.pp.x < FREEZER_X[0] : g_.pp.x > FREEZER_X[1];
+    // Against the freezer: let go and be a frozen pea until she gives up.
+    wish = pressed ? Vec2{} : Vec2{left ? -1.0f : 1.0f, 0.0f};
+    return true;
+}
+
+Vec2 Autopilot::glide(Vec2 wish, float dt) {
+    if (g_.aisle != "frozen" || !wants("skate") || wish.length() < 0.01f) {
+        gliding_ = false;
+        return wish;
+    }
+    const float v = g_.pv.length();
+    if (gliding_) {
+        if (v > GLIDE_TO) return {};
+        gliding_ = false;
+    } else if (v > GLIDE_FROM && rng_.real() < GLIDE_RATE * dt) {
+        gliding_ = true;
+        return {};
+    }
+    return wish;
+}
+
+bool Autopilot::hold_brown() const {
+    // Save it for Mum, or for a crowd, while there is time to get there.
+    if (g_.round_len() - g_.elapsed < 12.0f) return false;
+    if (wants("brown_mum")) return dist(g_.mum.p, g_.pp) > BROWN_MUM_R;
+    return false;
+}
+
+bool Autopilot::hold_scream(int near, bool tattler) const {
+    // Wanting Mum to hunt, let the tattletales run and tell her.
+    if (wants("freezer_hide") && g_.aisle == "frozen" && g_.elapsed > 15.0f) return true;
+    if (tattler || !wants("freeze3")) return false;
+    int awake_n = 0;
+    for (const Shopper& s : g_.shoppers) awake_n += awake(s);
+    // Wait for a third one when there are three about.
+    return near < 3 && awake_n >= 3;
+}
+
+bool Autopilot::off_belt(Vec2& wish) const {
+    if (g_.aisle != "checkout" || !BELT.contains(g_.pp)) return false;
+    wish = {g_.pp.x < BELT.centre().x ? -1.0f : 1.0f, 0.0f};
+    return true;
+}

@@ -1,0 +1,64 @@
+// Spending stickers as a person would: the results screen says what can be afforded, so
+// it goes home, into the shop, finds the card, taps it twice and comes back to play.
+#include "app/autopilot.h"
+#include "content/perks.h"
+#include "main/game.h"
+
+namespace {
+// A person's pace between taps in the shop.
+constexpr float TAP_PAUSE = 0.3f;
+// Taps before it gives up on a card that will not sell: tab, pages, two taps, and spare.
+constexpr int MAX_TAPS = 12;
+}  // namespace
+
+bool Autopilot::shop_step(float dt) {
+    const std::string& s = g_.screen;
+    if (s == "results" && rounds_left > 0 && want_.empty()) {
+        // Parties and trips carry on from their results; only a round on its own ends with a trip home.
+        if (!g_.party.empty() || !g_.run.empty()) return false;
+        const ShopOffer next = g_.next_unlock();
+        if (next.id.empty() || next.price > g_.stickers) return false;
+        want_ = next.id;
+        shop_taps_ = 0;
+        tap("home");
+        return true;
+    }
+    if (want_.empty()) return false;
+    if (s == "title") {
+        tap("shop");
+        return true;
+    }
+    if (s != "shop") {
+        // Somewhere unexpected: forget the errand.
+        want_.clear();
+        return false;
+    }
+    shop_cd_ -= dt;
+    if (shop_cd_ > 0.0f) return true;
+    shop_cd_ = TAP_PAUSE;
+    const ShopItem& item = shop_item(want_);
+    if (g_.owned.count(want_) || item.empty() || ++shop_taps_ > MAX_TAPS) {
+        if (g_.owned.count(want_)) bought.emplace_back(want_, item.price);
+        want_.clear();
+        tap("back");
+        return true;
+    }
+    const bool outfit = is_outfit(want_);
+    const std::string tab = outfit ? "outfits" : "perks";
+    if (g_.shop_tab != tab) {
+        tap("tab_" + tab);
+        return true;
+    }
+    int index = 0;
+    if (outfit) {
+        while (OUTFITS[static_cast<std::size_t>(index)].id != want_) ++index;
+    } else {
+        while (PERKS[static_cast<std::size_t>(index)].id != want_) ++index;
+    }
+    if (g_.shop_page != index / SHOP_PER_PAGE) {
+        tap("shop_next");
+        return true;
+    }
+    tap("item:" + want_);
+    return true;
+}

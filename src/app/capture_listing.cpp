@@ -1,0 +1,138 @@
+// Pictures for the store listing: the icon (the toddler mid-tantrum on the aisle floor) and
+// the feature graphic (a busy moment of play beside the title).
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/palette.h"
+#include "crude/art.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+void setup_play(Game& g);
+
+namespace {
+// Draws the world view scaled by k with world point `focus` at pixel `at`.
+void world_at(Game& g, Canvas& cv, float k, Vec2 focus, Vec2 at, float view_w, float view_h) {
+    const float vw = g.vw, vh = g.vh;
+    g.vw = view_w / k;
+    g.vh = view_h / k;
+    g.cam_y = focus.y - at.y / k;
+    // world_off centres the store across the view; shift it so focus lands on at.
+    const float dx = at.x - (g.vw / 2 - 360.0f + focus.x) * k;
+    {
+        CanvasFrame f(cv, {dx, 0}, 0.0f, k, k);
+        g.draw_world();
+    }
+    g.vw = vw;
+    g.vh = vh;
+}
+
+// Groceries strewn on the floor round p, as if swept off in one go.
+void strew(Game& g, Vec2 p, float spread) {
+    static const char* const KINDS[] = {"cereal", "eggs", "can", "candy", "crisps", "banana", "milk", "cookies", "jam", "choc"};
+    int k = 0;
+    for (Item& it : g.items) {
+        if (!it.shelf || it.disp >= 0 || std::fabs(it.p.y - p.y) > 400) continue;
+        const float a = 2.39996f * static_cast<float>(k);
+        const float r = spread * (0.5f + 0.5f * std::fmod(0.37f * static_cast<float>(k), 1.0f));
+        it.shelf = false;
+        it.kind = KINDS[k];
+        it.p = p + Vec2{std::cos(a) * r, std::sin(a) * r * 0.6f - 20};
+        it.rot = a;
+        it.z = 0;
+        it.v = {};
+        if (++k == static_cast<int>(std::size(KINDS))) break;
+    }
+}
+}  // namespace
+
+void setup_icon(Game& g) {
+    g.rounds_played = 5;
+    g.aisle = "zindle";
+    g.start_round();
+    g.screen = "play";
+    g.shoppers.clear();
+    g.mum.p = {535, 120};
+    g.pp = {185, 1290};
+    g.pv = {};
+    g.pface = 1;
+    g.scream_t = 0.6f;
+    g.walk_ph = 2.1f;
+    g.outfit = "party";
+    strew(g, g.pp, 105);
+    // An egg and a jar of jam that did not survive the fall.
+    g.slicks.push_back({g.pp + Vec2{62, 46}, 30, hex(0xffd23f), "splat", 2, 23, 0.0f});
+    g.slicks.push_back({g.pp + Vec2{-70, 30}, 26, hex(0xc2337a), "splat", 2, 71, 0.0f});
+    g.rings.push_back({g.pp + Vec2{0, -40}, 0.12f});
+}
+
+void capture_icon(Game& g, Canvas& cv) {
+    world_at(g, cv, 3.3f, g.pp + Vec2{0, -40}, {512, 560}, g.vw, g.vh);
+}
+
+void setup_feature(Game& g) {
+    setup_play(g);
+    g.stamps.clear();
+    g.pa.t = 0;
+    g.scream_t = 0.5f;
+    g.outfit = "viking";
+    g.mum.p = {520, 1470};
+    g.mum.dir = (g.pp - g.mum.p).unit();
+    g.rings.push_back({g.pp + Vec2{0, -30}, 0.3f});
+    strew(g, g.pp + Vec2{20, 30}, 90);
+    g.slicks.push_back({g.pp + Vec2{70, 60}, 28, hex(0xffd23f), "splat", 2, 31, 0.0f});
+}
+
+namespace {
+// A heading whose letters tilt and bob each its own way; every outline goes down before any
+// fill, so a fat outline never bites into the letter before it.
+void tilted_word(Canvas& cv, const std::string& word, Vec2 at, float size, Color col, int salt) {
+    std::vector<std::pair<std::string, Vec2>> letters;
+    float x = at.x;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const std::string l = word.substr(i, 1);
+        const float fi = static_cast<float>(i + static_cast<std::size_t>(salt));
+        letters.push_back({l, {x, at.y + 0.05f * size * std::sin(1.7f * fi)}});
+        x += cv.measure(l, size);
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            const auto& [l, p] = letters[i];
+            const float w = cv.measure(l, size);
+            CanvasFrame f(cv, p + Vec2{w / 2, 0}, 0.07f * std::sin(2.3f * static_cast<float>(i) + salt));
+            if (pass == 0) cv.text(l, {-w / 2, 0}, size, Color{0, 0, 0, 0}, TextAlign::Left, 12, INK);
+            else cv.text(l, {-w / 2, 0}, size, col);
+        }
+}
+}  // namespace
+
+void capture_feature(Game& g, Canvas& cv) {
+    cv.rect({0, 0, g.vw, g.vh}, BG);
+    const float split = 430;
+    world_at(g, cv, 1.3f, {360, 1290}, {split + (g.vw - split) / 2, 250}, g.vw - split, g.vh);
+    // The title panel covers the store's left edge with a torn line.
+    crude::Pts edge{{0, 0}, {split, 0}};
+    for (int k = 0; k <= 10; ++k) edge.push_back({split + 14 * std::sin(1.9f * static_cast<float>(k)), g.vh * k / 10.0f});
+    edge.push_back({0, g.vh});
+    crude::shape(cv, edge, BG, 6, 2.0f, 900);
+    for (int k = 0; k < 6; ++k) cv.disc({215, 420}, 150.0f - 22.0f * k, crude::at(ACCENT, 0.03f + 0.008f * k));
+    tilted_word(cv, "AISLE", {34, 110}, 96, WHITE, 1);
+    tilted_word(cv, "ZINDLE", {34, 205}, 96, WHITE, 3);
+    tilted_word(cv, "SKRUMBLE", {34, 298}, 88, YELLOW, 5);
+    crude::text(cv, {34, 350}, "Wreck the aisle. Don't get caught.", 27, crude::mix(RED, 0.2f, WHITE));
+    {
+        CanvasFrame f(cv, {215, 486}, 0.08f, 1.35f, 1.35f);
+        crude::shadow(cv, 22);
+        crude::toddler(cv, 2.4f, 100, true, false, {});
+    }
+    const char* const flying[] = {"eggs", "cereal", "jam", "can"};
+    const Vec2 at[] = {{70, 440}, {120, 400}, {320, 410}, {370, 455}};
+    for (int k = 0; k < 4; ++k) {
+        CanvasFrame f(cv, at[k], 0.7f * static_cast<float>(k) - 1.0f, 1.7f, 1.7f);
+        crude::item(cv, flying[k], 910 + k);
+    }
+}

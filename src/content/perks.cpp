@@ -1,0 +1,23 @@
+#include "content/perks.h"
+
+const std::array<ShopItem, 4> PERKS = {{
+    {"lungs", "Lungs of Steel", "Huge scream. Longer cooldown.", 2500},
+    {"sticky", "Sticky Fingers", "Snacks come to you. Chewing takes twice as long.", 4500},
+    {"fibre", "Fibre Diet", "Bigger Code Brown. You gag on it too.", 7000},
+    {"noodle", "Floppy Noodle", "Wriggle out of one bust. Toppling takes longer.", 10000},
+}};
+
+const ShopItem& shop_item(std::string_view id) {
+    static const ShopItem none{};
+    for (const ShopItem& o : OUTFITS)
+        if (o.id == id) return o;
+    for (const ShopItem& p : PERKS)
+        if (p.id == id) return p;
+    return none;
+}
+
+bool is_outfit(std::string_view id) {
+    for (const ShopItem& o : OUTFITS)
+        if (o.id == id) return true;
+    return false;
+}

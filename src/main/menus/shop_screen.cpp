@@ -1,0 +1,165 @@
+// The sticker shop screen: the balance, two tabs and a page of item cards.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/commas.h"
+#include "content/perks.h"
+#include "crude/art.h"
+#include "crude/outfit_art.h"
+#include "crude/wrap.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+namespace {
+constexpr float MARGIN = 48.0f;
+constexpr float TABS_TOP = 236.0f;
+constexpr float TAB_H = 72.0f;
+constexpr float CARDS_TOP = 328.0f;
+constexpr float GAP = 14.0f;
+constexpr int ROWS = SHOP_PER_PAGE / 2;
+constexpr Color PALE_RED = hex(0xff9a9a);
+
+// The perks' pictures, centred on c in a square of side s.
+void perk_icon(Canvas& cv, std::string_view id, Vec2 c, float s, float t) {
+    const float k = s / 100.0f;
+    if (id == "lungs") {
+        crude::blob(cv, c, 34 * k, RED, 4, 300);
+        crude::text(cv, {c.x - 40 * k, c.y + 9 * k}, "WAAH", 26 * k, WHITE, 80 * k, 5);
+    } else if (id == "sticky") {
+        CanvasFrame f(cv, c + Vec2{0, 8 * k}, 0.0f, 2.0f * k * 1.3f, 2.0f * k * 1.3f);
+        crude::item(cv, "cookies", 301);
+    } else if (id == "fibre") {
+        crude::blob(cv, c + Vec2{-4 * k, 6 * k}, 30 * k, BROWN, 4, 302);
+        crude::blob(cv, c + Vec2{26 * k, -26 * k}, 12 * k, STINK, 3, 303);
+    } else if (id == "noodle") {
+        crude::Pts p;
+        for (int i = 0; i < 9; ++i) {
+            const float fi = static_cast<float>(i);
+            p.push_back(c + Vec2{(-40 + 10 * fi) * k, 10 * k * std::sin(1.3f * fi + 4 * t)});
+        }
+        cv.polyline(p, 13 * k, INK, false);
+        cv.polyline(p, 7 * k, YELLOW, false);
+    }
+}
+
+struct Status {
+    std::string text;
+    Color col;
+};
+
+Status status_of(const Game& g, const ShopItem& x, bool outfits, bool on) {
+    const std::string id(x.id);
+    if (on) return {outfits ? "WEARING" : "EQUIPPED", GREEN};
+    if (g.owned.count(id)) return {outfits ? "tap to wear" : "tap to equip", GREY};
+    if (g.shop_armed == id) return {"TAP AGAIN TO BUY", PINK};
+    if (x.streak > 0) return {std::to_string(x.streak) + "-day daily streak", YELLOW};
+    return {commas(x.price) + " stickers", g.stickers >= x.price ? WHITE : PALE_RED};
+}
+
+void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
+    const std::string id(x.id);
+    const std::string hit = "item:" + id;
+    const bool outfits = is_outfit(id);
+    const bool on = (outfits ? g.outfit : g.perk) == id;
+    const Rect rr = g.btn_down == hit ? r.grown(-5) : r;
+
+    crude::box(cv, {rr.x, rr.y + 7, rr.w, rr.h}, INK, 0, salt);
+    if (on) crude::box(cv, rr.grown(5), YELLOW, 0, salt + 1);
+    crude::box(cv, rr, on ? crude::mix(PANEL, 0.35f, ACCENT) : PANEL, 4, salt + 2);
+
+    const float pad = 9.0f;
+    const float ps = std::min(rr.h - 2 * pad, 0.36f * rr.w);
+    const Rect pic{rr.x + pad, rr.y + (rr.h - ps) / 2, ps, ps};
+    crude::box(cv, pic, crude::mix(BG, 0.4f, PANEL), 2.5f, salt + 3);
+    if (outfits) {
+        const float k = ps / 118.0f;
+        CanvasFrame f(cv, {pic.x + ps / 2, pic.y + ps - 5 * k}, 0.0f, k, k);
+        crude::shadow(cv, 20);
+        crude::outfit_back(cv, id, 0.0f);
+        crude::toddler(cv, 0.0f, 20.0f, false, false, {0.5f, 0.2f});
+        crude::outfit_front(cv, id, 0.0f, false);
+    } else {
+        perk_icon(cv, id, pic.centre(), ps, g.t);
+    }
+    if (!g.owned.count(id)) {
+        cv.rect(pic, crude::at(INK, 0.72f));
+        cv.text("?", {pic.x + ps / 2, pic.y + ps * 0.78f}, ps * 0.8f, GREY, TextAlign::Centre, 7, INK);
+    }
+
+    const float tx = pic.x + ps + 10;
+    const float tw = rr.x + rr.w - pad - tx;
+    const float ns = std::min(25.0f, rr.h * 0.19f);
+    const float ds = std::min(19.0f, rr.h * 0.145f);
+    std::vector<std::string> name = crude::wrap(cv, std::string(x.name), tw, ns);
+    if (name.size() > 2) name.resize(2);
+    float y = rr.y + pad + ns * 0.9f;
+    for (const std::string& line : name) {
+        cv.text(line, {tx, y}, ns, YELLOW, TextAlign::Left, 5, INK);
+        y += ns * 1.05f;
+    }
+    std::vector<std::string> desc = crude::wrap(cv, std::string(x.desc), tw, ds);
+    desc.resize(std::min(desc.size(), name.size() > 1 ? std::size_t{2} : std::size_t{3}));
+    y += ds * 0.15f;
+    for (const std::string& line : desc) {
+        cv.text(line, {tx, y}, ds, WHITE, TextAlign::Left, 4, INK);
+        y += ds * 1.1f;
+    }
+    const Status st = status_of(g, x, outfits, on);
+    cv.text(st.text, {tx, rr.y + rr.h - pad - 2}, ds + 1, st.col, TextAlign::Left, 4, INK);
+    g.register_hit(r, hit);
+}
+}  // namespace
+
+void Game::draw_shop() {
+    if (!pf.canvas) return;
+    Canvas& cv = *pf.canvas;
+    cv.rect({0, 0, vw, vh}, BG);
+
+    wobbly_word("STICKER", MARGIN, 110, 84, WHITE, 11);
+    wobbly_word("SHOP", MARGIN, 200, 96, YELLOW, 13);
+    const std::string bal = commas(stickers);
+    const float bw = cv.measure(bal, 56);
+    cv.text(bal, {vw - MARGIN, 132}, 56, YELLOW, TextAlign::Right, 7, INK);
+    crude::star(cv, {vw - MARGIN - bw - 30, 112}, 22, YELLOW, 310);
+    int have = 0;
+    for (const ShopItem& o : OUTFITS) have += owned.count(std::string(o.id)) ? 1 : 0;
+    for (const ShopItem& p : PERKS) have += owned.count(std::string(p.id)) ? 1 : 0;
+    const int all = static_cast<int>(OUTFITS.size() + PERKS.size());
+    cv.text("Collection " + std::to_string(have) + " / " + std::to_string(all), {vw - MARGIN, 172}, 26, GREY,
+            TextAlign::Right, 5, INK);
+
+    const bool perks = shop_tab == "perks";
+    const float tab_w = (vw - 2 * MARGIN - GAP) / 2;
+    button({MARGIN, TABS_TOP, tab_w, TAB_H}, "OUTFITS", "tab_outfits", !perks, 34);
+    button({MARGIN + tab_w + GAP, TABS_TOP, tab_w, TAB_H}, "PERKS (pick 1)", "tab_perks", perks, 34);
+
+    const int pages = shop_pages();
+    const int page = std::clamp(shop_page, 0, pages - 1);
+    const ShopItem* rows = perks ? PERKS.data() : OUTFITS.data();
+    const int n = static_cast<int>(perks ? PERKS.size() : OUTFITS.size());
+    const float cw = (vw - 2 * MARGIN - GAP) / 2;
+    const float ch = std::min(150.0f, (vh - 262 - CARDS_TOP) / ROWS - GAP);
+    const int first = page * SHOP_PER_PAGE;
+    const int last = std::min(n, first + SHOP_PER_PAGE);
+    for (int i = first; i < last; ++i) {
+        const int k = i - first;
+        const Rect r{MARGIN + static_cast<float>(k % 2) * (cw + GAP), CARDS_TOP + static_cast<float>(k / 2) * (ch + GAP),
+                     cw, ch};
+        shop_card(*this, cv, r, rows[i], 320 + 4 * k);
+    }
+
+    if (pages > 1) {
+        const float py = vh - 244;
+        button({MARGIN, py, 110, 74}, "<", "shop_prev", false, 44);
+        button({vw - MARGIN - 110, py, 110, 74}, ">", "shop_next", false, 44);
+        cv.text("page " + std::to_string(page + 1) + " / " + std::to_string(pages), {vw / 2, py + 48}, 30, WHITE,
+                TextAlign::Centre, 5, INK);
+    }
+    if (perks) {
+        const float ny = CARDS_TOP + 2 * (ch + GAP) + 40;
+        cv.text_wrapped("Perks are sidegrades: every upside has a downside. Equip one at a time, or none.",
+                        {MARGIN, ny}, vw - 2 * MARGIN, 28, GREY, TextAlign::Left, 5, INK);
+    }
+    button({MARGIN, vh - 150, vw - 2 * MARGIN, 100}, "BACK", "back", false, 50);
+}

@@ -1,0 +1,78 @@
+// The autopilot reads the round's goals and goes for them.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/autopilot.h"
+#include "content/store_layout.h"
+#include "test_game.h"
+
+namespace {
+void play_for(Game& g, Autopilot& bot, float secs) {
+    const float dt = 1.0f / 60.0f;
+    for (float t = 0; t < secs && g.screen == "play"; t += dt) {
+        g.frame(dt);
+        g.draw();
+        bot.step(dt);
+    }
+}
+}  // namespace
+
+TEST(AutopilotGoals, GoesForEachAisleGoalItIsGiven) {
+    struct Case {
+        const char* aisle;
+        const char* goal;
+        float secs;
+        std::function<void(Game&)> setup;
+    };
+    const Case cases[] = {
+        {"frozen", "coldstore", 2.0f,
+         [](Game& g) {
+             // Mum is already on the hunt: the nearer wall freezer is the place to be.
+             g.mum.state = "hunt";
+             g.mum.timer = 6.0f;
+             g.mum.p = {535, 300};
+             g.pp = {185, 1500};
+         }},
+        {"frozen", "zamboni", 10.0f, [](Game&) {}},
+        {"produce", "spa", 3.0f,
+         [](Game& g) {
+             // A spray has just started one section up the left wall.
+             g.mist = Mist{0, 935, 3.0f, 12.0f};
+             g.pp = {185, 1400};
+         }},
+        {"checkout", "express", 10.0f, [](Game&) {}},
+        {"checkout", "pricecheck", 10.0f, [](Game&) {}},
+        {"checkout", "bagging", 10.0f, [](Game& g) { g.elapsed = 10.0f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goal);
+        TestRig rig(7);
+        Game& g = rig.quiet_round(c.aisle);
+        g.goals = {Goal{g.goal_by_id(c.goal)}};
+        g.mum.timer = 99.0f;  // no looks to freeze for
+        c.setup(g);
+        Autopilot bot(g, 7);
+        play_for(g, bot, c.secs);
+        EXPECT_GT(g.goals[0].n, 0);
+    }
+}
+
+TEST(AutopilotGoals, HopsOffTheBeltAndFreezesWhenMumLooksUp) {
+    // Now and then a person misses her look altogether, so most of a few looks will do.
+    int froze = 0;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        TestRig rig(seed);
+        Game& g = rig.quiet_round("checkout");
+        g.goals = {Goal{g.goal_by_id("express")}};
+        g.mum.timer = 99.0f;
+        Autopilot bot(g, seed);
+        for (int i = 0; i < 40 && !BELT.contains(g.pp); ++i) play_for(g, bot, 0.5f);
+        ASSERT_TRUE(BELT.contains(g.pp)) << "it never rode the belt";
+        g.mum.state = "warn";
+        g.mum.timer = 5.0f;
+        play_for(g, bot, 1.2f);
+        froze += !BELT.contains(g.pp) && g.input_vector().length() < 0.01f;
+    }
+    EXPECT_GE(froze, 3);
+}

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "app/autopilot.h"
+#include "test_game.h"
+
+namespace {
+// Frames until the bot is back in a round or the time runs out; the screens it passed through.
+std::vector<std::string> run_until_play(Game& g, Autopilot& bot, float seconds) {
+    std::vector<std::string> seen;
+    const float dt = 1.0f / 60.0f;
+    for (float t = 0; t < seconds && g.screen != "play"; t += dt) {
+        g.frame(dt);
+        g.draw();
+        bot.step(dt);
+        if (seen.empty() || seen.back() != g.screen) seen.push_back(g.screen);
+    }
+    return seen;
+}
+}  // namespace
+
+TEST(AutopilotShop, BuysWhatItCanAffordThroughTheShopThenPlaysOn) {
+    ScratchDir dir;
+    TestRig rig(1, dir.path);
+    Game& g = rig.g();
+    g.rounds_played = 3;
+    g.stickers = 2000;
+    g.owned = {"bib"};
+    g.screen = "results";
+    Autopilot bot(g, 1);
+    const auto seen = run_until_play(g, bot, 30);
+    EXPECT_EQ(seen, (std::vector<std::string>{"results", "title", "shop", "title", "aisles", "intro", "play"}));
+    ASSERT_EQ(bot.bought.size(), 1u);
+    EXPECT_EQ(bot.bought[0], (std::pair<std::string, int>{"moustache", 900}));
+    EXPECT_EQ(g.outfit, "moustache");
+    EXPECT_EQ(g.stickers, 1100);
+    TestRig reloaded(1, dir.path);
+    EXPECT_TRUE(reloaded.g().owned.count("moustache"));
+}
+
+TEST(AutopilotShop, ShortOfStickersItGoesStraightAgain) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.rounds_played = 3;
+    g.stickers = 599;
+    g.screen = "results";
+    Autopilot bot(g, 1);
+    EXPECT_EQ(run_until_play(g, bot, 10), (std::vector<std::string>{"results", "intro", "play"}));
+    EXPECT_TRUE(bot.bought.empty());
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/palette.h"
+#include "content/perks.h"
+#include "recording_canvas.h"
+#include "test_game.h"
+
+namespace {
+// Taps a card through the button dispatcher, as the screen does.
+void card(Game& g, const std::string& id) { g.activate("item:" + id); }
+
+// Every card status the last drawn shop page shows, in drawing order.
+std::vector<std::string> statuses(RecordingCanvas& rec) {
+    std::vector<std::string> out;
+    for (const auto& t : rec.texts)
+        if (t.s == "WEARING" || t.s == "EQUIPPED" || t.s.find("tap to") == 0 || t.s == "TAP AGAIN TO BUY" ||
+            t.s.find("stickers") != std::string::npos || t.s.find("streak") != std::string::npos)
+            out.push_back(t.s);
+    return out;
+}
+}  // namespace
+
+TEST(ShopTables, PricesRiseInShopOrderAndOnlyTheDummyIsAStreakReward) {
+    EXPECT_EQ(OUTFITS.size(), 26u);
+    EXPECT_EQ(PERKS.size(), 4u);
+    for (std::size_t i = 0; i + 2 < OUTFITS.size(); ++i) EXPECT_LT(OUTFITS[i].price, OUTFITS[i + 1].price) << OUTFITS[i].id;
+    for (std::size_t i = 0; i + 1 < PERKS.size(); ++i) EXPECT_LT(PERKS[i].price, PERKS[i + 1].price) << PERKS[i].id;
+    struct Row {
+        const char* id;
+        int price;
+        int streak;
+    };
+    for (Row r : {Row{"bib", 600, 0}, Row{"crown", 3000, 0}, Row{"jetpack", 14000, 0}, Row{"golden", 0, 7},
+                  Row{"lungs", 2500, 0}, Row{"noodle", 10000, 0}}) {
+        const ShopItem& x = shop_item(r.id);
+        EXPECT_EQ(x.id, r.id);
+        EXPECT_EQ(x.price, r.price) << r.id;
+        EXPECT_EQ(x.streak, r.streak) << r.id;
+    }
+    EXPECT_TRUE(shop_item("sprinter").empty());
+    EXPECT_TRUE(shop_item("").empty());
+}
+
+TEST(Shop, TwoTapsBuyAndWearThenATapTakesItOff) {
+    TestRig rig;
+    Game& g = rig.g();
+    rig.device.phone = true;
+    g.stickers = 1000;
+    card(g, "bib");
+    EXPECT_EQ(g.shop_armed, "bib");
+    EXPECT_EQ(g.stickers, 1000);
+    EXPECT_FALSE(g.owned.count("bib"));
+    rig.audio.played.clear();
+    card(g, "bib");
+    EXPECT_EQ(g.stickers, 400);
+    EXPECT_TRUE(g.owned.count("bib"));
+    EXPECT_EQ(g.outfit, "bib");
+    EXPECT_EQ(g.shop_armed, "");
+    EXPECT_EQ(rig.audio.count("checkout"), 1);
+    EXPECT_EQ(rig.device.vibrations, std::vector<int>{80});
+    card(g, "bib");
+    EXPECT_EQ(g.outfit, "");
+    EXPECT_EQ(g.stickers, 400) << "owned things are never bought twice";
+    card(g, "bib");
+    EXPECT_EQ(g.outfit, "bib");
+}
+
+TEST(Shop, RefusalsNeverArmAndDisarmWhatWasArmed) {
+    struct Case {
+        const char* what;
+        int stickers;
+        const char* id;
+    };
+    for (Case c : {Case{"too dear", 500, "bib"}, Case{"streak reward", 99999, "golden"}}) {
+        SCOPED_TRACE(c.what);
+        TestRig rig;
+        Game& g = rig.g();
+        g.stickers = c.stickers;
+        g.shop_armed = "moustache";
+        rig.audio.played.clear();
+        card(g, c.id);
+        card(g, c.id);
+        EXPECT_EQ(g.shop_armed, "");
+        EXPECT_FALSE(g.owned.count(c.id));
+        EXPECT_EQ(g.stickers, c.stickers);
+        EXPECT_EQ(g.outfit, "");
+        int low = 0;
+        for (const auto& p : rig.audio.played) low += p.name == "blip" && p.pitch == 0.6f;
+        EXPECT_EQ(low, 2);
+    }
+}
+
+TEST(Shop, ArmingMovesToTheLastCardTapped) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.stickers = 5000;
+    card(g, "headband");
+    card(g, "bow");
+    EXPECT_EQ(g.shop_armed, "bow");
+    card(g, "headband");
+    EXPECT_EQ(g.shop_armed, "headband");
+    EXPECT_TRUE(g.owned.empty());
+    // Leaving, switching tabs and paging all disarm.
+    for (const char* id : {"tab_perks", "shop_next", "shop"}) {
+        g.shop_armed = "bow";
+        g.activate(id);
+        EXPECT_EQ(g.shop_armed, "") << id;
+    }
+}
+
+TEST(Shop, OnePerkAtATimeAndAPurchaseSurvivesARestart) {
+    ScratchDir dir;
+    {
+        TestRig rig(1, dir.path);
+        Game& g = rig.g();
+        g.stickers = 20000;
+        for (const char* id : {"lungs", "lungs", "fibre", "fibre"}) card(g, id);
+        EXPECT_EQ(g.perk, "fibre");
+        EXPECT_EQ(g.stickers, 20000 - 2500 - 7000);
+        card(g, "lungs");
+        EXPECT_EQ(g.perk, "lungs");
+
+        RecordingCanvas rec;
+        g.pf.canvas = &rec;
+        g.activate("shop");
+        g.activate("tab_perks");
+        g.draw();
+        EXPECT_EQ(statuses(rec), (std::vector<std::string>{"EQUIPPED", "4,500 stickers", "tap to equip", "10,000 stickers"}));
+    }
+    TestRig again(1, dir.path);
+    EXPECT_EQ(again.g().owned, (std::set<std::string>{"fibre", "lungs"}));
+    EXPECT_EQ(again.g().perk, "lungs");
+    EXPECT_EQ(again.g().stickers, 10500);
+}
+
+TEST(Shop, PagesWrapAndTheLastOutfitPageHoldsSix) {
+    TestRig rig;
+    Game& g = rig.g();
+    RecordingCanvas rec;
+    g.pf.canvas = &rec;
+    g.activate("shop");
+    EXPECT_EQ(g.shop_pages(), 3);
+    g.activate("shop_prev");
+    EXPECT_EQ(g.shop_page, 2);
+    g.draw();
+    int cards = 0;
+    for (const ButtonHit& b : g.btns) cards += b.id.rfind("item:", 0) == 0;
+    EXPECT_EQ(cards, 6);
+    EXPECT_NE(rec.find("page 3 / 3"), nullptr);
+    EXPECT_NE(rec.find("7-day daily streak"), nullptr);
+    g.activate("shop_next");
+    EXPECT_EQ(g.shop_page, 0);
+
+    g.activate("tab_perks");
+    EXPECT_EQ(g.shop_pages(), 1);
+    rec.clear();
+    g.draw();
+    EXPECT_EQ(rec.find("page 1 / 1"), nullptr) << "one page needs no arrows";
+    EXPECT_NE(rec.find("Perks are sidegrades: every upside has a downside. Equip one at a time, or none."), nullptr);
+}
+
+TEST(Shop, CardsSayWhatATapWouldDo) {
+    TestRig rig;
+    Game& g = rig.g();
+    RecordingCanvas rec;
+    g.pf.canvas = &rec;
+    g.activate("shop");
+    g.draw();
+    EXPECT_NE(rec.find("Collection 0 / 30"), nullptr);
+
+    g.stickers = 1500;
+    g.owned = {"bib", "moustache", "lungs"};
+    g.outfit = "moustache";
+    g.shop_armed = "headband";
+    rec.clear();
+    g.draw();
+    EXPECT_NE(rec.find("Collection 3 / 30"), nullptr);
+    EXPECT_NE(rec.find("1,500"), nullptr);
+    const auto st = statuses(rec);
+    ASSERT_GE(st.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(st.begin(), st.begin() + 5),
+              (std::vector<std::string>{"tap to wear", "WEARING", "TAP AGAIN TO BUY", "1,400 stickers", "1,600 stickers"}));
+    // Affordable prices in white, the rest pale red.
+    EXPECT_TRUE(rec.find("1,400 stickers")->col == WHITE);
+    EXPECT_FALSE(rec.find("1,600 stickers")->col == WHITE);
+}
+
+TEST(Shop, NextUnlockIsTheCheapestLeftToBuy) {
+    TestRig rig;
+    Game& g = rig.g();
+    EXPECT_EQ(g.next_unlock().id, "bib");
+    EXPECT_EQ(g.next_unlock().price, 600);
+    g.owned = {"bib", "moustache"};
+    EXPECT_EQ(g.next_unlock().name, "Sweatband");
+    // Past the cheap outfits a perk is the cheapest left.
+    for (std::size_t i = 0; i < 8; ++i) g.owned.insert(std::string(OUTFITS[i].id));
+    EXPECT_EQ(g.next_unlock().id, "lungs");
+    for (const ShopItem& o : OUTFITS)
+        if (o.streak == 0) g.owned.insert(std::string(o.id));
+    for (const ShopItem& p : PERKS) g.owned.insert(std::string(p.id));
+    EXPECT_TRUE(g.next_unlock().id.empty()) << "the golden dummy is never on offer";
+}
