@@ -79,6 +79,8 @@ private:
     bool off_belt(Vec2& wish) const;        // the nearer side of the belt, while on it        // on the ice, let go now and then to slide
     bool hold_brown() const;
     bool hold_scream(int near, bool tattler) const;
+    // A trip's finale: lap the nearest shelf block, keeping it between the toddler and Mum.
+    Vec2 evade();
 
     Game& g_;
     // Its own generator, so the bot never shifts the game's draws.
