@@ -112,6 +112,8 @@ Played scripted_round(uint64_t seed, const std::string& aisle, int frames) {
         // A boost offer waits for a tap: take the first card.
         if (!g.picking.empty()) g.activate("boost:" + g.picking.front());
         g.frame(1.0f / 60.0f);
+        // A round that ends early stays ended: the walk's keys must not start another.
+        if (g.screen == "results") break;
     }
     return {state_hash(g), g.screen, g.stats.get("knocked")};
 }
@@ -127,7 +129,7 @@ TEST(Determinism, SameSeedSameRound) {
     EXPECT_EQ(a.hash, scripted_round(11, "zindle", frames).hash);
     // Pinned on our CI toolchain: a change here means the round plays differently (a draw
     // more or less, a new order of steps). Re-pin only when that change is meant.
-    EXPECT_EQ(a.hash, 1809602381188393773ULL);
+    EXPECT_EQ(a.hash, 653769799557702129ULL);
     EXPECT_NE(a.hash, scripted_round(12, "zindle", frames).hash);
     // Frozen Foods adds fog, ice and the freezer hiding spots to the draws.
     EXPECT_EQ(scripted_round(5, "frozen", 3600).hash, scripted_round(5, "frozen", 3600).hash);

@@ -46,6 +46,7 @@ TEST(ShopperWalk, GoneShoppersAreRemovedAndHandBackTheirJob) {
     a.job = 12;
     Shopper b = walker(g, "Teen", {185, 900});
     g.shoppers = {a, b};
+    g.restock_scan = 1.0f;  // no scan this step, so the job waits in the queue
     g.update_play(0.02f);
     ASSERT_EQ(g.shoppers.size(), 1u);
     EXPECT_EQ(g.shoppers[0].ty->name, "Teen");

@@ -19,6 +19,7 @@ void setup_party_end(Game& g);
 void setup_trip_next(Game& g);
 void setup_trip_end(Game& g);
 void setup_shop(Game& g);
+void setup_badges(Game& g);
 void capture_wardrobe(Game& g, Canvas& cv);
 void setup_icon(Game& g);
 void capture_icon(Game& g, Canvas& cv);
@@ -44,6 +45,7 @@ const std::vector<CaptureDef>& capture_defs() {
         {"trip_next", setup_trip_next, nullptr},
         {"trip_end", setup_trip_end, nullptr},
         {"shop", setup_shop, nullptr},
+        {"badges", setup_badges, nullptr},
         {"wardrobe", nullptr, capture_wardrobe, 1080, 1180},
         {"icon", setup_icon, capture_icon, 1024, 1024},
         {"feature", setup_feature, capture_feature, 1024, 500},

@@ -357,6 +357,8 @@ public:
 
     void update_restock(float dt);
     void update_mop(float dt);
+    // Sends one member of staff in from the exit nearest the section.
+    void send_gary(int section);
     Vec2 restock_spot(int section) const;
     // Rebuilds an emptied section from its stocking plan.
     void refill(int section);

@@ -18,6 +18,8 @@ bool FrameLoop::step() {
         return false;
     }
     host_.pump(game_);
+    float vw = 0.0f, vh = 0.0f;
+    if (host_.view_size(vw, vh)) game_.resize(vw, vh);
     FrameTimes f;
     f.dt = host_.elapsed();
     auto a = Clock::now();

@@ -14,6 +14,13 @@ public:
     virtual void begin_draw() {}
     virtual void end_draw() {}
     virtual bool quitting() const { return false; }
+    // The view size, for hosts that hand it to the game every frame (resize); false: the host
+    // tells the game itself when it changes.
+    virtual bool view_size(float& w, float& h) const {
+        (void)w;
+        (void)h;
+        return false;
+    }
 };
 
 // What one frame cost, in microseconds; raster is the host's begin and end of drawing.

@@ -31,6 +31,3 @@ void Game::draw_board() {
     closed_screen(*this, "BOARD", "The scoreboard is still being laminated. Nobody knows how to work the machine.",
                   {{"BACK", "board_back"}});
 }
-void Game::draw_badges() {
-    closed_screen(*this, "BADGES", "The badge cabinet is locked. Somebody licked the glass.", {{"BACK", "back"}});
-}

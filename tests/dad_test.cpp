@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/dad_lines.h"
+#include "test_game.h"
+
+namespace {
+bool says(const std::vector<std::string>& pool, const std::string& s) {
+    return std::find(pool.begin(), pool.end(), s) != pool.end();
+}
+
+struct Change {
+    float t;
+    std::string to;
+};
+
+// Dad's state changes over `secs` of his own steps.
+std::vector<Change> watch_dad(Game& g, float secs) {
+    std::vector<Change> out;
+    const float dt = 0.01f;
+    for (float t = dt; t <= secs; t += dt) {
+        std::string was = g.dad.state;
+        g.update_dad(dt);
+        if (g.dad.state != was) out.push_back({t, g.dad.state});
+        if (g.dad.state == "warn" && was != "warn") {
+            EXPECT_TRUE(says(DAD_LOOK, g.dad.say));
+        }
+    }
+    return out;
+}
+
+// Dad in the middle of a look at a toddler running about 100 units to his left.
+Game& looking_dad(TestRig& rig) {
+    Game& g = rig.quiet_round();
+    g.dad = Dad{};
+    g.dad.present = true;
+    g.dad.p = {598, 1100};
+    g.dad.state = "look";
+    g.dad.timer = 2.6f;
+    g.dad.dir = {-1, 0};
+    g.pp = {500, 1100};
+    g.pspeed = 100.0f;
+    g.pv = {100, 0};
+    g.suspicion = 0.0f;
+    g.mum.line.clear();
+    rig.audio.played.clear();
+    return g;
+}
+}  // namespace
+
+TEST(Dad, DozesAndGlancesUpOnTime) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    int dozed = 0, glanced = 0;
+    for (int round = 0; round < 200 && dozed + glanced < 40; ++round) {
+        g.start_round();
+        if (!g.dad.present) continue;
+        std::vector<Change> ch = watch_dad(g, 45.0f);
+        ASSERT_GE(ch.size(), 4u);
+        EXPECT_GE(ch[0].t, 6.0f);
+        EXPECT_LE(ch[0].t, 10.01f);
+        std::size_t warn = 0;
+        if (ch[0].to == "sleep") {
+            ++dozed;
+            ASSERT_EQ(ch[1].to, "warn");
+            EXPECT_GE(ch[1].t - ch[0].t, 8.0f - 0.01f);
+            EXPECT_LE(ch[1].t - ch[0].t, 14.0f + 0.01f);
+            warn = 1;
+        } else {
+            ++glanced;
+            ASSERT_EQ(ch[0].to, "warn");
+        }
+        ASSERT_GE(ch.size(), warn + 3);
+        EXPECT_EQ(ch[warn + 1].to, "look");
+        EXPECT_NEAR(ch[warn + 1].t - ch[warn].t, 1.3f, 0.015f);
+        EXPECT_EQ(ch[warn + 2].to, "sports");
+        EXPECT_NEAR(ch[warn + 2].t - ch[warn + 1].t, 2.6f, 0.015f);
+        if (ch.size() > warn + 3) {
+            EXPECT_GE(ch[warn + 3].t - ch[warn + 2].t, 8.0f - 0.01f);
+            EXPECT_LE(ch[warn + 3].t - ch[warn + 2].t, 13.0f + 0.01f);
+        }
+    }
+    EXPECT_GT(dozed, 4) << "falls asleep at about 3 glances in 10";
+    EXPECT_GT(glanced, dozed);
+}
+
+TEST(Dad, TellsOnAMisbehavingToddlerHeCanSee) {
+    struct Case {
+        const char* what;
+        Vec2 at;
+        Vec2 dir;
+        bool still;
+        const char* power;
+        bool flour;
+        bool over;
+        bool tells;
+    } cases[] = {
+        {"running in plain view", {500, 1100}, {-1, 0}, false, "", false, false, true},
+        {"standing still", {500, 1100}, {-1, 0}, true, "", false, false, false},
+        {"under the pacifier", {500, 1100}, {-1, 0}, false, "pacifier", false, false, false},
+        {"in a flour cloud", {500, 1100}, {-1, 0}, false, "", true, false, false},
+        {"behind the gondola", {280, 1100}, {-1, 0}, false, "", false, false, false},
+        {"outside his cone", {598, 800}, {-1, 0}, false, "", false, false, false},
+        {"up the lane in reach", {560, 800}, {0, -1}, false, "", false, false, true},
+        {"up the lane past his reach", {560, 700}, {0, -1}, false, "", false, false, false},
+        {"after the round ended", {500, 1100}, {-1, 0}, false, "", false, true, false},
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        Game& g = looking_dad(rig);
+        g.pp = c.at;
+        g.dad.dir = c.dir;
+        if (c.still) {
+            g.pspeed = 0.0f;
+            g.pv = {};
+        }
+        g.power = c.power;
+        if (c.flour) g.flours.push_back(FlourCloud{c.at, 1.0f});
+        if (c.over) g.end_t = 1.0f;
+        g.last_crime = "running";
+        g.update_dad(0.01f);
+        if (!c.tells) {
+            EXPECT_FLOAT_EQ(g.suspicion, 0.0f) << c.what;
+            EXPECT_EQ(g.stats.get("tattles"), 0) << c.what;
+            continue;
+        }
+        EXPECT_FLOAT_EQ(g.suspicion, 22.0f) << c.what;
+        EXPECT_EQ(g.stats.get("tattles"), 1);
+        EXPECT_EQ(g.crimes["running"], 1);
+        EXPECT_EQ(g.mum.line, MUM_TO_DAD);
+        EXPECT_TRUE(says(DAD_TELL, g.dad.say));
+        EXPECT_EQ(rig.audio.count("tattle"), 1);
+        EXPECT_FLOAT_EQ(g.dad.cd, 8.0f);
+    }
+}
+
+TEST(Dad, TellsAtMostOncePerLookAndSaysFineUnlessHeJustTold) {
+    struct Case {
+        float cd;   // at the start of the look
+        int tells;
+        bool fine;  // a "fine" line as the look ends
+    } cases[] = {
+        {0.0f, 1, true},   // told early in the look
+        {2.0f, 1, false},  // told in its last second
+        {5.0f, 0, true},   // still cooling down from an earlier telling
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        Game& g = looking_dad(rig);
+        g.suspicion = 10.0f;
+        g.dad.cd = c.cd;
+        while (g.dad.state == "look") g.update_dad(0.01f);
+        EXPECT_EQ(g.stats.get("tattles"), c.tells) << "cd " << c.cd;
+        EXPECT_EQ(says(DAD_FINE, g.dad.say), c.fine) << "cd " << c.cd;
+        if (!c.fine) {
+            EXPECT_TRUE(says(DAD_TELL, g.dad.say));
+        }
+        EXPECT_EQ(g.dad.state, "sports");
+        EXPECT_GE(g.dad.timer, 8.0f - 0.01f);
+        EXPECT_LE(g.dad.timer, 13.0f);
+    }
+}
+
+TEST(Dad, WithoutDadNothingHappens) {
+    TestRig rig;
+    Game& g = rig.quiet_round();
+    g.dad = Dad{};
+    g.pspeed = 100.0f;
+    for (int i = 0; i < 60 * 30; ++i) g.update_dad(1.0f / 60.0f);
+    EXPECT_EQ(g.dad.state, "sports");
+    EXPECT_FLOAT_EQ(g.suspicion, 0.0f);
+}
