@@ -13,6 +13,7 @@ void setup_results(Game& g);
 void setup_settings(Game& g);
 void setup_intro(Game& g);
 void setup_paused(Game& g);
+void setup_boost(Game& g);
 void setup_party_setup(Game& g);
 void setup_party_next(Game& g);
 void setup_party_end(Game& g);
@@ -39,6 +40,7 @@ const std::vector<CaptureDef>& capture_defs() {
         {"settings", setup_settings, nullptr},
         {"intro", setup_intro, nullptr},
         {"paused", setup_paused, nullptr},
+        {"boost", setup_boost, nullptr},
         {"party_setup", setup_party_setup, nullptr},
         {"party_next", setup_party_next, nullptr},
         {"party_end", setup_party_end, nullptr},
