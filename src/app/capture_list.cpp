@@ -17,6 +17,8 @@ void setup_boost(Game& g);
 void setup_party_setup(Game& g);
 void setup_party_next(Game& g);
 void setup_party_end(Game& g);
+void setup_trip_next(Game& g);
+void setup_trip_end(Game& g);
 void setup_shop(Game& g);
 void setup_board(Game& g);
 void setup_board_off(Game& g);
@@ -44,6 +46,8 @@ const std::vector<CaptureDef>& capture_defs() {
         {"party_setup", setup_party_setup, nullptr},
         {"party_next", setup_party_next, nullptr},
         {"party_end", setup_party_end, nullptr},
+        {"trip_next", setup_trip_next, nullptr},
+        {"trip_end", setup_trip_end, nullptr},
         {"shop", setup_shop, nullptr},
         {"board", setup_board, nullptr},
         {"board_off", setup_board_off, nullptr},

@@ -17,7 +17,7 @@ struct Options {
     bool online = false;
     int rounds = 1;
     std::string aisle;
-    // free, daily or party.
+    // free, daily, party or trip.
     std::string mode = "free";
     int players = 2;
     bool trace = false;

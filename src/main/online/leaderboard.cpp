@@ -37,7 +37,8 @@ std::string Game::lb_board_id(const std::string& date) { return "daily:" + date;
 void Game::lb_new_identity() {
     lb_player = secure_random_hex(8);
     if (lb_player.empty()) std::fprintf(stderr, "skrumble: no cryptographic random source for the player id\n");
-    lb_code = lb_random_code();
+    // A save that lost only its id keeps the name the player chose with REROLL.
+    if (lb_code.empty()) lb_code = lb_random_code();
 }
 
 void Game::lb_post_daily(int score, const std::string& date) {
