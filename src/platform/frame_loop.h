@@ -14,6 +14,8 @@ public:
     virtual void begin_draw() {}
     virtual void end_draw() {}
     virtual bool quitting() const { return false; }
+    // Whether the frame just drawn reached the pixels (a bench rasterises only a sample).
+    virtual bool rasterised() const { return true; }
 };
 
 // What one frame cost, in microseconds; raster is the host's begin and end of drawing.
@@ -22,6 +24,8 @@ struct FrameTimes {
     double update_us = 0.0;
     double draw_us = 0.0;
     double raster_us = 0.0;
+    bool rasterised = true;
+    long long allocs = 0;  // heap allocations from update to the end of drawing
 };
 
 // Watches the loop from outside (benches, traces, captures, the autopilot).
