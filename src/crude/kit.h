@@ -38,7 +38,8 @@ void wob_into(const Vec2* p, int n, float amp, int salt, Pts& out);
 const Pts& wobbled(const Vec2* p, int n, float amp, int salt);
 void ring_into(Vec2 c, float rx, float ry, Pts& out);
 const Pts& ring_pts(Vec2 c, float rx, float ry);
-Pts pts(std::initializer_list<Vec2> list);
+// The points in one of a few reused buffers: pass them on or copy them, don't keep the reference.
+const Pts& pts(std::initializer_list<Vec2> list);
 
 void shape(Canvas& cv, const Pts& p, Color fill, float lw = 4.0f, float amp = 1.5f, int salt = 0);
 void shape(Canvas& cv, const Vec2* p, int n, Color fill, float lw, float amp, int salt);

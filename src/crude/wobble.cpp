@@ -73,6 +73,13 @@ const Pts& ring_pts(Vec2 c, float rx, float ry) {
     return ring_scratch;
 }
 
-Pts pts(std::initializer_list<Vec2> list) { return Pts(list); }
+const Pts& pts(std::initializer_list<Vec2> list) {
+    // A few buffers in turn, so one call's points survive the next few.
+    static Pts pool[16];
+    static unsigned next = 0;
+    Pts& out = pool[next++ % 16];
+    out.assign(list);
+    return out;
+}
 
 }  // namespace crude
