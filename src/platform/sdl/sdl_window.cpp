@@ -113,9 +113,10 @@ Platform SdlWindow::platform() {
     return p;
 }
 
-void SdlWindow::run(GameEntry& game) {
+void SdlWindow::run(GameEntry& game, FrameObserver* watch) {
     last_count_ = SDL_GetPerformanceCounter();
     FrameLoop loop(game, *this);
+    if (watch) loop.watch(*watch);
     loop.run();
 }
 
