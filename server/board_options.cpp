@@ -12,6 +12,7 @@ const char* const BOARD_USAGE =
     "  --version-file FILE       the update notice: {\"version\",\"title\",\"url\"}, re-read when it changes\n"
     "  --threads N               worker threads (default: one per core)\n"
     "  --tls-cert FILE --tls-key FILE   serve HTTPS with this PEM certificate chain and key\n"
+    "  --web DIR                 serve the game's web build (scripts/web.sh makes build/web) at /\n"
     "  --rate-limit-reads N      board reads per client address and minute (default 120, 0 = off)\n"
     "  --rate-limit-writes N     posts and deletions per address and per player and minute (default 20, 0 = off)\n"
     "  --behind-proxy            trust X-Forwarded-For from a proxy on loopback\n"
@@ -71,7 +72,7 @@ std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::stri
                 return std::nullopt;
             }
         } else if (a == "--db" || a == "--public-url" || a == "--version-file" || a == "--tls-cert" ||
-                   a == "--tls-key") {
+                   a == "--tls-key" || a == "--web") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) {
                 error = std::string(a) + " needs a value";
@@ -81,6 +82,7 @@ std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::stri
                                : a == "--public-url" ? o.public_url
                                : a == "--version-file" ? o.version_file
                                : a == "--tls-cert" ? o.tls_cert
+                               : a == "--web" ? o.web_dir
                                                    : o.tls_key;
             dst = std::string(v);
         } else if (a == "--threads" || a == "--rate-limit-reads" || a == "--rate-limit-writes") {

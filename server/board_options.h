@@ -13,6 +13,7 @@ struct BoardOptions {
     std::string version_file;      // empty: the update check answers 404
     int threads = 0;               // 0: one per core
     std::string tls_cert, tls_key;
+    std::string web_dir;           // the game's web build, served at "/" beside the API; empty: none
     int rate_reads = 120;          // per client address and minute; 0 = no limit
     int rate_writes = 20;          // per client address and per player, each minute; 0 = no limit
     bool behind_proxy = false;     // take the client address from X-Forwarded-For of a loopback peer

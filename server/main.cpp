@@ -1,6 +1,7 @@
 // skrumble-board: the web service behind the game's daily leaderboard and update notice.
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "board_api.h"
 #include "board_options.h"
@@ -8,6 +9,7 @@
 #include "redis_store.h"
 #include "router.h"
 #include "sqlite_store.h"
+#include "static_files.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -34,6 +36,16 @@ int main(int argc, char** argv) {
     BoardApi api(*store, notice, opt->rate_reads, opt->rate_writes);
     Router router;
     router.add("/api/", [&api](const BoardRequest& req, const std::string& path) { return api.handle(req, path); });
+    // The game's page at the same address, so it reaches its board without crossing origins.
+    std::optional<StaticFiles> site;
+    if (!opt->web_dir.empty()) {
+        site.emplace(opt->web_dir);
+        if (!site->ok()) {
+            std::cerr << "skrumble-board: --web: no directory " << opt->web_dir << "\n";
+            return 2;
+        }
+        router.add("/", [&site](const BoardRequest& req, const std::string& path) { return site->handle(req, path); });
+    }
     std::cerr << "skrumble-board: boards in " << store->describe() << "\n";
     HttpServer server(*opt, router);
     return server.run();

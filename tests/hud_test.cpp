@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "paper.h"
 #include "view_recorder.h"
 #include "content/palette.h"
 #include "content/store_layout.h"
@@ -258,4 +259,30 @@ TEST(Hud, EndStampAndCentreStamp) {
     h.draw();
     EXPECT_NE(h.cv.find("BUSTED!"), nullptr);
     EXPECT_EQ(h.cv.find("WAAH!"), nullptr);
+}
+
+TEST(Hud, StampsSlamInWithoutLeavingTheView) {
+    // At the first frame of their slam, both stamps are at their largest; the view's side columns stay clear.
+    struct Case {
+        const char* what;
+        bool end;
+    };
+    for (const Case& c : {Case{"centre stamp", false}, Case{"end stamp", true}}) {
+        SCOPED_TRACE(c.what);
+        TestRig rig;
+        Game& g = rig.free_round();
+        g.screen = "play";
+        Paper paper(720, 1280);
+        g.pf.canvas = &paper.screen.canvas();
+        if (c.end) g.end_round("checkout");
+        else g.big_stamp("MISCHIEF DONE!", "Gravity Is A Suggestion  +500", GREEN);
+        paper.draw(0, [&](Canvas&) { c.end ? g.draw_end_stamp() : g.draw_stamp(); });
+        int edge = 0, inside = 0;
+        for (int y = 0; y < 1280; ++y) {
+            for (int x : {0, 1, 2, 717, 718, 719}) edge += paper.at(x, y) != PAPER_GREY;
+            inside += paper.at(360, y) != PAPER_GREY;
+        }
+        EXPECT_EQ(edge, 0);
+        EXPECT_GT(inside, 100);
+    }
 }

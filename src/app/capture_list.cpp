@@ -17,6 +17,7 @@ void setup_party_setup(Game& g);
 void setup_party_next(Game& g);
 void setup_party_end(Game& g);
 void setup_shop(Game& g);
+void setup_badges(Game& g);
 void capture_wardrobe(Game& g, Canvas& cv);
 void setup_icon(Game& g);
 void capture_icon(Game& g, Canvas& cv);
@@ -40,6 +41,7 @@ const std::vector<CaptureDef>& capture_defs() {
         {"party_next", setup_party_next, nullptr},
         {"party_end", setup_party_end, nullptr},
         {"shop", setup_shop, nullptr},
+        {"badges", setup_badges, nullptr},
         {"wardrobe", nullptr, capture_wardrobe, 1080, 1180},
         {"icon", setup_icon, capture_icon, 1024, 1024},
         {"feature", setup_feature, capture_feature, 1024, 500},

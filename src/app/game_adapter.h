@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "main/game.h"
 #include "platform/game_entry.h"
 
@@ -17,7 +19,7 @@ public:
         g_.pf.view_h = view_h;
     }
     bool quit_requested() const override { return g_.quit_requested; }
-    std::string screen_name() const override { return g_.screen; }
+    std::string probe() const override;
 
 private:
     Game& g_;

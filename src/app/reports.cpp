@@ -70,6 +70,7 @@ std::string round_report(const Game& g) {
     j["outfit"] = g.outfit;
     // Daily and party rounds are played without the perk, which is back on once they finish.
     j["perk"] = g.fair() ? std::string() : g.perk;
+    j["badges"] = g.result.badges;
     if (g.save_exists()) {
         j["rounds_played"] = g.rounds_played;
         j["total_chaos"] = g.total_chaos;

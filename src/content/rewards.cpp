@@ -12,7 +12,7 @@ const std::array<RankRow, 9> RANKS = {{
     {25000, "LEGEND OF AISLE ZINDLE"},
 }};
 
-const std::array<std::string_view, 5> BUSTED = {
+const std::array<std::string_view, 5> RESULTS_BUSTED = {
     "Carried out under one arm like a baguette.",
     "Mum used your FULL name. Both middle names too.",
     "Straight to the trolley seat. No appeal.",

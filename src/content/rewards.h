@@ -17,6 +17,7 @@ struct RankRow {
 // Ascending by threshold.
 extern const std::array<RankRow, 9> RANKS;
 
-// The line under the results title.
-extern const std::array<std::string_view, 5> BUSTED;
+// The line under the results title. Mum's own BUSTED lines are another pool, so this one carries
+// its screen's name: two objects of one name break the link wherever names carry no type.
+extern const std::array<std::string_view, 5> RESULTS_BUSTED;
 extern const std::array<std::string_view, 6> CHECKOUT;

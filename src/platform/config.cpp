@@ -2,8 +2,23 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
+// The whole text as a decimal number. Standard libraries without a floating-point from_chars
+// (the browser build's) read it with strtod, refusing what from_chars would: a '+' or hex.
+bool parse_real(const std::string& t, double& out) {
+#if defined(__cpp_lib_to_chars)
+    auto [q, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+    return ec == std::errc() && q == t.data() + t.size();
+#else
+    if (t.empty() || t[0] == '+' || t.find_first_of("xX") != std::string::npos) return false;
+    char* end = nullptr;
+    out = std::strtod(t.c_str(), &end);
+    return end == t.c_str() + t.size();
+#endif
+}
+
 std::string trimmed(const std::string& s) {
     auto a = s.find_first_not_of(" \t\r\n");
     if (a == std::string::npos) return "";
@@ -64,9 +79,7 @@ bool ConfigValue::as_int(long long& out) const {
                 return true;
             }
             double dv = 0.0;
-            auto [q, ec2] = std::from_chars(t.data(), t.data() + t.size(), dv);
-            if (ec2 == std::errc() && q == t.data() + t.size()) return real_to_int(dv, out);
-            return false;
+            return parse_real(t, dv) && real_to_int(dv, out);
         }
         default: return false;
     }

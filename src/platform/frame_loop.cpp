@@ -19,6 +19,8 @@ bool FrameLoop::step() {
         return false;
     }
     host_.pump(game_);
+    float vw = 0.0f, vh = 0.0f;
+    if (host_.view_size(vw, vh)) game_.resize(vw, vh);
     FrameTimes f;
     f.dt = host_.elapsed();
     const long long allocs = AllocCount::now();

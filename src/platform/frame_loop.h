@@ -16,6 +16,13 @@ public:
     virtual bool quitting() const { return false; }
     // Whether the frame just drawn reached the pixels (a bench rasterises only a sample).
     virtual bool rasterised() const { return true; }
+    // The view size, for hosts that hand it to the game every frame (resize); false: the host
+    // tells the game itself when it changes.
+    virtual bool view_size(float& w, float& h) const {
+        (void)w;
+        (void)h;
+        return false;
+    }
 };
 
 // What one frame cost, in microseconds; raster is the host's begin and end of drawing.

@@ -16,6 +16,7 @@ public:
     // The view the backend shows changed size (a window resized or turned), in view units.
     virtual void resize(float view_w, float view_h) = 0;
     virtual bool quit_requested() const = 0;
-    // The screen being shown, by name, for backends that report it to a test.
-    virtual std::string screen_name() const = 0;
+    // What the game shows, as one JSON object, for a backend's read-only test hook: the screen's
+    // name, its tap targets in view units, where the toddler and Mum are, the lifetime progress.
+    virtual std::string probe() const = 0;
 };

@@ -5,6 +5,7 @@ class Audio;
 class Device;
 class KeyState;
 class ConfigStore;
+class Net;
 
 // What the game reaches of the platform. The backend owns every object; the game only borrows them.
 struct Platform {
@@ -13,6 +14,8 @@ struct Platform {
     Device* device = nullptr;
     KeyState* keys = nullptr;
     ConfigStore* config = nullptr;
+    // HTTP for the leaderboard; null where the backend has none yet.
+    Net* net = nullptr;
     // View size the backend presents, in canvas units.
     float view_w = 720.0f;
     float view_h = 1280.0f;

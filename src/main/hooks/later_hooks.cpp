@@ -4,13 +4,12 @@
 
 #include "main/game.h"
 
-void Game::award(const std::string&) {}
 void Game::clear_trip() {
     run = TripRun{};
     mum_ups.clear();
 }
 
-// The badges, daily challenge, trip, party and leaderboard: just enough for
+// The daily challenge, trip, party and leaderboard: just enough for
 // their buttons to lead where they will lead.
 bool Game::trip_open() const { return stars_ever >= aisle_def("frozen").stars; }
 void Game::start_trip() {
@@ -44,7 +43,5 @@ void Game::open_board(const std::string& from) {
     screen = "board";
     lb_fetch();
 }
-void Game::check_badges() {}
 void Game::trip_leg_done() { screen = "trip_next"; }
 void Game::lb_new_identity() {}
-std::string Game::badge_name(const std::string& id) const { return id; }

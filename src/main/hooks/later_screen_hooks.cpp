@@ -31,9 +31,6 @@ void Game::draw_board() {
     closed_screen(*this, "BOARD", "The scoreboard is still being laminated. Nobody knows how to work the machine.",
                   {{"BACK", "board_back"}});
 }
-void Game::draw_badges() {
-    closed_screen(*this, "BADGES", "The badge cabinet is locked. Somebody licked the glass.", {{"BACK", "back"}});
-}
 void Game::draw_trip_next() {
     closed_screen(*this, "NEXT AISLE", "Mum checks her list. Then checks it again. Then glares at you.",
                   {{"ABANDON TRIP", "trip_quit"}, {"ONWARDS!", "next_leg"}});

@@ -47,7 +47,7 @@ void Game::finish_round() {
             r.to_next = row.threshold - total;
             break;
         }
-    r.line = std::string(busted ? BUSTED[rng.pick_index(BUSTED.size())] : CHECKOUT[rng.pick_index(CHECKOUT.size())]);
+    r.line = std::string(busted ? RESULTS_BUSTED[rng.pick_index(RESULTS_BUSTED.size())] : CHECKOUT[rng.pick_index(CHECKOUT.size())]);
 
     int was_open = 0;
     for (const AisleDef& a : aisles()) was_open += aisle_open(a) ? 1 : 0;

@@ -19,7 +19,8 @@ constexpr float MARKER_EDGE = 40.0f;
 // Widths of the centre stamp (600 × 130 turned by 0.08) and the end stamp (520 × 150 turned by 0.12).
 constexpr float STAMP_TURNED_W = 600.0f * 0.9968f + 130.0f * 0.0799f;
 constexpr float END_TURNED_W = 520.0f * 0.9928f + 150.0f * 0.1197f;
-constexpr float STAMP_MARGIN = 6.0f;
+// Room for the outline and its wobble at either side.
+constexpr float STAMP_MARGIN = 16.0f;
 }  // namespace
 
 void Game::draw_stamp() {

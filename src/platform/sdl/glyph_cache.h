@@ -5,23 +5,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/glyph_source.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
-
-// One rendered glyph in the cache texture. ox, oy place the bitmap's top-left corner
-// relative to the pen on the baseline, in pixels of its own size.
-struct Glyph {
-    int x = 0, y = 0, w = 0, h = 0;
-    int ox = 0, oy = 0;
-    int page = 0;
-};
 
 // Glyphs of the one font, rendered on demand per pixel size and outline width and packed
 // into texture pages. When the page being filled is full the owner calls make_room(): a
 // second page is opened while there is none, after that the older page is emptied and
 // refilled, so the glyphs on screen now mostly survive and a round never starts afresh.
-class GlyphCache {
+class GlyphCache final : public GlyphSource {
 public:
     static constexpr int SIZE = 2048;
     static constexpr int MAX_PAGES = 2;
@@ -31,19 +25,20 @@ public:
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
-    bool load(const std::string& path);
-    bool loaded() const { return !data_.empty(); }
+    bool load(const std::string& path) override;
+    bool loaded() const override { return !data_.empty(); }
     // nullptr when the page is full (call make_room and try again) or nothing can be rendered.
-    const Glyph* get(uint32_t cp, int px, int outline);
-    bool full() const { return full_; }
+    const Glyph* get(uint32_t cp, int px, int outline) override;
+    bool full() const override { return full_; }
     // Opens a fresh page, or empties the older one (true then: its glyphs are gone, so
     // geometry drawn from it must be flushed first).
-    bool make_room();
+    bool make_room() override;
     // Every page emptied.
     void reset();
     // Horizontal advance at that pixel size.
-    int advance(uint32_t cp, int px);
-    int pages() const { return static_cast<int>(pages_.size()); }
+    int advance(uint32_t cp, int px) override;
+    int pages() const override { return static_cast<int>(pages_.size()); }
+    int page_size() const override { return SIZE; }
     SDL_Texture* texture(int page = 0) const { return page < pages() ? pages_[static_cast<size_t>(page)] : nullptr; }
 
 private:

@@ -1,100 +1,32 @@
 #pragma once
-#include <cstdint>
-#include <memory>
-#include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/draw_list.h"
+#include "platform/tess_canvas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 class GlyphCache;
 
-// What the canvas did, summed since it was made.
-struct CanvasStats {
-    long long frames = 0;
-    long long vertices = 0;
-    long long indices = 0;
-    long long batches = 0;
-    long long glyph_resets = 0;  // times the glyph cache was full and emptied a page
-};
-
-// The canvas on an SDL renderer (accelerated in the window, software headless). Every
-// primitive is tessellated into one reused draw list in output pixels; end_frame submits
-// the list with SDL_RenderGeometry, one call per texture run.
-class SdlCanvas : public Canvas {
+// The canvas on an SDL renderer (accelerated in the window, software headless): the shared
+// tessellation handed to SDL_RenderGeometry, one call per texture run.
+class SdlCanvas final : public TessCanvas {
 public:
-    using Canvas::fill_poly;
-    using Canvas::polyline;
-
     explicit SdlCanvas(SDL_Renderer* r);
     ~SdlCanvas() override;
-    SdlCanvas(const SdlCanvas&) = delete;
-    SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // Starts a frame whose view units map to output pixels by scale, then offset.
-    void begin_frame(float scale = 1.0f, Vec2 offset = {});
-    // Output pixels per unit that the renderer itself applies (SDL's logical size scaling):
-    // fringes stay one real pixel wide and glyphs are rasterised at the size they show.
-    void set_pixel_ratio(float r);
-    // Submits what the frame drew (or drops it when rasterising is off).
-    void end_frame();
-    // Off: tessellate everything but never hand it to the renderer (fast headless runs).
-    void set_raster(bool on) { raster_ = on; }
-    // Off: primitives do nothing at all and only text measuring works, for runs that need
-    // neither pixels nor triangles (plain autopilot rounds).
-    void set_tessellate(bool on) { tessellate_ = on; }
-    const CanvasStats& stats() const { return stats_; }
-    // Output pixel to view unit under the frame's mapping.
-    Vec2 to_view(Vec2 px) const;
     SDL_Texture* sdl_texture(TextureId id) const;
-
-    bool load_font(const std::string& path) override;
-    void push(Vec2 origin, float angle, float sx, float sy) override;
-    void pop() override;
-    void fill_poly(const Vec2* pts, int n, Color c) override;
-    void polyline(const Vec2* pts, int n, float width, Color c, bool closed) override;
-    void segment(Vec2 a, Vec2 b, float width, Color c) override;
-    void disc(Vec2 centre, float r, Color c) override;
-    void arc(Vec2 centre, float r, float a0, float a1, float width, Color c, int segments) override;
-    void rect(Rect r, Color c) override;
-    void text(const std::string& s, Vec2 pos, float size, Color fill, TextAlign align, float outline,
-              Color ink) override;
-    float text_wrapped(const std::string& s, Vec2 pos, float width, float size, Color fill, TextAlign align,
-                       float outline, Color ink, float line_gap) override;
-    float measure(const std::string& s, float size) override;
-    void texture_region(TextureId tex, Rect src, Rect dst, Color tint) override;
     Vec2 texture_size(TextureId tex) override;
     TextureId render_offscreen(int w, int h, const std::function<void(Canvas&)>& paint) override;
 
+protected:
+    void flush(const DrawList& dl) override;
+    TextureId glyph_texture(int page) override;
+
 private:
-    // p' = (a x + c y + tx, b x + d y + ty)
-    struct Xf {
-        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-        Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    };
-
     SDL_Renderer* r_;
-    std::unique_ptr<GlyphCache> glyphs_;
     std::vector<TextureId> glyph_tex_;  // one per glyph page
-    DrawList dl_;
-    std::vector<Xf> stack_;
-    std::vector<Vec2> pts_;
     std::vector<SDL_Texture*> textures_;
-    Xf base_;
-    bool raster_ = true;
-    bool tessellate_ = true;
-    float ratio_ = 1.0f;
-    CanvasStats stats_;
 
-    const Xf& xf() const { return stack_.back(); }
-    float xf_scale() const;
-    const Vec2* map(const Vec2* p, int n);
-    void submit();
     TextureId add_texture(SDL_Texture* t);
-    float measure_view(std::string_view s, float size);
-    // Pixel size of the glyph bitmaps for text of that size under the current transform.
-    int glyph_px(float size) const;
-    void glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px);
+    GlyphCache& cache();
 };

@@ -1,0 +1,56 @@
+# The browser build (scripts/web.sh): the same libraries with the web backend, written to
+# SKRUMBLE_WEB_OUT as index.html, skrumble.js, skrumble.wasm and the font. It uses no
+# emscripten ports, so nothing is downloaded.
+# -O2: fast enough, and a build of a few minutes.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(SKRUMBLE_WEB_OUT "${CMAKE_BINARY_DIR}/site" CACHE PATH "where the page, script and module go")
+
+# Header-only libraries from the system, without the rest of /usr/include.
+set(WEB_INCLUDE "${CMAKE_BINARY_DIR}/include")
+file(MAKE_DIRECTORY "${WEB_INCLUDE}")
+foreach(dir toml++ stb)
+  if(NOT EXISTS "${WEB_INCLUDE}/${dir}")
+    file(CREATE_LINK "/usr/include/${dir}" "${WEB_INCLUDE}/${dir}" SYMBOLIC)
+  endif()
+endforeach()
+
+set(WEB_SOURCES
+  src/platform/toml_config_store.cpp
+  src/platform/web/stb_glyphs.cpp
+  src/platform/web/web_audio.cpp
+  src/platform/web/web_canvas.cpp
+  src/platform/web/web_config_store.cpp
+  src/platform/web/web_device.cpp
+  src/platform/web/web_host.cpp
+  src/platform/web/web_net.cpp
+  src/app/game_adapter.cpp
+  src/app/web_main.cpp
+)
+add_executable(skrumble_web ${WEB_SOURCES})
+target_include_directories(skrumble_web SYSTEM PRIVATE "${WEB_INCLUDE}")
+target_link_libraries(skrumble_web PRIVATE skrumble_view skrumble_sim)
+# The save file's parser reports bad files by throwing; only that file needs catching.
+set_source_files_properties(src/platform/toml_config_store.cpp PROPERTIES COMPILE_OPTIONS "-sDISABLE_EXCEPTION_CATCHING=0")
+set(WEB_PRE_JS "${CMAKE_SOURCE_DIR}/src/platform/web/pre.js")
+target_link_options(skrumble_web PRIVATE
+  -sDISABLE_EXCEPTION_CATCHING=0
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web
+  -sFETCH=1
+  -sMIN_WEBGL_VERSION=1
+  -sMAX_WEBGL_VERSION=2
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_skrumble_probe
+  -lidbfs.js
+  --pre-js "${WEB_PRE_JS}")
+set_target_properties(skrumble_web PROPERTIES
+  OUTPUT_NAME skrumble
+  SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY "${SKRUMBLE_WEB_OUT}"
+  LINK_DEPENDS "${WEB_PRE_JS}")
+add_custom_command(TARGET skrumble_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different
+    "${CMAKE_SOURCE_DIR}/src/platform/web/index.html"
+    "${CMAKE_SOURCE_DIR}/fonts/PatrickHand-Regular.ttf"
+    "${CMAKE_SOURCE_DIR}/fonts/OFL.txt"
+    "${SKRUMBLE_WEB_OUT}")

@@ -1,0 +1,43 @@
+// The game in a browser page: the web backend around the same game object.
+#include <cstdio>
+
+#include "app/game_adapter.h"
+#include "main/game.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_canvas.h"
+#include "platform/web/web_config_store.h"
+#include "platform/web/web_device.h"
+#include "platform/web/web_host.h"
+#include "platform/web/web_keys.h"
+#include "platform/web/web_net.h"
+
+int main() {
+    if (!WebCanvas::create_context()) {
+        std::fprintf(stderr, "skrumble: this browser has no WebGL\n");
+        return 1;
+    }
+    // Everything lives as long as the page: the frame loop never returns.
+    static WebCanvas canvas;
+    static WebAudio audio;
+    static WebDevice device;
+    static WebKeys keys;
+    static WebConfigStore config("/save");
+    static WebNet net;
+    static WebHost host(canvas, keys, config, net, audio);
+    Platform pf;
+    pf.canvas = &canvas;
+    pf.audio = &audio;
+    pf.device = &device;
+    pf.keys = &keys;
+    pf.config = &config;
+    pf.net = &net;
+    host.view_size(pf.view_w, pf.view_h);
+    static Game g(pf);
+    // The page's own service, on the page's own scheme.
+    if (std::string origin = device.origin(); !origin.empty()) g.api_base = origin;
+    g.font_path = "/PatrickHand-Regular.ttf";
+    static GameAdapter entry(g);
+    entry.startup();
+    host.run(entry);
+    return 0;
+}

@@ -1,0 +1,93 @@
+// The badges screen: the player's records, the grid of every badge and the one tapped.
+#include <algorithm>
+#include <string>
+
+#include "base/commas.h"
+#include "content/badges.h"
+#include "crude/art.h"
+#include "crude/wrap.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+namespace {
+constexpr float MARGIN = 48.0f;
+constexpr float COL_GAP = 20.0f;
+constexpr float RECORDS_TOP = 172.0f;
+constexpr float RECORD_STEP = 29.0f;
+constexpr float GRID_TOP = 318.0f;
+constexpr Color EARNED = hex(0x1f6b35);
+
+std::string or_dash(int n) { return n > 0 ? commas(n) : "-"; }
+}  // namespace
+
+void Game::draw_badges() {
+    if (!pf.canvas) return;
+    Canvas& cv = *pf.canvas;
+    cv.rect({0, 0, vw, vh}, BG);
+
+    wobbly_word("BADGES", MARGIN, 112, 92, YELLOW, 17);
+    int earned = 0;
+    for (const BadgeDef& b : BADGES) earned += badges.count(std::string(b.id)) ? 1 : 0;
+    cv.text(std::to_string(earned) + " / " + std::to_string(BADGES.size()), {vw - MARGIN, 112}, 48, WHITE,
+            TextAlign::Right, 7, INK);
+
+    cv.text("RECORDS", {MARGIN, RECORDS_TOP - 18}, 24, ACCENT, TextAlign::Left, 5, INK);
+    std::vector<std::pair<std::string, std::string>> records;
+    for (const AisleDef& a : aisles()) {
+        auto it = aisle_best.find(std::string(a.id));
+        records.emplace_back(std::string(a.name), it == aisle_best.end() ? "-" : commas(it->second));
+    }
+    records.emplace_back("Best trip", or_dash(trip_best));
+    records.emplace_back("Best daily", or_dash(daily_best));
+    records.emplace_back("Daily streak", std::to_string(streak) + " (best " + std::to_string(streak_best) + ")");
+    records.emplace_back("Trips finished", std::to_string(trips_done));
+    const float col_w = (vw - 2 * MARGIN - COL_GAP) / 2;
+    const int per_col = static_cast<int>((records.size() + 1) / 2);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const float x = MARGIN + static_cast<float>(static_cast<int>(i) / per_col) * (col_w + COL_GAP);
+        const float y = RECORDS_TOP + 14 + static_cast<float>(static_cast<int>(i) % per_col) * RECORD_STEP;
+        cv.text(records[i].first, {x, y}, 22, GREY, TextAlign::Left, 4, INK);
+        cv.text(records[i].second, {x + col_w, y}, 22, WHITE, TextAlign::Right, 4, INK);
+    }
+
+    // The cells shrink to fit the view, so the whole table is on one screen.
+    const int rows = static_cast<int>((BADGES.size() + 1) / 2);
+    const float cell_h = BADGES.size() <= 32 ? 44.0f : 38.0f;
+    const float gap = std::clamp((vh - 210 - GRID_TOP) / static_cast<float>(rows) - cell_h, 2.0f, 10.0f);
+    for (std::size_t i = 0; i < BADGES.size(); ++i) {
+        const BadgeDef& b = BADGES[i];
+        const std::string id(b.id);
+        const std::string hit = "badge:" + id;
+        const bool have = badges.count(id) > 0;
+        const bool sel = badge_sel == id;
+        const Rect r{MARGIN + static_cast<float>(i % 2) * (col_w + COL_GAP),
+                     GRID_TOP + static_cast<float>(i / 2) * (cell_h + gap), col_w, cell_h};
+        const Rect rr = btn_down == hit ? r.grown(-3) : r;
+        const int salt = 820 + static_cast<int>(i);
+        if (sel) crude::box(cv, rr.grown(4), YELLOW, 0, salt + 40);
+        const Color fill = sel ? crude::mix(have ? EARNED : PANEL, 0.45f, ACCENT) : have ? EARNED : PANEL;
+        crude::box(cv, rr, fill, 3, salt);
+        if (have) crude::star(cv, {rr.x + 17, rr.y + rr.h / 2}, 9, YELLOW, salt + 80);
+        const std::string name(b.name);
+        const float tx = rr.x + (have ? 32 : 12);
+        const float size = fit_size(name, 21, rr.x + rr.w - 8 - tx);
+        cv.text(name, {tx, rr.y + rr.h / 2 + 0.36f * size}, size, sel || have ? WHITE : GREY, TextAlign::Left, 4,
+                INK);
+        register_hit(r, hit);
+    }
+
+    if (!badge_sel.empty()) {
+        const BadgeDef& b = badge_def(badge_sel);
+        auto it = badges.find(std::string(b.id));
+        const std::string when = it == badges.end() ? "" : " Earned " + it->second + ".";
+        const std::string line = std::string(b.name) + ": " + std::string(b.how) + when;
+        std::vector<std::string> lines = crude::wrap(cv, line, vw - 2 * MARGIN, 23);
+        if (lines.size() > 2) lines.resize(2);
+        float y = vh - 178;
+        for (const std::string& l : lines) {
+            cv.text(l, {MARGIN, y}, 23, WHITE, TextAlign::Left, 5, INK);
+            y += 27;
+        }
+    }
+    button({MARGIN, vh - 126, vw - 2 * MARGIN, 90}, "BACK", "back", false, 46);
+}

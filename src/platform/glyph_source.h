@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// One rendered glyph on a page of a glyph texture. ox, oy place the bitmap's top-left corner
+// relative to the pen on the baseline, in pixels of its own size.
+struct Glyph {
+    int x = 0, y = 0, w = 0, h = 0;
+    int ox = 0, oy = 0;
+    int page = 0;
+};
+
+// Glyphs of the one font, rendered on demand per pixel size and outline width and packed into
+// square texture pages; each backend rasterises and uploads them its own way.
+class GlyphSource {
+public:
+    virtual ~GlyphSource() = default;
+    virtual bool load(const std::string& path) = 0;
+    virtual bool loaded() const = 0;
+    // nullptr when the page is full (call make_room and try again) or nothing can be rendered.
+    virtual const Glyph* get(uint32_t cp, int px, int outline) = 0;
+    virtual bool full() const = 0;
+    // Opens a fresh page, or empties the older one (true then: its glyphs are gone, so geometry
+    // drawn from it must be flushed first).
+    virtual bool make_room() = 0;
+    // Horizontal advance at that pixel size.
+    virtual int advance(uint32_t cp, int px) = 0;
+    virtual int pages() const = 0;
+    // Side of a page in pixels.
+    virtual int page_size() const = 0;
+};

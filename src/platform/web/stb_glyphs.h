@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/glyph_source.h"
+
+struct stbtt_fontinfo;
+
+// Glyphs rasterised by stb_truetype into WebGL texture pages. Sizes follow the desktop's font
+// library (pixels per em, ascent rounded up, whole-pixel advances) so text lays out alike; an
+// outline is the glyph grown by that many pixels with round corners, from a distance field.
+// Pages fill and recycle as on the desktop: a second page opens, then the older one is emptied.
+class StbGlyphs final : public GlyphSource {
+public:
+    static constexpr int SIZE = 2048;
+    static constexpr int MAX_PAGES = 2;
+
+    StbGlyphs();
+    ~StbGlyphs() override;
+
+    bool load(const std::string& path) override;
+    bool loaded() const override { return font_ != nullptr; }
+    const Glyph* get(uint32_t cp, int px, int outline) override;
+    bool full() const override { return full_; }
+    bool make_room() override;
+    int advance(uint32_t cp, int px) override;
+    int pages() const override { return static_cast<int>(pages_.size()); }
+    int page_size() const override { return SIZE; }
+    unsigned gl_texture(int page) const { return page < pages() ? pages_[static_cast<size_t>(page)] : 0; }
+
+private:
+    std::vector<unsigned char> data_;
+    std::unique_ptr<stbtt_fontinfo> font_;
+    std::vector<unsigned> pages_;
+    int page_ = 0;
+    std::unordered_map<uint64_t, Glyph> glyphs_;
+    std::unordered_map<uint64_t, int> advances_;
+    std::vector<unsigned char> rgba_;
+    int pen_x_ = 1, pen_y_ = 1, row_h_ = 0;
+    bool full_ = false;
+
+    float scale(int px) const;
+    bool new_page();
+    void clear_page(int page);
+    void start_page(int page);
+    // Coverage (0 to 255) of the glyph grown by outline pixels, into cov; false for nothing to draw.
+    bool rasterise(uint32_t cp, int px, int outline, std::vector<unsigned char>& cov, int& w, int& h, int& ox,
+                   int& oy);
+};

@@ -1,0 +1,46 @@
+#include "platform/web/web_device.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "platform/version.h"
+
+namespace {
+// The page side lives in pre.js.
+EM_JS(int, js_is_phone, (), { return Module.skrumbleDevice.isPhone(); });
+EM_JS(void, js_vibrate, (int ms), { Module.skrumbleDevice.vibrate(ms); });
+EM_JS(char*, js_origin, (), { return Module.skrumbleDevice.text(Module.skrumbleDevice.origin()); });
+EM_JS(char*, js_today, (), { return Module.skrumbleDevice.text(Module.skrumbleDevice.today()); });
+EM_JS(void, js_clipboard, (const char* text), { Module.skrumbleDevice.copy(UTF8ToString(text)); });
+EM_JS(void, js_open, (const char* url), { Module.skrumbleDevice.open(UTF8ToString(url)); });
+EM_JS(void, js_fullscreen, (), { Module.skrumbleDevice.fullscreen(); });
+}  // namespace
+
+bool WebDevice::is_phone() const { return js_is_phone() != 0; }
+
+void WebDevice::vibrate(int ms) {
+    if (ms > 0) js_vibrate(ms);
+}
+
+std::string WebDevice::today() const {
+    char* s = js_today();
+    std::string out = s ? s : "1970-01-01";
+    std::free(s);
+    return out;
+}
+
+std::string WebDevice::origin() const {
+    char* s = js_origin();
+    std::string out = s ? s : "";
+    std::free(s);
+    return out;
+}
+
+std::string WebDevice::version() const { return SKRUMBLE_VERSION; }
+
+void WebDevice::set_clipboard(const std::string& text) { js_clipboard(text.c_str()); }
+
+void WebDevice::open_url(const std::string& url) { js_open(url.c_str()); }
+
+void WebDevice::toggle_fullscreen() { js_fullscreen(); }

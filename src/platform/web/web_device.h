@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "platform/device.h"
+
+// The browser as a device: its local date, the clipboard, new tabs for addresses, vibration.
+class WebDevice final : public Device {
+public:
+    bool has_display() const override { return true; }
+    // A touch screen with a coarse pointer: phones and tablets.
+    bool is_phone() const override;
+    void vibrate(int ms) override;
+    std::string today() const override;
+    bool has_feature(const std::string&) const override { return false; }
+    std::string version() const override;
+    void set_clipboard(const std::string& text) override;
+    void open_url(const std::string& url) override;
+    // A page cannot close its tab; the game goes on showing its title.
+    void request_quit() override {}
+    void toggle_fullscreen() override;
+    // The page's own address (scheme, host and port), where its leaderboard lives.
+    std::string origin() const;
+};

@@ -1,0 +1,237 @@
+#include "platform/web/web_host.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/game_entry.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_canvas.h"
+#include "platform/web/web_config_store.h"
+#include "platform/web/web_keys.h"
+#include "platform/web/web_net.h"
+
+namespace {
+constexpr float VIEW_W = 720.0f;
+constexpr float VIEW_H = 1280.0f;
+const char* const CANVAS = "#canvas";
+
+struct Running {
+    WebHost* host = nullptr;
+    GameEntry* game = nullptr;
+    FrameLoop* loop = nullptr;
+    std::string probe;
+};
+Running running;
+
+Key key_from_code(const char* code) {
+    struct Row {
+        const char* code;
+        Key key;
+    };
+    static const Row rows[] = {
+        {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up}, {"ArrowDown", Key::Down},
+        {"KeyA", Key::A},         {"KeyD", Key::D},           {"KeyW", Key::W},     {"KeyS", Key::S},
+        {"KeyB", Key::B},         {"Space", Key::Space},      {"Enter", Key::Enter}, {"NumpadEnter", Key::Enter},
+        {"Escape", Key::Escape},  {"F11", Key::F11},
+    };
+    for (const Row& r : rows)
+        if (std::strcmp(code, r.code) == 0) return r.key;
+    return Key::Other;
+}
+
+EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void* user) {
+    auto* host = static_cast<WebHost*>(user);
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        InputEvent ev;
+        ev.kind = type == EMSCRIPTEN_EVENT_TOUCHSTART ? InputEvent::Kind::TouchDown
+                  : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? InputEvent::Kind::TouchMove
+                                                       : InputEvent::Kind::TouchUp;
+        // Fingers follow the mouse's index 0, as on the desktop.
+        ev.index = 1 + static_cast<int>(t.identifier & 0xffff);
+        ev.pos = host->to_view(static_cast<double>(t.targetX), static_cast<double>(t.targetY));
+        host->queue(ev);
+    }
+    // No emulated mouse events, no scrolling, no zooming.
+    return EM_TRUE;
+}
+
+EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* user) {
+    auto* host = static_cast<WebHost*>(user);
+    InputEvent ev;
+    ev.index = 0;
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        if (!(e->buttons & 1)) return EM_FALSE;
+        ev.kind = InputEvent::Kind::TouchMove;
+    } else {
+        if (e->button != 0) return EM_FALSE;
+        ev.kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchUp;
+    }
+    ev.pos = host->to_view(static_cast<double>(e->targetX), static_cast<double>(e->targetY));
+    host->queue(ev);
+    return EM_TRUE;
+}
+
+EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* e, void* user) {
+    auto* host = static_cast<WebHost*>(user);
+    InputEvent ev;
+    ev.kind = type == EMSCRIPTEN_EVENT_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+    ev.key = key_from_code(e->code);
+    ev.repeat = e->repeat != 0;
+    // The browser's own F11 already toggles fullscreen, and keys the game ignores keep their
+    // browser meaning (reload, zoom, developer tools).
+    if (ev.key == Key::Other || ev.key == Key::F11) return EM_FALSE;
+    host->queue(ev);
+    return EM_TRUE;
+}
+
+EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
+    static_cast<WebHost*>(user)->set_hidden(e->hidden != 0);
+    return EM_FALSE;
+}
+
+EM_BOOL on_blur(int, const EmscriptenFocusEvent*, void* user) {
+    static_cast<WebHost*>(user)->queue(Lifecycle::FocusLost);
+    return EM_FALSE;
+}
+
+void frame_callback() {
+    if (running.loop) running.loop->step();
+}
+
+EM_JS(void, page_ready, (), {
+    var l = document.getElementById('loading');
+    if (l) l.remove();
+    document.body.setAttribute('data-ready', '1');
+});
+}  // namespace
+
+// The page's read-only test hook: what the game shows now, and how view units land on the page.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* skrumble_probe() {
+    running.probe = "{\"game\":" + (running.game ? running.game->probe() : std::string("null"));
+    if (running.host) running.probe += ",\"view\":" + running.host->mapping();
+    running.probe += "}";
+    return running.probe.c_str();
+}
+
+WebHost::WebHost(WebCanvas& canvas, WebKeys& keys, WebConfigStore& config, WebNet& net, WebAudio& audio)
+    : canvas_(canvas), keys_(keys), config_(config), net_(net), audio_(audio) {
+    fit();
+    listen();
+}
+
+void WebHost::listen() {
+    emscripten_set_touchstart_callback(CANVAS, this, EM_TRUE, on_touch);
+    emscripten_set_touchmove_callback(CANVAS, this, EM_TRUE, on_touch);
+    emscripten_set_touchend_callback(CANVAS, this, EM_TRUE, on_touch);
+    emscripten_set_touchcancel_callback(CANVAS, this, EM_TRUE, on_touch);
+    emscripten_set_mousedown_callback(CANVAS, this, EM_TRUE, on_mouse);
+    // Releases and drags outside the canvas still belong to the press that began on it.
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_mouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_mouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, on_key);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, on_key);
+    emscripten_set_visibilitychange_callback(this, EM_TRUE, on_visibility);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, on_blur);
+}
+
+void WebHost::set_hidden(bool hidden) {
+    if (hidden) {
+        keys_.clear();
+        queue(Lifecycle::Pause);
+        config_.persist();
+    }
+    audio_.set_suspended(hidden);
+}
+
+void WebHost::run(GameEntry& game) {
+    static FrameLoop loop(game, *this);
+    running.host = this;
+    running.game = &game;
+    running.loop = &loop;
+    last_ms_ = emscripten_get_now();
+    emscripten_set_main_loop(frame_callback, 0, 1);
+}
+
+void WebHost::fit() {
+    double cw = 0.0, ch = 0.0;
+    emscripten_get_element_css_size(CANVAS, &cw, &ch);
+    if (cw < 1.0 || ch < 1.0) cw = VIEW_W, ch = VIEW_H;
+    const double dpr = std::max(emscripten_get_device_pixel_ratio(), 0.5);
+    int pw = std::max(1, static_cast<int>(std::lround(cw * dpr)));
+    int ph = std::max(1, static_cast<int>(std::lround(ch * dpr)));
+    if (pw != px_w_ || ph != px_h_) emscripten_set_canvas_element_size(CANVAS, pw, ph);
+    px_w_ = pw, px_h_ = ph;
+    css_w_ = cw, css_h_ = ch;
+    view_w_ = VIEW_W;
+    view_h_ = std::max(VIEW_H, VIEW_W * static_cast<float>(ph) / static_cast<float>(pw));
+    scale_ = std::min(static_cast<float>(pw) / view_w_, static_cast<float>(ph) / view_h_);
+    offset_ = {(static_cast<float>(pw) - view_w_ * scale_) * 0.5f, (static_cast<float>(ph) - view_h_ * scale_) * 0.5f};
+}
+
+Vec2 WebHost::to_view(double css_x, double css_y) const {
+    double kx = css_w_ > 0.0 ? px_w_ / css_w_ : 1.0, ky = css_h_ > 0.0 ? px_h_ / css_h_ : 1.0;
+    return {(static_cast<float>(css_x * kx) - offset_.x) / scale_, (static_cast<float>(css_y * ky) - offset_.y) / scale_};
+}
+
+std::string WebHost::mapping() const {
+    // CSS pixels of one view unit, and where the view's corner is on the canvas.
+    double kx = px_w_ > 0 ? css_w_ / px_w_ : 1.0;
+    char b[160];
+    std::snprintf(b, sizeof b, "{\"w\":%.2f,\"h\":%.2f,\"css_per_unit\":%.5f,\"left\":%.2f,\"top\":%.2f}",
+                  static_cast<double>(view_w_), static_cast<double>(view_h_), scale_ * kx, offset_.x * kx,
+                  offset_.y * kx);
+    return b;
+}
+
+bool WebHost::view_size(float& w, float& h) const {
+    w = view_w_;
+    h = view_h_;
+    return true;
+}
+
+void WebHost::pump(GameEntry& game) {
+    fit();
+    net_.deliver();
+    // Handlers may queue more while the game handles these.
+    std::vector<Pending> now;
+    now.swap(events_);
+    for (const Pending& p : now) {
+        if (p.lifecycle) {
+            game.on_lifecycle(p.kind);
+            continue;
+        }
+        if (p.ev.kind == InputEvent::Kind::KeyDown) keys_.set(p.ev.key, true);
+        if (p.ev.kind == InputEvent::Kind::KeyUp) keys_.set(p.ev.key, false);
+        game.on_input(p.ev);
+    }
+}
+
+float WebHost::elapsed() {
+    double now = emscripten_get_now();
+    float dt = static_cast<float>((now - last_ms_) / 1000.0);
+    last_ms_ = now;
+    return std::max(dt, 0.0f);
+}
+
+void WebHost::begin_draw() {
+    canvas_.begin_screen(px_w_, px_h_);
+    canvas_.set_pixel_ratio(1.0f);
+    canvas_.begin_frame(scale_, offset_);
+}
+
+void WebHost::end_draw() {
+    canvas_.end_frame();
+    config_.persist_if_changed();
+    if (first_frame_) {
+        first_frame_ = false;
+        page_ready();
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/frame_loop.h"
+#include "platform/input_event.h"
+
+class GameEntry;
+class WebCanvas;
+class WebKeys;
+class WebConfigStore;
+class WebNet;
+class WebAudio;
+
+// The page: frames on the browser's animation callback, touch, mouse and keys from the canvas and
+// the window, the page's visibility, and the canvas kept at the screen's real pixels. The view is
+// 720 units wide and grows taller than 1280 on screens taller than 9 : 16; wider screens show bars.
+class WebHost final : public FrameHost {
+public:
+    WebHost(WebCanvas& canvas, WebKeys& keys, WebConfigStore& config, WebNet& net, WebAudio& audio);
+    // Starts the frame loop and never returns.
+    void run(GameEntry& game);
+
+    void pump(GameEntry& game) override;
+    float elapsed() override;
+    void begin_draw() override;
+    void end_draw() override;
+    bool view_size(float& w, float& h) const override;
+
+    // Called by the page's event handlers.
+    void queue(const InputEvent& ev) { events_.push_back({false, ev, Lifecycle::Back}); }
+    void queue(Lifecycle kind) { events_.push_back({true, {}, kind}); }
+    // CSS pixels on the canvas to view units.
+    Vec2 to_view(double css_x, double css_y) const;
+    void set_hidden(bool hidden);
+    // The view's size and place on the page in CSS pixels, as JSON.
+    std::string mapping() const;
+
+private:
+    struct Pending {
+        bool lifecycle;
+        InputEvent ev;
+        Lifecycle kind;
+    };
+
+    WebCanvas& canvas_;
+    WebKeys& keys_;
+    WebConfigStore& config_;
+    WebNet& net_;
+    WebAudio& audio_;
+    std::vector<Pending> events_;
+    double last_ms_ = 0.0;
+    int px_w_ = 0, px_h_ = 0;   // canvas backing store
+    double css_w_ = 0.0, css_h_ = 0.0;
+    float view_w_ = 720.0f, view_h_ = 1280.0f;
+    float scale_ = 1.0f;
+    Vec2 offset_;
+    bool first_frame_ = true;
+
+    void fit();
+    void listen();
+};

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "content/badges.h"
+#include "content/outfits.h"
+#include "content/palette.h"
+#include "content/shopper_types.h"
+#include "recording_canvas.h"
+#include "test_game.h"
+
+namespace {
+using Setup = std::function<void(Game&)>;
+
+// The round just finished the way s says, then the end-of-round check.
+Setup finished(const Setup& s) {
+    return [s](Game& g) {
+        g.outcome = "checkout";
+        g.stats["angels"] = 1;
+        s(g);
+        g.check_badges();
+    };
+}
+Setup stat(const char* name, int n) {
+    return finished([=](Game& g) { g.stats[name] = n; });
+}
+void knock_at_combo(Game& g, int combo) {
+    g.combo = combo;
+    for (Item& it : g.items)
+        if (it.shelf) return g.knock(it, {}, true);
+}
+void own_outfits(Game& g, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) g.owned.insert(std::string(OUTFITS[i].id));
+}
+Shopper of_type(const char* type, Vec2 at) {
+    Shopper s;
+    s.ty = &shopper_type(type);
+    s.p = at;
+    s.gift_cd = 0.0f;
+    return s;
+}
+// Mum looking straight at the toddler up the right lane, a flour cloud at `flour`.
+void looked_at_in_flour(Game& g, Vec2 flour) {
+    g.mum.p = {535, 1880};
+    g.pp = {535, 1500};
+    g.mum.state = "look";
+    g.mum.timer = 2.4f;
+    g.mum.base = g.mum.dir = (g.pp - g.mum.p).unit();
+    FlourCloud f;
+    f.p = flour;
+    f.t = 1.0f;
+    g.flours.push_back(f);
+    g.watch(g.mum, 0.1f);
+}
+// A scored daily go today, with the streak as it stood after yesterday's.
+Setup daily_after(int streak) {
+    return [=](Game& g) {
+        g.streak = streak;
+        g.daily_date = streak > 0 ? "2026-12-29" : "";
+        g.finish_daily(1000, g.today());
+    };
+}
+
+struct Row {
+    const char* id;
+    const char* situation;
+    Setup hit;
+    Setup miss;  // the nearest situation that does not earn it
+};
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> table = {
+        {"juice", "the Juice Box power is granted", [](Game& g) { g.grant_power("juice"); },
+         [](Game& g) { g.grant_power("zoomies"); }},
+        {"nap", "10 rounds played", finished([](Game& g) { g.rounds_played = 10; }),
+         finished([](Game& g) { g.rounds_played = 9; })},
+        {"jam", "10 splats", stat("splats", 10), stat("splats", 9)},
+        {"butter", "Butterfingers picked", [](Game& g) { g.pick_boost("butter"); },
+         [](Game& g) { g.pick_boost("keeper"); }},
+        {"caught", "busted", finished([](Game& g) { g.outcome = "busted"; }), finished([](Game&) {})},
+        {"two", "checkout on two strikes", finished([](Game& g) { g.strikes = 2; }),
+         finished([](Game& g) {
+             g.strikes = 2;
+             g.outcome = "busted";
+         })},
+        {"party", "WHO WON? tapped", [](Game& g) { g.activate("party_end"); },
+         [](Game& g) { g.activate("party_next"); }},
+        {"never", "checkout without an angel moment", finished([](Game& g) { g.stats["angels"] = 0; }),
+         finished([](Game& g) {
+             g.stats["angels"] = 0;
+             g.outcome = "busted";
+         })},
+        {"eggs", "100 eggs ever", finished([](Game& g) { g.eggs_total = 100; }),
+         finished([](Game& g) { g.eggs_total = 99; })},
+        {"gary", "Gary slips",
+         [](Game& g) {
+             Shopper s = of_type("Gary", {300, 900});
+             g.trip(s, 40);
+         },
+         [](Game& g) {
+             Shopper s = of_type("Teen", {300, 900});
+             g.trip(s, 40);
+         }},
+        {"spirit", "3 Code Browns", stat("browns", 3), stat("browns", 2)},
+        {"hands", "10 topples", stat("topples", 10), stat("topples", 9)},
+        {"fuss", "a star", finished([](Game& g) { g.stars = 1; }), finished([](Game& g) { g.stars = 0; })},
+        {"skrumble", "three stars", finished([](Game& g) { g.stars = 3; }), finished([](Game& g) { g.stars = 2; })},
+        {"combo20", "a knock at combo 20", [](Game& g) { knock_at_combo(g, 19); },
+         [](Game& g) { knock_at_combo(g, 18); }},
+        {"combo50", "a knock at combo 50", [](Game& g) { knock_at_combo(g, 49); },
+         [](Game& g) { knock_at_combo(g, 48); }},
+        {"viral", "a viral video", stat("viral", 1), stat("viral", 0)},
+        {"close", "a close call", stat("close", 1), stat("close", 0)},
+        {"wasnt", "5 Deniable!s", stat("deniable", 5), stat("deniable", 4)},
+        {"pacifier", "the Magic Pacifier is granted", [](Game& g) { g.grant_power("pacifier"); },
+         [](Game& g) { g.grant_power("magnet"); }},
+        {"synergy", "a boost completes a synergy",
+         [](Game& g) {
+             g.boosts = {"banana"};
+             g.pick_boost("lava");
+         },
+         [](Game& g) {
+             g.boosts = {"banana"};
+             g.pick_boost("keeper");
+         }},
+        {"synergies", "all five synergies found",
+         finished([](Game& g) { g.synergies_found = {"a", "b", "c", "d", "e"}; }),
+         finished([](Game& g) { g.synergies_found = {"a", "b", "c", "d"}; })},
+        {"aisles", "all four aisles finished",
+         finished([](Game& g) {
+             for (const AisleDef& a : aisles()) g.aisles_played[std::string(a.id)] = true;
+         }),
+         finished([](Game& g) {
+             for (const AisleDef& a : aisles()) g.aisles_played[std::string(a.id)] = a.id != "produce";
+         })},
+        {"bagging", "30 stars ever", finished([](Game& g) { g.stars_ever = 30; }),
+         finished([](Game& g) { g.stars_ever = 29; })},
+        {"trip", "a trip won, then a round", finished([](Game& g) { g.trips_done = 1; }), finished([](Game&) {})},
+        {"sleepy", "a topple while Dad naps",
+         [](Game& g) {
+             g.dad.present = true;
+             g.dad.state = "sleep";
+             g.topple(g.sections.begin()->first);
+         },
+         [](Game& g) {
+             g.dad.present = true;
+             g.topple(g.sections.begin()->first);
+         }},
+        {"regret", "$500 of damage", finished([](Game& g) { g.damages = 500.0f; }),
+         finished([](Game& g) { g.damages = 499.9f; })},
+        {"daily", "a scored daily go", daily_after(0), [](Game& g) { g.check_badges(); }},
+        {"streak3", "a daily streak of 3", daily_after(2), daily_after(1)},
+        {"streak7", "a daily streak of 7", daily_after(6), daily_after(5)},
+        {"hoard", "5,000 stickers", finished([](Game& g) { g.stickers = 5000; }),
+         finished([](Game& g) { g.stickers = 4999; })},
+        {"fashion", "5 outfits owned", finished([](Game& g) { own_outfits(g, 5); }),
+         finished([](Game& g) {
+             own_outfits(g, 4);
+             g.owned.insert({"lungs", "sticky", "fibre", "noodle"});
+         })},
+        {"closet", "every outfit owned", finished([](Game& g) { own_outfits(g, OUTFITS.size()); }),
+         finished([](Game& g) { own_outfits(g, OUTFITS.size() - 1); })},
+        {"sixfig", "100,000 chaos ever", finished([](Game& g) { g.total_chaos = 100000; }),
+         finished([](Game& g) { g.total_chaos = 99999; })},
+        {"legend", "a 40,000 round", finished([](Game& g) { g.result.total = 40000; }),
+         finished([](Game& g) { g.result.total = 39999; })},
+        {"granny", "Grandma hands over a sweetie",
+         [](Game& g) {
+             Shopper s = of_type("Grandma", g.pp + Vec2{60, 0});
+             g.grandma_gift(s, 0.1f);
+         },
+         [](Game& g) {
+             Shopper s = of_type("Grandma", g.pp + Vec2{0, 200});
+             g.grandma_gift(s, 0.1f);
+         }},
+        {"ghost", "Mum looks right at the toddler in flour", [](Game& g) { looked_at_in_flour(g, {535, 1500}); },
+         [](Game& g) { looked_at_in_flour(g, {185, 600}); }},
+    };
+    return table;
+}
+}  // namespace
+
+TEST(Badges, EveryBadgeIsEarnedInItsOwnSituationAndNotJustShortOfIt) {
+    ASSERT_EQ(rows().size(), BADGES.size());
+    for (std::size_t i = 0; i < BADGES.size(); ++i) {
+        const Row& row = rows()[i];
+        ASSERT_EQ(std::string(row.id), BADGES[i].id) << "rows follow the table";
+        for (bool hit : {true, false}) {
+            SCOPED_TRACE(std::string(row.id) + (hit ? ": " : ": short of ") + row.situation);
+            TestRig rig;
+            Game& g = rig.quiet_round();
+            (hit ? row.hit : row.miss)(g);
+            EXPECT_EQ(g.badges.count(row.id), hit ? 1u : 0u);
+        }
+    }
+}
+
+TEST(Badges, AnAwardHappensOnceWithItsDatePopAndSound) {
+    TestRig rig;
+    Game& g = rig.quiet_round();
+    rig.audio.played.clear();
+    g.award("gary");
+    EXPECT_EQ(g.badges.at("gary"), "2026-12-30");
+    EXPECT_EQ(g.new_badges, std::vector<std::string>{"gary"});
+    ASSERT_EQ(g.pops.size(), 1u);
+    EXPECT_EQ(g.pops[0].base, "BADGE: Gary's Nemesis");
+    EXPECT_EQ(rig.audio.count("star"), 1);
+
+    rig.device.date_override = "2027-01-02";
+    g.award("gary");
+    EXPECT_EQ(g.badges.at("gary"), "2026-12-30");
+    EXPECT_EQ(g.new_badges.size(), 1u);
+    EXPECT_EQ(g.pops.size(), 1u);
+    EXPECT_EQ(rig.audio.count("star"), 1);
+
+    // Away from the store a badge is kept quietly.
+    g.screen = "party_end";
+    g.award("party");
+    EXPECT_EQ(g.badges.at("party"), "2027-01-02");
+    EXPECT_EQ(g.pops.size(), 1u);
+    EXPECT_EQ(rig.audio.count("star"), 1);
+}
+
+TEST(Badges, TheCheckAwardsInTableOrderAndTheResultsNameTheFirst) {
+    ScratchDir dir;
+    TestRig rig(1, dir.path);
+    Game& g = rig.quiet_round();
+    g.award("combo20");
+    g.chaos = 18500;
+    g.stars = 3;
+    g.end_round("busted");
+    g.finish_round();
+    EXPECT_EQ(g.result.badges, (std::vector<std::string>{"combo20", "caught", "fuss", "skrumble"}));
+
+    RecordingCanvas rec;
+    g.pf.canvas = &rec;
+    g.draw();
+    EXPECT_NE(rec.find("NEW BADGE: Combo Toddler!  (+3 more)"), nullptr);
+    // Won after the results were made, a badge is kept but not named there.
+    g.award("trip");
+    rec.clear();
+    g.draw();
+    EXPECT_NE(rec.find("NEW BADGE: Combo Toddler!  (+3 more)"), nullptr);
+
+    TestRig reloaded(1, dir.path);
+    for (const char* id : {"combo20", "caught", "fuss", "skrumble"}) EXPECT_EQ(reloaded.g().badges.count(id), 1u) << id;
+    EXPECT_EQ(reloaded.g().badges.count("trip"), 0u) << "saved with the next change worth keeping";
+}
+
+TEST(Badges, NamesFallBackToTheFirstRow) {
+    TestRig rig;
+    EXPECT_EQ(rig.g().badge_name("legend"), "Banned For Life");
+    EXPECT_EQ(rig.g().badge_name("nope"), "Hold My Juice Box");
+}
+
+TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
+    TestRig rig;
+    RecordingCanvas rec;
+    Game& g = rig.g();
+    g.pf.canvas = &rec;
+    g.aisle_best["zindle"] = 41200;
+    g.streak = 3;
+    g.streak_best = 5;
+    g.trips_done = 2;
+    g.badges = {{"gary", "2026-12-01"}, {"nap", "2026-12-02"}};
+    g.activate("badges");
+    g.draw();
+    EXPECT_NE(rec.find("2 / 37"), nullptr);
+    EXPECT_NE(rec.find("41,200"), nullptr);
+    EXPECT_NE(rec.find("3 (best 5)"), nullptr);
+    int cells = 0;
+    for (const ButtonHit& b : g.btns) cells += b.id.rfind("badge:", 0) == 0;
+    EXPECT_EQ(cells, 37);
+    EXPECT_TRUE(rec.find("Gary's Nemesis")->col == WHITE);
+    EXPECT_FALSE(rec.find("Flour Ghost")->col == WHITE);
+
+    struct Case {
+        const char* id;
+        const char* line;
+    };
+    for (Case c : {Case{"gary", "Gary's Nemesis: Make Gary slip. Earned 2026-12-01."},
+                   Case{"ghost", "Flour Ghost: Hide in a flour cloud while Mum looks right at you."}}) {
+        g.activate(std::string("badge:") + c.id);
+        rec.clear();
+        g.draw();
+        std::string shown;
+        for (const auto& t : rec.texts)
+            if (t.pos.y > g.vh - 200 && t.pos.y < g.vh - 130) shown += (shown.empty() ? "" : " ") + t.s;
+        EXPECT_EQ(shown, c.line);
+    }
+    // Coming back clears the choice.
+    g.activate("back");
+    g.activate("badges");
+    EXPECT_EQ(g.badge_sel, "");
+}

@@ -1,0 +1,213 @@
+// The web build in the system's headless Chromium, held like a phone: the title draws and lays out
+// like the desktop capture, PLAY! leads into a round, a touch drag moves the toddler, and the
+// progress of a finished round survives a reload.
+//
+//   node web_test.mjs WEB_DIR [SKRUMBLE_BINARY]
+//
+// With the desktop binary the title is also compared with `skrumble --capture title`.
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import { brightnessGrid, decodePng } from './png.mjs';
+import { serve } from './serve.mjs';
+
+const webDir = path.resolve(process.argv[2] || 'build/web');
+const desktop = process.argv[3] ? path.resolve(process.argv[3]) : '';
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures += 1;
+}
+
+async function state(page) {
+  return page.evaluate(() => (window.skrumble ? window.skrumble.state() : null));
+}
+
+async function waitScreen(page, name, timeout = 15000) {
+  await page.waitForFunction((n) => window.skrumble && window.skrumble.screen() === n, { timeout, polling: 50 }, name);
+}
+
+// The centre of a tap target in CSS pixels.
+function centre(s, id) {
+  const b = s.game.buttons.find((x) => x.id === id);
+  if (!b) throw new Error(`no button ${id} on ${s.game.screen}`);
+  const v = s.view;
+  return { x: v.left + (b.r[0] + b.r[2] / 2) * v.css_per_unit, y: v.top + (b.r[1] + b.r[3] / 2) * v.css_per_unit };
+}
+
+async function tap(page, id) {
+  const at = centre(await state(page), id);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// Cells of a coarse grid whose brightness agrees between two pictures of the same view.
+function layoutAgreement(a, b) {
+  const cols = 18, rows = Math.round((18 * a.height) / a.width);
+  const ga = brightnessGrid(a, cols, rows), gb = brightnessGrid(b, cols, rows);
+  let same = 0;
+  for (let i = 0; i < ga.length; ++i) if (Math.abs(ga[i] - gb[i]) < 24) same += 1;
+  return same / ga.length;
+}
+
+function pixel(img, x, y) {
+  const o = (Math.round(y) * img.width + Math.round(x)) * 4;
+  return [img.px[o], img.px[o + 1], img.px[o + 2]];
+}
+
+const { server, port } = await serve(webDir);
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skrumble-chromium-'));
+const args = ['--disable-gpu', '--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--mute-audio'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args, userDataDir: profile,
+});
+try {
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error' && !m.location().url.endsWith('/favicon.ico')) console.log(`page: ${m.text()}`);
+  });
+  await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel) Mobile Safari/537.36' });
+
+  // ---- the title draws ----
+  const sizes = {};
+  page.on('response', async (r) => {
+    const name = path.basename(new URL(r.url()).pathname) || 'index.html';
+    try { sizes[name] = (await r.buffer()).length; } catch { /* redirects carry no body */ }
+  });
+  const t0 = Date.now();
+  await page.goto(`http://127.0.0.1:${port}/`);
+  await page.waitForFunction(() => document.body.dataset.ready === '1' && window.skrumble.screen() === 'title',
+    { timeout: 20000, polling: 20 });
+  const loadMs = Date.now() - t0;
+  console.log(`load to title: ${loadMs} ms; transfer: module ${sizes['skrumble.wasm']} B, script ${sizes['skrumble.js']} B, ` +
+    `font ${sizes['PatrickHand-Regular.ttf']} B, page ${sizes['index.html']} B`);
+  check(!(await page.$('#loading')), 'the loading line is gone once the title shows');
+  await sleep(300);
+  const shot = decodePng(await page.screenshot({ type: 'png' }));
+  const title = await state(page);
+  check(shot.width === 390 * 3 && shot.height === 844 * 3, `the canvas fills the phone at its pixel ratio (${shot.width}x${shot.height})`);
+  check(Math.abs(title.view.h - (720 * 844) / 390) < 1, `the view grows to the tall screen (vh ${title.view.h})`);
+  const play = centre(title, 'play');
+  const px = pixel(shot, (play.x - 120) * 3, play.y * 3);
+  check(px[2] > 200 && px[0] > 120 && px[1] < 200, `PLAY! is drawn where it is tapped (colour ${px})`);
+
+  if (desktop) {
+    const out = path.join(profile, 'title.png');
+    const r = spawnSync(desktop, ['--capture', 'title', '--size', '720x1558', '--out', out], { stdio: 'inherit' });
+    check(r.status === 0, 'the desktop captures the title at 720x1558');
+    if (r.status === 0) {
+      const agree = layoutAgreement(shot, decodePng(fs.readFileSync(out)));
+      check(agree > 0.85, `the title's layout matches the desktop capture (${(100 * agree).toFixed(1)}% of cells agree)`);
+    }
+  }
+
+  // ---- PLAY! starts a round ----
+  // A first round is the tutorial, straight from PLAY! into play; later ones pick an aisle and
+  // show the intro card first.
+  await tap(page, 'play');
+  const into = ['aisles', 'intro', 'play'];
+  await page.waitForFunction((l) => l.includes(window.skrumble.screen()), { timeout: 15000, polling: 50 }, into);
+  if ((await state(page)).game.screen === 'aisles') {
+    await tap(page, 'aisle:zindle');
+    await waitScreen(page, 'intro');
+  }
+  if ((await state(page)).game.screen === 'intro') await tap(page, 'go');
+  await waitScreen(page, 'play');
+  check(true, 'tapping PLAY! starts a round');
+
+  // ---- a touch drag moves the toddler ----
+  const before = (await state(page)).game.toddler;
+  const c = { x: 195, y: 560 };
+  await page.touchscreen.touchStart(c.x, c.y);
+  for (let i = 1; i <= 10; ++i) {
+    await page.touchscreen.touchMove(c.x + 6 * i, c.y - 6 * i);
+    await sleep(40);
+  }
+  await sleep(500);
+  const after = (await state(page)).game.toddler;
+  await page.touchscreen.touchEnd();
+  const moved = Math.hypot(after[0] - before[0], after[1] - before[1]);
+  check(moved > 40 && after[0] > before[0] && after[1] < before[1],
+    `a drag up and right moves the toddler up and right (${before} -> ${after})`);
+
+  // ---- finish the round: run at Mum, screaming, until she has seen enough ----
+  // Pixels cost the software renderer dearly; one per CSS pixel keeps the frame rate up.
+  await page.setViewport({ ...PHONE, deviceScaleFactor: 1 });
+  const roundStart = Date.now();
+  let told = 0, stuckSince = Date.now(), lastElapsed = -1;
+  let s = await state(page);
+  let holding = false;
+  const release = async () => {
+    if (holding) await page.touchscreen.touchEnd();
+    holding = false;
+  };
+  while (s.game.screen === 'play' || s.game.screen === 'paused') {
+    // At 20 frames a second or more the game keeps real time; a slow machine gets room.
+    if (Date.now() - roundStart > 400000) break;
+    const offer = s.game.buttons.find((b) => b.id.startsWith('boost:'));
+    if (s.game.elapsed !== lastElapsed) {
+      lastElapsed = s.game.elapsed;
+      stuckSince = Date.now();
+    } else if (Date.now() - stuckSince > 20000) {
+      console.log(`  the round stands still at ${s.game.elapsed} s with buttons ${s.game.buttons.map((b) => b.id)}`);
+      break;
+    }
+    if (s.game.screen === 'paused') {
+      await release();
+      await tap(page, 'resume');
+    } else if (offer) {
+      // A combo milestone offers boosts and waits for a pick.
+      await release();
+      await tap(page, offer.id);
+    } else {
+      const [tx, ty] = s.game.toddler, [mx, my] = s.game.mum;
+      // Down the middle of the aisle, clear of the shelves and their spills, to just beside her.
+      const gx = Math.min(Math.max(mx, 300), 420), gy = my + (ty > my ? 110 : -110);
+      let dx = gx - tx, dy = gy - ty;
+      // There, circle round her so there is always movement for her to see.
+      if (Math.hypot(dx, dy) < 60) [dx, dy] = [-(my - ty), mx - tx];
+      const n = Math.max(Math.hypot(dx, dy), 1);
+      if (!holding) {
+        await page.touchscreen.touchStart(c.x, c.y);
+        holding = true;
+      }
+      await page.touchscreen.touchMove(c.x + (50 * dx) / n, c.y + (50 * dy) / n);
+      await page.keyboard.press('Space');
+    }
+    await sleep(100);
+    s = await state(page);
+    if (Date.now() - told > 10000) {
+      told = Date.now();
+      const g = s.game;
+      console.log(`  ${g.screen} at ${g.elapsed} s: mum ${g.mum_state}, suspicion ${g.suspicion}, strikes ${g.strikes}`);
+    }
+  }
+  await release();
+  await waitScreen(page, 'results', 10000).catch(() => {});
+  s = await state(page);
+  console.log(`round finished on "${s.game.screen}" after ${((Date.now() - roundStart) / 1000).toFixed(1)} s`);
+  check(s.game.screen === 'results' && s.game.rounds_played === 1, 'the round finishes on the results screen');
+
+  // ---- the progress survives a reload ----
+  await page.waitForFunction(() => window.skrumble.saves() > 0, { timeout: 10000 }).catch(() => {});
+  const kept = { rounds: s.game.rounds_played, chaos: s.game.total_chaos };
+  await page.reload();
+  await waitScreen(page, 'title', 20000);
+  const again = (await state(page)).game;
+  check(again.rounds_played === kept.rounds && again.total_chaos === kept.chaos && kept.rounds >= 1,
+    `after a reload the progress is still there (${again.rounds_played} rounds, ${again.total_chaos} chaos)`);
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+console.log(failures === 0 ? 'web: all checks passed' : `web: ${failures} check(s) failed`);
+process.exit(failures === 0 ? 0 : 1);
