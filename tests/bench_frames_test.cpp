@@ -20,7 +20,7 @@ struct CountingEntry final : GameEntry {
     void on_lifecycle(Lifecycle) override {}
     void resize(float, float) override {}
     bool quit_requested() const override { return false; }
-    std::string screen_name() const override { return "play"; }
+    std::string probe() const override { return "{}"; }
 };
 
 struct Recorder final : FrameObserver {
