@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the address and undefined-behaviour sanitizers and runs every
-# test, then builds the web version and plays it in headless Chromium.
+# test; builds again with clang, warnings as errors, and checks that seeded stores and rounds come out
+# the same; then builds the web version and plays it in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKRUMBLE_TESTS=ON >/dev/null
 cmake --build build/debug
 ctest --test-dir build/debug --output-on-failure -j2
+# Both compilers must pin the same hashes: the determinism tests hold the seeded store and round.
+cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSKRUMBLE_TESTS=ON >/dev/null
+cmake --build build/clang
+ctest --test-dir build/clang --output-on-failure --no-tests=error -R '^Determinism\.'
 bash scripts/web.sh
 scripts/install-deps.sh browser
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/headless_run.h"
@@ -196,4 +197,37 @@ TEST(HeadlessRun, PartyTurnsShareAStoreAndEndWithTheRanking) {
     const bool second_won = two["total"].get<int>() > one["total"].get<int>();
     EXPECT_EQ(end["ranking"], second_won ? json::array({2, 1}) : json::array({1, 2}));
     EXPECT_EQ(end["tied"], one["total"] == two["total"]);
+}
+
+TEST(HeadlessRun, TripLegsCarryTheirLegAndTheTripEndsWithItsTotals) {
+    ScratchDir home;
+    const std::string data = "--data-dir '" + home.file("data") + "'";
+    std::filesystem::create_directories(home.file("data"));
+    {
+        std::ofstream save(home.file("data") + "/save.cfg");
+        save << "[progress]\nrounds = 1\nstars_ever = 5\n";
+    }
+    EXPECT_EQ(run_cli("--headless --autopilot --mode trip " + data, home.path).status, 2) << "locked below 6 stars";
+    {
+        std::ofstream save(home.file("data") + "/save.cfg");
+        save << "[progress]\nrounds = 1\nstars_ever = 6\n";
+    }
+    CliResult r = run_cli("--headless --autopilot --fps 20 --seed 8 --mode trip --rounds 1 " + data, home.path);
+    ASSERT_EQ(r.status, 0);
+    ASSERT_GE(r.lines.size(), 1u);
+    json leg = json::parse(r.lines[0]);
+    EXPECT_EQ(leg["aisle"], "zindle");
+    EXPECT_EQ(leg["mode"], "trip");
+    EXPECT_EQ(leg["leg"], 0);
+    if (leg["outcome"] == "busted") {
+        // A first leg busted ends the trip then and there.
+        ASSERT_EQ(r.lines.size(), 2u);
+        json trip = json::parse(r.lines[1]);
+        ASSERT_EQ(trip["event"], "trip");
+        EXPECT_EQ(trip["won"], false);
+        EXPECT_EQ(trip["total"], leg["total"]);
+        expect_fields(trip, {"legs", "best_combo", "damages", "crimes", "worst", "mum_ups", "stickers"}, "trip");
+    } else {
+        EXPECT_EQ(r.lines.size(), 1u) << "a trip cut off by --rounds prints no trip line";
+    }
 }

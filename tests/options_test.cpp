@@ -27,6 +27,9 @@ TEST(Options, GoodSwitchesParse) {
     ASSERT_TRUE(party) << err;
     EXPECT_EQ(party->mode, "party");
     EXPECT_EQ(party->players, 4);
+    auto trip = parse_options({"--mode", "trip"}, err);
+    ASSERT_TRUE(trip) << err;
+    EXPECT_EQ(trip->mode, "trip");
 }
 
 TEST(Options, BadInputIsRefusedWithAReason) {
@@ -34,7 +37,7 @@ TEST(Options, BadInputIsRefusedWithAReason) {
         {"--bogus"},          {"--seed"},         {"--seed", "x"},      {"--seed", "-1"},
         {"--fps", "0"},       {"--rounds", "0"},  {"--aisle", "moon"},  {"--size", "12"},
         {"--date", "2026-13-01"}, {"--at", "soon"}, {"--capture", "title"},
-        {"--mode", "trip"},   {"--mode", "party", "--players", "5"}, {"--players", "3"},
+        {"--mode", "shop"},   {"--mode", "party", "--players", "5"}, {"--players", "3"},
     };
     for (const auto& args : bad) {
         std::string err;

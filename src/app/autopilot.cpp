@@ -85,6 +85,7 @@ void Autopilot::step(float dt) {
     const std::string& s = g_.screen;
     if (s == "play") {
         if (take_offer(dt)) return;
+        if (g_.finale) return steer(evade());
         act(dt);
         steer(caution(glide(plan_move(dt), dt), dt));
         return;

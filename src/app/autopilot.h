@@ -18,14 +18,14 @@ public:
     int rounds_left = 1;
     // The aisle it picks on the aisle select screen; empty picks the one selected.
     std::string aisle;
-    // free, daily or party: which title button starts its rounds; players is the party's size.
+    // free, daily, party or trip: which title button starts its rounds; players is the party's size.
     std::string mode = "free";
     int players = 2;
     // What it bought in the shop (id, price) since the caller last emptied this.
     std::vector<std::pair<std::string, int>> bought;
 
 private:
-    // The menus of the daily and party modes; false when the screen is not one of theirs.
+    // The menus of the daily, party and trip modes; false when the screen is not one of theirs.
     bool mode_step();
     std::string pick_aisle();
     bool warned_locked_ = false;
@@ -79,6 +79,8 @@ private:
     bool off_belt(Vec2& wish) const;        // the nearer side of the belt, while on it        // on the ice, let go now and then to slide
     bool hold_brown() const;
     bool hold_scream(int near, bool tattler) const;
+    // A trip's finale: lap the nearest shelf block, keeping it between the toddler and Mum.
+    Vec2 evade();
 
     Game& g_;
     // Its own generator, so the bot never shifts the game's draws.

@@ -1,5 +1,5 @@
-// The bot in the daily and party modes: it starts their rounds from the title and goes
-// through the party's screens the way the people holding the phone would.
+// The bot in the daily, party and trip modes: it starts their rounds from the title and goes
+// through the party's and the trip's screens the way the people holding the phone would.
 #include "app/autopilot.h"
 #include "main/game.h"
 
@@ -7,7 +7,7 @@ bool Autopilot::mode_step() {
     const std::string& s = g_.screen;
     if (s == "title") {
         if (mode == "free" || rounds_left <= 0) return false;
-        tap(mode == "daily" ? "daily" : "party");
+        tap(mode == "trip" ? "trip" : mode == "daily" ? "daily" : "party");
         return true;
     }
     if (s == "party_setup") {
@@ -26,6 +26,14 @@ bool Autopilot::mode_step() {
     }
     if (s == "party_end") {
         if (rounds_left > 0) tap("party_again");
+        return true;
+    }
+    if (s == "trip_next") {
+        if (rounds_left > 0) tap("next_leg");
+        return true;
+    }
+    if (s == "trip_end") {
+        if (rounds_left > 0) tap("trip");
         return true;
     }
     return false;

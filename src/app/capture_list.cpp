@@ -13,9 +13,12 @@ void setup_results(Game& g);
 void setup_settings(Game& g);
 void setup_intro(Game& g);
 void setup_paused(Game& g);
+void setup_boost(Game& g);
 void setup_party_setup(Game& g);
 void setup_party_next(Game& g);
 void setup_party_end(Game& g);
+void setup_trip_next(Game& g);
+void setup_trip_end(Game& g);
 void setup_shop(Game& g);
 void setup_badges(Game& g);
 void capture_wardrobe(Game& g, Canvas& cv);
@@ -37,9 +40,12 @@ const std::vector<CaptureDef>& capture_defs() {
         {"settings", setup_settings, nullptr},
         {"intro", setup_intro, nullptr},
         {"paused", setup_paused, nullptr},
+        {"boost", setup_boost, nullptr},
         {"party_setup", setup_party_setup, nullptr},
         {"party_next", setup_party_next, nullptr},
         {"party_end", setup_party_end, nullptr},
+        {"trip_next", setup_trip_next, nullptr},
+        {"trip_end", setup_trip_end, nullptr},
         {"shop", setup_shop, nullptr},
         {"badges", setup_badges, nullptr},
         {"wardrobe", nullptr, capture_wardrobe, 1080, 1180},

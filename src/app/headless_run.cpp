@@ -96,6 +96,8 @@ int run_headless(const Options& o) {
         } else if (o.mode == "party") {
             g.start_party(o.players);
             g.start_round();
+        } else if (o.mode == "trip") {
+            g.start_trip();
         } else {
             g.start_round();
         }
@@ -106,6 +108,11 @@ int run_headless(const Options& o) {
     if (o.autopilot && o.mode != "free" && g.rounds_played == 0) {
         std::cerr << "skrumble: the " << o.mode << " button is refused until one round has been finished; "
                   << "play one first with this --data-dir\n";
+        return 2;
+    }
+    if (o.autopilot && o.mode == "trip" && !g.trip_open()) {
+        std::cerr << "skrumble: the trip opens at " << g.aisle_def("frozen").stars
+                  << " lifetime stars; this save has " << g.stars_ever << "\n";
         return 2;
     }
     Autopilot bot(g, g.seed);

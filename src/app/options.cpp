@@ -33,9 +33,9 @@ const char* usage_text() {
            "  --autopilot            a bot plays, starting rounds through the buttons\n"
            "  --rounds K             with --autopilot: stop after K finished rounds (default 1)\n"
            "  --aisle ID             the aisle of free rounds (zindle, frozen, produce, checkout)\n"
-           "  --mode M               free, daily or party: with --autopilot the bot starts rounds of that\n"
-           "                         mode through its buttons; with --dump-store, that mode's first round\n"
-           "                         (daily: of --date, or today)\n"
+           "  --mode M               free, daily, party or trip: with --autopilot the bot starts rounds of\n"
+           "                         that mode through its buttons; with --dump-store, that mode's first\n"
+           "                         round (daily: of --date, or today; trip: its first leg)\n"
            "  --players N            the party's size with --mode party (2 to 4, default 2)\n"
            "  --trace                one JSON trace line per second of round time\n"
            "  --bench                at exit one JSON line with frame and start-up costs\n"
@@ -111,8 +111,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             o.aisle = v;
         } else if (a == "--mode") {
             if (!value(v)) return std::nullopt;
-            if (v != "free" && v != "daily" && v != "party") {
-                error = "--mode takes free, daily or party";
+            if (v != "free" && v != "daily" && v != "party" && v != "trip") {
+                error = "--mode takes free, daily, party or trip";
                 return std::nullopt;
             }
             o.mode = v;

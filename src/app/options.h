@@ -15,7 +15,7 @@ struct Options {
     bool autopilot = false;
     int rounds = 1;
     std::string aisle;
-    // free, daily or party.
+    // free, daily, party or trip.
     std::string mode = "free";
     int players = 2;
     bool trace = false;

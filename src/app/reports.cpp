@@ -1,5 +1,7 @@
 #include "app/reports.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "content/aisle_rules.h"
@@ -66,6 +68,8 @@ std::string round_report(const Game& g) {
         if (!d.gift.empty()) j["daily"]["gift"] = d.gift;
     }
     if (g.result.party.present) j["party"] = {{"player", g.result.party.player}, {"players", g.result.party.players}};
+    // The leg just finished: the trip has already counted it.
+    if (!g.run.empty() && !g.run.done.empty()) j["leg"] = g.run.done.size() - 1;
     j["setup"] = g.setup_text();
     j["outfit"] = g.outfit;
     // Daily and party rounds are played without the perk, which is back on once they finish.
@@ -160,5 +164,30 @@ std::string party_report(const Game& g) {
     j["tied"] = g.party_tied();
     j["winner"] = g.party_tied() || ranking.empty() ? ordered_json() : ranking.front();
     if (ranking.size() > 1) j["carries"] = ranking.back();
+    return j.dump();
+}
+
+std::string trip_report(const Game& g) {
+    const TripRun& tr = g.result.trip;
+    ordered_json j;
+    j["event"] = "trip";
+    j["won"] = tr.won;
+    ordered_json legs = ordered_json::array();
+    for (std::size_t i = 0; i < tr.done.size(); ++i)
+        legs.push_back({{"aisle", i < tr.legs.size() ? tr.legs[i] : ""}, {"total", tr.done[i].total},
+                        {"outcome", tr.done[i].outcome}});
+    j["legs"] = legs;
+    j["total"] = tr.total;
+    j["best_combo"] = tr.best_combo;
+    j["damages"] = std::round(tr.damages * 100.0) / 100.0;
+    ordered_json crimes = ordered_json::array();
+    for (const auto& [crime, n] : tr.crimes) crimes.push_back({{"crime", crime}, {"n", n}});
+    j["crimes"] = crimes;
+    j["worst"] = tr.worst;
+    j["worst_n"] = tr.worst_n;
+    j["mum_ups"] = g.mum_ups;
+    j["stickers"] = tr.stickers;
+    j["trips_done"] = g.trips_done;
+    j["trip_best"] = g.trip_best;
     return j.dump();
 }

@@ -35,6 +35,8 @@ bool RoundWatch::after_frame(const FrameTimes& f) {
             in_round_ = false;
             ++finished_;
             std::cout << round_report(g_) << std::endl;
+            // A trip's last leg goes straight to its summary.
+            if (g_.screen == "trip_end" && g_.result.has_trip) std::cout << trip_report(g_) << std::endl;
             if (bot_.rounds_left > 0) --bot_.rounds_left;
             // A party's last go carries on through "WHO WON?" before the run ends.
             if (o_.autopilot && finished_ >= o_.rounds && !g_.party_done()) return false;

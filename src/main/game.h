@@ -275,7 +275,7 @@ public:
     int chat_i = 0;
     std::vector<std::string> mum_ups;
     std::string last_crime = "existing";
-    std::map<std::string, int> crimes;
+    Tally crimes;
 
     void update_mum(float dt);
     // The sight test of a look or hunt step: counts, busts, Deniable! and close calls.
@@ -527,7 +527,9 @@ public:
 
     bool trip_open() const;
     void start_trip();
+    // After each leg, in place of the results screen: the next leg's card or the trip's end.
     void trip_leg_done();
+    void end_trip(bool won);
 
     // =====================================================================
     // Party

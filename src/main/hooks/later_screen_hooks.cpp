@@ -31,10 +31,3 @@ void Game::draw_board() {
     closed_screen(*this, "BOARD", "The scoreboard is still being laminated. Nobody knows how to work the machine.",
                   {{"BACK", "board_back"}});
 }
-void Game::draw_trip_next() {
-    closed_screen(*this, "NEXT AISLE", "Mum checks her list. Then checks it again. Then glares at you.",
-                  {{"ABANDON TRIP", "trip_quit"}, {"ONWARDS!", "next_leg"}});
-}
-void Game::draw_trip_end() {
-    closed_screen(*this, "TRIP OVER", "Everybody is going home. Somebody is getting a bath.", {{"HOME", "home"}});
-}

@@ -3,13 +3,40 @@
 #include <vector>
 
 #include "base/counters.h"
+#include "base/tally.h"
 
+
+// One finished leg of a shopping trip.
+struct TripLeg {
+    std::string name;     // the aisle's display name
+    int total = 0;
+    std::string outcome;  // checkout or busted
+    bool finale = false;
+};
+
+// One of Mum's upgrades between legs; empty id when none has been gained yet.
+struct MumUpgrade {
+    std::string id;
+    std::string name;
+    std::string desc;
+    std::string line;
+};
 
 // A shopping trip under way; empty when legs is empty.
 struct TripRun {
     std::vector<std::string> legs;
     int leg = 0;
+    int total = 0;
     int best_combo = 0;  // highest combo of any leg
+    double damages = 0.0;
+    Tally crimes;  // witnessed crimes of all legs
+    std::vector<TripLeg> done;
+    bool won = false;
+    int stickers = 0;
+    MumUpgrade up;
+    std::string worst;
+    int worst_n = 0;
+    std::string line;
     bool empty() const { return legs.empty(); }
 };
 

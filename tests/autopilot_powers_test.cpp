@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "app/autopilot.h"
+#include "test_game.h"
+
+namespace {
+// One frame as the app runs it: update, draw, then the bot looks at what was drawn.
+void frame(Game& g, Autopilot& ap) {
+    g.frame(1.0f / 60.0f);
+    g.draw();
+    ap.step(1.0f / 60.0f);
+}
+}  // namespace
+
+TEST(AutopilotPowers, TapsTheCardThatCompletesAPairAfterReadingThem) {
+    TestRig rig;
+    Game& g = rig.quiet_round();
+    g.boosts = {"lava"};
+    g.combo = 10;
+    g.offer_boosts();
+    g.picking = {"keeper", "banana", "angel"};
+    Autopilot ap(g, 7);
+    int frames = 0;
+    while (!g.picking.empty() && frames < 300) {
+        frame(g, ap);
+        ++frames;
+    }
+    EXPECT_GE(frames, 30) << "a person reads the cards first";
+    EXPECT_EQ(g.boosts, (std::vector<std::string>{"lava", "banana"}));
+    EXPECT_EQ(g.btn_down, "boost:banana") << "tapped on the card as drawn";
+}
+
+TEST(AutopilotPowers, FetchesAPrizeWhileMumIsBusyButNotUnderHerNose) {
+    for (bool near_mum : {false, true}) {
+        TestRig rig;
+        Game& g = rig.quiet_round();
+        g.pp = {185, 1500};
+        const Vec2 mum_at = near_mum ? Vec2{535, 1100} : Vec2{185, 300};
+        // Across the store, off any way the toddler would run past by chance.
+        g.prizes.push_back({{535, 1250}, 0.0f});
+        Autopilot ap(g, 3);
+        for (int i = 0; i < 300 && g.power.empty(); ++i) {
+            // Mum browses on the spot, never looking up.
+            g.mum.p = mum_at;
+            g.mum.state = "browse";
+            g.mum.timer = 99.0f;
+            frame(g, ap);
+        }
+        EXPECT_EQ(g.power.empty(), near_mum) << (near_mum ? "next to Mum" : "Mum far off");
+    }
+}

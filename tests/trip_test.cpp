@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/commas.h"
+#include "content/trip_rules.h"
+#include "recording_canvas.h"
+#include "test_game.h"
+
+namespace {
+// Past the tutorial with exactly the stars that open the trip (Fresh Produce still locked).
+Game& traveller(TestRig& rig) {
+    Game& g = rig.g();
+    g.rounds_played = 1;
+    g.stars_ever = 6;
+    return g;
+}
+
+struct Leg {
+    float chaos;
+    const char* outcome;
+    float damages;
+    std::vector<std::pair<const char*, int>> crimes;
+};
+
+// The leg on the intro card runs to its end with these results.
+void play_leg(Game& g, const Leg& leg) {
+    ASSERT_EQ(g.screen, "intro");
+    g.screen = "play";
+    g.chaos = leg.chaos;
+    g.outcome = leg.outcome;
+    g.damages = leg.damages;
+    for (const auto& [crime, n] : leg.crimes) g.crimes[crime] += n;
+    g.finish_round();
+}
+
+bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+const RecordingCanvas& drawn(Game& g, RecordingCanvas& rec) {
+    rec.clear();
+    g.pf.canvas = &rec;
+    g.draw();
+    return rec;
+}
+}  // namespace
+
+TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        TestRig rig(seed);
+        Game& g = traveller(rig);
+        const int stickers0 = g.stickers;
+        g.activate("trip");
+        ASSERT_EQ(g.screen, "intro");
+        EXPECT_EQ(g.run.legs, (std::vector<std::string>{"zindle", "frozen", "checkout"}))
+            << "with Fresh Produce locked the middle aisle is Frozen Foods";
+        EXPECT_EQ(g.aisle, "zindle");
+        EXPECT_FALSE(g.finale);
+        EXPECT_FLOAT_EQ(g.round_len(), 120.0f);
+
+        play_leg(g, {9345.0f, "checkout", 100.25f, {{"knocking over the eggs", 2}, {"screaming", 1}}});
+        EXPECT_EQ(g.screen, "trip_next");
+        ASSERT_EQ(g.mum_ups.size(), 1u);
+        EXPECT_EQ(g.run.up.id, g.mum_ups[0]);
+        EXPECT_EQ(g.run.leg, 1);
+        const int leg0_stickers = g.result.stickers;
+
+        g.activate("next_leg");
+        EXPECT_EQ(g.aisle, "frozen");
+        EXPECT_TRUE(g.dad.present) << "Dad always comes in the middle leg";
+        play_leg(g, {12000.0f, "checkout", 1187.38f, {{"screaming", 2}, {"the Code Brown", 1}}});
+        ASSERT_EQ(g.mum_ups.size(), 2u);
+        EXPECT_NE(g.mum_ups[0], g.mum_ups[1]) << "the second upgrade is a new one";
+        EXPECT_EQ(g.run.up.id, g.mum_ups[1]);
+        const int leg1_stickers = g.result.stickers;
+
+        g.activate("next_leg");
+        EXPECT_EQ(g.aisle, "checkout") << "the finale is played in The Checkout even while it is locked";
+        EXPECT_TRUE(g.finale);
+        EXPECT_FLOAT_EQ(g.round_len(), 30.0f);
+        EXPECT_FLOAT_EQ(g.suspicion, 100.0f);
+        EXPECT_EQ(g.mum.state, "hunt");
+        play_leg(g, {2000.0f, "checkout", 0.0f, {}});
+        EXPECT_EQ(g.result.total, 7400) << "2000 chaos + 400 checkout + 5000 finale";
+
+        EXPECT_EQ(g.screen, "trip_end");
+        ASSERT_TRUE(g.result.has_trip);
+        const TripRun& tr = g.result.trip;
+        EXPECT_TRUE(tr.won);
+        EXPECT_EQ(tr.total, 11214 + 14400 + 7400);
+        ASSERT_EQ(tr.done.size(), 3u);
+        EXPECT_EQ(tr.done[0].name, "Aisle Zindle");
+        EXPECT_EQ(tr.done[1].name, "Frozen Foods");
+        EXPECT_TRUE(tr.done[2].finale);
+        EXPECT_NEAR(tr.damages, 1287.63, 1e-3);
+        EXPECT_EQ(tr.crimes.count("screaming"), 3);
+        EXPECT_EQ(tr.crimes.count("knocking over the eggs"), 2);
+        EXPECT_EQ(tr.worst, "screaming");
+        EXPECT_EQ(tr.worst_n, 3);
+        EXPECT_TRUE(has(std::vector<std::string>(TRIP_WIN.begin(), TRIP_WIN.end()), tr.line));
+        EXPECT_EQ(tr.stickers, leg0_stickers + leg1_stickers + 370 + 150);
+        EXPECT_EQ(g.stickers, stickers0 + tr.stickers) << "the legs' stickers and the bonus are all banked";
+        EXPECT_EQ(g.trips_done, 1);
+        EXPECT_EQ(g.trip_best, tr.total);
+    }
+}
+
+TEST(Trip, AStrikeCarriesIntoTheNextLegWhereABustEndsTheTripLost) {
+    TestRig rig(3);
+    Game& g = traveller(rig);
+    g.trip_best = 20000;
+    g.activate("trip");
+    g.strikes = 1;
+    play_leg(g, {15000.0f, "checkout", 10.0f, {}});
+    g.activate("next_leg");
+    EXPECT_EQ(g.strikes, 1);
+    EXPECT_EQ(g.max_strikes(), 2) << "the next count busts";
+    play_leg(g, {4000.0f, "busted", 5.0f, {}});
+
+    EXPECT_EQ(g.screen, "trip_end");
+    EXPECT_FALSE(g.result.trip.won);
+    EXPECT_EQ(g.result.trip.total, 18000 + 4000);
+    EXPECT_EQ(g.trips_done, 0);
+    EXPECT_EQ(g.trip_best, 22000) << "a lost trip still sets the record";
+    EXPECT_EQ(g.mum_ups.size(), 1u) << "no upgrade after a bust";
+    EXPECT_TRUE(has(std::vector<std::string>(TRIP_LOSE.begin(), TRIP_LOSE.end()), g.result.trip.line));
+
+    // A new trip starts clean.
+    g.activate("trip");
+    EXPECT_EQ(g.strikes, 0);
+    EXPECT_TRUE(g.mum_ups.empty());
+    EXPECT_TRUE(g.run.done.empty());
+}
+
+TEST(Trip, TheWorstCrimeIsTheFirstReportedOfTheMostReported) {
+    TestRig rig(4);
+    Game& g = traveller(rig);
+    g.activate("trip");
+    // Eggs are reported first, in leg 0; screaming catches up to three in leg 1, never passes.
+    play_leg(g, {5000.0f, "checkout", 0.0f, {{"knocking over the eggs", 3}, {"screaming", 1}}});
+    g.activate("next_leg");
+    play_leg(g, {5000.0f, "busted", 0.0f, {{"screaming", 2}}});
+    EXPECT_EQ(g.result.trip.worst, "knocking over the eggs");
+    EXPECT_EQ(g.result.trip.worst_n, 3);
+    RecordingCanvas rec;
+    EXPECT_NE(drawn(g, rec).find("Knocking Over The Eggs  (3 witnesses)"), nullptr);
+    EXPECT_NE(rec.find("Most-witnessed crime"), nullptr);
+    EXPECT_NE(rec.find("BUSTED  5,000"), nullptr);
+
+    // Nobody told on anybody: no crime lines at all.
+    TestRig quiet(5);
+    Game& q = traveller(quiet);
+    q.activate("trip");
+    play_leg(q, {300.0f, "busted", 0.0f, {}});
+    EXPECT_EQ(q.result.trip.worst, "");
+    EXPECT_EQ(q.result.trip.worst_n, 0);
+    EXPECT_EQ(drawn(q, rec).find("Most-witnessed crime"), nullptr);
+}
+
+TEST(Trip, DollarsRoundToTheCent) {
+    // The damages are float sums: 1287.63 comes out a hair below.
+    float sum = 0.0f;
+    for (float p : {1000.0f, 287.0f, 0.63f}) sum += p;
+    const struct {
+        double in;
+        const char* out;
+    } cases[] = {{sum, "$1,287.63"}, {0.0, "$0.00"}, {0.005, "$0.01"}, {4.999, "$5.00"}, {1234567.891, "$1,234,567.89"}};
+    for (const auto& c : cases) EXPECT_EQ(dollars(c.in), c.out) << c.in;
+}
+
+TEST(Trip, TheScreensShowTheNextLegAndTheSummary) {
+    TestRig rig(6);
+    Game& g = traveller(rig);
+    g.activate("trip");
+    g.boosts = {"butter", "keeper"};
+    play_leg(g, {9345.0f, "checkout", 0.0f, {}});
+    RecordingCanvas rec;
+    drawn(g, rec);
+    for (const char* s : {"Leg 1 of 3: Aisle Zindle  \u00b7  11,214 chaos", "Trip so far: 11,214", "MUM LEVELLED UP!",
+                          "NEXT: FROZEN FOODS", "Dad's here. He's on the bench. Mostly.", "ONWARDS!", "ABANDON TRIP"})
+        EXPECT_NE(rec.find(s), nullptr) << s;
+    EXPECT_NE(rec.find(g.run.up.name), nullptr);
+    std::string all;
+    for (const auto& t : rec.texts) all += t.s + " ";
+    EXPECT_NE(all.find("Your build comes with you: Butterfingers, Combo Keeper"), std::string::npos)
+        << "the boosts held are listed";
+
+    g.activate("next_leg");
+    EXPECT_EQ(g.boosts, (std::vector<std::string>{"butter", "keeper"})) << "boosts stay for the whole trip";
+    play_leg(g, {9345.0f, "checkout", 0.0f, {}});
+    drawn(g, rec);
+    EXPECT_NE(rec.find("NEXT: THE CANDY RACK"), nullptr);
+    EXPECT_NE(rec.find("She's furious. Survive 30 seconds."), nullptr);
+
+    g.activate("next_leg");
+    play_leg(g, {0.0f, "checkout", 0.0f, {}});
+    drawn(g, rec);
+    for (const char* s : {"survived  5,000", "Candy Rack", "TOTAL 27,428", "Biggest combo", "$0.00", "ANOTHER TRIP!", "HOME"})
+        EXPECT_NE(rec.find(s), nullptr) << s;
+    const std::string stickers = "+" + commas(g.result.trip.stickers) + " (incl. +150 trip bonus)";
+    EXPECT_NE(rec.find(stickers), nullptr) << stickers;
+
+    g.activate("home");
+    EXPECT_EQ(g.screen, "title");
+    EXPECT_TRUE(g.run.empty());
+    EXPECT_TRUE(g.mum_ups.empty());
+    // The end screen without a finished trip falls back to the title.
+    g.result = RoundResult{};
+    g.screen = "trip_end";
+    EXPECT_NE(drawn(g, rec).find("SHOPPING TRIP"), nullptr);
+}
+
+TEST(Trip, LeavingMidTripDropsItWithoutASummary) {
+    for (const char* way : {"trip_quit", "quit"}) {
+        SCOPED_TRACE(way);
+        TestRig rig(7);
+        Game& g = traveller(rig);
+        g.activate("trip");
+        play_leg(g, {30000.0f, "checkout", 0.0f, {}});
+        const int banked = g.stickers;
+        if (std::string(way) == "quit") {
+            g.activate("next_leg");
+            g.screen = "paused";
+        }
+        g.activate(way);
+        EXPECT_EQ(g.screen, "title");
+        EXPECT_TRUE(g.run.empty());
+        EXPECT_TRUE(g.mum_ups.empty());
+        EXPECT_EQ(g.trip_best, 0);
+        EXPECT_EQ(g.trips_done, 0);
+        EXPECT_EQ(g.stickers, banked) << "the finished leg's stickers stay earned";
+    }
+}
