@@ -16,6 +16,8 @@ endforeach()
 
 set(WEB_SOURCES
   src/platform/toml_config_store.cpp
+  src/platform/toml_salvage.cpp
+  src/platform/toml_values.cpp
   src/platform/web/stb_glyphs.cpp
   src/platform/web/web_audio.cpp
   src/platform/web/web_canvas.cpp
@@ -29,8 +31,9 @@ set(WEB_SOURCES
 add_executable(skrumble_web ${WEB_SOURCES})
 target_include_directories(skrumble_web SYSTEM PRIVATE "${WEB_INCLUDE}")
 target_link_libraries(skrumble_web PRIVATE skrumble_view skrumble_sim)
-# The save file's parser reports bad files by throwing; only that file needs catching.
-set_source_files_properties(src/platform/toml_config_store.cpp PROPERTIES COMPILE_OPTIONS "-sDISABLE_EXCEPTION_CATCHING=0")
+# The save file's parser reports bad files by throwing; only the files that parse need catching.
+set_source_files_properties(src/platform/toml_config_store.cpp src/platform/toml_salvage.cpp
+  PROPERTIES COMPILE_OPTIONS "-sDISABLE_EXCEPTION_CATCHING=0")
 set(WEB_PRE_JS "${CMAKE_SOURCE_DIR}/src/platform/web/pre.js")
 target_link_options(skrumble_web PRIVATE
   -sDISABLE_EXCEPTION_CATCHING=0

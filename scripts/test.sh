@@ -17,3 +17,8 @@ bash scripts/web.sh
 scripts/install-deps.sh browser
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/web_test.mjs build/web build/debug/skrumble
+# A few seconds of fuzzing per target, with the kept inputs replayed first.
+scripts/fuzz.sh 3
+# A short soak under the sanitizers and a few hard kills of the game and the service.
+SOAK_FPS=20 scripts/soak.sh 2
+scripts/crash.sh 10 3

@@ -66,7 +66,7 @@ bool is_json_type(std::string_view ct) {
 
 BoardReply ok_reply(const json& j) {
     BoardReply r;
-    r.body = j.dump();
+    r.body = j.dump(-1, ' ', false, json::error_handler_t::replace);
     return r;
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "test_game.h"
@@ -295,4 +298,121 @@ TEST(SaveFile, ResetWipesProgressButKeepsSettingsAndIdentity) {
     EXPECT_FALSE(g.sound_on);
     EXPECT_EQ(g.lb_player, "abcd");
     EXPECT_EQ(g.lb_code, "1-2-3");
+}
+
+namespace {
+// "section/key" -> its line, for every key line of a save file's text.
+std::map<std::string, std::string> key_lines(const std::string& text) {
+    std::map<std::string, std::string> out;
+    std::istringstream in(text);
+    std::string line, section;
+    while (std::getline(in, line)) {
+        if (line.size() > 1 && line.front() == '[') section = line.substr(1, line.size() - 2);
+        else if (auto eq = line.find(" = "); eq != std::string::npos) out[section + "/" + line.substr(0, eq)] = line;
+    }
+    return out;
+}
+}  // namespace
+
+TEST(SaveFile, OneBadByteWithNoBackupCostsAtMostItsOwnKey) {
+    ScratchDir dir;
+    {
+        TestRig rig(1, dir.path);
+        Game& g = rig.g();
+        g.total_chaos = 123456;
+        g.stickers = 789;
+        g.best = 22000;
+        g.rounds_played = 12;
+        g.goals_done = {"peekaboo", "topple"};
+        g.stars_ever = 31;
+        g.aisle_best = {{"zindle", 22000}, {"frozen", 9000}};
+        g.eggs_total = 77;
+        g.aisles_played = {{"zindle", true}, {"frozen", true}};
+        g.badges = {{"caught", "2026-12-01"}};
+        g.daily_date = "2026-12-29";
+        g.streak = 4;
+        g.synergies_found = {"Sticky Fingers"};
+        g.cb_on = g.lefty = true;
+        g.sound_on = false;
+        g.online_on = true;
+        g.lb_player = "00ff00ff00ff00ff";
+        g.lb_code = "3-7-42";
+        g.owned = {"cape", "noodle"};
+        g.save_game();
+    }
+    const std::string good = read_text(dir.file("save.cfg"));
+    const std::map<std::string, std::string> want = key_lines(good);
+    ASSERT_GT(want.size(), 30u);
+    std::vector<std::size_t> line_of(good.size());
+    for (std::size_t i = 0, line = 0; i < good.size(); ++i) {
+        line_of[i] = line;
+        if (good[i] == '\n') ++line;
+    }
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(good);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+    }
+
+    // One game loads every damaged copy: a wipe clears progress and the load sets every other key.
+    TestRig rig(1, dir.path);
+    Game& g = rig.g();
+    Rng rng(2026);
+    for (int n = 0; n < 1000; ++n) {
+        const std::size_t pos = static_cast<std::size_t>(rng.below(static_cast<int>(good.size())));
+        std::string bad = good;
+        bad[pos] = static_cast<char>((static_cast<unsigned char>(good[pos]) + 1 + rng.below(255)) & 0xFF);
+        std::filesystem::remove(dir.file("save.cfg.bak"));
+        write_text(dir.file("save.cfg"), bad);
+        // The lines the byte touches: its own, and the next one too when it was a line break.
+        std::set<std::string> hit = {lines[line_of[pos]]};
+        if (good[pos] == '\n' && line_of[pos] + 1 < lines.size()) hit.insert(lines[line_of[pos] + 1]);
+        SCOPED_TRACE("byte " + std::to_string(pos) + " of line '" + lines[line_of[pos]] + "' made " +
+                     std::to_string(static_cast<unsigned char>(bad[pos])));
+
+        g.reset_progress();
+        g.save_damaged = false;
+        g.load_game();
+        if (!hit.count("rounds = 12")) {
+            EXPECT_EQ(g.rounds_played, 12);
+        }
+        g.save_game();
+        const std::map<std::string, std::string> got = key_lines(read_text(dir.file("save.cfg")));
+        for (const auto& [key, line] : want) {
+            if (hit.count(line)) continue;
+            auto it = got.find(key);
+            EXPECT_TRUE(it != got.end() && it->second == line) << key << " lost or changed";
+        }
+        if (HasFailure()) break;
+    }
+}
+
+TEST(SaveFile, BothDamagedKeepsWhatStillReadsFromTheNewerFile) {
+    ScratchDir dir;
+    // Older: a backup that lost its closing quote. Newer: a hand-edited save with a broken multi-line list,
+    // a typo in a setting and a header without its bracket.
+    write_text(dir.file("save.cfg.bak"), "[progress]\nstickers = 1\nrounds = 1\naisle = \"zin\n");
+    write_text(dir.file("save.cfg"),
+               "[progress]\nstickers = 555\ngoals = [\n  \"topple\",\n  \"peekaboo\"\nrounds = 9\n"
+               "owned_by = [\n  \"me\",\n]\n[settings\nsound = trye\ncalm = true\nshop]\nowned = [\"cape\"]\n");
+    std::filesystem::last_write_time(dir.file("save.cfg.bak"),
+                                     std::filesystem::last_write_time(dir.file("save.cfg")) - std::chrono::hours(1));
+    TestRig rig(1, dir.path);
+    Game& g = rig.g();
+    EXPECT_EQ(g.stickers, 555);
+    EXPECT_EQ(g.rounds_played, 9);
+    EXPECT_TRUE(g.goals_done.empty());
+    EXPECT_TRUE(g.sound_on);  // the broken line takes its default
+    EXPECT_TRUE(g.calm_on);   // under a damaged header, found by its keys
+    EXPECT_EQ(g.owned, (std::set<std::string>{"cape"}));
+    // The next save replaces the damaged file; the older backup stays as it was.
+    g.save_game();
+    EXPECT_EQ(TestRig(1, dir.path).g().stickers, 555);
+    EXPECT_NE(read_text(dir.file("save.cfg.bak")).find("stickers = 1"), std::string::npos);
+
+    // With the backup the newer one, it is the one salvaged.
+    write_text(dir.file("save.cfg"), "[progress]\nstickers = 555\nrounds = \n");
+    std::filesystem::last_write_time(dir.file("save.cfg"),
+                                     std::filesystem::last_write_time(dir.file("save.cfg.bak")) - std::chrono::hours(1));
+    EXPECT_EQ(TestRig(1, dir.path).g().stickers, 1);
 }

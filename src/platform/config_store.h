@@ -15,4 +15,15 @@ public:
     virtual bool remove(const std::string& name) = 0;
     // Replaces to when it exists.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
+    // What still reads from a file that does not load; false when nothing does.
+    virtual bool salvage(const std::string& name, Config& out) {
+        (void)name;
+        out = Config{};
+        return false;
+    }
+    // When the file was last written, in nanoseconds of the file clock; -1 when it is missing.
+    virtual long long modified(const std::string& name) const {
+        (void)name;
+        return -1;
+    }
 };

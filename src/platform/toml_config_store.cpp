@@ -13,6 +13,9 @@
 
 #include <toml++/toml.h>
 
+#include "platform/toml_salvage.h"
+#include "platform/toml_values.h"
+
 namespace {
 // A save is a few kilobytes; anything this big is not ours.
 constexpr std::uintmax_t MAX_FILE_BYTES = 4u << 20;
@@ -115,56 +118,6 @@ std::string value_text(const ConfigValue& v) {
     return "0";
 }
 
-bool from_node(const toml::node& n, ConfigValue& out);
-
-bool scalar_text(const toml::node& n, std::string& out) {
-    ConfigValue v;
-    if (!from_node(n, v)) return false;
-    return v.kind != ConfigValue::Kind::List && v.kind != ConfigValue::Kind::Table && v.as_text(out);
-}
-
-bool from_node(const toml::node& n, ConfigValue& out) {
-    if (auto x = n.as_integer()) {
-        out = ConfigValue::of_int(x->get());
-    } else if (auto f = n.as_floating_point()) {
-        out.kind = ConfigValue::Kind::Real;
-        out.d = f->get();
-    } else if (auto b = n.as_boolean()) {
-        out = ConfigValue::of_bool(b->get());
-    } else if (auto s = n.as_string()) {
-        out = ConfigValue::of_text(s->get());
-    } else if (auto dt = n.as_date()) {
-        std::ostringstream os;
-        os << dt->get();
-        out = ConfigValue::of_text(os.str());
-    } else if (auto tm = n.as_time()) {
-        std::ostringstream os;
-        os << tm->get();
-        out = ConfigValue::of_text(os.str());
-    } else if (auto dtt = n.as_date_time()) {
-        std::ostringstream os;
-        os << dtt->get();
-        out = ConfigValue::of_text(os.str());
-    } else if (auto a = n.as_array()) {
-        std::vector<std::string> list;
-        for (const toml::node& e : *a) {
-            std::string s;
-            if (scalar_text(e, s)) list.push_back(std::move(s));
-        }
-        out = ConfigValue::of_list(std::move(list));
-    } else if (auto t = n.as_table()) {
-        std::vector<std::pair<std::string, ConfigValue>> entries;
-        for (const auto& [k, child] : *t) {
-            ConfigValue cv;
-            if (from_node(child, cv)) entries.emplace_back(std::string(k.str()), std::move(cv));
-        }
-        out = ConfigValue::of_table(std::move(entries));
-    } else {
-        return false;
-    }
-    return true;
-}
-
 bool write_all(int fd, const std::string& data) {
     std::size_t done = 0;
     while (done < data.size()) {
@@ -210,36 +163,51 @@ std::string TomlConfigStore::to_toml(const Config& cfg) {
     return out;
 }
 
-bool TomlConfigStore::load(const std::string& name, Config& out) {
-    out = Config{};
+bool TomlConfigStore::read_text(const std::string& name, std::string& text) const {
     const std::string p = path(name);
     std::error_code ec;
     auto size = std::filesystem::file_size(p, ec);
     if (ec || size == 0 || size > MAX_FILE_BYTES) return false;
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool TomlConfigStore::load(const std::string& name, Config& out) {
+    out = Config{};
+    std::string text;
+    return read_text(name, text) && parse(text, out);
+}
+
+bool TomlConfigStore::parse(const std::string& text, Config& out) {
+    out = Config{};
     if (text.find('\0') != std::string::npos) return false;
     toml::table doc;
     try {
-        doc = toml::parse(text, p);
+        doc = toml::parse(text);
     } catch (const toml::parse_error&) {
         return false;
     }
     Config cfg;
-    for (const auto& [sec_name, node] : doc) {
-        // A key outside any section is someone's note, not damage: the sections still hold the save.
-        const toml::table* sec = node.as_table();
-        if (!sec) continue;
-        cfg.section(std::string(sec_name.str()));
-        for (const auto& [k, child] : *sec) {
-            ConfigValue v;
-            if (from_node(child, v)) cfg.set(std::string(sec_name.str()), std::string(k.str()), std::move(v));
-        }
-    }
+    add_toml_sections(doc, cfg);
     if (cfg.empty()) return false;
     out = std::move(cfg);
     return true;
+}
+
+bool TomlConfigStore::salvage(const std::string& name, Config& out) {
+    out = Config{};
+    std::string text;
+    if (!read_text(name, text)) return false;
+    out = salvage_toml(text);
+    return !out.empty();
+}
+
+long long TomlConfigStore::modified(const std::string& name) const {
+    struct stat st {};
+    if (::stat(path(name).c_str(), &st) != 0) return -1;
+    return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
 }
 
 bool TomlConfigStore::write(const std::string& name, const Config& cfg) {

@@ -13,14 +13,19 @@ public:
     bool exists(const std::string& name) const override;
     bool remove(const std::string& name) override;
     bool rename(const std::string& from, const std::string& to) override;
+    bool salvage(const std::string& name, Config& out) override;
+    long long modified(const std::string& name) const override;
 
     const std::string& dir() const { return dir_; }
     // The TOML text of cfg, keys in the order they were set.
     static std::string to_toml(const Config& cfg);
+    // Reads a whole file's text; false when it does not parse or holds no section.
+    static bool parse(const std::string& text, Config& out);
 
 private:
     std::string path(const std::string& name) const;
     bool ensure_dir();
+    bool read_text(const std::string& name, std::string& text) const;
 
     std::string dir_;
 };

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "main/game.h"
 #include "platform/config_store.h"
@@ -21,10 +23,67 @@ ConfigValue list_of(const Set& keys) {
     return ConfigValue::of_list(std::move(out));
 }
 
-// The sections the game writes; a file with none of them is not a save.
+struct SectionKeys {
+    const char* name;
+    std::vector<const char*> keys;
+};
+// The sections the game writes and their keys.
+const std::vector<SectionKeys>& save_sections() {
+    static const std::vector<SectionKeys> all = {
+        {"progress", {"chaos", "stickers", "best", "rounds", "goals", "stars_ever", "aisle_best", "aisle", "trips",
+                      "trip_best", "eggs", "aisles_played", "synergies"}},
+        {"badges", {"earned"}},
+        {"daily", {"date", "score", "best", "streak", "streak_best"}},
+        {"settings", {"lefty", "sound", "haptics", "shake", "colourblind", "calm", "one_thumb", "big_text"}},
+        {"online", {"on", "player", "name"}},
+        {"meta", {"version"}},
+        {"shop", {"owned", "outfit", "perk"}},
+    };
+    return all;
+}
+
+bool known_section(const std::string& name) {
+    for (const SectionKeys& s : save_sections())
+        if (name == s.name) return true;
+    return false;
+}
+
+// A file with none of the game's sections is not a save.
 bool looks_like_save(const Config& c) {
-    for (const char* s : {"progress", "badges", "daily", "settings", "online", "meta", "shop"})
-        if (c.has_section(s)) return true;
+    for (const SectionKeys& s : save_sections())
+        if (c.has_section(s.name)) return true;
+    return false;
+}
+
+// One damaged byte in a header renames its section. When a section is missing and exactly one
+// stranger holds its keys, those keys are the missing section's.
+void adopt_renamed_sections(Config& c) {
+    for (const SectionKeys& want : save_sections()) {
+        if (c.has_section(want.name)) continue;
+        const Config::Section* found = nullptr;
+        int candidates = 0;
+        for (const auto& [name, sec] : c.sections()) {
+            if (known_section(name)) continue;
+            bool shares = false;
+            for (const auto& entry : sec)
+                for (const char* k : want.keys) shares = shares || entry.first == k;
+            if (shares) {
+                found = &sec;
+                ++candidates;
+            }
+        }
+        if (candidates != 1) continue;
+        const Config::Section copy = *found;
+        for (const auto& [k, v] : copy) c.set(want.name, k, v);
+    }
+}
+
+// Neither file loads: keep what still reads from the newer one, the older if the newer gives nothing.
+bool salvage_save(ConfigStore& store, Config& c) {
+    const char* order[] = {SAVE, SAVE_BAK};
+    if (store.modified(SAVE_BAK) > store.modified(SAVE)) std::swap(order[0], order[1]);
+    for (const char* name : order)
+        if (store.salvage(name, c) && looks_like_save(c)) return true;
     return false;
 }
 }  // namespace
@@ -93,7 +152,9 @@ void Game::load_game() {
         save_damaged = pf.config->exists(SAVE);
         ok = pf.config->load(SAVE_BAK, c) && looks_like_save(c);
     }
+    if (!ok) ok = salvage_save(*pf.config, c);
     if (!ok) return;
+    adopt_renamed_sections(c);
 
     total_chaos = clamp_int(c.get_int("progress", "chaos", 0));
     stickers = clamp_int(c.get_int("progress", "stickers", 0));

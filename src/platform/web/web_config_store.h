@@ -15,6 +15,8 @@ public:
     bool exists(const std::string& name) const override { return files_.exists(name); }
     bool remove(const std::string& name) override { return changed(files_.remove(name)); }
     bool rename(const std::string& from, const std::string& to) override { return changed(files_.rename(from, to)); }
+    bool salvage(const std::string& name, Config& out) override { return files_.salvage(name, out); }
+    long long modified(const std::string& name) const override { return files_.modified(name); }
 
     // Writes the directory back to IndexedDB when anything changed since the last time.
     void persist_if_changed();

@@ -1,0 +1,34 @@
+// Any bytes as save.cfg: parsing and salvage never crash, and what either keeps writes back as a file
+// that parses to the same keys. (The parser keeps keys sorted, so text compares after one more trip.)
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "platform/toml_config_store.h"
+#include "platform/toml_salvage.h"
+
+namespace {
+std::size_t keys(const Config& c) {
+    std::size_t n = 0;
+    for (const auto& entry : c.sections()) n += 1 + entry.second.size();
+    return n;
+}
+
+void round_trip(const Config& cfg) {
+    if (cfg.empty()) return;
+    Config once, twice;
+    if (!TomlConfigStore::parse(TomlConfigStore::to_toml(cfg), once)) std::abort();
+    if (keys(once) != keys(cfg)) std::abort();
+    const std::string text = TomlConfigStore::to_toml(once);
+    if (!TomlConfigStore::parse(text, twice) || TomlConfigStore::to_toml(twice) != text) std::abort();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    Config cfg;
+    if (TomlConfigStore::parse(text, cfg)) round_trip(cfg);
+    round_trip(salvage_toml(text));
+    return 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+#include "platform/config.h"
+
+// What can still be read from a damaged TOML file, line by line: section headers and key lines that
+// parse on their own, and multi-line values whose lines parse together. Keys under a header that does
+// not read go to a section of their own, never into a neighbour's.
+Config salvage_toml(const std::string& text);
