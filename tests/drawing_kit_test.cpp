@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "crude/art.h"
@@ -36,6 +37,25 @@ TEST(DrawingKit, HashReproducesItsWorkedValues) {
         float v = rnd(i * 37, i % 11);
         ASSERT_GE(v, 0.0f);
         ASSERT_LT(v, 1.0f);
+    }
+}
+
+TEST(DrawingKit, RememberedHashesNeverOutliveTheirBoilOrKey) {
+    // The kit remembers hashes between frames; every answer must still be the plain formula's,
+    // across boil ticks, salts that share slots and more keys than it can hold.
+    auto plain = [](int i, int salt) {
+        double s = static_cast<double>(boil) * 31.0 + static_cast<double>(salt);
+        double x = std::sin(static_cast<double>(i) * 12.9898 + s * 78.233) * 43758.5453;
+        return std::min(static_cast<float>(x - std::floor(x)), 0.99999994f);
+    };
+    for (int b : {5, 6, 5, -2, 5}) {
+        BoilScope scope(b);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int k = 0; k < 20000; ++k) {
+                int i = k % 211, salt = k / 211 - 40;
+                ASSERT_EQ(rnd(i, salt), plain(i, salt)) << "boil " << b << " i " << i << " salt " << salt;
+            }
+        }
     }
 }
 

@@ -1,9 +1,13 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "app/first_frame_watch.h"
 #include "app/game_adapter.h"
 #include "app/headless_run.h"
 #include "app/options.h"
@@ -13,6 +17,7 @@
 
 namespace {
 int run_window(const Options& o) {
+    FirstFrameWatch first(FirstFrameWatch::Clock::now());
     SdlWindow window;
     window.date_override = o.date;
     window.data_dir = o.data_dir;
@@ -33,11 +38,22 @@ int run_window(const Options& o) {
     g.seeded = o.seed.has_value();
     g.seed = o.seed.value_or(0);
     g.font_path = SKRUMBLE_FONT_PATH;
+    double before_startup = first.since_start();
     g.startup();
+    double startup_us = first.since_start() - before_startup;
     if (!o.aisle.empty() && !aisle_playable(g, o.aisle)) return 2;
     if (!o.aisle.empty()) g.aisle = o.aisle;
     GameAdapter entry(g);
-    window.run(entry);
+    window.run(entry, o.bench ? &first : nullptr);
+    if (o.bench) {
+        // The window's side of start-up: opening it, the game's start-up, the first frame.
+        nlohmann::ordered_json j;
+        j["event"] = "bench";
+        j["window"] = true;
+        j["startup_us"] = startup_us;
+        j["first_frame_us"] = first.first_frame_us();
+        std::cout << j.dump() << std::endl;
+    }
     return 0;
 }
 }  // namespace

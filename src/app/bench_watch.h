@@ -22,6 +22,15 @@ private:
     const RoundWatch& rounds_;
     FrameStats update_cost_, draw_cost_, raster_cost_;
     std::vector<double> second_;
+    std::vector<long long> second_allocs_;
     int busy_sec_ = -1, busiest_at_ = -1;
     double busiest_p99_ = 0.0;
+    double busiest_allocs_mean_ = 0.0;
+    long long busiest_allocs_max_ = 0;
+    // Play frames after the first second, and the most any of them allocated.
+    double play_us_ = 0.0;
+    long long play_frames_ = 0;
+    long long settled_frames_ = 0, settled_allocs_ = 0, settled_allocs_max_ = 0;
+
+    void close_second();
 };

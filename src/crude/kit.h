@@ -32,9 +32,17 @@ float rnd(int i, int salt);
 Pts wob(const Pts& pts, float amp, int salt);
 // Ellipse outline: 8 to 28 points, the first right of the centre, running clockwise.
 Pts ring(Vec2 c, float rx, float ry);
-Pts pts(std::initializer_list<Vec2> list);
+// The same into reused buffers, so a frame allocates nothing: the result stays valid only
+// until the next call of the same function.
+void wob_into(const Vec2* p, int n, float amp, int salt, Pts& out);
+const Pts& wobbled(const Vec2* p, int n, float amp, int salt);
+void ring_into(Vec2 c, float rx, float ry, Pts& out);
+const Pts& ring_pts(Vec2 c, float rx, float ry);
+// The points in one of a few reused buffers: pass them on or copy them, don't keep the reference.
+const Pts& pts(std::initializer_list<Vec2> list);
 
 void shape(Canvas& cv, const Pts& p, Color fill, float lw = 4.0f, float amp = 1.5f, int salt = 0);
+void shape(Canvas& cv, const Vec2* p, int n, Color fill, float lw, float amp, int salt);
 void blob(Canvas& cv, Vec2 c, float r, Color fill, float lw = 4.0f, int salt = 0);
 void oval(Canvas& cv, Vec2 c, float rx, float ry, Color fill, float lw = 4.0f, int salt = 0);
 void box(Canvas& cv, Rect r, Color fill, float lw = 4.0f, int salt = 0);

@@ -20,10 +20,11 @@ void mopbot(Canvas& cv, float spin, bool busy) {
 }
 
 void foot_ring(Canvas& cv, float rx, Color col, float width) {
-    Pts p = ring({0, 0}, rx, 0.4f * rx);
+    static Pts p;
+    ring_into({0, 0}, rx, 0.4f * rx, p);
     // The repeated closing point wobbles on its own, so the loop's ends miss like one pen stroke.
     p.push_back(p.front());
-    cv.polyline(wob(p, 1.2f, 95), width, col, false);
+    cv.polyline(wobbled(p.data(), static_cast<int>(p.size()), 1.2f, 95), width, col, false);
 }
 
 float t_spark(int k) { return 0.7f * static_cast<float>(boil) + TAU * static_cast<float>(k) / 3.0f; }

@@ -17,7 +17,7 @@ void toddler(Canvas& cv, float walk, float belly, bool scream, bool sugar, Vec2 
     auto stink = [&] {
         if (belly < 100.0f) return;
         for (int k = 0; k < 3; ++k) {
-            Pts p(5);
+            static Pts p(5);
             for (int j = 0; j < 5; ++j) {
                 float fj = static_cast<float>(j), fk = static_cast<float>(k);
                 p[static_cast<size_t>(j)] = {-12 + 12 * fk + 4 * std::sin(1.6f * fj + 0.8f * b + fk),

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/alloc_count.h"
 #include "platform/game_entry.h"
 
 namespace {
@@ -23,6 +24,7 @@ bool FrameLoop::step() {
     if (host_.view_size(vw, vh)) game_.resize(vw, vh);
     FrameTimes f;
     f.dt = host_.elapsed();
+    const long long allocs = AllocCount::now();
     auto a = Clock::now();
     game_.frame(f.dt);
     auto b = Clock::now();
@@ -32,9 +34,11 @@ bool FrameLoop::step() {
     auto d = Clock::now();
     host_.end_draw();
     auto e = Clock::now();
+    f.allocs = AllocCount::now() - allocs;
     f.update_us = micros(a, b);
     f.draw_us = micros(c, d);
     f.raster_us = micros(b, c) + micros(d, e);
+    f.rasterised = host_.rasterised();
     for (FrameObserver* o : observers_) {
         if (!o->after_frame(f)) {
             done_ = true;

@@ -15,6 +15,8 @@ public:
     virtual void begin_draw() {}
     virtual void end_draw() {}
     virtual bool quitting() const { return false; }
+    // Whether the frame just drawn reached the pixels (a bench rasterises only a sample).
+    virtual bool rasterised() const { return true; }
     // The view size, for hosts that hand it to the game every frame (resize); false: the host
     // tells the game itself when it changes.
     virtual bool view_size(float& w, float& h) const {
@@ -30,6 +32,8 @@ struct FrameTimes {
     double update_us = 0.0;
     double draw_us = 0.0;
     double raster_us = 0.0;
+    bool rasterised = true;
+    long long allocs = 0;  // heap allocations from update to the end of drawing
 };
 
 // Watches the loop from outside (benches, traces, captures, the autopilot).

@@ -1,7 +1,7 @@
 // The restock crew: emptied sections are noticed, queued and refilled by staff
 // sent in from the nearest exit.
 #include <algorithm>
-#include <set>
+#include <vector>
 
 #include "content/pa_lines.h"
 #include "content/palette.h"
@@ -13,17 +13,24 @@ void Game::update_restock(float dt) {
     if (restock_scan > 0.0f) return;
     restock_scan = RESTOCK_SCAN;
 
-    // Items about to fall still stand.
-    std::map<int, int> standing;
-    for (const Item& it : items)
-        if (it.alive && it.shelf && it.sec >= 0) ++standing[it.sec];
-    std::set<int> held;
+    // Items about to fall still stand. Scratch kept between scans, so a scan allocates nothing.
+    static std::vector<int> standing, held;
+    standing.assign(sections.empty() ? 0 : static_cast<std::size_t>(sections.rbegin()->first) + 1, 0);
+    for (const Item& it : items) {
+        if (!it.alive || !it.shelf || it.sec < 0) continue;
+        if (static_cast<std::size_t>(it.sec) >= standing.size()) standing.resize(static_cast<std::size_t>(it.sec) + 1, 0);
+        ++standing[static_cast<std::size_t>(it.sec)];
+    }
+    held.clear();
     for (const Shopper& s : shoppers)
-        if (s.job >= 0) held.insert(s.job);
+        if (s.job >= 0 && std::find(held.begin(), held.end(), s.job) == held.end()) held.push_back(s.job);
 
     for (const auto& [sec, slots] : sections) {
-        if (held.count(sec) || std::find(restock_q.begin(), restock_q.end(), sec) != restock_q.end()) continue;
-        if (standing[sec] <= static_cast<int>(EMPTY_SHARE * static_cast<float>(slots.size()))) {
+        if (std::find(held.begin(), held.end(), sec) != held.end() ||
+            std::find(restock_q.begin(), restock_q.end(), sec) != restock_q.end())
+            continue;
+        int up = sec >= 0 ? standing[static_cast<std::size_t>(sec)] : 0;
+        if (up <= static_cast<int>(EMPTY_SHARE * static_cast<float>(slots.size()))) {
             empty_t[sec] += RESTOCK_SCAN;
             if (empty_t[sec] >= RESTOCK_WAIT) {
                 restock_q.push_back(sec);

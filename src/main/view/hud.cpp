@@ -53,9 +53,10 @@ void Game::draw_hud(bool live) {
     }
     if (stars < 3) {
         auto next = static_cast<std::size_t>(stars);
-        text(cv, {24, 88},
-             "next star: " + std::string(STAR_NAMES[next]) + " at " + commas(static_cast<long long>(STARS[next])), 22,
-             ACCENT);
+        static std::string next_line;  // reused, like the other HUD texts
+        next_line.assign("next star: ").append(STAR_NAMES[next]).append(" at ");
+        next_line += commas(static_cast<long long>(STARS[next]));
+        text(cv, {24, 88}, next_line, 22, ACCENT);
     } else {
         text(cv, {24, 88}, "ALL STARS! KEEP GOING!", 22, ACCENT);
     }
@@ -79,8 +80,9 @@ void Game::draw_hud(bool live) {
 
     float half = vw / 2.0f;
     mum_head(cv, {34, 160}, 1.2f, suspicion > 60.0f);
-    std::string label = "SUSPICION";
-    if (strikes > 0) label += std::string(" \xC2\xB7 count: ") + COUNT_WORDS[std::clamp(strikes, 1, 3) - 1];
+    static std::string label;
+    label.assign("SUSPICION");
+    if (strikes > 0) label.append(" \xC2\xB7 count: ").append(COUNT_WORDS[std::clamp(strikes, 1, 3) - 1]);
     bar({58, 146, half - 80, 28}, suspicion / 100.0f, RED, label);
     diaper(cv, {half + 22, 160}, 1.0f, 701);
     bool full = belly >= 100.0f;

@@ -52,7 +52,8 @@ void Game::draw_goal_chips() {
     Canvas& cv = *pf.canvas;
     float y = HUD_H + 8;
     for (const Goal& g : goals) {
-        std::string label(g.g.desc);
+        static std::string label;  // reused: the HUD allocates nothing in a steady frame
+        label.assign(g.g.desc);
         if (g.g.need > 1 && !g.done) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "  %d/%d", g.n, g.g.need);

@@ -74,7 +74,12 @@ void Game::draw_controls() {
 
 void Game::draw_hints() {
     Canvas& cv = *pf.canvas;
-    auto centred = [&](const char* s, float y, float size, Color col) { text(cv, {0, y}, s, size, col, vw); };
+    // One reused string, so the hints allocate nothing frame after frame.
+    static std::string line_buf;
+    auto centred = [&](std::string_view s, float y, float size, Color col) {
+        line_buf.assign(s);
+        text(cv, {0, y}, line_buf, size, col, vw);
+    };
     const std::string& st = mum.state;
     if (tut) {
         if (elapsed < 4.0f) {
@@ -82,8 +87,8 @@ void Game::draw_hints() {
         } else if (stats.get("topples") == 0 && tut_sec >= 0 && st != "warn" && st != "look") {
             draw_tut_arrow();
         }
-        if (tut_looks == 1 && st == "warn") text(cv, {0, WARN_Y + 80}, std::string(TUT_FREEZE), 38, YELLOW, vw);
-        if (tut_looks == 1 && st == "look") text(cv, {0, WARN_Y + 80}, std::string(TUT_PRACTICE), 26, WHITE, vw);
+        if (tut_looks == 1 && st == "warn") centred(TUT_FREEZE, WARN_Y + 80, 38, YELLOW);
+        if (tut_looks == 1 && st == "look") centred(TUT_PRACTICE, WARN_Y + 80, 26, WHITE);
     } else if (rounds_played < 3 && elapsed < 6.0f) {
         centred("PUSH INTO SHELVES. FREEZE WHEN MUM LOOKS.", vh - 330, 28, WHITE);
     }
@@ -120,5 +125,6 @@ void Game::draw_tut_arrow() {
     Vec2 side = Vec2{-face.y, face.x} * 22.0f;
     crude::tri(cv, tip, tip + face * 30.0f + side, tip + face * 30.0f - side, YELLOW, 4.0f, 890);
     rod(cv, tip + face * 26.0f, back, 14.0f, YELLOW, 891);
-    text(cv, {0, 334}, std::string(TUT_PUSH), 34, YELLOW, vw);
+    static std::string push_line(TUT_PUSH);
+    text(cv, {0, 334}, push_line, 34, YELLOW, vw);
 }

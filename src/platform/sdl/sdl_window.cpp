@@ -114,10 +114,11 @@ Platform SdlWindow::platform() {
     return p;
 }
 
-void SdlWindow::run(GameEntry& game) {
+void SdlWindow::run(GameEntry& game, FrameObserver* watch) {
     last_count_ = SDL_GetPerformanceCounter();
     FrameLoop loop(game, *this);
     if (net) loop.between([this] { net->pump(); });
+    if (watch) loop.watch(*watch);
     loop.run();
 }
 

@@ -32,8 +32,8 @@ public:
     // False with a reason when no window can be opened (no display, for instance).
     bool open(std::string& error);
     Platform platform();
-    // Runs frames until the game or the window asks to quit.
-    void run(GameEntry& game);
+    // Runs frames until the game or the window asks to quit; watch, if given, sees every frame.
+    void run(GameEntry& game, FrameObserver* watch = nullptr);
 
     void pump(GameEntry& game) override;
     float elapsed() override;

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/alloc_count.h"
+#include "platform/frame_loop.h"
+#include "platform/game_entry.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/soft_screen.h"
+
+namespace {
+// Stands in for allocations the game makes while updating and drawing.
+struct CountingEntry final : GameEntry {
+    int frame_allocs = 0, draw_allocs = 0;
+    void startup() override {}
+    void frame(float) override { AllocCount::n += frame_allocs; }
+    void draw() override { AllocCount::n += draw_allocs; }
+    void on_input(const InputEvent&) override {}
+    void on_lifecycle(Lifecycle) override {}
+    void resize(float, float) override {}
+    bool quit_requested() const override { return false; }
+    std::string probe() const override { return "{}"; }
+};
+
+struct Recorder final : FrameObserver {
+    std::vector<FrameTimes> seen;
+    int stop_after = 0;
+    bool after_frame(const FrameTimes& f) override {
+        seen.push_back(f);
+        AllocCount::n += 100;  // an observer's own allocations are not the frame's
+        return static_cast<int>(seen.size()) < stop_after;
+    }
+};
+}  // namespace
+
+TEST(BenchFrames, SampledRasteringAndPerFrameAllocations) {
+    SoftScreen screen(16, 16);
+    ASSERT_TRUE(screen.ok());
+    HeadlessDevice device;
+    HeadlessHost host(screen, device, 1.0f / 60.0f);
+    host.sample_raster(4);
+    CountingEntry game;
+    game.frame_allocs = 2;
+    game.draw_allocs = 3;
+    FrameLoop loop(game, host);
+    Recorder rec;
+    rec.stop_after = 9;
+    loop.watch(rec);
+    loop.run();
+
+    ASSERT_EQ(rec.seen.size(), 9u);
+    for (std::size_t k = 0; k < rec.seen.size(); ++k) {
+        EXPECT_EQ(rec.seen[k].rasterised, k % 4 == 0) << "frame " << k;
+        EXPECT_EQ(rec.seen[k].allocs, 5) << "frame " << k;
+    }
+}
