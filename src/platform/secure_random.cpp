@@ -1,6 +1,7 @@
 #include "platform/secure_random.h"
 
 #include <sys/random.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,10 @@
 
 std::string secure_random_hex(int n) {
     std::vector<uint8_t> buf(static_cast<size_t>(n));
+#ifdef __EMSCRIPTEN__
+    // The browser's crypto.getRandomValues, behind getentropy.
+    if (getentropy(buf.data(), buf.size()) != 0) return "";
+#else
     size_t got = 0;
     while (got < buf.size()) {
         ssize_t r = getrandom(buf.data() + got, buf.size() - got, 0);
@@ -22,6 +27,7 @@ std::string secure_random_hex(int n) {
         std::fclose(f);
         if (got < buf.size()) return "";
     }
+#endif
     static const char* HEX = "0123456789abcdef";
     std::string out;
     for (uint8_t b : buf) {
