@@ -127,7 +127,8 @@ TEST(Canvas, TextKeepsDrawingWhenTheGlyphCacheFillsUp) {
     // Big glyphs at many sizes overflow every cache page within one frame, so one is emptied.
     p.draw(0, [](Canvas& cv) {
         for (int size = 100; size < 300; size += 4)
-            cv.text("WmQ@MW#%&BDGHKNOU", {0, 300}, float(size), {0, 0, 0, 0.01f});
+            cv.text("WmQ@MW#%&BDGHKNOU", {0, 300}, float(size), {0, 0, 0, 0.01f}, TextAlign::Left, 6.0f,
+                    {0, 0, 0, 0.01f});
         cv.text("Aisle", {20, 150}, 80, {0, 0, 1, 1});
     });
     EXPECT_GT(p.screen.canvas().stats().glyph_resets, 0);
@@ -170,4 +171,27 @@ TEST(Canvas, TextOutlinesReachTheirWidthBeyondTheFill) {
     }
     EXPECT_EQ(row[first_white - 12], PAPER_GREY);
     EXPECT_EQ(row[last_white + 12], PAPER_GREY);
+}
+
+TEST(Canvas, PreparedTextPopsInWithoutRenderingAGlyph) {
+    Paper p(400, 200);
+    const std::string chars = "POP! nom";
+    bool ready = false;
+    int frames = 0;
+    while (!ready && frames < 50) {
+        p.draw(0, [&](Canvas& cv) { ready = cv.prepare_text(chars, 44, 9, true); });
+        ++frames;
+    }
+    ASSERT_TRUE(ready);
+    const long long before = p.screen.canvas().glyphs_rendered();
+    // The pop-in: from a fifth of its size, past full size, back to rest.
+    for (float sc : {0.2f, 0.35f, 0.6f, 0.9f, 1.2f, 1.0f})
+        p.draw(0, [&](Canvas& cv) {
+            CanvasFrame f(cv, {200, 120}, 0.1f, sc, sc);
+            cv.text("nom POP!", {0, 0}, 44, {1, 1, 1, 1}, TextAlign::Centre, 9.0f, {0, 0, 0, 1});
+        });
+    EXPECT_EQ(p.screen.canvas().glyphs_rendered(), before);
+    // Text it was not asked about still renders as it comes.
+    p.draw(0, [](Canvas& cv) { cv.text("Q", {20, 100}, 44, {1, 1, 1, 1}); });
+    EXPECT_GT(p.screen.canvas().glyphs_rendered(), before);
 }

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "app/autopilot.h"
 #include "content/mum_list.h"
 #include "content/pa_lines.h"
 #include "content/palette.h"
+#include "content/pop_sizes.h"
 #include "test_game.h"
 
 TEST(Feedback, PaDropsALineOverAFreshOneUnlessForced) {
@@ -186,4 +192,26 @@ TEST(Feedback, TripLegsTickEveryFortySecondsAndTheFinaleStaysPut) {
     g.update_list(0.0f);
     EXPECT_EQ(g.list_i, 6);
     EXPECT_TRUE(g.pa.s.empty());
+}
+
+TEST(Feedback, PopsComeInTheSizesTheirGlyphsAreMadeReadyFor) {
+    // The glyph warm-up before a round covers the listed sizes only; a pop in another size
+    // would still draw, but stutter as it first pops in.
+    std::set<int> seen;
+    for (uint64_t seed : {3, 8}) {
+        TestRig rig(seed);
+        Game& g = rig.free_round();
+        g.screen = "play";
+        Autopilot bot(g, seed);
+        for (int f = 0; f < 60 * 45 && g.screen == "play"; ++f) {
+            g.frame(1.0f / 60.0f);
+            g.draw();
+            bot.step(1.0f / 60.0f);
+            for (const Pop& p : g.pops)
+                if (p.tag != "brown") seen.insert(p.size);
+        }
+    }
+    ASSERT_GT(seen.size(), 3u);
+    for (int size : seen)
+        EXPECT_NE(std::find(std::begin(POP_SIZES), std::end(POP_SIZES), size), std::end(POP_SIZES)) << size;
 }

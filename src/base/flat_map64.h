@@ -14,6 +14,7 @@ public:
         Slot* s = probe(key);
         return s->used ? &s->value : nullptr;
     }
+    const V* find(uint64_t key) const { return const_cast<FlatMap64*>(this)->find(key); }
     V& insert(uint64_t key, const V& value) {
         if ((size_ + 1) * 4 > slots_.size() * 3) regrow(slots_.size() * 2);
         Slot* s = probe(key);

@@ -653,6 +653,10 @@ public:
     // Flour, stink, scream rings, particles and fog.
     void draw_clouds(float y0, float y1);
     void bubble(Vec2 p, const std::string& s, float size, Color col = {1, 1, 1, 1});
+    // Gets the glyphs a round draws in its pops, stamps and bubbles ready, a few a frame, while
+    // no round is in play; true once all are.
+    bool prepare_round_text();
+    bool prepare_stamp_text(const std::string& chars);
     void draw_bubbles(Vec2 off);
     void draw_pop(const Pop& p, Vec2 off);
 

@@ -51,6 +51,12 @@ public:
                                float line_gap = 1.2f) = 0;
     // Advance width of s at that size, in units, without outline.
     virtual float measure(const std::string& s, float size) = 0;
+    // Gets the glyphs of chars ready to draw at that size and outline (and, for text that pops in,
+    // at the smaller sizes it passes through), a few glyphs a frame; true once all are. Draws nothing.
+    virtual bool prepare_text(const std::string& chars, float size, float outline = 0.0f, bool pops_in = false) {
+        (void)chars, (void)size, (void)outline, (void)pops_in;
+        return true;
+    }
 
     // Copies src (texture pixels) onto dst (units, under the transform), multiplied by tint.
     virtual void texture_region(TextureId tex, Rect src, Rect dst, Color tint = {1, 1, 1, 1}) = 0;

@@ -19,7 +19,13 @@ public:
     virtual bool loaded() const = 0;
     // nullptr when the page is full (call make_room and try again) or nothing can be rendered.
     virtual const Glyph* get(uint32_t cp, int px, int outline) = 0;
+    // Glyphs rendered so far.
+    virtual long long rendered() const = 0;
+    // Whether get would answer without rendering.
+    virtual bool has(uint32_t cp, int px, int outline) const = 0;
     virtual bool full() const = 0;
+    // Whether make_room would open a fresh page rather than empty one.
+    virtual bool can_grow() const = 0;
     // Opens a fresh page, or empties the older one (true then: its glyphs are gone, so geometry
     // drawn from it must be flushed first).
     virtual bool make_room() = 0;

@@ -9,6 +9,8 @@
 namespace {
 constexpr float TAU = 6.28318531f;
 constexpr int MAX_PX = 320;
+// About a millisecond and a half of glyph rendering.
+constexpr int PREPARE_GLYPHS_PER_FRAME = 64;
 
 // Next code point of UTF-8 text; malformed bytes come out as '?'.
 uint32_t next_cp(std::string_view s, size_t& i) {
@@ -25,6 +27,23 @@ uint32_t next_cp(std::string_view s, size_t& i) {
 }
 
 int px_size(float size) { return std::clamp(static_cast<int>(std::lround(size)), 2, MAX_PX); }
+
+// The smallest of rest, rest / 2, rest / 4 ... that is still at least want: text shrunk by its
+// transform (popping in) is drawn from a few sizes and never minified more than twofold.
+constexpr float MIN_LEVEL_PX = 6.0f;
+float shrunk_level(float rest, float want) {
+    float level = rest;
+    while (level * 0.5f >= want && level * 0.5f >= MIN_LEVEL_PX) level *= 0.5f;
+    return level;
+}
+
+// Outline widths are bucketed like the sizes, and scale with them: k is the transform's scale
+// in output pixels, px the bitmap size.
+int outline_px(float outline, float size, int px, float k) {
+    float bucket = static_cast<float>(px) / std::max(size * k, 1.0f);
+    int o = std::max(1, static_cast<int>(std::lround(outline * k * bucket)));
+    return std::min(o, 64);
+}
 
 // Bitmap sizes for text as it lands on screen. Zooming stamps and pop-ups pass through
 // dozens of sizes; above small sizes they share buckets a few percent apart, so the cache
@@ -46,6 +65,7 @@ void TessCanvas::begin_frame(float scale, Vec2 offset) {
     base_ = Xf{scale, 0, 0, scale, offset.x, offset.y};
     stack_.assign(1, base_);
     dl_.clear();
+    prepare_left_ = PREPARE_GLYPHS_PER_FRAME;
 }
 
 void TessCanvas::set_pixel_ratio(float r) {
@@ -210,8 +230,31 @@ int TessCanvas::glyph_px(float size) const {
     const float want = size * scale, rest = size * base;
     if (base <= 0.0f || std::fabs(scale - base) <= 0.01f * base) return raster_px(want);
     if (want >= rest) return raster_px(rest);
-    const float q = std::max(1.0f, std::floor(rest / 4.0f));
-    return raster_px(std::ceil(want / q) * q);
+    return raster_px(shrunk_level(rest, want));
+}
+
+bool TessCanvas::prepare_text(const std::string& chars, float size, float outline, bool pops_in) {
+    if (!tessellate_ || !glyphs_->loaded() || size <= 0.0f || base_.a == 0.0f) return true;
+    const float k = std::fabs(base_.a) * ratio_;
+    const float rest = size * k;
+    bool ready = true;
+    for (float level = rest;; level *= 0.5f) {
+        const int px = raster_px(level);
+        const int o = outline > 0.0f ? outline_px(outline, size, px, k) : 0;
+        for (size_t i = 0; i < chars.size();) {
+            const uint32_t cp = next_cp(chars, i);
+            if (glyphs_->has(cp, px, o) && glyphs_->has(cp, px, 0)) continue;
+            if (prepare_left_ <= 0) return false;
+            // A fresh page may open, but none is emptied to make room: what is on screen matters more.
+            if (glyphs_->full() && (!glyphs_->can_grow() || glyphs_->make_room())) return false;
+            --prepare_left_;
+            glyphs_->get(cp, px, o);
+            if (o > 0) glyphs_->get(cp, px, 0);
+            ready = ready && glyphs_->has(cp, px, o);
+        }
+        if (!pops_in || level * 0.5f < MIN_LEVEL_PX) break;
+    }
+    return ready;
 }
 
 void TessCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px) {
@@ -265,13 +308,8 @@ void TessCanvas::text(const std::string& s, Vec2 pos, float size, Color fill, Te
         float w = measure_view(s, size);
         pos.x -= align == TextAlign::Centre ? w * 0.5f : w;
     }
-    if (outline > 0.0f && ink.a > 0.0f) {
-        // Outline widths are bucketed like the sizes, and scale with them.
-        float k = xf_scale() * ratio_;
-        float bucket = static_cast<float>(glyph_px(size)) / std::max(size * k, 1.0f);
-        int o = std::max(1, static_cast<int>(std::lround(outline * k * bucket)));
-        glyph_run(s, pos, size, ink, std::min(o, 64));
-    }
+    if (outline > 0.0f && ink.a > 0.0f)
+        glyph_run(s, pos, size, ink, outline_px(outline, size, glyph_px(size), xf_scale() * ratio_));
     if (fill.a > 0.0f) glyph_run(s, pos, size, fill, 0);
 }
 

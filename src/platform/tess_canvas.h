@@ -43,6 +43,7 @@ public:
     // neither pixels nor triangles (plain autopilot rounds).
     void set_tessellate(bool on) { tessellate_ = on; }
     const CanvasStats& stats() const { return stats_; }
+    long long glyphs_rendered() const { return glyphs_->rendered(); }
     // Output pixel to view unit under the frame's mapping.
     Vec2 to_view(Vec2 px) const;
 
@@ -60,6 +61,7 @@ public:
     float text_wrapped(const std::string& s, Vec2 pos, float width, float size, Color fill, TextAlign align,
                        float outline, Color ink, float line_gap) override;
     float measure(const std::string& s, float size) override;
+    bool prepare_text(const std::string& chars, float size, float outline = 0.0f, bool pops_in = false) override;
     void texture_region(TextureId tex, Rect src, Rect dst, Color tint) override;
 
 protected:
@@ -98,5 +100,7 @@ private:
     float measure_view(std::string_view s, float size);
     // Pixel size of the glyph bitmaps for text of that size under the current transform.
     int glyph_px(float size) const;
+    // Glyphs prepare_text may still render this frame.
+    int prepare_left_ = 0;
     void glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px);
 };

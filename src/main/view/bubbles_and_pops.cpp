@@ -1,8 +1,10 @@
 // Speech bubbles over shoppers, staff, Mum and Dad, and the floating pop-up texts.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "content/palette.h"
+#include "content/pop_sizes.h"
 #include "content/store_layout.h"
 #include "crude/kit.h"
 #include "main/game.h"
@@ -12,6 +14,11 @@ using namespace crude;
 
 namespace {
 constexpr Color STAFF_BLUE = hex(0xc7e9ff);
+// Who says things in bubbles, at what size; big text grows bubbles and pops alike.
+constexpr float SHOPPER_SAYS = 22.0f, MARK_SAYS = 30.0f, MOP_SAYS = 20.0f, MUM_SAYS = 24.0f, DAD_SAYS = 24.0f,
+                CASHIER_SAYS = 26.0f;
+constexpr float BIG_BUBBLE = 1.3f, BIG_POP = 1.25f;
+constexpr float POP_OUTLINE = 9.0f;
 constexpr Color MUM_PINK = hex(0xffd2e9);
 // How far inside the view's edges a pop or a bubble is kept.
 constexpr float VIEW_MARGIN = 6.0f;
@@ -27,7 +34,7 @@ float shift_into(float lo, float hi, float min_v, float max_v) {
 
 void Game::bubble(Vec2 p, const std::string& s, float size, Color col) {
     Canvas& cv = *pf.canvas;
-    if (big_text) size = std::floor(size * 1.3f);
+    if (big_text) size = std::floor(size * BIG_BUBBLE);
     float w = cv.measure(s, size) + 24.0f;
     // Never leaves the world's width, even for the shopper at the wall.
     float x = std::max(6.0f, std::min(p.x - w / 2.0f, WORLD_W - w - 6.0f));
@@ -46,14 +53,14 @@ void Game::draw_bubbles(Vec2 off) {
     for (const Shopper& s : shoppers) {
         if (s.state == "gone") continue;
         Vec2 p = s.p + Vec2{0, -116};
-        if (s.say_t > 0.0f) bubble(p, s.say, 22, WHITE);
-        else if (s.state == "tattle") bubble(p, "!", 30, YELLOW);
-        else if (s.notice > 0.0f) bubble(p, "?", 30, WHITE);
+        if (s.say_t > 0.0f) bubble(p, s.say, SHOPPER_SAYS, WHITE);
+        else if (s.state == "tattle") bubble(p, "!", MARK_SAYS, YELLOW);
+        else if (s.notice > 0.0f) bubble(p, "?", MARK_SAYS, WHITE);
     }
-    if (mop.say_t > 0.0f) bubble(mop.p + Vec2{0, -50}, mop.say, 20, STAFF_BLUE);
-    if (mum.line_t > 0.0f) bubble(mum.p + Vec2{0, -180}, mum.line, 24, MUM_PINK);
-    if (dad.present && dad.say_t > 0.0f) bubble(DAD_P + Vec2{0, -130}, dad.say, 24, STAFF_BLUE);
-    if (aisle == "checkout" && cashier.say_t > 0.0f) bubble(CASHIER_P + Vec2{0, -110}, cashier.say, 26, YELLOW);
+    if (mop.say_t > 0.0f) bubble(mop.p + Vec2{0, -50}, mop.say, MOP_SAYS, STAFF_BLUE);
+    if (mum.line_t > 0.0f) bubble(mum.p + Vec2{0, -180}, mum.line, MUM_SAYS, MUM_PINK);
+    if (dad.present && dad.say_t > 0.0f) bubble(DAD_P + Vec2{0, -130}, dad.say, DAD_SAYS, STAFF_BLUE);
+    if (aisle == "checkout" && cashier.say_t > 0.0f) bubble(CASHIER_P + Vec2{0, -110}, cashier.say, CASHIER_SAYS, YELLOW);
 }
 
 void Game::draw_pop(const Pop& p, Vec2 off) {
@@ -66,11 +73,11 @@ void Game::draw_pop(const Pop& p, Vec2 off) {
     }
     float a = std::clamp((p.life - pt) / 0.3f, 0.0f, 1.0f);
     if (a <= 0.0f) return;
-    float size = big_text ? std::floor(static_cast<float>(p.size) * 1.25f) : static_cast<float>(p.size);
+    float size = big_text ? std::floor(static_cast<float>(p.size) * BIG_POP) : static_cast<float>(p.size);
     Canvas& cv = *pf.canvas;
     // The turned box of the outlined text around its baseline centre, in view units.
     Vec2 c = off + p.p + Vec2{0, -50.0f * pt};
-    const float outline = 9.0f;
+    const float outline = POP_OUTLINE;
     const float hw = (cv.measure(p.s, size) / 2 + outline) * sc;
     const float up = (0.8f * size + outline) * sc, down = (0.3f * size + outline) * sc;
     const float cs = std::cos(p.rot), sn = std::sin(p.rot);
@@ -86,4 +93,27 @@ void Game::draw_pop(const Pop& p, Vec2 off) {
     }
     CanvasFrame f(cv, c, p.rot, sc, sc);
     cv.text(p.s, {0, 0}, size, at(p.col, a), TextAlign::Centre, outline, at(INK, a));
+}
+
+bool Game::prepare_round_text() {
+    // Pops at rest first, then stamps, the sizes pops pass through as they pop in, and what
+    // speaks in bubbles: the order in which a round most often needs them.
+    static const std::string printable = [] {
+        std::string all;
+        for (char c = ' '; c <= '~'; ++c) all += c;
+        return all;
+    }();
+    if (!pf.canvas) return true;
+    Canvas& cv = *pf.canvas;
+    auto pop_size = [this](int size) {
+        return big_text ? std::floor(static_cast<float>(size) * BIG_POP) : static_cast<float>(size);
+    };
+    for (int size : POP_SIZES)
+        if (!cv.prepare_text(printable, pop_size(size), POP_OUTLINE)) return false;
+    if (!prepare_stamp_text(printable)) return false;
+    for (int size : POP_SIZES)
+        if (!cv.prepare_text(printable, pop_size(size), POP_OUTLINE, true)) return false;
+    for (float size : {SHOPPER_SAYS, MOP_SAYS, MUM_SAYS, CASHIER_SAYS})
+        if (!cv.prepare_text(printable, big_text ? std::floor(size * BIG_BUBBLE) : size)) return false;
+    return true;
 }

@@ -2,6 +2,7 @@
 // stamps, the end-of-round stamp and the marker showing where Mum is.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "content/palette.h"
 #include "content/store_layout.h"
@@ -19,6 +20,10 @@ constexpr float MARKER_EDGE = 40.0f;
 // Widths of the centre stamp (600 × 130 turned by 0.08) and the end stamp (520 × 150 turned by 0.12).
 constexpr float STAMP_TURNED_W = 600.0f * 0.9968f + 130.0f * 0.0799f;
 constexpr float END_TURNED_W = 520.0f * 0.9928f + 150.0f * 0.1197f;
+// The centre stamp's line and the line under it, and the end stamp's one word.
+constexpr float STAMP_SIZE = 64.0f, STAMP_OUTLINE = 10.0f, STAMP_SUB_SIZE = 24.0f, STAMP_TEXT_W = 560.0f;
+constexpr float END_SIZE = 104.0f, END_OUTLINE = 12.0f;
+const std::string BUSTED = "BUSTED!", CHECKED_OUT = "CHECKOUT!";
 // Room for the outline and its wobble at either side.
 constexpr float STAMP_MARGIN = 16.0f;
 }  // namespace
@@ -34,8 +39,8 @@ void Game::draw_stamp() {
     float a = std::clamp((1.6f - s.t) / 0.3f, 0.0f, 1.0f);
     CanvasFrame f(cv, {vw / 2, 0.4f * vh}, -0.08f, sc, sc);
     box(cv, {-300, -70, 600, 130}, at(s.col, 0.92f * a), 6.0f, 735);
-    cv.text(s.s, {0, 8}, fit_size(s.s, 64, 560), at(WHITE, a), TextAlign::Centre, 10.0f, at(INK, a));
-    cv.text(s.sub, {0, 44}, fit_size(s.sub, 24, 560), at(INK, a), TextAlign::Centre);
+    cv.text(s.s, {0, 8}, fit_size(s.s, STAMP_SIZE, STAMP_TEXT_W), at(WHITE, a), TextAlign::Centre, STAMP_OUTLINE, at(INK, a));
+    cv.text(s.sub, {0, 44}, fit_size(s.sub, STAMP_SUB_SIZE, STAMP_TEXT_W), at(INK, a), TextAlign::Centre);
     int n = s.stars;
     for (int i = 0; i < n; ++i)
         star(cv, {(static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f) * 60.0f, -92}, 26.0f, at(YELLOW, a),
@@ -50,7 +55,14 @@ void Game::draw_end_stamp() {
     CanvasFrame f(cv, {vw / 2, 0.45f * vh}, -0.12f, sc, sc);
     bool busted = outcome == "busted";
     box(cv, {-260, -80, 520, 150}, busted ? RED : GREEN, 8.0f, 730);
-    cv.text(busted ? "BUSTED!" : "CHECKOUT!", {0, 30}, 104, WHITE, TextAlign::Centre, 12.0f, INK);
+    cv.text(busted ? BUSTED : CHECKED_OUT, {0, 30}, END_SIZE, WHITE, TextAlign::Centre, END_OUTLINE, INK);
+}
+
+bool Game::prepare_stamp_text(const std::string& chars) {
+    static const std::string end_words = BUSTED + CHECKED_OUT;
+    Canvas& cv = *pf.canvas;
+    return cv.prepare_text(chars, STAMP_SIZE, STAMP_OUTLINE) && cv.prepare_text(chars, STAMP_SUB_SIZE) &&
+           cv.prepare_text(end_words, END_SIZE, END_OUTLINE);
 }
 
 bool Game::mum_marker_spot(Vec2& at_p, bool& above) const {

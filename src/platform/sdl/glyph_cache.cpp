@@ -140,6 +140,8 @@ bool GlyphCache::place(const unsigned char* cov, int w, int h, Glyph& g) {
     return true;
 }
 
+bool GlyphCache::has(uint32_t cp, int px, int outline) const { return glyphs_.find(key(cp, px, outline)) != nullptr; }
+
 const Glyph* GlyphCache::get(uint32_t cp, int px, int outline) {
     const uint64_t k = key(cp, px, outline);
     if (const Glyph* known = glyphs_.find(k)) return known;
@@ -148,6 +150,7 @@ const Glyph* GlyphCache::get(uint32_t cp, int px, int outline) {
     if (!f) return nullptr;
     int minx = 0, maxx, miny, maxy, adv;
     if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) minx = 0;
+    ++rendered_;
     SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
     // Spaces and glyphs the font lacks draw nothing but still advance.
     if (!s) return &glyphs_.insert(k, Glyph{});

@@ -18,7 +18,7 @@ typedef struct _TTF_Font TTF_Font;
 class GlyphCache final : public GlyphSource {
 public:
     static constexpr int SIZE = 2048;
-    static constexpr int MAX_PAGES = 2;
+    static constexpr int MAX_PAGES = 3;
 
     explicit GlyphCache(SDL_Renderer* r);
     ~GlyphCache();
@@ -29,7 +29,10 @@ public:
     bool loaded() const override { return !data_.empty(); }
     // nullptr when the page is full (call make_room and try again) or nothing can be rendered.
     const Glyph* get(uint32_t cp, int px, int outline) override;
+    bool has(uint32_t cp, int px, int outline) const override;
     bool full() const override { return full_; }
+    long long rendered() const override { return rendered_; }
+    bool can_grow() const override { return static_cast<int>(pages_.size()) < MAX_PAGES; }
     // Opens a fresh page, or empties the older one (true then: its glyphs are gone, so
     // geometry drawn from it must be flushed first).
     bool make_room() override;
@@ -54,6 +57,7 @@ private:
     std::vector<uint32_t> argb_;
     int pen_x_ = 1, pen_y_ = 1, row_h_ = 0;
     bool full_ = false;
+    long long rendered_ = 0;
     bool ttf_inited_ = false;
 
     TTF_Font* font(int px);

@@ -149,6 +149,8 @@ bool StbGlyphs::rasterise(uint32_t cp, int px, int outline, std::vector<unsigned
     return true;
 }
 
+bool StbGlyphs::has(uint32_t cp, int px, int outline) const { return glyphs_.count(key(cp, px, outline)) > 0; }
+
 const Glyph* StbGlyphs::get(uint32_t cp, int px, int outline) {
     uint64_t k = key(cp, px, outline);
     auto it = glyphs_.find(k);
@@ -158,6 +160,7 @@ const Glyph* StbGlyphs::get(uint32_t cp, int px, int outline) {
     std::vector<unsigned char> cov;
     int w = 0, h = 0, ox = 0, oy = 0;
     // Spaces and glyphs the font lacks draw nothing but still advance.
+    ++rendered_;
     if (!rasterise(cp, px, outline, cov, w, h, ox, oy) || w + 2 > SIZE || h + 2 > SIZE)
         return &glyphs_.emplace(k, g).first->second;
     if (pen_x_ + w + 1 > SIZE) {

@@ -25,7 +25,10 @@ public:
     bool load(const std::string& path) override;
     bool loaded() const override { return font_ != nullptr; }
     const Glyph* get(uint32_t cp, int px, int outline) override;
+    bool has(uint32_t cp, int px, int outline) const override;
     bool full() const override { return full_; }
+    long long rendered() const override { return rendered_; }
+    bool can_grow() const override { return static_cast<int>(pages_.size()) < MAX_PAGES; }
     bool make_room() override;
     int advance(uint32_t cp, int px) override;
     int pages() const override { return static_cast<int>(pages_.size()); }
@@ -42,6 +45,7 @@ private:
     std::vector<unsigned char> rgba_;
     int pen_x_ = 1, pen_y_ = 1, row_h_ = 0;
     bool full_ = false;
+    long long rendered_ = 0;
 
     float scale(int px) const;
     bool new_page();
