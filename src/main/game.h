@@ -23,16 +23,12 @@
 #include "main/round/score_records.h"
 #include "main/round/shopper.h"
 #include "main/round/store.h"
+#include "main/shell/button_list.h"
 #include "platform/input_event.h"
 #include "platform/net_channel.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 
-// A registered tap target of the last drawn frame.
-struct ButtonHit {
-    Rect r;
-    std::string id;
-};
 
 class Game {
 public:
@@ -83,7 +79,7 @@ public:
     Vec2 joy_o;
     Vec2 joy_p;
     // brown_idx lives with the toddler's state below.
-    std::vector<ButtonHit> btns;
+    ButtonList btns;
     std::string btn_down;
     float btn_t = 0.0f;
     // How long the results screen has been up, counted by the frame update.
@@ -138,6 +134,8 @@ public:
     bool los(Vec2 a, Vec2 b) const;
     bool clear_path(Vec2 a, Vec2 b) const;
     std::vector<Vec2> route(Vec2 a, Vec2 b) const;
+    // The same into out, reusing its room: walkers re-route often.
+    void route_into(Vec2 a, Vec2 b, std::vector<Vec2>& out) const;
     void walk_route(Mum& w, float spd, float dt);
     void walk_route(Shopper& w, float spd, float dt);
     void walk_route(Mop& w, float spd, float dt);

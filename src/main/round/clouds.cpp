@@ -13,7 +13,7 @@ void Game::update_clouds() {
         for (Shopper& s : shoppers) {
             if (s.state == "flee" || s.state == "gone" || dist(s.p, c.p) > r) continue;
             s.state = "flee";
-            s.route = route(s.p, nearest_exit(s.p));
+            route_into(s.p, nearest_exit(s.p), s.route);
             say(s, rng.pick(EWW));
             add_chaos(40.0f * mult());
             if (++c.n == 4) goal_event("brown4");

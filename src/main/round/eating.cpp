@@ -36,7 +36,7 @@ void Game::eat_snacks() {
         stats["eaten"] += 1;
         chew_t = sticky ? 2.0f * CHEW : CHEW;
         goal_event("eat");
-        last_crime = "eating " + it.kind + " off the floor";
+        last_crime.assign("eating ").append(it.kind).append(" off the floor");
         goal_event("eat_" + it.kind);
         if (it.kind == "lolly") {
             brainfreeze_t = 1.0f;

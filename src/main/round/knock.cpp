@@ -1,5 +1,6 @@
 // An item knocked off its shelf or display: launch, score and feedback.
 #include <algorithm>
+#include <string>
 
 #include "content/items.h"
 #include "content/palette.h"
@@ -20,7 +21,8 @@ void Game::knock(Item& it, Vec2 push, bool quiet) {
     it.v = it.face * ahead + push * 0.55f + side * aside;
     // Loose produce is light: it flies further than anything on a display.
     if (aisle == "produce" && it.disp < 0) it.v *= 1.5f;
-    goal_event("k_" + it.kind);
+    static std::string knocked;  // reused: a knock allocates nothing
+    goal_event(knocked.assign("k_").append(it.kind));
     it.z = 22.0f;
     it.vz = static_cast<float>(rng.range(80.0, 200.0));
     it.spin = static_cast<float>(rng.range(-12.0, 12.0));
@@ -31,7 +33,7 @@ void Game::knock(Item& it, Vec2 push, bool quiet) {
     if (it.kind == "eggs") ++eggs_total;
     if (combo >= 20) award("combo20");
     if (combo >= 50) award("combo50");
-    last_crime = "knocking over the " + it.kind;
+    last_crime.assign("knocking over the ").append(it.kind);
     if (!run.empty()) run.best_combo = std::max(run.best_combo, combo);
 
     if (it.special) {

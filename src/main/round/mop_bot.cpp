@@ -25,7 +25,7 @@ void Game::update_mop(float dt) {
                 target = it.p;
             }
         }
-        mop.route = route(mop.p, target);
+        route_into(mop.p, target, mop.route);
     }
     // A target hard by a shelf can be nearer the shelf than the bot's body gets;
     // pressed against it, the bot gives up and picks anew instead of waiting there.

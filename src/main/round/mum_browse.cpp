@@ -44,7 +44,7 @@ void Game::mum_browse(float dt, Vec2 mp, float s0) {
     if (mum.route.empty()) {
         mum.pause -= dt;
         if (mum.pause <= 0.0f) {
-            mum.route = route(mp, mum_point());
+            route_into(mp, mum_point(), mum.route);
             mum.pause = static_cast<float>(rng.range(1.0, 3.0));
         }
     }

@@ -10,7 +10,7 @@ void Game::mum_hunt(float dt, Vec2 mp) {
     mum.timer -= dt;
     // Re-aim at the toddler four times a second.
     const bool beat = std::trunc(mum.timer * 4.0f) != std::trunc((mum.timer + dt) * 4.0f);
-    if (mum.route.empty() || beat) mum.route = route(mp, pp);
+    if (mum.route.empty() || beat) route_into(mp, pp, mum.route);
     walk_route(mum, finale ? MUM_CHASE_FINALE : MUM_CHASE, dt);
     if (los(mp, pp)) {
         Vec2 to = pp - mp;

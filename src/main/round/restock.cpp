@@ -56,7 +56,7 @@ void Game::send_gary(int sec) {
     s.ty = &shopper_type("Gary");
     s.p = e;
     s.state = "walk";
-    s.route = route(e, spot);
+    route_into(e, spot, s.route);
     s.dir = e.x < 0.0f ? Vec2{1, 0} : Vec2{-1, 0};
     s.salt = rng.integer() % 900;
     s.ph = static_cast<float>(rng.range(0.0, 6.0));

@@ -31,33 +31,42 @@ void follow(const Game& g, W& w, float spd, float dt) {
 }  // namespace
 
 std::vector<Vec2> Game::route(Vec2 a, Vec2 b) const {
-    if (clear_path(a, b)) return {b};
+    std::vector<Vec2> out;
+    route_into(a, b, out);
+    return out;
+}
+
+void Game::route_into(Vec2 a, Vec2 b, std::vector<Vec2>& out) const {
+    out.clear();
+    if (clear_path(a, b)) {
+        out.push_back(b);
+        return;
+    }
     float cy = CROSS_Y[0];
     for (float y : CROSS_Y)
         if (std::fabs(a.y - y) + std::fabs(b.y - y) < std::fabs(a.y - cy) + std::fabs(b.y - cy)) cy = y;
 
-    std::vector<Vec2> cand;
+    Vec2 cand[5];
+    int n = 0;
     if (std::fabs(a.y - cy) > 50.0f) {
         float ax = lane_clamp(a.x);
-        cand.push_back({ax, a.y});
-        cand.push_back({ax, cy});
+        cand[n++] = {ax, a.y};
+        cand[n++] = {ax, cy};
     }
     if (std::fabs(b.y - cy) > 50.0f) {
         float bx = lane_clamp(b.x);
-        cand.push_back({bx, cy});
-        cand.push_back({bx, b.y});
+        cand[n++] = {bx, cy};
+        cand[n++] = {bx, b.y};
     }
-    cand.push_back(b);
+    cand[n++] = b;
 
-    std::vector<Vec2> out;
     Vec2 prev = a;
-    for (Vec2 c : cand) {
-        if (dist(c, prev) <= 1.0f) continue;
-        out.push_back(c);
-        prev = c;
+    for (int k = 0; k < n; ++k) {
+        if (dist(cand[k], prev) <= 1.0f) continue;
+        out.push_back(cand[k]);
+        prev = cand[k];
     }
-    if (out.empty()) return {b};
-    return out;
+    if (out.empty()) out.push_back(b);
 }
 
 void Game::walk_route(Mum& w, float spd, float dt) { follow(*this, w, spd, dt); }

@@ -19,7 +19,7 @@ void Game::shopper_film(Shopper& s, float dt) {
         mum_say(MUM_FILM[rng.pick_index(MUM_FILM.size())]);
         say(s, "ok ok deleting");
         s.state = "flee";
-        s.route = route(s.p, nearest_exit(s.p));
+        route_into(s.p, nearest_exit(s.p), s.route);
         return;
     }
     if (s.timer > 0.0f) return;
@@ -34,5 +34,5 @@ void Game::shopper_film(Shopper& s, float dt) {
     pa_say(PA_VIRAL[rng.pick_index(PA_VIRAL.size())]);
     goal_event("viral");
     s.state = "leave";
-    s.route = route(s.p, nearest_exit(s.p));
+    route_into(s.p, nearest_exit(s.p), s.route);
 }

@@ -38,7 +38,7 @@ void Game::shopper_notice(Shopper& s, float dt) {
         return;
     }
     s.state = "tattle";
-    s.route = route(s.p, mum.p);
+    route_into(s.p, mum.p, s.route);
     say(s, "!");
     stats["spotted"] += 1;
     witnessed();
@@ -47,7 +47,7 @@ void Game::shopper_notice(Shopper& s, float dt) {
 
 void Game::shopper_tattle(Shopper& s, float spd, float dt) {
     // Mum keeps moving: re-aim twice a second.
-    if (static_cast<int>(s.life * 2.0f) != static_cast<int>((s.life + dt) * 2.0f)) s.route = route(s.p, mum.p);
+    if (static_cast<int>(s.life * 2.0f) != static_cast<int>((s.life + dt) * 2.0f)) route_into(s.p, mum.p, s.route);
     walk_route(s, spd * 1.5f, dt);
     if (dist(s.p, mum.p) > 70.0f) return;
     suspicion = std::min(100.0f, suspicion + s.ty->tattle);
@@ -59,5 +59,5 @@ void Game::shopper_tattle(Shopper& s, float spd, float dt) {
     mum_say(MUM_HEARD[rng.pick_index(MUM_HEARD.size())]);
     play("tattle");
     s.state = "leave";
-    s.route = route(s.p, nearest_exit(s.p));
+    route_into(s.p, nearest_exit(s.p), s.route);
 }

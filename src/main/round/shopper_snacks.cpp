@@ -42,6 +42,6 @@ void Game::tyler_hunt(Shopper& s, float dt) {
     if (s.seek <= 0.0f) {
         s.seek = 0.5f;
         s.state = "walk";
-        s.route = route(s.p, best->p);
+        route_into(s.p, best->p, s.route);
     }
 }

@@ -31,6 +31,6 @@ void Game::spawn_shopper() {
     s.p = exit;
     s.state = "walk";
     s.dir = exit.x < 0.0f ? Vec2{1, 0} : Vec2{-1, 0};
-    s.route = route(exit, dest);
+    route_into(exit, dest, s.route);
     shoppers.push_back(s);
 }

@@ -43,7 +43,7 @@ void Game::update_shopper(Shopper& s, float dt) {
         s.timer -= dt;
         if (s.timer <= 0.0f) {
             s.state = "walk";
-            s.route = route(s.p, next_spot(s));
+            route_into(s.p, next_spot(s), s.route);
             say(s, FORGOT[rng.pick_index(FORGOT.size())]);
         }
     } else if (s.state == "slip") {
@@ -55,7 +55,7 @@ void Game::update_shopper(Shopper& s, float dt) {
         if (s.timer <= 0.0f) {
             s.state = "walk";
             s.rot = 0.0f;
-            s.route = route(s.p, next_spot(s));
+            route_into(s.p, next_spot(s), s.route);
         }
     } else if (s.state == "film") {
         shopper_film(s, dt);
@@ -67,7 +67,7 @@ void Game::update_shopper(Shopper& s, float dt) {
             s.job = -1;
             s.life = std::min(s.life, 8.0f);
             s.state = "walk";
-            s.route = route(s.p, lane_point());
+            route_into(s.p, lane_point(), s.route);
         }
     } else if (s.state == "browse") {
         shopper_browse(s, dt);
@@ -100,7 +100,7 @@ void Game::shopper_browse(Shopper& s, float dt) {
     if (s.timer > 0.0f) return;
     if (s.life < 0.0f) {
         s.state = "leave";
-        s.route = route(s.p, nearest_exit(s.p));
+        route_into(s.p, nearest_exit(s.p), s.route);
         return;
     }
     s.state = "walk";
@@ -113,7 +113,7 @@ void Game::shopper_browse(Shopper& s, float dt) {
         dest = {lane_clamp(pp.x + ox), std::clamp(pp.y + oy, CROSS_Y[0], CROSS_Y[3])};
         say(s, std::string(ty.chat[rng.pick_index(ty.chat.size())]));
     }
-    s.route = route(s.p, dest);
+    route_into(s.p, dest, s.route);
 }
 
 // The route ran out while walking: start a job, walk a lap or stop to browse.
@@ -121,7 +121,7 @@ void Game::shopper_walked(Shopper& s) {
     if (s.job >= 0) {
         Vec2 spot = restock_spot(s.job);
         if (dist(s.p, spot) > 30.0f) {
-            s.route = route(s.p, spot);
+            route_into(s.p, spot, s.route);
             return;
         }
         s.state = "restock";
@@ -137,7 +137,7 @@ void Game::shopper_walked(Shopper& s) {
             ++s.laps;
             say(s, "Lap " + std::to_string(11 + s.laps) + "!");
         }
-        s.route = route(s.p, LAP[s.lap_i]);
+        route_into(s.p, LAP[s.lap_i], s.route);
         return;
     }
     s.state = "browse";

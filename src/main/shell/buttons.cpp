@@ -12,7 +12,7 @@ void Game::button(Rect r, const std::string& label, const std::string& id, bool 
     register_hit(r, id);
 }
 
-void Game::register_hit(Rect r, const std::string& id) { btns.push_back({r, id}); }
+void Game::register_hit(Rect r, const std::string& id) { btns.add(r, id); }
 
 std::string Game::hit_button(Vec2 pos) const {
     // Newest first: whatever was drawn on top takes the tap.

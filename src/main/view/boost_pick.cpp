@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "content/palette.h"
 #include "content/powers.h"
@@ -23,7 +24,10 @@ void Game::draw_pick() {
     char buf[32];
     std::snprintf(buf, sizeof buf, "COMBO x%d!", pick_combo);
     text(cv, {0, y}, buf, 64, YELLOW, vw);
-    text(cv, {0, y + 48}, std::string(PICK_TITLES[static_cast<std::size_t>(std::abs(pick_combo) % 4)]), 32, WHITE, vw);
+    // Reused, so the offer allocates nothing while it waits for a tap.
+    static std::string title, name, desc, hit, build;
+    title.assign(PICK_TITLES[static_cast<std::size_t>(std::abs(pick_combo) % 4)]);
+    text(cv, {0, y + 48}, title, 32, WHITE, vw);
 
     int i = 0;
     for (const std::string& id : picking) {
@@ -36,15 +40,17 @@ void Game::draw_pick() {
             Rect in = lr.grown(-6);
             Vec2 edge[4] = {{in.x, in.y}, {in.right(), in.y}, {in.right(), in.bottom()}, {in.x, in.bottom()}};
             cv.polyline(edge, 4, 3.0f, PURPLE, true);
-            std::string name(b.name);
+            name.assign(b.name);
             cv.text(name, {lr.x + 24, lr.y + 58}, fit_size(name, 40, r.w - 48), YELLOW);
-            text_lines(std::string(b.desc), {lr.x + 24, lr.y + 102}, r.w - 48, 26, WHITE, 2);
+            desc.assign(b.desc);
+            text_lines(desc, {lr.x + 24, lr.y + 102}, r.w - 48, 26, WHITE, 2);
         }
-        register_hit(r, "boost:" + id);
+        hit.assign("boost:").append(id);
+        register_hit(r, hit);
         ++i;
     }
     if (!boosts.empty()) {
-        std::string build = "Your build: ";
+        build.assign("Your build: ");
         for (std::size_t k = 0; k < boosts.size(); ++k) {
             if (k) build += ", ";
             build += boost_def(boosts[k]).name;

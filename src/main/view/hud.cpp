@@ -58,7 +58,8 @@ void Game::draw_hud(bool live) {
         next_line += commas(static_cast<long long>(STARS[next]));
         text(cv, {24, 88}, next_line, 22, ACCENT);
     } else {
-        text(cv, {24, 88}, "ALL STARS! KEEP GOING!", 22, ACCENT);
+        static const std::string all_stars = "ALL STARS! KEEP GOING!";
+        text(cv, {24, 88}, all_stars, 22, ACCENT);
     }
     draw_list_note({vw - 300, 10, 200, 84});
 

@@ -41,9 +41,9 @@ void Game::draw_list_note(Rect r) {
             cv.segment({b.right(), b.y}, {b.x, b.bottom()}, 3.0f, RED);
         }
     }
-    std::string now;
-    if (list_i >= n) now = "LAST: ...checkout!";
-    else now = (last ? "LAST: " : "now: ") + MUM_LIST[static_cast<std::size_t>(std::max(0, list_i))];
+    static std::string now;  // reused: the HUD allocates nothing in a steady frame
+    if (list_i >= n) now.assign("LAST: ...checkout!");
+    else now.assign(last ? "LAST: " : "now: ").append(MUM_LIST[static_cast<std::size_t>(std::max(0, list_i))]);
     Color col = last && static_cast<int>(4.0f * t) % 2 == 0 ? RED : INK;
     cv.text(now, {10, r.h - 9}, fit_size(now, 20, r.w - 16), col);
 }
@@ -86,12 +86,14 @@ void Game::draw_power_hud() {
         float left = def.t > 0.0f ? std::clamp(power_t / def.t, 0.0f, 1.0f) : 0.0f;
         if (left > 0.0f) cv.rect({x, y, 240 * left, 44}, at(def.col, 0.45f));
         outline_rect(cv, panel, 3.0f, def.col);
-        std::string name(def.name);
+        static std::string name;  // reused: the HUD allocates nothing in a steady frame
+        name.assign(def.name);
         cv.text(name, {x + 10, y + 31}, fit_size(name, 26, 220), WHITE);
         y += 52;
     }
+    static std::string name;
     for (const std::string& id : boosts) {
-        std::string name(boost_def(id).name);
+        name.assign(boost_def(id).name);
         float w = cv.measure(name, 18) + 16;
         cv.rect({vw - 10 - w, y, w, 26}, at(PURPLE, 0.75f));
         cv.text(name, {vw - 2 - w, y + 19}, 18, WHITE);
