@@ -92,7 +92,7 @@ Config salvage_toml(const std::string& text) {
             // Its text would not do: two damaged headers can write back as the same name.
             section = ok ? header_name(doc) : "";
             if (section.empty()) section = "damaged header on line " + std::to_string(i + 1);
-            cfg.section(section);
+            cfg.add_section(section);
             continue;
         }
         if (!ok || section.empty()) continue;
