@@ -136,3 +136,38 @@ TEST(Canvas, TextKeepsDrawingWhenTheGlyphCacheFillsUp) {
         for (int x = 20; x < 300; ++x) blue += p.at(x, y) == 0x0000ffu;
     EXPECT_GT(blue, 500);
 }
+
+TEST(Canvas, WobbledRingsFillEvenlyWithoutSeams) {
+    Paper p(100, 100);
+    std::vector<Vec2> ring;
+    for (int k = 0; k < 24; ++k) {
+        float a = 6.2831853f * k / 24;
+        float d = 30.0f + (k % 3 == 0 ? 3.0f : -2.0f);  // dented, so not convex
+        ring.push_back({50 + std::cos(a) * d, 50 + std::sin(a) * d});
+    }
+    p.draw(0, [&](Canvas& cv) { cv.fill_poly(ring, {0, 0, 0, 0.5f}); });
+    // Half-dark everywhere inside, with no seam or double layer where fan triangles meet.
+    const uint32_t half = p.at(50, 50);
+    EXPECT_NE(half, PAPER_GREY);
+    for (Vec2 q : {Vec2{50, 30}, Vec2{72, 50}, Vec2{35, 65}, Vec2{60, 56}, Vec2{44, 41}, Vec2{50, 76}})
+        EXPECT_EQ(p.at(int(q.x), int(q.y)), half) << q.x << "," << q.y;
+    EXPECT_EQ(p.at(50, 88), PAPER_GREY);
+}
+
+TEST(Canvas, TextOutlinesReachTheirWidthBeyondTheFill) {
+    Paper p(200, 120);
+    p.draw(0, [](Canvas& cv) { cv.text("l", {60, 100}, 90, {1, 1, 1, 1}, TextAlign::Left, 8.0f, {0, 0, 0, 1}); });
+    // Along the middle row: paper, then ink, then the white letter, then ink and paper again.
+    std::vector<uint32_t> row;
+    for (int x = 0; x < 200; ++x) row.push_back(p.at(x, 60));
+    int first_white = -1, last_white = -1;
+    for (int x = 0; x < 200; ++x)
+        if (row[x] == 0xffffffu) last_white = x, first_white = first_white < 0 ? x : first_white;
+    ASSERT_GE(first_white, 0);
+    for (int d = 3; d <= 6; ++d) {
+        EXPECT_EQ(row[first_white - d], 0x000000u) << d;
+        EXPECT_EQ(row[last_white + d], 0x000000u) << d;
+    }
+    EXPECT_EQ(row[first_white - 12], PAPER_GREY);
+    EXPECT_EQ(row[last_white + 12], PAPER_GREY);
+}

@@ -40,22 +40,31 @@ TEST(DrawingKit, HashReproducesItsWorkedValues) {
     }
 }
 
-TEST(DrawingKit, RememberedHashesNeverOutliveTheirBoilOrKey) {
-    // The kit remembers hashes between frames; every answer must still be the plain formula's,
-    // across boil ticks, salts that share slots and more keys than it can hold.
+TEST(DrawingKit, RememberedJittersNeverOutliveTheirBoilOrKey) {
+    // The kit remembers jitters between frames and works the next boil's out ahead; every point
+    // must still land where the plain formula puts it, across ticks forwards and back, salts
+    // that share slots and more keys than it can hold.
     auto plain = [](int i, int salt) {
         double s = static_cast<double>(boil) * 31.0 + static_cast<double>(salt);
         double x = std::sin(static_cast<double>(i) * 12.9898 + s * 78.233) * 43758.5453;
         return std::min(static_cast<float>(x - std::floor(x)), 0.99999994f);
     };
-    for (int b : {5, 6, 5, -2, 5}) {
+    const Vec2 from[7] = {{3, 4}, {5, 1}, {0, 0}, {-2, 8}, {9, 9}, {1, -6}, {4, 4}};
+    for (int b : {5, 6, 7, 5, -2, 5}) {
         BoilScope scope(b);
-        for (int pass = 0; pass < 2; ++pass) {
-            for (int k = 0; k < 20000; ++k) {
-                int i = k % 211, salt = k / 211 - 40;
-                ASSERT_EQ(rnd(i, salt), plain(i, salt)) << "boil " << b << " i " << i << " salt " << salt;
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int salt = -40; salt < 3000; ++salt) {
+                const Pts& got = wobbled(from, 7, 2.0f, salt);
+                for (int i = 0; i < 7; ++i) {
+                    Vec2 want = from[i] + Vec2{(plain(i, salt) - 0.5f) * 2.0f * 2.0f,
+                                               (plain(i + 101, salt) - 0.5f) * 2.0f * 2.0f};
+                    ASSERT_EQ(got[i].x, want.x) << "boil " << b << " i " << i << " salt " << salt;
+                    ASSERT_EQ(got[i].y, want.y) << "boil " << b << " i " << i << " salt " << salt;
+                }
             }
+            for (int f = 0; f < 8; ++f) boil_ahead();
         }
+        EXPECT_EQ(rnd(9, 2), plain(9, 2));
     }
 }
 

@@ -3,4 +3,7 @@
 namespace crude {
 // The wobble counter every outline re-jitters on; the shell advances it a few times a second.
 inline int boil = 0;
+// Works out ahead a share of the wobble values the next tick will ask for, so the frame where
+// `boil` ticks costs no more than the others. Called once a frame.
+void boil_ahead();
 }  // namespace crude

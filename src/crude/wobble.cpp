@@ -1,45 +1,97 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
+#include "base/turn_table.h"
 #include "crude/kit.h"
 
 namespace crude {
 
 namespace {
-double hash(int i, int salt) {
+double hash(int b, int i, int salt) {
     // Single precision gives other values; the whole hash stays in doubles.
-    double s = static_cast<double>(boil) * 31.0 + static_cast<double>(salt);
+    double s = static_cast<double>(b) * 31.0 + static_cast<double>(salt);
     double x = std::sin(static_cast<double>(i) * 12.9898 + s * 78.233) * 43758.5453;
     return x - std::floor(x);
 }
 
-// Hashes only change when `boil` ticks, so a frame mostly asks for values it asked for
-// last frame: keep them in a small direct-mapped table instead of calling sin again.
+float value(int b, int i, int salt) { return std::min(static_cast<float>(hash(b, i, salt)), 0.99999994f); }
+
+// A point's jitter, x and y in [-1, 1), under boil b.
+Vec2 jitter_at(int b, int i, int salt) {
+    return {(value(b, i, salt) - 0.5f) * 2.0f, (value(b, i + 101, salt) - 0.5f) * 2.0f};
+}
+
+// Jitters only change when `boil` ticks, so a frame mostly asks for the ones it asked for last
+// frame: keep them in a direct-mapped table instead of calling sin again. Each slot also holds
+// its jitter for the next boil, worked out ahead between ticks from the list of slots in use.
 struct Slot {
     int boil, salt, i;
-    float v;
+    Vec2 v;
+    int ahead_boil;
+    Vec2 ahead;
     bool used;
 };
-constexpr unsigned SLOTS = 8192;
+constexpr unsigned SLOTS = 16384;
 Slot slots[SLOTS];
+std::vector<unsigned> in_use = [] {
+    std::vector<unsigned> v;
+    v.reserve(SLOTS);
+    return v;
+}();
+std::size_t ahead_next = 0;
+int in_use_boil = 0;
+
+void note_in_use(unsigned at) {
+    if (in_use_boil != boil) {
+        in_use.clear();
+        ahead_next = 0;
+        in_use_boil = boil;
+    }
+    if (in_use.size() < SLOTS) in_use.push_back(at);
+}
+
+Vec2 jitter(int i, int salt) {
+    unsigned h = (static_cast<unsigned>(salt) * 2654435761u) ^ (static_cast<unsigned>(i) * 40503u);
+    const unsigned at = (h ^ (h >> 15)) & (SLOTS - 1);
+    Slot& s = slots[at];
+    if (s.used && s.salt == salt && s.i == i) {
+        if (s.boil == boil) return s.v;
+        if (s.ahead_boil == boil) {
+            s.boil = boil;
+            s.v = s.ahead;
+            note_in_use(at);
+            return s.v;
+        }
+    }
+    const Vec2 v = jitter_at(boil, i, salt);
+    s = Slot{boil, salt, i, v, boil, v, true};
+    note_in_use(at);
+    return v;
+}
 
 Pts wob_scratch, ring_scratch;
 }  // namespace
 
-float rnd(int i, int salt) {
-    unsigned h = (static_cast<unsigned>(salt) * 2654435761u) ^ (static_cast<unsigned>(i) * 40503u);
-    Slot& s = slots[(h ^ (h >> 15)) & (SLOTS - 1)];
-    if (s.used && s.boil == boil && s.salt == salt && s.i == i) return s.v;
-    float v = std::min(static_cast<float>(hash(i, salt)), 0.99999994f);
-    s = Slot{boil, salt, i, v, true};
-    return v;
+float rnd(int i, int salt) { return value(boil, i, salt); }
+
+void boil_ahead() {
+    if (in_use_boil != boil) return;
+    // About a fifth of what is in use each frame: all of it before the next tick at 60 frames a second.
+    const int next = boil + 1;
+    const std::size_t budget = in_use.size() / 5 + 16;
+    for (std::size_t k = 0; k < budget && ahead_next < in_use.size(); ++k) {
+        Slot& s = slots[in_use[ahead_next++]];
+        if (!s.used || s.boil != boil || s.ahead_boil == next) continue;
+        s.ahead = jitter_at(next, s.i, s.salt);
+        s.ahead_boil = next;
+    }
 }
 
 void wob_into(const Vec2* p, int n, float amp, int salt, Pts& out) {
     out.resize(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        out[static_cast<size_t>(i)] =
-            p[i] + Vec2{(rnd(i, salt) - 0.5f) * 2.0f * amp, (rnd(i + 101, salt) - 0.5f) * 2.0f * amp};
+    for (int i = 0; i < n; ++i) out[static_cast<size_t>(i)] = p[i] + jitter(i, salt) * amp;
 }
 
 Pts wob(const Pts& p, float amp, int salt) {
@@ -54,12 +106,11 @@ const Pts& wobbled(const Vec2* p, int n, float amp, int salt) {
 }
 
 void ring_into(Vec2 c, float rx, float ry, Pts& out) {
+    static const TurnTable turns(6.28318531f, 28);
     int n = std::clamp(static_cast<int>((rx + ry) * 0.35f), 8, 28);
     out.resize(static_cast<size_t>(n));
-    for (int k = 0; k < n; ++k) {
-        float a = 6.28318531f * static_cast<float>(k) / static_cast<float>(n);
-        out[static_cast<size_t>(k)] = c + Vec2{std::cos(a) * rx, std::sin(a) * ry};
-    }
+    const Vec2* dir = turns.of(n);
+    for (int k = 0; k < n; ++k) out[static_cast<size_t>(k)] = c + Vec2{dir[k].x * rx, dir[k].y * ry};
 }
 
 Pts ring(Vec2 c, float rx, float ry) {

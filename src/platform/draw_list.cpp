@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/turn_table.h"
+
 namespace {
 uint8_t to_u8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -27,6 +29,34 @@ bool inside_tri(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return cross(b - a, p - a) > -e && cross(c - b, p - b) > -e && cross(a - c, p - c) > -e;
 }
 }  // namespace
+
+// Writes straight into room made at the ends of the buffers, so a shape pays one size check.
+struct DrawList::Writer {
+    DrawVertex* v;
+    int* i;
+    int next;
+    int put(Vec2 p, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+        *v++ = {p.x, p.y, r, g, b, a, 0.0f, 0.0f};
+        return next++;
+    }
+    void tri(int a, int b, int c) {
+        i[0] = a;
+        i[1] = b;
+        i[2] = c;
+        i += 3;
+    }
+};
+
+DrawList::Writer DrawList::extend(int nv, int ni) {
+    if (batches.empty()) batches.push_back({0, static_cast<int>(idx.size()), 0});
+    const size_t v0 = vtx.size(), i0 = idx.size();
+    vtx.resize(v0 + static_cast<size_t>(nv));
+    idx.resize(i0 + static_cast<size_t>(ni));
+    batches.back().count += ni;
+    return Writer{vtx.data() + v0, idx.data() + i0, static_cast<int>(v0)};
+}
+
+int DrawList::cap_steps(float outer) { return std::clamp(static_cast<int>(outer * 0.6f) + 3, 4, 24); }
 
 void DrawList::clear() {
     vtx.clear();
@@ -99,6 +129,28 @@ bool DrawList::find_cross(const std::vector<Vec2>& p, int& ei, int& ej, Vec2& at
     return false;
 }
 
+bool DrawList::star_middle(const Vec2* p, int n, Vec2& middle) {
+    Vec2 sum{0, 0};
+    for (int i = 0; i < n; ++i) sum = sum + p[i];
+    const Vec2 k = sum / static_cast<float>(n);
+    // Every edge must turn the same way about k, by a clear margin ...
+    float sign = 0.0f;
+    int crossings = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vec2 a = p[i], b = p[(i + 1) % n];
+        const Vec2 e = b - a;
+        const float t = cross(e, k - a);
+        if (t * t <= 1e-6f * e.length_sq() * (k - a).length_sq()) return false;
+        if (sign == 0.0f) sign = t;
+        else if ((t > 0.0f) != (sign > 0.0f)) return false;
+        if ((a.y > k.y) != (b.y > k.y) && a.x + (k.y - a.y) / (b.y - a.y) * e.x > k.x) ++crossings;
+    }
+    // ... and go round it once: a loop wound twice is not a simple outline.
+    if (crossings != 1) return false;
+    middle = k;
+    return true;
+}
+
 bool DrawList::is_convex(const Vec2* p, int n) {
     // Every turn the same way and one full turn in all: no dent and no crossing.
     float sign = 0.0f, turned = 0.0f;
@@ -117,6 +169,14 @@ bool DrawList::is_convex(const Vec2* p, int n) {
 void DrawList::fill_concave(const Vec2* p, int n, Color c) {
     n = dedupe(p, n, true);
     if (n < 3) return;
+    // Wobbled rings and boxes are star-shaped about their middle: a fan from there is exact
+    // and linear, where clipping ears is quadratic or worse.
+    Vec2 middle;
+    if (star_middle(clean_.data(), n, middle)) {
+        tris_.clear();
+        fill_with_fringe(clean_.data(), n, c, &middle);
+        return;
+    }
     if (is_convex(clean_.data(), n)) {
         tris_.clear();
         for (int k = 1; k + 1 < n; ++k) {
@@ -227,7 +287,7 @@ void DrawList::triangulate(const Vec2* p, int n) {
     tris_.push_back(ring_[2]);
 }
 
-void DrawList::fill_with_fringe(const Vec2* p, int n, Color c) {
+void DrawList::fill_with_fringe(const Vec2* p, int n, Color c, const Vec2* middle) {
     const uint8_t r = to_u8(c.r), g = to_u8(c.g), b = to_u8(c.b), a = to_u8(c.a);
     float side = signed_area(p, n) < 0.0f ? -1.0f : 1.0f;
     norm_.resize(n);
@@ -235,19 +295,25 @@ void DrawList::fill_with_fringe(const Vec2* p, int n, Color c) {
         Vec2 d = (p[(i + 1) % n] - p[i]).unit();
         norm_[i] = Vec2{d.y, -d.x} * side;
     }
-    const int base = static_cast<int>(vtx.size());
     const float half = aa * 0.5f;
+    const int nt = static_cast<int>(tris_.size());
+    Writer w = extend(2 * n + (middle ? 1 : 0), nt + (middle ? 3 * n : 0) + 6 * n);
+    const int base = w.next;
     for (int i = 0; i < n; ++i) {
         Vec2 dm = miter(norm_[(i + n - 1) % n], norm_[i], 4.0f);
-        add(p[i] - dm * half, r, g, b, a);
-        add(p[i] + dm * half, r, g, b, 0);
+        w.put(p[i] - dm * half, r, g, b, a);
+        w.put(p[i] + dm * half, r, g, b, 0);
     }
-    for (size_t t = 0; t < tris_.size(); t += 3) tri(base + 2 * tris_[t], base + 2 * tris_[t + 1], base + 2 * tris_[t + 2]);
+    for (int t = 0; t < nt; t += 3) w.tri(base + 2 * tris_[t], base + 2 * tris_[t + 1], base + 2 * tris_[t + 2]);
+    if (middle) {
+        const int hub = w.put(*middle, r, g, b, a);
+        for (int i = 0; i < n; ++i) w.tri(hub, base + 2 * i, base + 2 * ((i + 1) % n));
+    }
     for (int i = 0; i < n; ++i) {
         int j = (i + 1) % n;
         int ii = base + 2 * i, jj = base + 2 * j;
-        tri(ii, jj, jj + 1);
-        tri(ii, jj + 1, ii + 1);
+        w.tri(ii, jj, jj + 1);
+        w.tri(ii, jj + 1, ii + 1);
     }
 }
 
@@ -281,41 +347,45 @@ void DrawList::stroke(const Vec2* p, int n, float width, Color c, bool closed, b
         Vec2 d = (q[(i + 1) % n] - q[i]).unit();
         norm_[i] = {-d.y, d.x};
     }
-    const int base = static_cast<int>(vtx.size());
+    const bool caps = !closed && round_caps;
+    const int k = cap_steps(outer);
+    Writer w = extend(4 * n + (caps ? 2 * (2 * k - 1) : 0), 18 * segs + (caps ? 18 * k : 0));
+    const int base = w.next;
     for (int i = 0; i < n; ++i) {
         Vec2 dm;
         if (closed) dm = miter(norm_[(i + n - 1) % n], norm_[i], 9.0f);
         else if (i == 0) dm = norm_[0];
         else if (i == n - 1) dm = norm_[n - 2];
         else dm = miter(norm_[i - 1], norm_[i], 9.0f);
-        add(q[i] + dm * outer, r, g, b, 0);
-        add(q[i] + dm * core, r, g, b, a);
-        add(q[i] - dm * core, r, g, b, a);
-        add(q[i] - dm * outer, r, g, b, 0);
+        w.put(q[i] + dm * outer, r, g, b, 0);
+        w.put(q[i] + dm * core, r, g, b, a);
+        w.put(q[i] - dm * core, r, g, b, a);
+        w.put(q[i] - dm * outer, r, g, b, 0);
     }
     for (int i = 0; i < segs; ++i) {
         int s0 = base + 4 * i, s1 = base + 4 * ((i + 1) % n);
-        for (int k = 0; k < 3; ++k) {
-            tri(s0 + k, s1 + k, s1 + k + 1);
-            tri(s0 + k, s1 + k + 1, s0 + k + 1);
+        for (int m = 0; m < 3; ++m) {
+            w.tri(s0 + m, s1 + m, s1 + m + 1);
+            w.tri(s0 + m, s1 + m + 1, s0 + m + 1);
         }
     }
-    if (!closed && round_caps) {
+    if (caps) {
         Vec2 d0 = (q[1] - q[0]).unit();
-        round_cap(q[0], norm_[0], -d0, hw, base + 1, base + 2, base, base + 3, cc);
+        round_cap(w, k, q[0], norm_[0], -d0, hw, base + 1, base + 2, base, base + 3, cc);
         Vec2 d1 = (q[n - 1] - q[n - 2]).unit();
         int e = base + 4 * (n - 1);
-        round_cap(q[n - 1], norm_[n - 2], d1, hw, e + 1, e + 2, e, e + 3, cc);
+        round_cap(w, k, q[n - 1], norm_[n - 2], d1, hw, e + 1, e + 2, e, e + 3, cc);
     }
 }
 
-void DrawList::round_cap(Vec2 centre, Vec2 n, Vec2 d, float hw, int core_pos, int core_neg, int out_pos,
-                         int out_neg, Color c) {
+void DrawList::round_cap(Writer& w, int k, Vec2 centre, Vec2 n, Vec2 d, float hw, int core_pos, int core_neg,
+                         int out_pos, int out_neg, Color c) {
     const uint8_t r = to_u8(c.r), g = to_u8(c.g), b = to_u8(c.b), a = to_u8(c.a);
     const float core = std::max(hw - aa * 0.5f, 0.0f);
     const float outer = std::max(hw + aa * 0.5f, aa);
-    const int k = std::clamp(static_cast<int>(outer * 0.6f) + 3, 4, 24);
-    int mid = add(centre, r, g, b, a);
+    static const TurnTable half_turns(3.14159265f, 24);
+    const Vec2* turn = half_turns.of(k);
+    int mid = w.put(centre, r, g, b, a);
     int prev_core = core_pos, prev_out = out_pos;
     for (int j = 1; j <= k; ++j) {
         int cur_core, cur_out;
@@ -323,14 +393,13 @@ void DrawList::round_cap(Vec2 centre, Vec2 n, Vec2 d, float hw, int core_pos, in
             cur_core = core_neg;
             cur_out = out_neg;
         } else {
-            float th = 3.14159265f * static_cast<float>(j) / static_cast<float>(k);
-            Vec2 dir = n * std::cos(th) + d * std::sin(th);
-            cur_core = add(centre + dir * core, r, g, b, a);
-            cur_out = add(centre + dir * outer, r, g, b, 0);
+            Vec2 dir = n * turn[j].x + d * turn[j].y;
+            cur_core = w.put(centre + dir * core, r, g, b, a);
+            cur_out = w.put(centre + dir * outer, r, g, b, 0);
         }
-        tri(mid, prev_core, cur_core);
-        tri(prev_core, cur_core, cur_out);
-        tri(prev_core, cur_out, prev_out);
+        w.tri(mid, prev_core, cur_core);
+        w.tri(prev_core, cur_core, cur_out);
+        w.tri(prev_core, cur_out, prev_out);
         prev_core = cur_core;
         prev_out = cur_out;
     }

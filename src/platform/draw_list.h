@@ -50,13 +50,20 @@ private:
 
     int add(Vec2 p, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void tri(int a, int b, int c);
-    void round_cap(Vec2 centre, Vec2 n, Vec2 d, float hw, int core_pos, int core_neg, int out_pos, int out_neg,
-                   Color c);
+    struct Writer;
+    Writer extend(int nv, int ni);
+    // Steps of a round cap's half turn at that outer radius.
+    static int cap_steps(float outer);
+    void round_cap(Writer& w, int k, Vec2 centre, Vec2 n, Vec2 d, float hw, int core_pos, int core_neg, int out_pos,
+                   int out_neg, Color c);
     // Drops repeated points (and a closing repeat of the first), which have no direction.
     int dedupe(const Vec2* p, int n, bool closed);
     void triangulate(const Vec2* p, int n);
     static bool is_convex(const Vec2* p, int n);
+    // The average of the points, when every edge faces it and the outline goes round it once.
+    static bool star_middle(const Vec2* p, int n, Vec2& middle);
     // First pair of edges that cross each other, and where.
     static bool find_cross(const std::vector<Vec2>& p, int& i, int& j, Vec2& at);
-    void fill_with_fringe(const Vec2* p, int n, Color c);
+    // The fill's triangles come from tris_, or fan out from middle when one is given.
+    void fill_with_fringe(const Vec2* p, int n, Color c, const Vec2* middle = nullptr);
 };

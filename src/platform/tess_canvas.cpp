@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "base/turn_table.h"
+
 namespace {
 constexpr float TAU = 6.28318531f;
 constexpr int MAX_PX = 320;
@@ -156,10 +158,9 @@ void TessCanvas::disc(Vec2 centre, float r, Color c) {
     int n = std::clamp(static_cast<int>(rp * 0.6f) + 10, 10, 96);
     pts_.resize(n);
     const Xf& m = xf();
-    for (int i = 0; i < n; ++i) {
-        float a = TAU * static_cast<float>(i) / static_cast<float>(n);
-        pts_[i] = m.apply(centre + Vec2{std::cos(a), std::sin(a)} * r);
-    }
+    static const TurnTable turns(TAU, 96);
+    const Vec2* dir = turns.of(n);
+    for (int i = 0; i < n; ++i) pts_[i] = m.apply(centre + dir[i] * r);
     dl_.set_texture(0);
     dl_.fill_convex(pts_.data(), n, c);
 }

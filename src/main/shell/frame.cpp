@@ -44,6 +44,7 @@ void Game::frame(float elapsed_s) {
         boil_t = 0.0f;
         if (!calm_on) ++crude::boil;
     }
+    if (!calm_on) crude::boil_ahead();
     btn_t -= dt;
     if (btn_t <= 0.0f) btn_down.clear();
     age_notes(dt);

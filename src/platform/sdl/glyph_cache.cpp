@@ -19,7 +19,7 @@ GlyphCache::GlyphCache(SDL_Renderer* r) : r_(r) {
 }
 
 GlyphCache::~GlyphCache() {
-    for (auto& [px, f] : fonts_) TTF_CloseFont(f);
+    fonts_.each([](uint64_t, TTF_Font* f) { TTF_CloseFont(f); });
     for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
     if (ttf_inited_) TTF_Quit();
 }
@@ -36,8 +36,9 @@ bool GlyphCache::load(const std::string& path) {
     size_t got = SDL_RWread(rw, bytes.data(), 1, bytes.size());
     SDL_RWclose(rw);
     if (got != bytes.size()) return false;
-    for (auto& [px, f] : fonts_) TTF_CloseFont(f);
+    fonts_.each([](uint64_t, TTF_Font* f) { TTF_CloseFont(f); });
     fonts_.clear();
+    advances_.clear();
     data_ = std::move(bytes);
     if (!font(20)) {
         data_.clear();
@@ -48,13 +49,12 @@ bool GlyphCache::load(const std::string& path) {
 }
 
 TTF_Font* GlyphCache::font(int px) {
-    auto it = fonts_.find(px);
-    if (it != fonts_.end()) return it->second;
+    if (TTF_Font** known = fonts_.find(static_cast<uint64_t>(px))) return *known;
     if (data_.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_[px] = f;
+    fonts_.insert(static_cast<uint64_t>(px), f);
     return f;
 }
 
@@ -100,74 +100,84 @@ bool GlyphCache::make_room() {
     if (pages_.empty()) return false;
     // The page filled longest ago holds the glyphs least likely to be on screen now.
     const int oldest = (page_ + 1) % pages();
-    for (auto it = glyphs_.begin(); it != glyphs_.end();) {
-        if (it->second.page == oldest && it->second.w > 0) it = glyphs_.erase(it);
-        else ++it;
-    }
+    glyphs_.filter([oldest](const Glyph& g) { return g.page != oldest || g.w == 0; });
     clear_page(oldest);
     start_page(oldest);
     return true;
 }
 
 int GlyphCache::advance(uint32_t cp, int px) {
-    uint64_t k = key(cp, px, 0);
-    auto it = advances_.find(k);
-    if (it != advances_.end()) return it->second;
+    const uint64_t k = key(cp, px, 0);
+    if (const int* known = advances_.find(k)) return *known;
     int adv = 0;
     TTF_Font* f = font(px);
     int minx, maxx, miny, maxy;
     if (!f || TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) adv = px / 2;
-    advances_[k] = adv;
-    return adv;
+    return advances_.insert(k, adv);
 }
 
-const Glyph* GlyphCache::get(uint32_t cp, int px, int outline) {
-    uint64_t k = key(cp, px, outline);
-    auto it = glyphs_.find(k);
-    if (it != glyphs_.end()) return &it->second;
-    if (full_ || pages_.empty()) return nullptr;
-    TTF_Font* f = font(px);
-    if (!f) return nullptr;
-    Glyph g;
-    int minx = 0, maxx, miny, maxy, adv;
-    if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) minx = 0;
-    TTF_SetFontOutline(f, outline);
-    SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
-    TTF_SetFontOutline(f, 0);
-    if (!s) {
-        // Spaces and glyphs the font lacks draw nothing but still advance.
-        return &glyphs_.emplace(k, g).first->second;
-    }
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    if (!c) return nullptr;
-    if (c->w + 2 > SIZE || c->h + 2 > SIZE) {
-        SDL_FreeSurface(c);
-        return &glyphs_.emplace(k, g).first->second;
-    }
-    if (pen_x_ + c->w + 1 > SIZE) {
+bool GlyphCache::place(const unsigned char* cov, int w, int h, Glyph& g) {
+    if (pen_x_ + w + 1 > SIZE) {
         pen_x_ = 1;
         pen_y_ += row_h_ + 1;
         row_h_ = 0;
     }
-    if (pen_y_ + c->h + 1 > SIZE) {
-        SDL_FreeSurface(c);
+    if (pen_y_ + h + 1 > SIZE) {
         full_ = true;
-        return nullptr;
+        return false;
     }
     g.x = pen_x_;
     g.y = pen_y_;
-    g.w = c->w;
-    g.h = c->h;
+    g.w = w;
+    g.h = h;
     g.page = page_;
-    // The bitmap starts at the glyph's left bearing when that is negative, and an outline
-    // grows it by its width on every side.
-    g.ox = std::min(0, minx) - outline;
-    g.oy = -TTF_FontAscent(f) - outline;
-    SDL_Rect dst{g.x, g.y, g.w, g.h};
-    SDL_UpdateTexture(pages_[static_cast<size_t>(page_)], &dst, c->pixels, c->pitch);
-    SDL_FreeSurface(c);
-    pen_x_ += g.w + 1;
-    row_h_ = std::max(row_h_, g.h);
-    return &glyphs_.emplace(k, g).first->second;
+    argb_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (size_t i = 0; i < argb_.size(); ++i) argb_[i] = (static_cast<uint32_t>(cov[i]) << 24) | 0xFFFFFFu;
+    SDL_Rect dst{g.x, g.y, w, h};
+    SDL_UpdateTexture(pages_[static_cast<size_t>(page_)], &dst, argb_.data(), w * 4);
+    pen_x_ += w + 1;
+    row_h_ = std::max(row_h_, h);
+    return true;
+}
+
+const Glyph* GlyphCache::get(uint32_t cp, int px, int outline) {
+    const uint64_t k = key(cp, px, outline);
+    if (const Glyph* known = glyphs_.find(k)) return known;
+    if (full_ || pages_.empty()) return nullptr;
+    TTF_Font* f = font(px);
+    if (!f) return nullptr;
+    int minx = 0, maxx, miny, maxy, adv;
+    if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) minx = 0;
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
+    // Spaces and glyphs the font lacks draw nothing but still advance.
+    if (!s) return &glyphs_.insert(k, Glyph{});
+    SDL_Surface* c = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!c) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    const int w = c->w, h = c->h;
+    cov_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(c->pixels) + y * c->pitch);
+        for (int x = 0; x < w; ++x) cov_[static_cast<size_t>(y * w + x)] = static_cast<unsigned char>(row[x] >> 24);
+    }
+    if (c != s) SDL_FreeSurface(c);
+    SDL_FreeSurface(s);
+    if (w + 2 * outline + 2 > SIZE || h + 2 * outline + 2 > SIZE) return &glyphs_.insert(k, Glyph{});
+    // The bitmap starts at the glyph's left bearing when that is negative, and an outline grows
+    // it by its width on every side.
+    Glyph plain;
+    plain.ox = std::min(0, minx);
+    plain.oy = -TTF_FontAscent(f);
+    const uint64_t plain_key = key(cp, px, 0);
+    if (outline <= 0) return place(cov_.data(), w, h, plain) ? &glyphs_.insert(k, plain) : nullptr;
+    // Text fills over its outline next, so the one rendering serves both.
+    if (!glyphs_.find(plain_key) && place(cov_.data(), w, h, plain)) glyphs_.insert(plain_key, plain);
+    outliner_.grow(cov_.data(), w, h, w, outline, grown_);
+    Glyph g;
+    g.ox = plain.ox - outline;
+    g.oy = plain.oy - outline;
+    if (!place(grown_.data(), w + 2 * outline, h + 2 * outline, g)) return nullptr;
+    return &glyphs_.insert(k, g);
 }

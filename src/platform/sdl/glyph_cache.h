@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "base/flat_map64.h"
+#include "platform/glyph_outline.h"
 #include "platform/glyph_source.h"
 
 struct SDL_Renderer;
@@ -46,9 +46,12 @@ private:
     std::vector<SDL_Texture*> pages_;
     int page_ = 0;  // the page being filled
     std::vector<unsigned char> data_;
-    std::map<int, TTF_Font*> fonts_;
-    std::unordered_map<uint64_t, Glyph> glyphs_;
-    std::unordered_map<uint64_t, int> advances_;
+    FlatMap64<TTF_Font*> fonts_;
+    FlatMap64<Glyph> glyphs_{4096};
+    FlatMap64<int> advances_{1024};
+    GlyphOutline outliner_;
+    std::vector<unsigned char> cov_, grown_;
+    std::vector<uint32_t> argb_;
     int pen_x_ = 1, pen_y_ = 1, row_h_ = 0;
     bool full_ = false;
     bool ttf_inited_ = false;
@@ -57,4 +60,6 @@ private:
     SDL_Texture* new_page();
     void clear_page(int page);
     void start_page(int page);
+    // Packs a coverage bitmap onto the page being filled; false when the page is full.
+    bool place(const unsigned char* cov, int w, int h, Glyph& g);
 };

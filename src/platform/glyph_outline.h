@@ -1,0 +1,19 @@
+#pragma once
+#include <vector>
+
+// Grows a glyph's coverage bitmap by an outline r pixels wide, as a stroked glyph under its fill
+// looks: every pixel within r of the glyph's edge is inked, with a one-pixel ramp for
+// anti-aliasing. An exact distance transform makes it cost a few passes over the bitmap rather
+// than a stroker's path work. The buffers are kept between glyphs.
+class GlyphOutline {
+public:
+    // cov is w x h bytes, row after row `stride` apart; out becomes (w + 2r) x (h + 2r) bytes.
+    void grow(const unsigned char* cov, int w, int h, int stride, int r, std::vector<unsigned char>& out);
+
+private:
+    std::vector<float> grid_, col_, dist_, cuts_;
+    std::vector<int> hull_;
+
+    // Squared distances along one line of n samples, in place (Felzenszwalb and Huttenlocher).
+    void line(float* f, int n, int step);
+};
