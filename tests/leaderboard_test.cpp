@@ -124,6 +124,16 @@ TEST(LeaderboardReply, RowsAndStatusFollowTheReply) {
         {"bad row", ok({{"top", {{{"rank", "1"}, {"name", "x"}, {"score", 1}}}}, {"total", 1}, {"you", nullptr}}), 0,
          false, UNREACHABLE},
         {"transfer failed", HttpReply{}, 0, false, UNREACHABLE},
+        // Numbers past the game's int would show as other numbers.
+        {"score past int",
+         ok({{"top", {{{"rank", 1}, {"name", "x"}, {"score", 4294967301LL}}}}, {"total", 1}, {"you", nullptr}}), 0,
+         false, UNREACHABLE},
+        {"total past int", ok({{"top", ten}, {"total", 9223372036854775807LL}, {"you", nullptr}}), 0, false,
+         UNREACHABLE},
+        {"rank past int", ok({{"top", ten}, {"total", 50}, {"you", {{"rank", 4294967296LL}, {"name", "Me"}, {"score", 9}}}}),
+         0, false, UNREACHABLE},
+        {"the last rank an int holds", ok({{"top", {row(2147483647, "Me", 5, true)}}, {"total", 1}, {"you", nullptr}}),
+         1, true, "1 player today"},
     };
     for (const Case& c : cases) {
         TestRig rig;

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/toml_salvage.h"
 #include "test_game.h"
 
 namespace {
@@ -415,4 +416,22 @@ TEST(SaveFile, BothDamagedKeepsWhatStillReadsFromTheNewerFile) {
     std::filesystem::last_write_time(dir.file("save.cfg"),
                                      std::filesystem::last_write_time(dir.file("save.cfg.bak")) - std::chrono::hours(1));
     EXPECT_EQ(TestRig(1, dir.path).g().stickers, 1);
+}
+
+TEST(SaveFile, SalvageJoinsValuesAcrossLinesAndStopsAtOnesNoLineCanMend) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"a Windows file", "[a]\r\nx = 1\r\ny = \"cut\r\nz = 3\r\n", "[a]\nx = 1\nz = 3\n"},
+        {"a list with a gap and a note in it", "[a]\nx = [\n  \"p\",\n\n  # q\n  \"r\",\n]\ny = 5\noops\n",
+         "[a]\nx = [\"p\", \"r\"]\ny = 5\n"},
+        {"a long text ending on a line like a note", "[a]\ns = \"\"\"one\n# two\"\"\"\nt = 1\nt2 =\n",
+         "[a]\ns = \"one\\n# two\"\nt = 1\n"},
+        {"a value broken before its list opens", "[a]\nx = 12ab [\n\"p\",\n]\ny = 2\n", "[a]\ny = 2\n"},
+        {"a list that never closes", "[a]\nx = [\n\"p\",\n\"q\"\n[b]\ny = 2\n", "[a]\n\n[b]\ny = 2\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TomlConfigStore::to_toml(salvage_toml(c.text)), c.kept) << c.what;
 }

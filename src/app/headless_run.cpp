@@ -20,8 +20,8 @@
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_keys.h"
-#include "platform/headless/recording_audio.h"
 #include "platform/headless/soft_screen.h"
+#include "platform/null_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/toml_config_store.h"
 
@@ -72,7 +72,8 @@ int run_headless(const Options& o) {
     screen.canvas().set_tessellate(o.bench);
     const CaptureDef* live_def = live_capture ? find_capture(o.capture) : nullptr;
     if (live_capture && !live_def) return run_capture(o);  // reports the unknown name
-    RecordingAudio audio;
+    // No log of the sounds: nothing reads it, and over a long run it grew by every sound played.
+    NullAudio audio;
     Platform pf;
     pf.canvas = &screen.canvas();
     pf.view_w = static_cast<float>(o.size_w);

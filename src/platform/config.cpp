@@ -117,37 +117,33 @@ bool ConfigValue::as_text(std::string& out) const {
     }
 }
 
-Config::Section& Config::section(const std::string& name) {
-    for (auto& [n, sec] : sections_)
-        if (n == name) return sec;
-    sections_.emplace_back(name, Section{});
-    return sections_.back().second;
+std::size_t Config::section_index(const std::string& name) {
+    auto [it, added] = section_at_.try_emplace(name, sections_.size());
+    if (added) {
+        sections_.emplace_back(name, Section{});
+        key_at_.emplace_back();
+    }
+    return it->second;
 }
 
+void Config::add_section(const std::string& name) { section_index(name); }
+
 void Config::set(const std::string& sec_name, const std::string& key, ConfigValue v) {
-    Section& sec = section(sec_name);
-    for (auto& [k, val] : sec)
-        if (k == key) {
-            val = std::move(v);
-            return;
-        }
-    sec.emplace_back(key, std::move(v));
+    const std::size_t s = section_index(sec_name);
+    Section& sec = sections_[s].second;
+    auto [it, added] = key_at_[s].try_emplace(key, sec.size());
+    if (added) sec.emplace_back(key, std::move(v));
+    else sec[it->second].second = std::move(v);
 }
 
 const ConfigValue* Config::find(const std::string& sec_name, const std::string& key) const {
-    for (const auto& [n, sec] : sections_) {
-        if (n != sec_name) continue;
-        for (const auto& [k, val] : sec)
-            if (k == key) return &val;
-    }
-    return nullptr;
+    auto s = section_at_.find(sec_name);
+    if (s == section_at_.end()) return nullptr;
+    auto k = key_at_[s->second].find(key);
+    return k == key_at_[s->second].end() ? nullptr : &sections_[s->second].second[k->second].second;
 }
 
-bool Config::has_section(const std::string& sec_name) const {
-    for (const auto& entry : sections_)
-        if (entry.first == sec_name) return true;
-    return false;
-}
+bool Config::has_section(const std::string& sec_name) const { return section_at_.count(sec_name) != 0; }
 
 long long Config::get_int(const std::string& sec, const std::string& key, long long def) const {
     const ConfigValue* v = find(sec, key);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,7 +41,8 @@ public:
     bool has_section(const std::string& section) const;
     bool empty() const { return sections_.empty(); }
     const std::vector<std::pair<std::string, Section>>& sections() const { return sections_; }
-    Section& section(const std::string& name);
+    // Adds an empty section unless it is there already.
+    void add_section(const std::string& name);
 
     // Typed reads: a missing key, or one whose value cannot be converted, gives def.
     long long get_int(const std::string& section, const std::string& key, long long def) const;
@@ -53,5 +55,9 @@ public:
                                                                 const std::string& key) const;
 
 private:
+    std::size_t section_index(const std::string& name);
     std::vector<std::pair<std::string, Section>> sections_;
+    // Where each section and each key sits, so a file with thousands of them still loads in linear time.
+    std::unordered_map<std::string, std::size_t> section_at_;
+    std::vector<std::unordered_map<std::string, std::size_t>> key_at_;
 };

@@ -57,7 +57,7 @@ void add_toml_sections(const toml::table& doc, Config& cfg) {
         // A key outside any section is someone's note, not damage: the sections still hold the save.
         const toml::table* sec = node.as_table();
         if (!sec) continue;
-        cfg.section(std::string(sec_name.str()));
+        cfg.add_section(std::string(sec_name.str()));
         for (const auto& [k, child] : *sec) {
             ConfigValue v;
             if (toml_to_value(child, v)) cfg.set(std::string(sec_name.str()), std::string(k.str()), std::move(v));

@@ -1,4 +1,5 @@
 // The daily leaderboard: the identity, posting, fetching, switching and deleting.
+#include <climits>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -14,17 +15,26 @@ namespace {
 constexpr const char* GAME_ID = "aisle-zindle-skrumble";
 constexpr const char* UNREACHABLE = "Couldn't reach the leaderboard. No internet?";
 
+// An integer that fits the game's int; a bigger one would come out as some other number.
+bool read_int(const json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        if (j.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) return false;
+    } else if (!j.is_number_integer() || j.get<long long>() < INT_MIN || j.get<long long>() > INT_MAX) {
+        return false;
+    }
+    out = j.get<int>();
+    return true;
+}
+
 // A board row as the service sends it; false when any field has the wrong type.
 bool read_row(const json& j, LbRow& row) {
     if (!j.is_object()) return false;
     auto rank = j.find("rank"), name = j.find("name"), score = j.find("score"), you = j.find("you");
-    if (rank == j.end() || !rank->is_number_integer() || name == j.end() || !name->is_string() ||
-        score == j.end() || !score->is_number_integer())
+    if (rank == j.end() || !read_int(*rank, row.rank) || name == j.end() || !name->is_string() ||
+        score == j.end() || !read_int(*score, row.score))
         return false;
     if (you != j.end() && !you->is_boolean()) return false;
-    row.rank = rank->get<int>();
     row.name = name->get<std::string>();
-    row.score = score->get<int>();
     row.you = you != j.end() && you->get<bool>();
     return true;
 }
@@ -73,8 +83,9 @@ void Game::lb_fetch() {
 void Game::_on_lb_board(const HttpReply& r) {
     json j = r.status == 200 ? json::parse(r.body, nullptr, false) : json();
     std::vector<LbRow> rows;
+    int total = 0;
     bool good = j.is_object() && j.contains("top") && j["top"].is_array() && j.contains("total") &&
-                j["total"].is_number_integer() && j.contains("you") && (j["you"].is_null() || j["you"].is_object());
+                read_int(j["total"], total) && j.contains("you") && (j["you"].is_null() || j["you"].is_object());
     bool you_listed = false;
     if (good) {
         for (const json& e : j["top"]) {
@@ -92,7 +103,7 @@ void Game::_on_lb_board(const HttpReply& r) {
         return;
     }
     lb_rows = std::move(rows);
-    lb_total = j["total"].get<int>();
+    lb_total = total;
     // The player's own row stands under the top list when the list doesn't hold it. Going by the
     // service's mark rather than by rank keeps it there when ties share a rank inside the top ten.
     if (j["you"].is_object() && !you_listed) {

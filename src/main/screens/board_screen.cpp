@@ -10,6 +10,9 @@
 #include "platform/canvas.h"
 
 namespace {
+// The row's wobble follows its rank; any rank the service sends gives one without overflowing.
+int wobble_seed(int rank) { return static_cast<int>(700u + static_cast<unsigned>(rank)); }
+
 void board_head(Game& g, Canvas& cv) {
     const float tsize = 84;
     g.wobbly_word("LEADERBOARD", (g.vw - cv.measure("LEADERBOARD", tsize)) * 0.5f, 120, tsize, YELLOW, 8);
@@ -44,7 +47,7 @@ void board_on(Game& g, Canvas& cv) {
     float y = 336;
     for (const LbRow& row : g.lb_rows) {
         const Rect r{40, y + 2, g.vw - 80, 50};
-        if (row.you) crude::box(cv, r, crude::mix(PANEL, 0.35f, YELLOW), 4, 700 + row.rank);
+        if (row.you) crude::box(cv, r, crude::mix(PANEL, 0.35f, YELLOW), 4, wobble_seed(row.rank));
         const Color c = row.you ? YELLOW : WHITE;
         cv.text(std::to_string(row.rank) + ".", {64, y + 38}, 30, c, TextAlign::Left, 4, INK);
         cv.text(row.name, {140, y + 38}, 30, c, TextAlign::Left, 4, INK);
