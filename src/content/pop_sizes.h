@@ -1,5 +1,5 @@
 #pragma once
 
 // Every size a pop-up text is made in, so their glyphs can be ready before a round starts. The
-// Code Brown's grows with its charge and is left out; a test keeps the list honest.
-inline constexpr int POP_SIZES[] = {26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48};
+// Code Brown's grows with its charge: only the full one (62) is listed. A test keeps the list honest.
+inline constexpr int POP_SIZES[] = {26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 62};

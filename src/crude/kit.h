@@ -55,8 +55,9 @@ void eye(Canvas& cv, Vec2 c, float r, Vec2 look = {}, int salt = 0);
 // Smile for curve > 0, frown for curve < 0.
 void mouth(Canvas& cv, Vec2 c, float w, float curve, int salt = 0);
 // Outlined text at the baseline's left end; with width > 0 centred in [pos.x, pos.x + width].
+inline constexpr float TEXT_OUTLINE = 7.0f;
 void text(Canvas& cv, Vec2 pos, const std::string& s, float size, Color col = WHITE, float width = -1.0f,
-          float outline = 7.0f);
+          float outline = TEXT_OUTLINE);
 // Soft ground ellipse at the current origin.
 void shadow(Canvas& cv, float rx);
 

@@ -655,6 +655,8 @@ public:
     // no round is in play; true once all are.
     bool prepare_round_text();
     bool prepare_stamp_text(const std::string& chars);
+    bool prepare_hud_text(const std::string& chars);
+    bool prepare_pick_text(const std::string& chars);
     void draw_bubbles(Vec2 off);
     void draw_pop(const Pop& p, Vec2 off);
 

@@ -9,8 +9,8 @@
 namespace {
 constexpr float TAU = 6.28318531f;
 constexpr int MAX_PX = 320;
-// About a millisecond and a half of glyph rendering.
-constexpr int PREPARE_GLYPHS_PER_FRAME = 64;
+// Two milliseconds or so of glyph rendering.
+constexpr int PREPARE_GLYPHS_PER_FRAME = 96;
 
 // Next code point of UTF-8 text; malformed bytes come out as '?'.
 uint32_t next_cp(std::string_view s, size_t& i) {

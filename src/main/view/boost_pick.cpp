@@ -14,6 +14,14 @@ using namespace crude;
 
 namespace {
 constexpr Color CARD = hex(0x3b3570);
+// The heading, its title, and each card's name and description; the build line under them.
+constexpr float HEAD_SIZE = 64.0f, TITLE_SIZE = 32.0f, NAME_SIZE = 40.0f, DESC_SIZE = 26.0f, BUILD_SIZE = 24.0f;
+}
+
+bool Game::prepare_pick_text(const std::string& chars) {
+    Canvas& cv = *pf.canvas;
+    return cv.prepare_text(chars, HEAD_SIZE, TEXT_OUTLINE) && cv.prepare_text(chars, TITLE_SIZE, TEXT_OUTLINE) &&
+           cv.prepare_text(chars, NAME_SIZE) && cv.prepare_text(chars, DESC_SIZE) && cv.prepare_text(chars, BUILD_SIZE);
 }
 
 void Game::draw_pick() {
@@ -23,11 +31,11 @@ void Game::draw_pick() {
     float y = std::max(254.0f, vh / 2 - 330);
     char buf[32];
     std::snprintf(buf, sizeof buf, "COMBO x%d!", pick_combo);
-    text(cv, {0, y}, buf, 64, YELLOW, vw);
+    text(cv, {0, y}, buf, HEAD_SIZE, YELLOW, vw);
     // Reused, so the offer allocates nothing while it waits for a tap.
     static std::string title, name, desc, hit, build;
     title.assign(PICK_TITLES[static_cast<std::size_t>(std::abs(pick_combo) % 4)]);
-    text(cv, {0, y + 48}, title, 32, WHITE, vw);
+    text(cv, {0, y + 48}, title, TITLE_SIZE, WHITE, vw);
 
     int i = 0;
     for (const std::string& id : picking) {
@@ -41,9 +49,9 @@ void Game::draw_pick() {
             Vec2 edge[4] = {{in.x, in.y}, {in.right(), in.y}, {in.right(), in.bottom()}, {in.x, in.bottom()}};
             cv.polyline(edge, 4, 3.0f, PURPLE, true);
             name.assign(b.name);
-            cv.text(name, {lr.x + 24, lr.y + 58}, fit_size(name, 40, r.w - 48), YELLOW);
+            cv.text(name, {lr.x + 24, lr.y + 58}, fit_size(name, NAME_SIZE, r.w - 48), YELLOW);
             desc.assign(b.desc);
-            text_lines(desc, {lr.x + 24, lr.y + 102}, r.w - 48, 26, WHITE, 2);
+            text_lines(desc, {lr.x + 24, lr.y + 102}, r.w - 48, DESC_SIZE, WHITE, 2);
         }
         hit.assign("boost:").append(id);
         register_hit(r, hit);
@@ -55,6 +63,6 @@ void Game::draw_pick() {
             if (k) build += ", ";
             build += boost_def(boosts[k]).name;
         }
-        text_lines(build, {vw / 2, y + 90 + 170.0f * i + 30}, vw - 96, 24, ACCENT, 3, true);
+        text_lines(build, {vw / 2, y + 90 + 170.0f * i + 30}, vw - 96, BUILD_SIZE, ACCENT, 3, true);
     }
 }

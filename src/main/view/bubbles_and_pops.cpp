@@ -96,8 +96,8 @@ void Game::draw_pop(const Pop& p, Vec2 off) {
 }
 
 bool Game::prepare_round_text() {
-    // Pops at rest first, then stamps, the sizes pops pass through as they pop in, and what
-    // speaks in bubbles: the order in which a round most often needs them.
+    // Pops at rest first, then the HUD and stamps, the sizes pops pass through as they pop in,
+    // the boost offer and what speaks in bubbles: the order in which a round most often needs them.
     static const std::string printable = [] {
         std::string all;
         for (char c = ' '; c <= '~'; ++c) all += c;
@@ -110,9 +110,10 @@ bool Game::prepare_round_text() {
     };
     for (int size : POP_SIZES)
         if (!cv.prepare_text(printable, pop_size(size), POP_OUTLINE)) return false;
-    if (!prepare_stamp_text(printable)) return false;
+    if (!prepare_hud_text(printable) || !prepare_stamp_text(printable)) return false;
     for (int size : POP_SIZES)
         if (!cv.prepare_text(printable, pop_size(size), POP_OUTLINE, true)) return false;
+    if (!prepare_pick_text(printable)) return false;
     for (float size : {SHOPPER_SAYS, MOP_SAYS, MUM_SAYS, CASHIER_SAYS})
         if (!cv.prepare_text(printable, big_text ? std::floor(size * BIG_BUBBLE) : size)) return false;
     return true;

@@ -17,6 +17,10 @@ using namespace crude;
 
 namespace {
 const char* const COUNT_WORDS[3] = {"ONE", "TWO", "THREE"};
+// The score, its multiplier (which swells by up to six as it throbs), the line under them, the
+// star names and the bars' labels.
+constexpr float SCORE_SIZE = 54.0f, MULT_SIZE = 32.0f, MULT_SWELL = 6.0f, LINE_SIZE = 22.0f, STAR_NAME_SIZE = 16.0f,
+                BAR_LABEL_SIZE = 18.0f;
 }
 
 float Game::chaos_frac(float c) const {
@@ -34,7 +38,7 @@ void Game::bar(Rect r, float frac, Color col, const std::string& label) {
     Canvas& cv = *pf.canvas;
     box(cv, r, PANEL, 3.0f, static_cast<int>(r.x));
     if (frac > 0.0f) cv.rect({r.x + 3, r.y + 3, (r.w - 6) * std::clamp(frac, 0.0f, 1.0f), r.h - 6}, col);
-    text(cv, {r.x, r.bottom() - 4}, label, 18, WHITE, r.w);
+    text(cv, {r.x, r.bottom() - 4}, label, BAR_LABEL_SIZE, WHITE, r.w);
 }
 
 void Game::draw_hud(bool live) {
@@ -44,22 +48,22 @@ void Game::draw_hud(bool live) {
     cv.segment({0, HUD_H}, {vw, HUD_H}, 4.0f, INK);
 
     std::string score = commas(static_cast<long long>(chaos));
-    text(cv, {24, 58}, score, 54, YELLOW);
+    text(cv, {24, 58}, score, SCORE_SIZE, YELLOW);
     if (mult() > 1.0f) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "x%.1f", static_cast<double>(mult()));
-        float size = 32.0f + std::floor(6.0f * std::fabs(std::sin(10.0f * t)));
-        text(cv, {36 + cv.measure(score, 54), 54}, buf, size, ORANGE);
+        float size = MULT_SIZE + std::floor(MULT_SWELL * std::fabs(std::sin(10.0f * t)));
+        text(cv, {36 + cv.measure(score, SCORE_SIZE), 54}, buf, size, ORANGE);
     }
     if (stars < 3) {
         auto next = static_cast<std::size_t>(stars);
         static std::string next_line;  // reused, like the other HUD texts
         next_line.assign("next star: ").append(STAR_NAMES[next]).append(" at ");
         next_line += commas(static_cast<long long>(STARS[next]));
-        text(cv, {24, 88}, next_line, 22, ACCENT);
+        text(cv, {24, 88}, next_line, LINE_SIZE, ACCENT);
     } else {
         static const std::string all_stars = "ALL STARS! KEEP GOING!";
-        text(cv, {24, 88}, all_stars, 22, ACCENT);
+        text(cv, {24, 88}, all_stars, LINE_SIZE, ACCENT);
     }
     draw_list_note({vw - 300, 10, 200, 84});
 
@@ -71,7 +75,7 @@ void Game::draw_hud(bool live) {
         bool got = stars > i;
         float r = 18.0f + (got ? 4.0f * std::fabs(std::sin(6.0f * t)) : 0.0f);
         star(cv, {std::min(x, vw - 30), 116}, r, got ? YELLOW : DARK, 704 + i);
-        text(cv, {x - 164, 125}, std::string(STAR_NAMES[static_cast<std::size_t>(i)]), 16, got ? WHITE : GREY, 140);
+        text(cv, {x - 164, 125}, std::string(STAR_NAMES[static_cast<std::size_t>(i)]), STAR_NAME_SIZE, got ? WHITE : GREY, 140);
     }
 
     blob(cv, {vw - 52, 52}, 28.0f, PANEL, 3.5f, 700);
@@ -100,6 +104,16 @@ void Game::draw_hud(bool live) {
     draw_mum_marker();
     draw_stamp();
     if (end_t > 0.0f) draw_end_stamp();
+}
+
+bool Game::prepare_hud_text(const std::string& chars) {
+    static const std::string figures = "0123456789,x.";
+    Canvas& cv = *pf.canvas;
+    if (!cv.prepare_text(figures, SCORE_SIZE, TEXT_OUTLINE)) return false;
+    for (float swell = 0.0f; swell <= MULT_SWELL; swell += 1.0f)
+        if (!cv.prepare_text(figures, MULT_SIZE + swell, TEXT_OUTLINE)) return false;
+    return cv.prepare_text(chars, LINE_SIZE, TEXT_OUTLINE) && cv.prepare_text(chars, BAR_LABEL_SIZE, TEXT_OUTLINE) &&
+           cv.prepare_text(chars, STAR_NAME_SIZE, TEXT_OUTLINE);
 }
 
 float Game::fit_size(const std::string& s, float size, float max_w) {
