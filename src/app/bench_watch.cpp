@@ -14,7 +14,13 @@ bool BenchWatch::after_frame(const FrameTimes& f) {
     update_cost_.add(f.update_us);
     draw_cost_.add(f.draw_us);
     if (f.rasterised) raster_cost_.add(f.raster_us);
-    if (rounds_.in_round() && g_.screen == "play") {
+    // The software rasteriser sweeps the caches, so the frame after a sampled raster runs cold
+    // as no frame does where a GPU draws; the play figures leave it out.
+    const bool cold = raster_sampled_ && last_rasterised_;
+    last_rasterised_ = f.rasterised;
+    if (cold && rounds_.in_round() && g_.screen == "play") {
+        ++after_raster_;
+    } else if (rounds_.in_round() && g_.screen == "play") {
         // The busiest second of the round: the worst p99 of update plus draw within one second.
         int sec = static_cast<int>(std::floor(g_.elapsed));
         if (sec != busy_sec_ && !second_.empty()) close_second();
@@ -69,8 +75,10 @@ std::string BenchWatch::report(const CanvasStats& cs, double startup_us) const {
     j["batches_per_frame"] = static_cast<double>(cs.batches) / frames;
     j["glyph_resets"] = cs.glyph_resets;
     double play_mean = play_frames_ ? play_us_ / static_cast<double>(play_frames_) : 0.0;
-    nlohmann::ordered_json busiest = {
-        {"elapsed", busiest_at_}, {"update_draw_p99_us", busiest_p99_}, {"round_mean_us", play_mean}};
+    nlohmann::ordered_json busiest = {{"elapsed", busiest_at_},
+                                      {"update_draw_p99_us", busiest_p99_},
+                                      {"round_mean_us", play_mean},
+                                      {"left_out_after_raster", after_raster_}};
     // Without the counting operator new (a test binary) there is nothing honest to report.
     if (AllocCount::hooked.load()) {
         busiest["allocs_per_frame"] = {{"mean", busiest_allocs_mean_}, {"max", busiest_allocs_max_}};

@@ -12,7 +12,9 @@ struct CanvasStats;
 // Collects frame costs for the bench line, and the busiest second of play.
 class BenchWatch final : public FrameObserver {
 public:
-    BenchWatch(const Game& g, const RoundWatch& rounds) : g_(g), rounds_(rounds) {}
+    // raster_sampled: only some frames are rasterised (in software, by the bench itself).
+    BenchWatch(const Game& g, const RoundWatch& rounds, bool raster_sampled)
+        : g_(g), rounds_(rounds), raster_sampled_(raster_sampled) {}
     bool after_frame(const FrameTimes& f) override;
     // The {"event":"bench"} line.
     std::string report(const CanvasStats& cs, double startup_us) const;
@@ -20,6 +22,10 @@ public:
 private:
     const Game& g_;
     const RoundWatch& rounds_;
+    const bool raster_sampled_;
+    bool last_rasterised_ = false;
+    // Play frames left out of the busiest second and the round's mean for following a sampled raster.
+    long long after_raster_ = 0;
     FrameStats update_cost_, draw_cost_, raster_cost_;
     std::vector<double> second_;
     std::vector<long long> second_allocs_;

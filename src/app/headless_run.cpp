@@ -141,7 +141,7 @@ int run_headless(const Options& o) {
     OnlineWatch online(g);
     loop.watch(online);
     RoundWatch rounds(o, g, bot);
-    BenchWatch bench(g, rounds);
+    BenchWatch bench(g, rounds, o.bench && BENCH_RASTER_EVERY > 1);
     if (o.bench) loop.watch(bench);
     std::optional<LiveCapture> capture;
     if (live_def) {
