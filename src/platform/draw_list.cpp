@@ -73,19 +73,6 @@ void DrawList::set_texture(int tex) {
     batches.push_back({tex, static_cast<int>(idx.size()), 0});
 }
 
-int DrawList::add(Vec2 p, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    vtx.push_back({p.x, p.y, r, g, b, a, 0.0f, 0.0f});
-    return static_cast<int>(vtx.size()) - 1;
-}
-
-void DrawList::tri(int a, int b, int c) {
-    if (batches.empty()) batches.push_back({0, static_cast<int>(idx.size()), 0});
-    idx.push_back(a);
-    idx.push_back(b);
-    idx.push_back(c);
-    batches.back().count += 3;
-}
-
 int DrawList::dedupe(const Vec2* p, int n, bool closed) {
     clean_.clear();
     for (int i = 0; i < n; ++i) {
@@ -407,8 +394,9 @@ void DrawList::round_cap(Writer& w, int k, Vec2 centre, Vec2 n, Vec2 d, float hw
 
 void DrawList::quad(const Vec2 p[4], const Vec2 uv[4], Color c) {
     const uint8_t r = to_u8(c.r), g = to_u8(c.g), b = to_u8(c.b), a = to_u8(c.a);
-    int base = static_cast<int>(vtx.size());
-    for (int i = 0; i < 4; ++i) vtx.push_back({p[i].x, p[i].y, r, g, b, a, uv[i].x, uv[i].y});
-    tri(base, base + 1, base + 2);
-    tri(base, base + 2, base + 3);
+    Writer w = extend(4, 6);
+    const int base = w.next;
+    for (int i = 0; i < 4; ++i) *w.v++ = {p[i].x, p[i].y, r, g, b, a, uv[i].x, uv[i].y};
+    w.tri(base, base + 1, base + 2);
+    w.tri(base, base + 2, base + 3);
 }

@@ -48,8 +48,6 @@ private:
     std::vector<Vec2> dot_;
     std::vector<std::vector<Vec2>> loops_;
 
-    int add(Vec2 p, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
-    void tri(int a, int b, int c);
     struct Writer;
     Writer extend(int nv, int ni);
     // Steps of a round cap's half turn at that outer radius.
