@@ -657,6 +657,8 @@ public:
     bool prepare_stamp_text(const std::string& chars);
     bool prepare_hud_text(const std::string& chars);
     bool prepare_pick_text(const std::string& chars);
+    bool prepare_hint_text(const std::string& chars);
+    bool prepare_mum_mark_text();
     void draw_bubbles(Vec2 off);
     void draw_pop(const Pop& p, Vec2 off);
 

@@ -96,7 +96,7 @@ void Game::draw_pop(const Pop& p, Vec2 off) {
 }
 
 bool Game::prepare_round_text() {
-    // Pops at rest first, then the HUD and stamps, the sizes pops pass through as they pop in,
+    // Pops at rest first, then the HUD, hints and stamps, the sizes pops pass through as they pop in,
     // the boost offer and what speaks in bubbles: the order in which a round most often needs them.
     static const std::string printable = [] {
         std::string all;
@@ -110,7 +110,7 @@ bool Game::prepare_round_text() {
     };
     for (int size : POP_SIZES)
         if (!cv.prepare_text(printable, pop_size(size), POP_OUTLINE)) return false;
-    if (!prepare_hud_text(printable) || !prepare_stamp_text(printable)) return false;
+    if (!prepare_hud_text(printable) || !prepare_hint_text(printable) || !prepare_stamp_text(printable)) return false;
     for (int size : POP_SIZES)
         if (!cv.prepare_text(printable, pop_size(size), POP_OUTLINE, true)) return false;
     if (!prepare_pick_text(printable)) return false;

@@ -17,6 +17,8 @@ using namespace crude;
 
 namespace {
 constexpr float DEBRIS_LIFE = 24.0f;
+// The "!" over Mum as she looks up.
+constexpr float MUM_MARK_SIZE = 72.0f;
 constexpr float PI = 3.14159265f;
 
 enum class Actor { Item, Shopper, Mum, Toddler, Mop, Cashier, Dad };
@@ -163,9 +165,11 @@ void Game::draw_mum(Vec2 off) {
     }
     CanvasFrame world(cv, off);
     Vec2 mark = mum.p + Vec2{-60, -200};
-    if (mum.state == "warn") text(cv, mark, "!", 72, YELLOW, 120);
-    else if ((mum.state == "look" || mum.state == "hunt") && mum.seen > 0.0f) text(cv, mark, "!!", 72, RED, 120);
+    if (mum.state == "warn") text(cv, mark, "!", MUM_MARK_SIZE, YELLOW, 120);
+    else if ((mum.state == "look" || mum.state == "hunt") && mum.seen > 0.0f) text(cv, mark, "!!", MUM_MARK_SIZE, RED, 120);
 }
+
+bool Game::prepare_mum_mark_text() { return pf.canvas->prepare_text("!", MUM_MARK_SIZE, TEXT_OUTLINE); }
 
 void Game::draw_toddler(Vec2 off) {
     Canvas& cv = *pf.canvas;

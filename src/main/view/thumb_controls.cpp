@@ -2,6 +2,7 @@
 // only while the round is live.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "content/palette.h"
 #include "content/round_cards.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr float PI = 3.14159265f;
 constexpr float STICK_R = 90.0f;
 constexpr float WARN_Y = HUD_H + 190;
+// Hint sizes: the everyday nudges, the tutorial's lines, and the warnings as Mum looks up.
+constexpr float NUDGE_SIZE = 34.0f, TUT_LINE_SIZE = 38.0f, TUT_PRACTICE_SIZE = 26.0f, HOW_TO_SIZE = 28.0f;
+constexpr float WARN_SIZE = 46.0f, WARN_SUB_SIZE = 30.0f, ANGEL_SIZE = 44.0f, STOP_SIZE = 40.0f;
 constexpr Color DIM_RED = hex(0x741917);
 
 // From the top, clockwise through frac of a turn.
@@ -83,30 +87,37 @@ void Game::draw_hints() {
     const std::string& st = mum.state;
     if (tut) {
         if (elapsed < 4.0f) {
-            centred("DRAG ANYWHERE TO WADDLE", 334, 34, WHITE);
+            centred("DRAG ANYWHERE TO WADDLE", 334, NUDGE_SIZE, WHITE);
         } else if (stats.get("topples") == 0 && tut_sec >= 0 && st != "warn" && st != "look") {
             draw_tut_arrow();
         }
-        if (tut_looks == 1 && st == "warn") centred(TUT_FREEZE, WARN_Y + 80, 38, YELLOW);
-        if (tut_looks == 1 && st == "look") centred(TUT_PRACTICE, WARN_Y + 80, 26, WHITE);
+        if (tut_looks == 1 && st == "warn") centred(TUT_FREEZE, WARN_Y + 80, TUT_LINE_SIZE, YELLOW);
+        if (tut_looks == 1 && st == "look") centred(TUT_PRACTICE, WARN_Y + 80, TUT_PRACTICE_SIZE, WHITE);
     } else if (rounds_played < 3 && elapsed < 6.0f) {
-        centred("PUSH INTO SHELVES. FREEZE WHEN MUM LOOKS.", vh - 330, 28, WHITE);
+        centred("PUSH INTO SHELVES. FREEZE WHEN MUM LOOKS.", vh - 330, HOW_TO_SIZE, WHITE);
     }
-    if (charge > 0.0f) centred(charge < 0.6f ? "WIGGLE..." : "IT'S GOING...!", WARN_Y + 70, 34, ORANGE);
+    if (charge > 0.0f) centred(charge < 0.6f ? "WIGGLE..." : "IT'S GOING...!", WARN_Y + 70, NUDGE_SIZE, ORANGE);
     if (!picking.empty()) return;
     if (st == "warn") {
-        centred("MUM IS LOOKING UP!", WARN_Y, 46, YELLOW);
-        centred("let go. freeze. be an angel.", WARN_Y + 38, 30, WHITE);
+        centred("MUM IS LOOKING UP!", WARN_Y, WARN_SIZE, YELLOW);
+        centred("let go. freeze. be an angel.", WARN_Y + 38, WARN_SUB_SIZE, WHITE);
     } else if (st == "look" && mum.angel) {
-        centred("*innocent face*", WARN_Y, 44, PINK);
+        centred("*innocent face*", WARN_Y, ANGEL_SIZE, PINK);
     } else if (st == "look" && !innocent()) {
         const char* line = chew_t > 0.0f ? "SWALLOW! (crumbs on your face)"
                            : brown_hold >= 0.0f ? "STOP CLENCHING!"
                                                 : "STOP MOVING!";
-        centred(line, WARN_Y, 40, RED);
+        centred(line, WARN_Y, STOP_SIZE, RED);
     } else if (st == "hunt") {
-        centred("MUM IS COMING! HIDE!", WARN_Y, 46, RED);
+        centred("MUM IS COMING! HIDE!", WARN_Y, WARN_SIZE, RED);
     }
+}
+
+bool Game::prepare_hint_text(const std::string& chars) {
+    Canvas& cv = *pf.canvas;
+    for (float size : {WARN_SIZE, WARN_SUB_SIZE, STOP_SIZE, ANGEL_SIZE, NUDGE_SIZE, HOW_TO_SIZE})
+        if (!cv.prepare_text(chars, size, TEXT_OUTLINE)) return false;
+    return prepare_mum_mark_text();
 }
 
 void Game::draw_tut_arrow() {
@@ -126,5 +137,5 @@ void Game::draw_tut_arrow() {
     crude::tri(cv, tip, tip + face * 30.0f + side, tip + face * 30.0f - side, YELLOW, 4.0f, 890);
     rod(cv, tip + face * 26.0f, back, 14.0f, YELLOW, 891);
     static std::string push_line(TUT_PUSH);
-    text(cv, {0, 334}, push_line, 34, YELLOW, vw);
+    text(cv, {0, 334}, push_line, NUDGE_SIZE, YELLOW, vw);
 }
