@@ -195,3 +195,28 @@ TEST(Canvas, PreparedTextPopsInWithoutRenderingAGlyph) {
     p.draw(0, [](Canvas& cv) { cv.text("Q", {20, 100}, 44, {1, 1, 1, 1}); });
     EXPECT_GT(p.screen.canvas().glyphs_rendered(), before);
 }
+
+TEST(Canvas, AFillUnderItsOutlineLooksTheSameWithoutItsOwnEdge) {
+    std::vector<Vec2> ring;
+    for (int k = 0; k < 20; ++k) {
+        float a = 6.2831853f * k / 20;
+        float d = 40.0f + (k % 2 ? 3.0f : -2.0f);
+        ring.push_back({60 + std::cos(a) * d, 60 + std::sin(a) * d});
+    }
+    for (float width : {1.5f, 3.0f, 6.0f}) {
+        Paper plain(120, 120), under(120, 120);
+        const Color fill{0.9f, 0.4f, 0.1f, 0.8f}, ink{0, 0, 0, 1};
+        plain.draw(0, [&](Canvas& cv) {
+            cv.fill_poly(ring, fill);
+            cv.polyline(ring, width, ink, true);
+        });
+        under.draw(0, [&](Canvas& cv) {
+            cv.fill_under_outline(ring.data(), int(ring.size()), fill, width);
+            cv.polyline(ring, width, ink, true);
+        });
+        int differ = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 120; ++x) differ += plain.at(x, y) != under.at(x, y);
+        EXPECT_EQ(differ, 0) << "outline " << width;
+    }
+}

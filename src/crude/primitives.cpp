@@ -8,8 +8,9 @@ namespace crude {
 
 void shape(Canvas& cv, const Vec2* p, int n, Color fill, float lw, float amp, int salt) {
     const Pts& w = wobbled(p, n, amp, salt);
-    if (fill.a > 0.0f) cv.fill_poly(w, fill);
-    // The outline is always opaque ink, however see-through the fill.
+    // The outline is always opaque ink, however see-through the fill, so it hides the fill's edge.
+    if (fill.a > 0.0f && lw > 0.0f) cv.fill_under_outline(w.data(), static_cast<int>(w.size()), fill, lw);
+    else if (fill.a > 0.0f) cv.fill_poly(w, fill);
     if (lw > 0.0f) cv.polyline(w, lw, INK, true);
 }
 

@@ -30,6 +30,12 @@ public:
 
     // Any simple or mildly self-crossing outline, either winding.
     virtual void fill_poly(const Vec2* pts, int n, Color c) = 0;
+    // A fill whose edge an opaque outline `outline` units wide is drawn over next, so the canvas
+    // may leave out the fill's own anti-aliased edge.
+    virtual void fill_under_outline(const Vec2* pts, int n, Color c, float outline) {
+        (void)outline;
+        fill_poly(pts, n, c);
+    }
     // Mitred joins; open ends are round.
     virtual void polyline(const Vec2* pts, int n, float width, Color c, bool closed) = 0;
     // Round-ended.

@@ -153,7 +153,7 @@ bool DrawList::is_convex(const Vec2* p, int n) {
     return turned < 6.2831853f * 1.5f;
 }
 
-void DrawList::fill_concave(const Vec2* p, int n, Color c) {
+void DrawList::fill_concave(const Vec2* p, int n, Color c, bool fringe) {
     n = dedupe(p, n, true);
     if (n < 3) return;
     // Wobbled rings and boxes are star-shaped about their middle: a fan from there is exact
@@ -161,7 +161,7 @@ void DrawList::fill_concave(const Vec2* p, int n, Color c) {
     Vec2 middle;
     if (star_middle(clean_.data(), n, middle)) {
         tris_.clear();
-        fill_with_fringe(clean_.data(), n, c, &middle);
+        fill_with_fringe(clean_.data(), n, c, &middle, fringe);
         return;
     }
     if (is_convex(clean_.data(), n)) {
@@ -171,14 +171,14 @@ void DrawList::fill_concave(const Vec2* p, int n, Color c) {
             tris_.push_back(k);
             tris_.push_back(k + 1);
         }
-        fill_with_fringe(clean_.data(), n, c);
+        fill_with_fringe(clean_.data(), n, c, nullptr, fringe);
         return;
     }
     int i, j;
     Vec2 x;
     if (!find_cross(clean_, i, j, x)) {
         triangulate(clean_.data(), n);
-        fill_with_fringe(clean_.data(), n, c);
+        fill_with_fringe(clean_.data(), n, c, nullptr, fringe);
         return;
     }
     // A crossed outline: split it at each crossing into simple loops and fill every loop,
@@ -202,7 +202,7 @@ void DrawList::fill_concave(const Vec2* p, int n, Color c) {
         }
         int m = static_cast<int>(l.size());
         triangulate(l.data(), m);
-        fill_with_fringe(l.data(), m, c);
+        fill_with_fringe(l.data(), m, c, nullptr, fringe);
     }
 }
 
@@ -274,8 +274,20 @@ void DrawList::triangulate(const Vec2* p, int n) {
     tris_.push_back(ring_[2]);
 }
 
-void DrawList::fill_with_fringe(const Vec2* p, int n, Color c, const Vec2* middle) {
+void DrawList::fill_with_fringe(const Vec2* p, int n, Color c, const Vec2* middle, bool fringe) {
     const uint8_t r = to_u8(c.r), g = to_u8(c.g), b = to_u8(c.b), a = to_u8(c.a);
+    const int nt = static_cast<int>(tris_.size());
+    if (!fringe) {
+        Writer w = extend(n + (middle ? 1 : 0), nt + (middle ? 3 * n : 0));
+        const int base = w.next;
+        for (int i = 0; i < n; ++i) w.put(p[i], r, g, b, a);
+        for (int t = 0; t < nt; t += 3) w.tri(base + tris_[t], base + tris_[t + 1], base + tris_[t + 2]);
+        if (middle) {
+            const int hub = w.put(*middle, r, g, b, a);
+            for (int i = 0; i < n; ++i) w.tri(hub, base + i, base + (i + 1) % n);
+        }
+        return;
+    }
     float side = signed_area(p, n) < 0.0f ? -1.0f : 1.0f;
     norm_.resize(n);
     for (int i = 0; i < n; ++i) {
@@ -283,7 +295,6 @@ void DrawList::fill_with_fringe(const Vec2* p, int n, Color c, const Vec2* middl
         norm_[i] = Vec2{d.y, -d.x} * side;
     }
     const float half = aa * 0.5f;
-    const int nt = static_cast<int>(tris_.size());
     Writer w = extend(2 * n + (middle ? 1 : 0), nt + (middle ? 3 * n : 0) + 6 * n);
     const int base = w.next;
     for (int i = 0; i < n; ++i) {

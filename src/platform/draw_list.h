@@ -33,8 +33,9 @@ public:
     void set_texture(int tex);
 
     void fill_convex(const Vec2* p, int n, Color c);
-    // Ear clipping; crossed outlines are split into simple loops first.
-    void fill_concave(const Vec2* p, int n, Color c);
+    // Ear clipping; crossed outlines are split into simple loops first. Without its fringe the
+    // edge is hard, for fills an opaque outline is about to cover.
+    void fill_concave(const Vec2* p, int n, Color c, bool fringe = true);
     // Mitred joins; round_caps gives open ends half discs.
     void stroke(const Vec2* p, int n, float width, Color c, bool closed, bool round_caps);
     // A textured quad, corners in order around it.
@@ -63,5 +64,5 @@ private:
     // First pair of edges that cross each other, and where.
     static bool find_cross(const std::vector<Vec2>& p, int& i, int& j, Vec2& at);
     // The fill's triangles come from tris_, or fan out from middle when one is given.
-    void fill_with_fringe(const Vec2* p, int n, Color c, const Vec2* middle = nullptr);
+    void fill_with_fringe(const Vec2* p, int n, Color c, const Vec2* middle = nullptr, bool fringe = true);
 };

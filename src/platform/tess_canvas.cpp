@@ -161,6 +161,14 @@ void TessCanvas::fill_poly(const Vec2* pts, int n, Color c) {
     dl_.fill_concave(map(pts, n), n, c);
 }
 
+void TessCanvas::fill_under_outline(const Vec2* pts, int n, Color c, float outline) {
+    // The outline's opaque core must reach a device pixel past the fill's hard edge.
+    if (outline * xf_scale() * ratio_ < 2.0f) return fill_poly(pts, n, c);
+    if (!tessellate_ || n < 3 || c.a <= 0.0f) return;
+    dl_.set_texture(0);
+    dl_.fill_concave(map(pts, n), n, c, false);
+}
+
 void TessCanvas::polyline(const Vec2* pts, int n, float width, Color c, bool closed) {
     if (!tessellate_ || n < 1 || c.a <= 0.0f) return;
     dl_.set_texture(0);

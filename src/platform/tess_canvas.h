@@ -51,6 +51,7 @@ public:
     void push(Vec2 origin, float angle, float sx, float sy) override;
     void pop() override;
     void fill_poly(const Vec2* pts, int n, Color c) override;
+    void fill_under_outline(const Vec2* pts, int n, Color c, float outline) override;
     void polyline(const Vec2* pts, int n, float width, Color c, bool closed) override;
     void segment(Vec2 a, Vec2 b, float width, Color c) override;
     void disc(Vec2 centre, float r, Color c) override;
