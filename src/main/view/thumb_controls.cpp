@@ -115,7 +115,8 @@ void Game::draw_hints() {
 
 bool Game::prepare_hint_text(const std::string& chars) {
     Canvas& cv = *pf.canvas;
-    for (float size : {WARN_SIZE, WARN_SUB_SIZE, STOP_SIZE, ANGEL_SIZE, NUDGE_SIZE, HOW_TO_SIZE})
+    for (float size : {WARN_SIZE, WARN_SUB_SIZE, STOP_SIZE, ANGEL_SIZE, NUDGE_SIZE, HOW_TO_SIZE, TUT_LINE_SIZE,
+                       TUT_PRACTICE_SIZE})
         if (!cv.prepare_text(chars, size, TEXT_OUTLINE)) return false;
     return prepare_mum_mark_text();
 }
