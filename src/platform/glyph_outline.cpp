@@ -47,8 +47,9 @@ void GlyphOutline::line(float* f, int n, int step) {
     for (int i = 0; i < n; ++i) f[i * step] = dist_[static_cast<size_t>(i)];
 }
 
-void GlyphOutline::grow(const unsigned char* cov, int w, int h, int stride, int r, std::vector<unsigned char>& out) {
-    const int ow = w + 2 * r, oh = h + 2 * r;
+int GlyphOutline::grow(const unsigned char* cov, int w, int h, int stride, int r, std::vector<unsigned char>& out) {
+    const int pad = r + 1;
+    const int ow = w + 2 * pad, oh = h + 2 * pad;
     out.assign(static_cast<size_t>(ow) * static_cast<size_t>(oh), 0);
     grid_.assign(out.size(), FAR);
     auto at = [ow](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(ow) + static_cast<size_t>(x); };
@@ -56,8 +57,8 @@ void GlyphOutline::grow(const unsigned char* cov, int w, int h, int stride, int 
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const unsigned char c = cov[y * stride + x];
-            out[at(x + r, y + r)] = c;
-            if (c >= 128) grid_[at(x + r, y + r)] = 0.0f;
+            out[at(x + pad, y + pad)] = c;
+            if (c >= 128) grid_[at(x + pad, y + pad)] = 0.0f;
         }
     for (int y = 0; y < oh; ++y) line(&grid_[at(0, y)], ow, 1);
     for (int x = 0; x < ow; ++x) line(&grid_[at(x, 0)], oh, ow);
@@ -69,4 +70,5 @@ void GlyphOutline::grow(const unsigned char* cov, int w, int h, int stride, int 
         const float a = std::clamp(reach - std::sqrt(grid_[i]), 0.0f, 1.0f);
         out[i] = std::max(out[i], static_cast<unsigned char>(std::lround(a * 255.0f)));
     }
+    return pad;
 }

@@ -7,8 +7,9 @@
 // than a stroker's path work. The buffers are kept between glyphs.
 class GlyphOutline {
 public:
-    // cov is w x h bytes, row after row `stride` apart; out becomes (w + 2r) x (h + 2r) bytes.
-    void grow(const unsigned char* cov, int w, int h, int stride, int r, std::vector<unsigned char>& out);
+    // cov is w x h bytes, row after row `stride` apart; out becomes (w + 2p) x (h + 2p) bytes,
+    // where p (returned) is r and the pixel its edge fades over.
+    int grow(const unsigned char* cov, int w, int h, int stride, int r, std::vector<unsigned char>& out);
 
 private:
     std::vector<float> grid_, col_, dist_, cuts_;

@@ -9,8 +9,6 @@
 namespace {
 constexpr float TAU = 6.28318531f;
 constexpr int MAX_PX = 320;
-// Two milliseconds or so of glyph rendering.
-constexpr int PREPARE_GLYPHS_PER_FRAME = 96;
 
 // Next code point of UTF-8 text; malformed bytes come out as '?'.
 uint32_t next_cp(std::string_view s, size_t& i) {
@@ -65,7 +63,7 @@ void TessCanvas::begin_frame(float scale, Vec2 offset) {
     base_ = Xf{scale, 0, 0, scale, offset.x, offset.y};
     stack_.assign(1, base_);
     dl_.clear();
-    prepare_left_ = PREPARE_GLYPHS_PER_FRAME;
+    prepare_left_ = prepare_budget_;
 }
 
 void TessCanvas::set_pixel_ratio(float r) {

@@ -42,6 +42,8 @@ public:
     // Off: primitives do nothing at all and only text measuring works, for runs that need
     // neither pixels nor triangles (plain autopilot rounds).
     void set_tessellate(bool on) { tessellate_ = on; }
+    // How many glyphs prepare_text may render in one frame: a slow device wants fewer.
+    void set_prepare_budget(int glyphs) { prepare_budget_ = glyphs; }
     const CanvasStats& stats() const { return stats_; }
     long long glyphs_rendered() const { return glyphs_->rendered(); }
     // Output pixel to view unit under the frame's mapping.
@@ -101,7 +103,9 @@ private:
     float measure_view(std::string_view s, float size);
     // Pixel size of the glyph bitmaps for text of that size under the current transform.
     int glyph_px(float size) const;
-    // Glyphs prepare_text may still render this frame.
+    // Glyphs prepare_text may render a frame (about two milliseconds' worth here), and may still
+    // render this one.
+    int prepare_budget_ = 96;
     int prepare_left_ = 0;
     void glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px);
 };

@@ -167,9 +167,9 @@ const Glyph* GlyphCache::get(uint32_t cp, int px, int outline) {
     }
     if (c != s) SDL_FreeSurface(c);
     SDL_FreeSurface(s);
-    if (w + 2 * outline + 2 > SIZE || h + 2 * outline + 2 > SIZE) return &glyphs_.insert(k, Glyph{});
+    if (w + 2 * outline + 4 > SIZE || h + 2 * outline + 4 > SIZE) return &glyphs_.insert(k, Glyph{});
     // The bitmap starts at the glyph's left bearing when that is negative, and an outline grows
-    // it by its width on every side.
+    // it by its width and a pixel on every side.
     Glyph plain;
     plain.ox = std::min(0, minx);
     plain.oy = -TTF_FontAscent(f);
@@ -177,10 +177,10 @@ const Glyph* GlyphCache::get(uint32_t cp, int px, int outline) {
     if (outline <= 0) return place(cov_.data(), w, h, plain) ? &glyphs_.insert(k, plain) : nullptr;
     // Text fills over its outline next, so the one rendering serves both.
     if (!glyphs_.find(plain_key) && place(cov_.data(), w, h, plain)) glyphs_.insert(plain_key, plain);
-    outliner_.grow(cov_.data(), w, h, w, outline, grown_);
+    const int pad = outliner_.grow(cov_.data(), w, h, w, outline, grown_);
     Glyph g;
-    g.ox = plain.ox - outline;
-    g.oy = plain.oy - outline;
-    if (!place(grown_.data(), w + 2 * outline, h + 2 * outline, g)) return nullptr;
+    g.ox = plain.ox - pad;
+    g.oy = plain.oy - pad;
+    if (!place(grown_.data(), w + 2 * pad, h + 2 * pad, g)) return nullptr;
     return &glyphs_.insert(k, g);
 }

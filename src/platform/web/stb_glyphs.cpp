@@ -117,35 +117,23 @@ bool StbGlyphs::rasterise(uint32_t cp, int px, int outline, std::vector<unsigned
     const float s = scale(px);
     const int glyph = stbtt_FindGlyphIndex(font_.get(), static_cast<int>(cp));
     if (glyph == 0 || stbtt_IsGlyphEmpty(font_.get(), glyph)) return false;
-    if (outline <= 0) {
-        int x0, y0, x1, y1;
-        stbtt_GetGlyphBitmapBox(font_.get(), glyph, s, s, &x0, &y0, &x1, &y1);
-        w = x1 - x0;
-        h = y1 - y0;
-        if (w <= 0 || h <= 0) return false;
-        cov.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-        stbtt_MakeGlyphBitmap(font_.get(), cov.data(), w, h, w, s, s, glyph);
-        ox = x0;
-        oy = y0;
-        return true;
-    }
-    // Distances out to the outline's edge and a pixel beyond, finely spread over the byte.
-    const int pad = outline + 1;
-    const float edge = 250.0f, per_px = edge / static_cast<float>(pad);
-    int xo = 0, yo = 0;
-    unsigned char* sdf = stbtt_GetGlyphSDF(font_.get(), s, glyph, pad, static_cast<unsigned char>(edge), per_px, &w,
-                                           &h, &xo, &yo);
-    if (!sdf) return false;
-    cov.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (size_t i = 0; i < cov.size(); ++i) {
-        // Outside distance from the glyph's edge, in pixels; inside reads as 0.
-        float d = std::max(0.0f, (edge - static_cast<float>(sdf[i])) / per_px);
-        float a = std::clamp(static_cast<float>(outline) + 0.5f - d, 0.0f, 1.0f);
-        cov[i] = static_cast<unsigned char>(std::lround(a * 255.0f));
-    }
-    stbtt_FreeSDF(sdf, nullptr);
-    ox = xo;
-    oy = yo;
+    int x0, y0, x1, y1;
+    stbtt_GetGlyphBitmapBox(font_.get(), glyph, s, s, &x0, &y0, &x1, &y1);
+    w = x1 - x0;
+    h = y1 - y0;
+    if (w <= 0 || h <= 0) return false;
+    std::vector<unsigned char>& plain = outline > 0 ? plain_ : cov;
+    plain.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    stbtt_MakeGlyphBitmap(font_.get(), plain.data(), w, h, w, s, s, glyph);
+    ox = x0;
+    oy = y0;
+    if (outline <= 0) return true;
+    // The outline grows from the plain glyph, as on the desktop.
+    const int pad = outliner_.grow(plain.data(), w, h, w, outline, cov);
+    w += 2 * pad;
+    h += 2 * pad;
+    ox -= pad;
+    oy -= pad;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/glyph_outline.h"
 #include "platform/glyph_source.h"
 
 struct stbtt_fontinfo;
@@ -42,7 +43,8 @@ private:
     int page_ = 0;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, int> advances_;
-    std::vector<unsigned char> rgba_;
+    std::vector<unsigned char> rgba_, plain_;
+    GlyphOutline outliner_;
     int pen_x_ = 1, pen_y_ = 1, row_h_ = 0;
     bool full_ = false;
     long long rendered_ = 0;

@@ -11,6 +11,8 @@
 #include "platform/web/stb_glyphs.h"
 
 namespace {
+// Glyphs the warm-up before a round may render a frame.
+constexpr int WEB_PREPARE_GLYPHS = 16;
 const char* const VERTEX = R"(
 attribute vec2 a_pos;
 attribute vec4 a_col;
@@ -78,7 +80,11 @@ bool WebCanvas::create_context() {
     return two || emscripten_webgl_enable_extension(ctx, "OES_element_index_uint");
 }
 
-WebCanvas::WebCanvas() : TessCanvas(std::make_unique<StbGlyphs>()) { setup(); }
+WebCanvas::WebCanvas() : TessCanvas(std::make_unique<StbGlyphs>()) {
+    // A phone renders glyphs several times slower than a desktop: a few a frame keep menus smooth.
+    set_prepare_budget(WEB_PREPARE_GLYPHS);
+    setup();
+}
 
 WebCanvas::~WebCanvas() {
     for (const Tex& t : textures_)
