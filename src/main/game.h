@@ -161,6 +161,9 @@ public:
     float pa_idle = 0.0f;
     std::vector<Stamp> stamps;
     std::vector<Pop> pops;
+    // Pops gone from the screen, kept for the room in their strings.
+    std::vector<Pop> spent_pops;
+    void spend_pop(Pop& q);
     std::vector<Particle> parts;
     float hitstop = 0.0f;
     float slowmo = 0.0f;

@@ -1,4 +1,6 @@
 // Badges: the award itself and the check that runs when a round finishes.
+#include <string>
+
 #include "content/badges.h"
 #include "content/outfits.h"
 #include "content/palette.h"
@@ -17,7 +19,8 @@ void Game::award(const std::string& id) {
     if (screen != "play") return;
     // Stacked over the toddler, which the camera always keeps in view.
     const float lift = 190.0f + 40.0f * static_cast<float>(new_badges.size() - 1);
-    pop(pp - Vec2{0, lift}, "BADGE: " + badge_name(id), YELLOW, BADGE_POP_SIZE, "badge");
+    static std::string line;  // reused: an award mid-round allocates no text
+    pop(pp - Vec2{0, lift}, line.assign("BADGE: ").append(badge_def(id).name), YELLOW, BADGE_POP_SIZE, "badge");
     play("star", 1.3f);
 }
 

@@ -19,22 +19,38 @@ void Game::pop(Vec2 p, const std::string& s, Color col, int size, const std::str
         for (Pop& q : pops) {
             if (q.tag != tag || q.t >= MERGE_AGE || dist(q.p, p) > MERGE_RANGE) continue;
             q.n += 1;
-            q.s = tag == SELF_COUNTING_TAG ? s : q.base + " x" + std::to_string(q.n);
+            if (tag == SELF_COUNTING_TAG) q.s.assign(s);
+            else q.s.assign(q.base).append(" x").append(std::to_string(q.n));
             q.t = 0.06f;
             q.p += (p - q.p) * 0.3f;
             return;
         }
     }
     Pop q;
+    if (!spent_pops.empty()) {
+        // A gone pop's strings keep their room, so the new one's texts need no allocation.
+        Pop& old = spent_pops.back();
+        q.s.swap(old.s);
+        q.base.swap(old.base);
+        q.tag.swap(old.tag);
+        spent_pops.pop_back();
+    }
     q.p = p;
-    q.s = s;
-    q.base = s;
-    q.tag = tag;
+    q.s.assign(s);
+    q.base.assign(s);
+    q.tag.assign(tag);
     q.col = col;
     q.size = size;
     q.rot = static_cast<float>(rng.range(-0.15, 0.15));
     pops.push_back(std::move(q));
-    if (pops.size() > MAX_POPS) pops.erase(pops.begin());
+    if (pops.size() > MAX_POPS) {
+        spend_pop(pops.front());
+        pops.erase(pops.begin());
+    }
+}
+
+void Game::spend_pop(Pop& q) {
+    if (spent_pops.size() < MAX_POPS) spent_pops.push_back(std::move(q));
 }
 
 void Game::burst(Vec2 p, Color col, int n, float spd) {
@@ -52,7 +68,10 @@ void Game::burst(Vec2 p, Color col, int n, float spd) {
 }
 
 void Game::age_feedback(float dt) {
-    for (Pop& q : pops) q.t += dt;
+    for (Pop& q : pops) {
+        q.t += dt;
+        if (q.t >= q.life) spend_pop(q);
+    }
     std::erase_if(pops, [](const Pop& q) { return q.t >= q.life; });
     const float damp = std::exp(-4.0f * dt);
     for (Particle& q : parts) {

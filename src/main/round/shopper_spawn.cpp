@@ -1,23 +1,24 @@
 // Who walks in, and where from. The draws here are part of a seeded set-up, so
 // their order is fixed: type, exit, salt, walk phase, life, then the first spot.
+#include <utility>
+
 #include "content/store_layout.h"
 #include "main/game.h"
 
 const ShopperType& Game::pick_shopper_type() {
     // Security only turns up once Mum is properly suspicious.
-    std::vector<const ShopperType*> cands;
+    auto allowed = [this](const ShopperType& t) { return t.name != "Security" || suspicion >= 35.0f; };
     float total = 0.0f;
-    for (const ShopperType& t : shopper_types()) {
-        if (t.name == "Security" && suspicion < 35.0f) continue;
-        cands.push_back(&t);
-        total += t.w;
-    }
+    const ShopperType* last = nullptr;
+    for (const ShopperType& t : shopper_types())
+        if (allowed(t)) total += t.w, last = &t;
     float r = static_cast<float>(rng.real()) * total;
-    for (const ShopperType* t : cands) {
-        r -= t->w;
-        if (r <= 0.0f) return *t;
+    for (const ShopperType& t : shopper_types()) {
+        if (!allowed(t)) continue;
+        r -= t.w;
+        if (r <= 0.0f) return t;
     }
-    return *cands.back();
+    return *last;
 }
 
 void Game::spawn_shopper() {
@@ -32,5 +33,5 @@ void Game::spawn_shopper() {
     s.state = "walk";
     s.dir = exit.x < 0.0f ? Vec2{1, 0} : Vec2{-1, 0};
     route_into(exit, dest, s.route);
-    shoppers.push_back(s);
+    shoppers.push_back(std::move(s));
 }
