@@ -12,13 +12,14 @@ struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 // Glyphs of the one font, rendered on demand per pixel size and outline width and packed
-// into texture pages. When the page being filled is full the owner calls make_room(): a
-// second page is opened while there is none, after that the older page is emptied and
-// refilled, so the glyphs on screen now mostly survive and a round never starts afresh.
+// into texture pages. When the page being filled is full the owner calls make_room(): a fresh
+// page is opened while there are fewer than MAX_PAGES, after that the page filled longest ago
+// is emptied and refilled, so the glyphs on screen now mostly survive. Four pages hold what a
+// round is prepared with and what it adds, so a round rarely empties one.
 class GlyphCache final : public GlyphSource {
 public:
     static constexpr int SIZE = 2048;
-    static constexpr int MAX_PAGES = 3;
+    static constexpr int MAX_PAGES = 4;
 
     explicit GlyphCache(SDL_Renderer* r);
     ~GlyphCache();

@@ -18,7 +18,7 @@ struct stbtt_fontinfo;
 class StbGlyphs final : public GlyphSource {
 public:
     static constexpr int SIZE = 2048;
-    static constexpr int MAX_PAGES = 2;
+    static constexpr int MAX_PAGES = 4;
 
     StbGlyphs();
     ~StbGlyphs() override;
