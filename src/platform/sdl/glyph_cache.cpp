@@ -79,10 +79,7 @@ void GlyphCache::clear_page(int page) {
 
 void GlyphCache::start_page(int page) {
     page_ = page;
-    pen_x_ = 1;
-    pen_y_ = 1;
-    row_h_ = 0;
-    full_ = false;
+    packer_.reset();
 }
 
 void GlyphCache::reset() {
@@ -117,17 +114,7 @@ int GlyphCache::advance(uint32_t cp, int px) {
 }
 
 bool GlyphCache::place(const unsigned char* cov, int w, int h, Glyph& g) {
-    if (pen_x_ + w + 1 > SIZE) {
-        pen_x_ = 1;
-        pen_y_ += row_h_ + 1;
-        row_h_ = 0;
-    }
-    if (pen_y_ + h + 1 > SIZE) {
-        full_ = true;
-        return false;
-    }
-    g.x = pen_x_;
-    g.y = pen_y_;
+    if (!packer_.fit(w, h, g.x, g.y)) return false;
     g.w = w;
     g.h = h;
     g.page = page_;
@@ -135,8 +122,6 @@ bool GlyphCache::place(const unsigned char* cov, int w, int h, Glyph& g) {
     for (size_t i = 0; i < argb_.size(); ++i) argb_[i] = (static_cast<uint32_t>(cov[i]) << 24) | 0xFFFFFFu;
     SDL_Rect dst{g.x, g.y, w, h};
     SDL_UpdateTexture(pages_[static_cast<size_t>(page_)], &dst, argb_.data(), w * 4);
-    pen_x_ += w + 1;
-    row_h_ = std::max(row_h_, h);
     return true;
 }
 
@@ -145,7 +130,7 @@ bool GlyphCache::has(uint32_t cp, int px, int outline) const { return glyphs_.fi
 const Glyph* GlyphCache::get(uint32_t cp, int px, int outline) {
     const uint64_t k = key(cp, px, outline);
     if (const Glyph* known = glyphs_.find(k)) return known;
-    if (full_ || pages_.empty()) return nullptr;
+    if (packer_.full() || pages_.empty()) return nullptr;
     TTF_Font* f = font(px);
     if (!f) return nullptr;
     int minx = 0, maxx, miny, maxy, adv;

@@ -6,6 +6,7 @@
 #include "base/flat_map64.h"
 #include "platform/glyph_outline.h"
 #include "platform/glyph_source.h"
+#include "platform/shelf_packer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,7 +32,7 @@ public:
     // nullptr when the page is full (call make_room and try again) or nothing can be rendered.
     const Glyph* get(uint32_t cp, int px, int outline) override;
     bool has(uint32_t cp, int px, int outline) const override;
-    bool full() const override { return full_; }
+    bool full() const override { return packer_.full(); }
     long long rendered() const override { return rendered_; }
     bool can_grow() const override { return static_cast<int>(pages_.size()) < MAX_PAGES; }
     // Opens a fresh page, or empties the older one (true then: its glyphs are gone, so
@@ -56,8 +57,7 @@ private:
     GlyphOutline outliner_;
     std::vector<unsigned char> cov_, grown_;
     std::vector<uint32_t> argb_;
-    int pen_x_ = 1, pen_y_ = 1, row_h_ = 0;
-    bool full_ = false;
+    ShelfPacker packer_{SIZE};
     long long rendered_ = 0;
     bool ttf_inited_ = false;
 

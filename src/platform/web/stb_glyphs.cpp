@@ -75,10 +75,7 @@ void StbGlyphs::clear_page(int page) {
 
 void StbGlyphs::start_page(int page) {
     page_ = page;
-    pen_x_ = 1;
-    pen_y_ = 1;
-    row_h_ = 0;
-    full_ = false;
+    packer_.reset();
 }
 
 bool StbGlyphs::make_room() {
@@ -143,7 +140,7 @@ const Glyph* StbGlyphs::get(uint32_t cp, int px, int outline) {
     uint64_t k = key(cp, px, outline);
     auto it = glyphs_.find(k);
     if (it != glyphs_.end()) return &it->second;
-    if (full_ || pages_.empty() || !font_) return nullptr;
+    if (packer_.full() || pages_.empty() || !font_) return nullptr;
     Glyph g;
     std::vector<unsigned char> cov;
     int w = 0, h = 0, ox = 0, oy = 0;
@@ -151,17 +148,7 @@ const Glyph* StbGlyphs::get(uint32_t cp, int px, int outline) {
     ++rendered_;
     if (!rasterise(cp, px, outline, cov, w, h, ox, oy) || w + 2 > SIZE || h + 2 > SIZE)
         return &glyphs_.emplace(k, g).first->second;
-    if (pen_x_ + w + 1 > SIZE) {
-        pen_x_ = 1;
-        pen_y_ += row_h_ + 1;
-        row_h_ = 0;
-    }
-    if (pen_y_ + h + 1 > SIZE) {
-        full_ = true;
-        return nullptr;
-    }
-    g.x = pen_x_;
-    g.y = pen_y_;
+    if (!packer_.fit(w, h, g.x, g.y)) return nullptr;
     g.w = w;
     g.h = h;
     g.page = page_;
@@ -175,7 +162,5 @@ const Glyph* StbGlyphs::get(uint32_t cp, int px, int outline) {
     glBindTexture(GL_TEXTURE_2D, pages_[static_cast<size_t>(page_)]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, g.x, g.y, w, h, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, rgba_.data());
-    pen_x_ += w + 1;
-    row_h_ = std::max(row_h_, h);
     return &glyphs_.emplace(k, g).first->second;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/glyph_outline.h"
 #include "platform/glyph_source.h"
+#include "platform/shelf_packer.h"
 
 struct stbtt_fontinfo;
 
@@ -27,7 +28,7 @@ public:
     bool loaded() const override { return font_ != nullptr; }
     const Glyph* get(uint32_t cp, int px, int outline) override;
     bool has(uint32_t cp, int px, int outline) const override;
-    bool full() const override { return full_; }
+    bool full() const override { return packer_.full(); }
     long long rendered() const override { return rendered_; }
     bool can_grow() const override { return static_cast<int>(pages_.size()) < MAX_PAGES; }
     bool make_room() override;
@@ -45,8 +46,7 @@ private:
     std::unordered_map<uint64_t, int> advances_;
     std::vector<unsigned char> rgba_, plain_;
     GlyphOutline outliner_;
-    int pen_x_ = 1, pen_y_ = 1, row_h_ = 0;
-    bool full_ = false;
+    ShelfPacker packer_{SIZE};
     long long rendered_ = 0;
 
     float scale(int px) const;
