@@ -8,19 +8,16 @@
 #include "app/round_watch.h"
 #include "main/game.h"
 #include "platform/alloc_count.h"
+#include "platform/headless/headless_host.h"
 #include "platform/sdl/sdl_canvas.h"
 
 bool BenchWatch::after_frame(const FrameTimes& f) {
     update_cost_.add(f.update_us);
     draw_cost_.add(f.draw_us);
     if (f.rasterised) raster_cost_.add(f.raster_us);
-    // The software rasteriser sweeps the caches, so the frame after a sampled raster runs cold
-    // as no frame does where a GPU draws; the play figures leave it out.
-    const bool cold = raster_sampled_ && last_rasterised_;
-    last_rasterised_ = f.rasterised;
-    if (cold && rounds_.in_round() && g_.screen == "play") {
-        ++after_raster_;
-    } else if (rounds_.in_round() && g_.screen == "play") {
+    const bool playing = rounds_.in_round() && g_.screen == "play";
+    if (!playing) rasterise_kept();
+    if (playing) {
         // The busiest second of the round: the worst p99 of update plus draw within one second.
         int sec = static_cast<int>(std::floor(g_.elapsed));
         if (sec != busy_sec_ && !second_.empty()) close_second();
@@ -59,7 +56,13 @@ void BenchWatch::close_second() {
     second_allocs_.clear();
 }
 
-std::string BenchWatch::report(const CanvasStats& cs, double startup_us) const {
+void BenchWatch::rasterise_kept() {
+    if (!host_) return;
+    for (double us : host_->rasterise_kept()) raster_cost_.add(us);
+}
+
+std::string BenchWatch::report(const CanvasStats& cs, double startup_us) {
+    rasterise_kept();
     nlohmann::ordered_json j;
     j["event"] = "bench";
     j["frames"] = update_cost_.count();
@@ -77,8 +80,7 @@ std::string BenchWatch::report(const CanvasStats& cs, double startup_us) const {
     double play_mean = play_frames_ ? play_us_ / static_cast<double>(play_frames_) : 0.0;
     nlohmann::ordered_json busiest = {{"elapsed", busiest_at_},
                                       {"update_draw_p99_us", busiest_p99_},
-                                      {"round_mean_us", play_mean},
-                                      {"left_out_after_raster", after_raster_}};
+                                      {"round_mean_us", play_mean}};
     // Without the counting operator new (a test binary) there is nothing honest to report.
     if (AllocCount::hooked.load()) {
         busiest["allocs_per_frame"] = {{"mean", busiest_allocs_mean_}, {"max", busiest_allocs_max_}};

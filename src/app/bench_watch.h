@@ -6,26 +6,24 @@
 #include "platform/frame_loop.h"
 
 class Game;
+class HeadlessHost;
 class RoundWatch;
 struct CanvasStats;
 
 // Collects frame costs for the bench line, and the busiest second of play.
 class BenchWatch final : public FrameObserver {
 public:
-    // raster_sampled: only some frames are rasterised (in software, by the bench itself).
-    BenchWatch(const Game& g, const RoundWatch& rounds, bool raster_sampled)
-        : g_(g), rounds_(rounds), raster_sampled_(raster_sampled) {}
+    // host, when given, keeps a sample of frames to rasterise later: out of play, so the software
+    // raster never slows the frames being timed.
+    BenchWatch(const Game& g, const RoundWatch& rounds, HeadlessHost* host) : g_(g), rounds_(rounds), host_(host) {}
     bool after_frame(const FrameTimes& f) override;
-    // The {"event":"bench"} line.
-    std::string report(const CanvasStats& cs, double startup_us) const;
+    // Rasterises what is still kept, then gives the {"event":"bench"} line.
+    std::string report(const CanvasStats& cs, double startup_us);
 
 private:
     const Game& g_;
     const RoundWatch& rounds_;
-    const bool raster_sampled_;
-    bool last_rasterised_ = false;
-    // Play frames left out of the busiest second and the round's mean for following a sampled raster.
-    long long after_raster_ = 0;
+    HeadlessHost* host_;
     FrameStats update_cost_, draw_cost_, raster_cost_;
     std::vector<double> second_;
     std::vector<long long> second_allocs_;
@@ -39,4 +37,5 @@ private:
     long long settled_frames_ = 0, settled_allocs_ = 0, settled_allocs_max_ = 0;
 
     void close_second();
+    void rasterise_kept();
 };

@@ -28,9 +28,9 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-// A software raster sweeps the caches and slows the next few frames as no GPU would, so samples
-// are sparse: at most one in most seconds. 97 shares no factor with the eight-frame boil beat,
-// so the samples see every phase of it.
+// One frame in 97 is kept to be rasterised: about a hundred a round, each kept list a few hundred
+// kilobytes until it is. 97 shares no factor with the eight-frame boil beat, so the samples see
+// every phase of it.
 constexpr int BENCH_RASTER_EVERY = 97;
 
 double micros(Clock::time_point a, Clock::time_point b) {
@@ -136,15 +136,15 @@ int run_headless(const Options& o) {
     bot.online = o.online;
     GameAdapter entry(g);
     HeadlessHost host(screen, device, 1.0f / static_cast<float>(o.fps));
-    // Software rasterising costs far more than the game's side; a sample of frames gives its
-    // figure, and every frame is still updated, tessellated and timed.
+    // Software rasterising costs far more than the game's side; a sample of frames, rasterised
+    // out of play, gives its figure, and every frame is still updated, tessellated and timed.
     if (o.bench) host.sample_raster(BENCH_RASTER_EVERY);
     FrameLoop loop(entry, host);
     loop.between([&net] { net.pump(); });
     OnlineWatch online(g);
     loop.watch(online);
     RoundWatch rounds(o, g, bot);
-    BenchWatch bench(g, rounds, o.bench && BENCH_RASTER_EVERY > 1);
+    BenchWatch bench(g, rounds, o.bench ? &host : nullptr);
     if (o.bench) loop.watch(bench);
     std::optional<LiveCapture> capture;
     if (live_def) {

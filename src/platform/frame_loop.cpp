@@ -32,9 +32,9 @@ bool FrameLoop::step() {
     auto c = Clock::now();
     game_.draw();
     auto d = Clock::now();
+    f.allocs = AllocCount::now() - allocs;
     host_.end_draw();
     auto e = Clock::now();
-    f.allocs = AllocCount::now() - allocs;
     f.update_us = micros(a, b);
     f.draw_us = micros(c, d);
     f.raster_us = micros(b, c) + micros(d, e);

@@ -15,7 +15,7 @@ public:
     virtual void begin_draw() {}
     virtual void end_draw() {}
     virtual bool quitting() const { return false; }
-    // Whether the frame just drawn reached the pixels (a bench rasterises only a sample).
+    // Whether the frame just drawn reached the pixels (a bench rasterises a sample, later).
     virtual bool rasterised() const { return true; }
     // The view size, for hosts that hand it to the game every frame (resize); false: the host
     // tells the game itself when it changes.
@@ -33,7 +33,7 @@ struct FrameTimes {
     double draw_us = 0.0;
     double raster_us = 0.0;
     bool rasterised = true;
-    long long allocs = 0;  // heap allocations from update to the end of drawing
+    long long allocs = 0;  // heap allocations from update to the end of the draw pass
 };
 
 // Watches the loop from outside (benches, traces, captures, the autopilot).

@@ -82,6 +82,11 @@ void TessCanvas::submit() {
     stats_.indices += static_cast<long long>(dl_.idx.size());
     for (const DrawBatch& b : dl_.batches)
         if (b.count > 0) ++stats_.batches;
+    if (keep_) {
+        keep_->vtx = dl_.vtx;
+        keep_->idx = dl_.idx;
+        keep_->batches = dl_.batches;
+    }
     if (raster_) flush(dl_);
     dl_.clear();
 }
@@ -91,6 +96,8 @@ void TessCanvas::paint_detached(const std::function<void(Canvas&)>& paint) {
     Xf saved_base = base_;
     bool saved_raster = raster_, saved_tess = tessellate_;
     float saved_ratio = ratio_;
+    DrawList* saved_keep = keep_;
+    keep_ = nullptr;
     raster_ = true;
     tessellate_ = true;
     set_pixel_ratio(1.0f);
@@ -102,6 +109,7 @@ void TessCanvas::paint_detached(const std::function<void(Canvas&)>& paint) {
     base_ = saved_base;
     raster_ = saved_raster;
     tessellate_ = saved_tess;
+    keep_ = saved_keep;
     set_pixel_ratio(saved_ratio);
 }
 

@@ -39,6 +39,10 @@ public:
     void end_frame();
     // Off: tessellate everything but never hand it to the renderer (fast headless runs).
     void set_raster(bool on) { raster_ = on; }
+    // The next frames' lists are also copied into `into` as they are submitted (nullptr: not).
+    void keep_frames(DrawList* into) { keep_ = into; }
+    // Hands a list kept earlier to the renderer, as its frame would have been.
+    void rasterise(const DrawList& dl) { flush(dl); }
     // Off: primitives do nothing at all and only text measuring works, for runs that need
     // neither pixels nor triangles (plain autopilot rounds).
     void set_tessellate(bool on) { tessellate_ = on; }
@@ -108,5 +112,6 @@ private:
     // nearly all of a round's text.
     int prepare_budget_ = 200;
     int prepare_left_ = 0;
+    DrawList* keep_ = nullptr;
     void glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px);
 };

@@ -52,6 +52,15 @@ void SoftScreen::end_frame() {
     if (raster_) SDL_RenderPresent(r_);
 }
 
+void SoftScreen::rasterise(const DrawList& dl) {
+    if (!canvas_) return;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, transparent_ ? 0 : 255);
+    SDL_RenderClear(r_);
+    canvas_->rasterise(dl);
+    SDL_RenderPresent(r_);
+}
+
 uint32_t SoftScreen::pixel(int x, int y) const {
     if (!surf_ || x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
     const auto* row = static_cast<const uint8_t*>(surf_->pixels) + static_cast<size_t>(y) * surf_->pitch;

@@ -6,6 +6,7 @@
 struct SDL_Surface;
 struct SDL_Renderer;
 class SdlCanvas;
+class DrawList;
 
 // An in-memory screen drawn by SDL's software renderer: the same canvas code as the
 // window, one view unit per pixel.
@@ -28,6 +29,8 @@ public:
     // Clears to opaque black (unless rasterising is off) and starts a canvas frame.
     void begin_frame();
     void end_frame();
+    // Rasterises a draw list kept from an earlier frame, as that frame would have been.
+    void rasterise(const DrawList& dl);
     // 0xAARRGGBB at a pixel; 0 outside.
     uint32_t pixel(int x, int y) const;
     bool same_pixels(const SoftScreen& o) const;
