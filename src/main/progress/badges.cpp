@@ -13,7 +13,7 @@ constexpr int BADGE_POP_SIZE = 32;
 
 void Game::award(const std::string& id) {
     if (badges.count(id)) return;
-    badges[id] = today();
+    badge_nodes.insert(badges, id, today());
     new_badges.push_back(id);
     // The end-of-round check runs before the screen changes, so its badges pop in the store too.
     if (screen != "play") return;
