@@ -3,7 +3,7 @@
 
 // The room a round makes before play, so that its frames need not allocate. Going past any
 // of these still works; it only allocates.
-inline constexpr std::size_t LINE_ROOM = 96;       // characters: more than any line in the tables
+inline constexpr std::size_t LINE_ROOM = 160;      // characters: more than any line in the tables or a full build
 inline constexpr std::size_t ROUTE_ROOM = 5;       // a route's points: lane, cross aisle, lane, goal
 inline constexpr std::size_t WALKERS_ROOM = 12;    // shoppers and staff at once: a sale's ten and a crew of two
 inline constexpr std::size_t PARTICLES_ROOM = 512;

@@ -25,6 +25,7 @@
 #include "main/round/shopper.h"
 #include "main/round/store.h"
 #include "main/shell/button_list.h"
+#include "main/view/hud_texts.h"
 #include "platform/input_event.h"
 #include "platform/net_channel.h"
 #include "platform/platform.h"
@@ -195,6 +196,8 @@ public:
     void update_list(float dt);
     void pa_say(std::string_view s, bool force = false);
     void pop(Vec2 p, std::string_view s, Color col, int size, std::string_view tag = {});
+    // Where a pop's text is put together from pieces before pop() copies it.
+    std::string pop_text;
     void burst(Vec2 p, Color col, int n, float spd);
     // Returns the queued stamp, for texts that are put together.
     Stamp& big_stamp(std::string_view s, std::string_view sub, Color col, int star_n = 0);
@@ -684,6 +687,7 @@ public:
     void draw_pop(const Pop& p, Vec2 off);
 
     // Play HUD and overlays, in screen units.
+    HudTexts hud_texts;
     void bar(Rect r, float frac, Color col, const std::string& label);
     float chaos_frac(float c) const;
     void draw_list_note(Rect r);

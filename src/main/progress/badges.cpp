@@ -19,8 +19,7 @@ void Game::award(const std::string& id) {
     if (screen != "play") return;
     // Stacked over the toddler, which the camera always keeps in view.
     const float lift = 190.0f + 40.0f * static_cast<float>(new_badges.size() - 1);
-    static std::string line;  // reused: an award mid-round allocates no text
-    pop(pp - Vec2{0, lift}, line.assign("BADGE: ").append(badge_def(id).name), YELLOW, BADGE_POP_SIZE, "badge");
+    pop(pp - Vec2{0, lift}, pop_text.assign("BADGE: ").append(badge_def(id).name), YELLOW, BADGE_POP_SIZE, "badge");
     play("star", 1.3f);
 }
 

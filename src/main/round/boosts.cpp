@@ -35,6 +35,6 @@ void Game::pick_boost(const std::string& id) {
     if (id == "butter") award("butter");
     // The offer stood the round still; the combo gets a fresh window to carry on.
     combo_t = combo_window();
-    pop(pp - Vec2{0, 150}, std::string(def.name) + "!", PINK, 36, "boost");
+    pop(pp - Vec2{0, 150}, pop_text.assign(def.name).append("!"), PINK, 36, "boost");
     pay_synergies(id);
 }

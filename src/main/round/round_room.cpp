@@ -18,7 +18,9 @@ void Game::make_round_room() {
         s.say.reserve(LINE_ROOM);
     }
     for (std::vector<Vec2>* r : {&mum.route, &mop.route}) r->reserve(ROUTE_ROOM);
-    for (std::string* line : {&pa.s, &mum.line, &mop.say, &dad.say, &cashier.say, &last_crime}) line->reserve(LINE_ROOM);
+    for (std::string* line : {&pa.s, &mum.line, &mop.say, &dad.say, &cashier.say, &last_crime, &pop_text})
+        line->reserve(LINE_ROOM);
+    hud_texts.reserve(LINE_ROOM);
 
     pops.reserve(POPS_MAX + 1);
     while (spent_pops.size() < POPS_MAX + 1) {
