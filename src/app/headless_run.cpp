@@ -28,7 +28,10 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-constexpr int BENCH_RASTER_EVERY = 16;
+// A software raster sweeps the caches and slows the next few frames as no GPU would, so samples
+// are sparse: at most one in most seconds. 97 shares no factor with the eight-frame boil beat,
+// so the samples see every phase of it.
+constexpr int BENCH_RASTER_EVERY = 97;
 
 double micros(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::micro>(b - a).count();

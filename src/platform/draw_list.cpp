@@ -1,6 +1,7 @@
 #include "platform/draw_list.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "base/turn_table.h"
@@ -35,6 +36,10 @@ struct DrawList::Writer {
     DrawVertex* v;
     int* i;
     int next;
+    DrawVertex* v_end;
+    int* i_end;
+    // The room is not zeroed, so a shape must fill all it asked for.
+    ~Writer() { assert(v == v_end && i == i_end); }
     int put(Vec2 p, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
         *v++ = {p.x, p.y, r, g, b, a, 0.0f, 0.0f};
         return next++;
@@ -53,7 +58,7 @@ DrawList::Writer DrawList::extend(int nv, int ni) {
     vtx.resize(v0 + static_cast<size_t>(nv));
     idx.resize(i0 + static_cast<size_t>(ni));
     batches.back().count += ni;
-    return Writer{vtx.data() + v0, idx.data() + i0, static_cast<int>(v0)};
+    return Writer{vtx.data() + v0, idx.data() + i0, static_cast<int>(v0), vtx.data() + vtx.size(), idx.data() + idx.size()};
 }
 
 int DrawList::cap_steps(float outer) { return std::clamp(static_cast<int>(outer * 0.6f) + 3, 4, 24); }

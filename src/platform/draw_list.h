@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "base/uninit_allocator.h"
 #include "base/vec2.h"
 
 // One vertex as the renderer takes it (same layout as SDL_Vertex).
@@ -24,8 +25,9 @@ struct DrawBatch {
 // frame allocates nothing.
 class DrawList {
 public:
-    std::vector<DrawVertex> vtx;
-    std::vector<int> idx;
+    // Every shape writes all the room it asks for, so growing need not zero it.
+    std::vector<DrawVertex, UninitAllocator<DrawVertex>> vtx;
+    std::vector<int, UninitAllocator<int>> idx;
     std::vector<DrawBatch> batches;
     float aa = 1.0f;
 

@@ -12,9 +12,11 @@ public:
     int grow(const unsigned char* cov, int w, int h, int stride, int r, std::vector<unsigned char>& out);
 
 private:
-    std::vector<float> grid_, col_, dist_, cuts_;
-    std::vector<int> hull_;
+    std::vector<int> grid_, col_, hull_;
+    std::vector<float> cuts_;
+    std::vector<unsigned char> ink_;
 
-    // Squared distances along one line of n samples, in place (Felzenszwalb and Huttenlocher).
-    void line(float* f, int n, int step);
+    // Squared distances down one column of n samples, in place (Felzenszwalb and Huttenlocher);
+    // samples at `far` or more stand for no ink and stay there.
+    void column(int* f, int n, int step, int far);
 };

@@ -103,9 +103,10 @@ private:
     float measure_view(std::string_view s, float size);
     // Pixel size of the glyph bitmaps for text of that size under the current transform.
     int glyph_px(float size) const;
-    // Glyphs prepare_text may render a frame (about two milliseconds' worth here), and may still
-    // render this one.
-    int prepare_budget_ = 96;
+    // Glyphs prepare_text may render a frame, and may still render this one: about five
+    // milliseconds' worth here, so the half second a quick player spends on the title readies
+    // nearly all of a round's text.
+    int prepare_budget_ = 200;
     int prepare_left_ = 0;
     void glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px);
 };
