@@ -85,7 +85,7 @@ TEST(Boosts, EachTierOffersOnceAndOnlyWhatIsLeft) {
     g.pick_boost("lucky");
     knock_to(g, 30);
     EXPECT_TRUE(g.picking.empty());
-    EXPECT_EQ(g.tiers_hit, (std::set<int>{10, 20, 30}));
+    EXPECT_EQ(g.tiers_hit, (std::vector<int>{10, 20, 30}));
 }
 
 TEST(Synergies, PayEveryTimeButStickersOnlyOnTheFirstDiscovery) {

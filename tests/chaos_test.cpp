@@ -91,11 +91,11 @@ TEST(Chaos, TiersOpenOnceAndNotInTheCountdownWhileTenthsAreCheered) {
     g.combo_tier();
     g.combo = 11;
     g.combo_tier();
-    EXPECT_EQ(g.tiers_hit, (std::set<int>{10}));
+    EXPECT_EQ(g.tiers_hit, (std::vector<int>{10}));
     g.end_t = 1.0f;
     g.combo = 20;
     g.combo_tier();
-    EXPECT_EQ(g.tiers_hit, (std::set<int>{10}));
+    EXPECT_EQ(g.tiers_hit, (std::vector<int>{10}));
     g.end_t = 0.0f;
 
     g.combo = 29;

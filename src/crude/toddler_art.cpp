@@ -13,17 +13,18 @@ void toddler(Canvas& cv, float walk, float belly, bool scream, bool sugar, Vec2 
     const float dz = 1.0f + std::clamp(belly, 0.0f, 100.0f) / 100.0f * 0.75f;  // the nappy swells with the load
     const float flail = scream ? std::sin(2.1f * b) * 14.0f : 0.6f * sw;
     const Vec2 hc{0, -61 + bob};
+    // Made with the first toddler drawn, not when the nappy first fills mid-round.
+    static Pts stink_pts(5);
     // A full nappy's stink rises over the head, drawn last: the shirt and head would hide it lower down.
     auto stink = [&] {
         if (belly < 100.0f) return;
         for (int k = 0; k < 3; ++k) {
-            static Pts p(5);
             for (int j = 0; j < 5; ++j) {
                 float fj = static_cast<float>(j), fk = static_cast<float>(k);
-                p[static_cast<size_t>(j)] = {-12 + 12 * fk + 4 * std::sin(1.6f * fj + 0.8f * b + fk),
+                stink_pts[static_cast<size_t>(j)] = {-12 + 12 * fk + 4 * std::sin(1.6f * fj + 0.8f * b + fk),
                                              hc.y - 36 - 6 * fj};
             }
-            line(cv, p, 3, GREEN, 20 + k);
+            line(cv, stink_pts, 3, GREEN, 20 + k);
         }
     };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/counters.h"
+#include "base/node_spares.h"
 #include "base/rect.h"
 #include "base/rng.h"
 #include "base/vec2.h"
@@ -24,6 +25,7 @@
 #include "main/round/shopper.h"
 #include "main/round/store.h"
 #include "main/shell/button_list.h"
+#include "main/view/hud_texts.h"
 #include "platform/input_event.h"
 #include "platform/net_channel.h"
 #include "platform/platform.h"
@@ -114,6 +116,8 @@ public:
     std::vector<Display> displays;
 
     void start_round();
+    // Reserves what a round's frames fill, so that play after its first second allocates nothing.
+    void make_round_room();
     void build_store();
     Item new_item(Vec2 p, const std::string& kind, Vec2 face);
     void update_play(float dt);
@@ -153,13 +157,16 @@ public:
     float combo_t = 0.0f;
     int stars = 0;
     std::vector<std::pair<float, float>> recent;  // (elapsed, deniable chaos)
-    std::set<int> tiers_hit;
+    std::vector<int> tiers_hit;
     Counters stats;
     std::vector<Goal> goals;
     int list_i = 0;
     PaLine pa;
     float pa_idle = 0.0f;
     std::vector<Stamp> stamps;
+    // Stamps shown and gone, kept for the room in their strings.
+    std::vector<Stamp> spent_stamps;
+    void spend_stamp(Stamp& s);
     std::vector<Pop> pops;
     // Pops gone from the screen, kept for the room in their strings.
     std::vector<Pop> spent_pops;
@@ -169,6 +176,7 @@ public:
     float slowmo = 0.0f;
     // Lifetime: every goal ever completed (saved with progress).
     std::set<std::string> goals_done;
+    NodeSpares<std::set<std::string>> goal_nodes;
 
     void add_chaos(float x, bool deniable = true);
     float mult() const;
@@ -181,13 +189,18 @@ public:
     void pick_goals();
     std::vector<GoalDef> fresh_first(const std::vector<GoalDef>& list);
     const GoalDef& goal_by_id(std::string_view id) const;
-    void goal_event(const std::string& ev, int n = 1);
+    void goal_event(std::string_view ev, int n = 1);
+    // The event named prefix + kind (eat_ and lolly: eat_lolly), without building the name.
+    void goal_event(std::string_view prefix, std::string_view kind, int n = 1);
     void update_overlays(float dt);
     void update_list(float dt);
-    void pa_say(const std::string& s, bool force = false);
-    void pop(Vec2 p, const std::string& s, Color col, int size, const std::string& tag = "");
+    void pa_say(std::string_view s, bool force = false);
+    void pop(Vec2 p, std::string_view s, Color col, int size, std::string_view tag = {});
+    // Where a pop's text is put together from pieces before pop() copies it.
+    std::string pop_text;
     void burst(Vec2 p, Color col, int n, float spd);
-    void big_stamp(const std::string& s, const std::string& sub, Color col, int star_n = 0);
+    // Returns the queued stamp, for texts that are put together.
+    Stamp& big_stamp(std::string_view s, std::string_view sub, Color col, int star_n = 0);
     // Pops and particles age, move and expire; part of the effects step.
     void age_feedback(float dt);
 
@@ -293,7 +306,7 @@ public:
     Vec2 mum_point();
     bool innocent() const;
     int max_strikes() const;
-    void mum_say(const std::string& line);
+    void mum_say(std::string_view line);
     // A witness reports: tallies last_crime in crimes.
     void witnessed();
     // The steps of Mum's states; mp is where she stood as the step began, s0 the suspicion then.
@@ -310,6 +323,11 @@ public:
     // Shoppers and staff
     // =====================================================================
     std::vector<Shopper> shoppers;
+    // Walkers gone from the store, kept for the room in their routes and speech.
+    std::vector<Shopper> spent_walkers;
+    // A fresh walker record, with the room of one gone before when there is one.
+    Shopper new_walker();
+    void spend_walker(Shopper& s);
 
     void spawn_shopper();
     const ShopperType& pick_shopper_type();
@@ -318,7 +336,7 @@ public:
     // pts is the base chaos: 40 for a spill, 60 for a flying item.
     void trip(Shopper& s, float pts);
     bool sees(const Shopper& s, Vec2 p) const;
-    void say(Shopper& s, const std::string& line);
+    void say(Shopper& s, std::string_view line);
     // Pieces of update_shopper.
     void grandma_gift(Shopper& s, float dt);
     void shopper_walked(Shopper& s);
@@ -377,10 +395,12 @@ public:
     std::vector<std::string> picking;
     int pick_combo = 0;
     std::vector<Domino> dominoes;
+    std::vector<int> dominoes_due;  // update_dominoes' scratch, kept for its room
     float spin_run = 0.0f;
     float spin_t = 0.0f;
     float spin_cd = 0.0f;
     std::set<std::string> synergies_found;  // lifetime, saved
+    NodeSpares<std::set<std::string>> synergy_nodes;
     // The powers granted this round, in order, for the round report.
     std::vector<std::string> powers_taken;
 
@@ -496,6 +516,7 @@ public:
     // Badges
     // =====================================================================
     std::map<std::string, std::string> badges;  // badge id -> date earned
+    NodeSpares<std::map<std::string, std::string>> badge_nodes;
     int eggs_total = 0;
     std::string badge_sel;
 
@@ -666,6 +687,7 @@ public:
     void draw_pop(const Pop& p, Vec2 off);
 
     // Play HUD and overlays, in screen units.
+    HudTexts hud_texts;
     void bar(Rect r, float frac, Color col, const std::string& label);
     float chaos_frac(float c) const;
     void draw_list_note(Rect r);

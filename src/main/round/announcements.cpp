@@ -1,5 +1,6 @@
 // The store PA, the centre stamp queue, and Mum's shopping list that paces the round.
 #include <algorithm>
+#include <utility>
 
 #include "content/mum_list.h"
 #include "content/pa_lines.h"
@@ -7,25 +8,46 @@
 #include "content/store_layout.h"
 #include "main/game.h"
 
-void Game::pa_say(const std::string& s, bool force) {
+void Game::pa_say(std::string_view s, bool force) {
     // A line well under way is not talked over, unless the news is big.
     if (pa.t > 1.0f && !force) return;
-    pa = PaLine{s, 4.5f};
+    pa.s.assign(s);
+    pa.t = 4.5f;
     pa_idle = std::max(pa_idle, 12.0f);
     play("chime");
 }
 
-void Game::big_stamp(const std::string& s, const std::string& sub, Color col, int star_n) {
+Stamp& Game::big_stamp(std::string_view s, std::string_view sub, Color col, int star_n) {
     // Under pressure the newest arrival takes the last waiting place.
-    if (stamps.size() >= STAMP_QUEUE) stamps.pop_back();
-    stamps.push_back(Stamp{s, sub, col, 0.0f, star_n});
+    if (stamps.size() >= STAMP_QUEUE) {
+        spend_stamp(stamps.back());
+        stamps.pop_back();
+    }
+    Stamp st;
+    if (!spent_stamps.empty()) {
+        st = std::move(spent_stamps.back());
+        spent_stamps.pop_back();
+    }
+    st.s.assign(s);
+    st.sub.assign(sub);
+    st.col = col;
+    st.t = 0.0f;
+    st.stars = star_n;
+    stamps.push_back(std::move(st));
+    return stamps.back();
+}
+
+void Game::spend_stamp(Stamp& s) {
+    if (spent_stamps.size() < STAMP_QUEUE) spent_stamps.push_back(std::move(s));
 }
 
 void Game::update_overlays(float dt) {
     pa.t = std::max(0.0f, pa.t - dt);
     if (stamps.empty()) return;
     stamps.front().t += dt;
-    if (stamps.front().t > STAMP_TIME) stamps.erase(stamps.begin());
+    if (stamps.front().t <= STAMP_TIME) return;
+    spend_stamp(stamps.front());
+    stamps.erase(stamps.begin());
 }
 
 void Game::update_list(float) {

@@ -17,14 +17,14 @@ void Game::topple_later(int sec) {
 }
 
 void Game::update_dominoes(float dt) {
-    std::vector<int> due;
+    dominoes_due.clear();
     for (Domino& d : dominoes) {
         d.t -= dt;
-        if (d.t <= 0.0f) due.push_back(d.sec);
+        if (d.t <= 0.0f) dominoes_due.push_back(d.sec);
     }
     std::erase_if(dominoes, [](const Domino& d) { return d.t <= 0.0f; });
     // Chained: a domino's fall spreads no further.
-    for (int sec : due) topple(sec, true);
+    for (int sec : dominoes_due) topple(sec, true);
 }
 
 void Game::update_tornado(float dt) {

@@ -12,13 +12,13 @@ bool Game::has_boost(std::string_view id) const {
 }
 
 void Game::offer_boosts() {
-    std::vector<std::string> left;
+    if (std::all_of(BOOSTS.begin(), BOOSTS.end(), [this](const BoostDef& b) { return has_boost(b.id); })) return;
+    // Dealt straight into the offer, whose room the round made.
+    picking.clear();
     for (const BoostDef& b : BOOSTS)
-        if (!has_boost(b.id)) left.emplace_back(b.id);
-    if (left.empty()) return;
-    rng.shuffle(left);
-    if (left.size() > 3) left.resize(3);
-    picking = std::move(left);
+        if (!has_boost(b.id)) picking.emplace_back(b.id);
+    rng.shuffle(picking);
+    if (picking.size() > 3) picking.resize(3);
     pick_combo = combo;
     // The finger that was steering has to come off to pick a card.
     joy_idx = -1;
@@ -35,6 +35,6 @@ void Game::pick_boost(const std::string& id) {
     if (id == "butter") award("butter");
     // The offer stood the round still; the combo gets a fresh window to carry on.
     combo_t = combo_window();
-    pop(pp - Vec2{0, 150}, std::string(def.name) + "!", PINK, 36, "boost");
+    pop(pp - Vec2{0, 150}, pop_text.assign(def.name).append("!"), PINK, 36, "boost");
     pay_synergies(id);
 }

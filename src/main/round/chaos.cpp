@@ -17,14 +17,14 @@ void Game::add_chaos(float x, bool deniable) {
     }
     while (stars < 3 && chaos >= STARS[static_cast<std::size_t>(stars)]) {
         ++stars;
-        std::string title = std::string(STAR_NAMES[static_cast<std::size_t>(stars - 1)]) + "!";
-        std::string sub = std::to_string(stars) + " / 3 stars";
+        // Written straight into the stamp's reused strings.
+        Stamp& st = big_stamp(STAR_NAMES[static_cast<std::size_t>(stars - 1)], std::to_string(stars), YELLOW, stars);
+        st.s.append("!");
+        st.sub.append(" / 3 stars");
         if (stars < 3) {
             std::size_t next = static_cast<std::size_t>(stars);
-            sub += "   next: " + std::string(STAR_NAMES[next]) + " at " +
-                   commas(static_cast<long long>(STARS[next]));
+            st.sub.append("   next: ").append(STAR_NAMES[next]).append(" at ").append(commas(static_cast<long long>(STARS[next])));
         }
-        big_stamp(title, sub, YELLOW, stars);
         pa_say(rng.pick(PA_STAR[static_cast<std::size_t>(stars - 1)]), true);
         play("star");
         buzz(120);
@@ -49,7 +49,8 @@ float Game::recent_chaos() const {
 void Game::combo_tier() {
     if (end_t > 0.0f) return;
     if (std::find(COMBO_TIERS.begin(), COMBO_TIERS.end(), combo) == COMBO_TIERS.end()) return;
-    if (!tiers_hit.insert(combo).second) return;
+    if (std::find(tiers_hit.begin(), tiers_hit.end(), combo) != tiers_hit.end()) return;
+    tiers_hit.push_back(combo);
     offer_boosts();
 }
 

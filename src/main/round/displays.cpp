@@ -23,9 +23,9 @@ void Game::cascade(int i) {
         if (it.alive && it.shelf && it.disp == i) it.pend = static_cast<float>(rng.range(0.0, 0.6));
 
     const Vec2 c = d.r.centre();
-    std::string name(AI->name);
-    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    pop(c - Vec2{0, 70}, "CLEANUP ON " + name + "!", YELLOW, 40, "cascade");
+    pop_text.assign("CLEANUP ON ");
+    for (char ch : AI->name) pop_text += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    pop(c - Vec2{0, 70}, pop_text.append("!"), YELLOW, 40, "cascade");
     if (aisle == "produce" && i == 0) {
         add_chaos(1000.0f, false);
         big_stamp(rng.pick(MELON_BOSS), "+1,000  (the melons have fallen)", GREEN);

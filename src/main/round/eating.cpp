@@ -37,7 +37,7 @@ void Game::eat_snacks() {
         chew_t = sticky ? 2.0f * CHEW : CHEW;
         goal_event("eat");
         last_crime.assign("eating ").append(it.kind).append(" off the floor");
-        goal_event("eat_" + it.kind);
+        goal_event("eat_", it.kind);
         if (it.kind == "lolly") {
             brainfreeze_t = 1.0f;
             pop(pp - Vec2{0, 160}, rng.pick(BRAIN_FREEZE), SKY, 34, "brainfreeze");

@@ -2,18 +2,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/pop_sizes.h"
 #include "main/game.h"
 
 namespace {
 constexpr float MERGE_AGE = 0.7f;
 constexpr float MERGE_RANGE = 220.0f;
-constexpr std::size_t MAX_POPS = 5;
 constexpr float TAU = 6.28318530718f;
 // Its text already carries the count, so a merge shows the newest text instead of counting.
 constexpr const char* SELF_COUNTING_TAG = "combo";
 }  // namespace
 
-void Game::pop(Vec2 p, const std::string& s, Color col, int size, const std::string& tag) {
+void Game::pop(Vec2 p, std::string_view s, Color col, int size, std::string_view tag) {
     if (!tag.empty()) {
         // A quick run of the same kind of thing counts up in one text instead of stacking.
         for (Pop& q : pops) {
@@ -43,14 +43,15 @@ void Game::pop(Vec2 p, const std::string& s, Color col, int size, const std::str
     q.size = size;
     q.rot = static_cast<float>(rng.range(-0.15, 0.15));
     pops.push_back(std::move(q));
-    if (pops.size() > MAX_POPS) {
+    if (pops.size() > POPS_MAX) {
         spend_pop(pops.front());
         pops.erase(pops.begin());
     }
 }
 
 void Game::spend_pop(Pop& q) {
-    if (spent_pops.size() < MAX_POPS) spent_pops.push_back(std::move(q));
+    // One more than can show: a new pop always finds a spare while the oldest is still up.
+    if (spent_pops.size() <= POPS_MAX) spent_pops.push_back(std::move(q));
 }
 
 void Game::burst(Vec2 p, Color col, int n, float spd) {

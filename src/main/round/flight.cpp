@@ -110,7 +110,7 @@ void Game::bowl(Item& it) {
         stats["bowls"] += 1;
         pop(s.p - Vec2{0, 150}, it.kind == "melon" ? "STRIKE!" : "BONK!", ORANGE, 38, "bowl");
         goal_event("bowl");
-        goal_event("bowl_" + it.kind);
+        goal_event("bowl_", it.kind);
         return;
     }
     bool mum_open = mum.state == "browse" || mum.state == "warn" || mum.state == "look";

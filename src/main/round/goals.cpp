@@ -76,17 +76,21 @@ void Game::pick_goals() {
     for (std::size_t i = 0; i < pool.size() && i < 3; ++i) goals.push_back({pool[i], 0, false});
 }
 
-void Game::goal_event(const std::string& ev, int n) {
+void Game::goal_event(std::string_view ev, int n) { goal_event(ev, {}, n); }
+
+void Game::goal_event(std::string_view prefix, std::string_view kind, int n) {
     if (n <= 0) return;
     for (Goal& g : goals) {
-        if (g.done || g.g.ev != ev) continue;
+        const std::string_view ev = g.g.ev;
+        if (g.done || ev.size() != prefix.size() + kind.size() || !ev.starts_with(prefix) || !ev.ends_with(kind))
+            continue;
         g.n = std::min(g.g.need, g.n + n);
         if (g.n < g.g.need) continue;
         g.done = true;
-        goals_done.insert(std::string(g.g.id));
+        goal_nodes.insert(goals_done, g.g.id);
         stats["goals"] += 1;
         add_chaos(GOAL_CHAOS, false);
-        big_stamp("MISCHIEF DONE!", std::string(g.g.name) + "  +500", GREEN);
+        big_stamp("MISCHIEF DONE!", g.g.name, GREEN).sub.append("  +500");
         play("stamp");
         buzz(80);
     }

@@ -99,8 +99,8 @@ void Game::mum_warn(float dt) {
     mum.close = false;
 }
 
-void Game::mum_say(const std::string& line) {
-    mum.line = line;
+void Game::mum_say(std::string_view line) {
+    mum.line.assign(line);
     mum.line_t = SPEECH_LEN;
 }
 

@@ -78,7 +78,7 @@ void Game::deniable(Mum& m) {
             add_chaos(bonus, false);
             stats["deniable"] += 1;
             slowmo = 0.7f;
-            big_stamp(rng.pick(DENY), "+" + commas(static_cast<long long>(bonus)) + "  (Mum saw nothing)", PINK);
+            big_stamp(rng.pick(DENY), "+", PINK).sub.append(commas(static_cast<long long>(bonus))).append("  (Mum saw nothing)");
             play("sugar", 0.7f);
             buzz(60);
             goal_event("deniable");

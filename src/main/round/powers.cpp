@@ -39,7 +39,7 @@ void Game::grant_power(const std::string& id) {
     powers_taken.push_back(id);
     stats["powers"] += 1;
     if (id == "juice" || id == "pacifier") award(id);
-    big_stamp(std::string(def.name), std::string(def.desc), def.col);
+    big_stamp(def.name, def.desc, def.col);
     play("star");
     buzz(90);
     if (stats.get("powers") == 1 || rng.real() < 0.3) pa_say(rng.pick(PA_POWER));

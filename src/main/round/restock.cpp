@@ -5,6 +5,7 @@
 
 #include "content/pa_lines.h"
 #include "content/palette.h"
+#include "content/round_room.h"
 #include "content/staff_rules.h"
 #include "main/game.h"
 
@@ -22,22 +23,25 @@ void Game::update_restock(float dt) {
         ++standing[static_cast<std::size_t>(it.sec)];
     }
     held.clear();
+    held.reserve(WALKERS_ROOM);  // once, at the round's first scan
     for (const Shopper& s : shoppers)
         if (s.job >= 0 && std::find(held.begin(), held.end(), s.job) == held.end()) held.push_back(s.job);
 
     for (const auto& [sec, slots] : sections) {
+        // Taken before any skip, so every section is in the table from the first scan on.
+        float& waited = empty_t[sec];
         if (std::find(held.begin(), held.end(), sec) != held.end() ||
             std::find(restock_q.begin(), restock_q.end(), sec) != restock_q.end())
             continue;
         int up = sec >= 0 ? standing[static_cast<std::size_t>(sec)] : 0;
         if (up <= static_cast<int>(EMPTY_SHARE * static_cast<float>(slots.size()))) {
-            empty_t[sec] += RESTOCK_SCAN;
-            if (empty_t[sec] >= RESTOCK_WAIT) {
+            waited += RESTOCK_SCAN;
+            if (waited >= RESTOCK_WAIT) {
                 restock_q.push_back(sec);
-                empty_t[sec] = 0.0f;
+                waited = 0.0f;
             }
         } else {
-            empty_t[sec] = 0.0f;
+            waited = 0.0f;
         }
     }
 
@@ -52,7 +56,7 @@ void Game::update_restock(float dt) {
 void Game::send_gary(int sec) {
     Vec2 spot = restock_spot(sec);
     Vec2 e = nearest_exit(spot);
-    Shopper s;
+    Shopper s = new_walker();
     s.ty = &shopper_type("Gary");
     s.p = e;
     s.state = "walk";

@@ -271,6 +271,7 @@ void Game::start_round() {
         mum_say(FINALE_MUM[rng.pick_index(FINALE_MUM.size())]);
     }
     // 28.
+    make_round_room();
     spawn_t = 2.0f;
     spawn_shopper();
     spawn_shopper();

@@ -72,8 +72,11 @@ void Game::update_play(float dt) {
     update_mum(dt);
     for (std::size_t i = 0; i < shoppers.size(); ++i) update_shopper(shoppers[i], dt);
 
-    for (const Shopper& s : shoppers)
-        if (s.state == "gone" && s.job >= 0) restock_q.push_back(s.job);
+    for (Shopper& s : shoppers) {
+        if (s.state != "gone") continue;
+        if (s.job >= 0) restock_q.push_back(s.job);
+        spend_walker(s);
+    }
     std::erase_if(shoppers, [](const Shopper& s) { return s.state == "gone"; });
 
     spawn_t -= dt;

@@ -27,8 +27,8 @@ void Game::shopper_film(Shopper& s, float dt) {
     float bonus = std::max(150.0f, (chaos - s.c0) * 0.5f);
     add_chaos(bonus, false);
     stats["viral"] += 1;
-    pop(s.p - Vec2{0, 150}, VIRAL[rng.pick_index(VIRAL.size())] + " +" + commas(static_cast<long long>(bonus)),
-        SKY, 38, "viral");
+    pop_text.assign(VIRAL[rng.pick_index(VIRAL.size())]).append(" +").append(commas(static_cast<long long>(bonus)));
+    pop(s.p - Vec2{0, 150}, pop_text, SKY, 38, "viral");
     say(s, "posted. ur famous kid");
     play("viral");
     pa_say(PA_VIRAL[rng.pick_index(PA_VIRAL.size())]);

@@ -55,7 +55,7 @@ void Game::shopper_tattle(Shopper& s, float spd, float dt) {
     witnessed();
     s.told = true;
     const ShopperType& ty = *s.ty;
-    say(s, std::string(ty.tell[rng.pick_index(ty.tell.size())]));
+    say(s, ty.tell[rng.pick_index(ty.tell.size())]);
     mum_say(MUM_HEARD[rng.pick_index(MUM_HEARD.size())]);
     play("tattle");
     s.state = "leave";

@@ -2,6 +2,7 @@
 // their order is fixed: type, exit, salt, walk phase, life, then the first spot.
 #include <utility>
 
+#include "content/round_room.h"
 #include "content/store_layout.h"
 #include "main/game.h"
 
@@ -21,8 +22,27 @@ const ShopperType& Game::pick_shopper_type() {
     return *last;
 }
 
-void Game::spawn_shopper() {
+Shopper Game::new_walker() {
     Shopper s;
+    if (!spent_walkers.empty()) {
+        s.route.swap(spent_walkers.back().route);
+        s.say.swap(spent_walkers.back().say);
+        spent_walkers.pop_back();
+        s.route.clear();
+        s.say.clear();
+    }
+    return s;
+}
+
+void Game::spend_walker(Shopper& s) {
+    if (spent_walkers.size() >= WALKERS_ROOM) return;
+    Shopper& kept = spent_walkers.emplace_back();
+    kept.route.swap(s.route);
+    kept.say.swap(s.say);
+}
+
+void Game::spawn_shopper() {
+    Shopper s = new_walker();
     s.ty = &pick_shopper_type();
     Vec2 exit = EXITS[rng.pick_index(4)];
     s.salt = rng.integer() % 900;

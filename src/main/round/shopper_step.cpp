@@ -15,8 +15,8 @@ float lerp(float a, float b, float k) { return a + (b - a) * k; }
 constexpr Vec2 LAP[4] = {{185, 260}, {185, 1940}, {535, 1940}, {535, 260}};
 }  // namespace
 
-void Game::say(Shopper& s, const std::string& line) {
-    s.say = line;
+void Game::say(Shopper& s, std::string_view line) {
+    s.say.assign(line);
     s.say_t = 2.0f;
 }
 
@@ -96,7 +96,7 @@ void Game::update_shopper(Shopper& s, float dt) {
 void Game::shopper_browse(Shopper& s, float dt) {
     s.timer -= dt;
     const ShopperType& ty = *s.ty;
-    if (s.say_t < -5.0f && rng.real() < 0.15 * dt) say(s, std::string(ty.chat[rng.pick_index(ty.chat.size())]));
+    if (s.say_t < -5.0f && rng.real() < 0.15 * dt) say(s, ty.chat[rng.pick_index(ty.chat.size())]);
     if (s.timer > 0.0f) return;
     if (s.life < 0.0f) {
         s.state = "leave";
@@ -111,7 +111,7 @@ void Game::shopper_browse(Shopper& s, float dt) {
         float ox = static_cast<float>(rng.range(-160.0, 160.0));
         float oy = static_cast<float>(rng.range(-200.0, 200.0));
         dest = {lane_clamp(pp.x + ox), std::clamp(pp.y + oy, CROSS_Y[0], CROSS_Y[3])};
-        say(s, std::string(ty.chat[rng.pick_index(ty.chat.size())]));
+        say(s, ty.chat[rng.pick_index(ty.chat.size())]);
     }
     route_into(s.p, dest, s.route);
 }

@@ -11,7 +11,7 @@ void Game::trip(Shopper& s, float pts) {
     add_chaos(pts * mult());
     stats["slips"] += 1;
     const ShopperType& ty = *s.ty;
-    say(s, std::string(ty.slip[rng.pick_index(ty.slip.size())]));
+    say(s, ty.slip[rng.pick_index(ty.slip.size())]);
     pop(s.p - Vec2{0, 120}, SLIPS[rng.pick_index(SLIPS.size())], SKY, 32, "slip");
     play("slip", static_cast<float>(rng.range(0.9, 1.2)));
     if (ty.name == "Gary") {

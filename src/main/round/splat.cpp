@@ -42,7 +42,7 @@ void Game::splat(Item& it) {
     add_chaos(8.0f * mult());
     stats["splats"] += 1;
     goal_event("splat");
-    goal_event("splat_" + it.kind);
+    goal_event("splat_", it.kind);
     burst(p, def.splat_col, 8, 160.0f);
     play("splat", static_cast<float>(rng.range(0.8, 1.2)));
 }

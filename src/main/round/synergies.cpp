@@ -9,15 +9,14 @@ void Game::pay_synergies(const std::string& id) {
     for (const SynergyDef& s : SYNERGIES) {
         if (s.a != id && s.b != id) continue;
         if (!has_boost(s.a) || !has_boost(s.b)) continue;
-        const std::string name(s.name);
-        const bool first = synergies_found.insert(name).second;
+        const bool first = synergy_nodes.insert(synergies_found, s.name);
         award("synergy");
         add_chaos(SYNERGY_CHAOS, false);
-        std::string title = "SYNERGY: ";
-        for (char c : name) title += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        std::string sub = std::string(s.line) + "  +" + std::to_string(static_cast<int>(SYNERGY_CHAOS));
-        if (first) sub += "  (new! +" + std::to_string(SYNERGY_STICKERS) + " stickers)";
-        big_stamp(title, sub, PURPLE);
+        // Written straight into the stamp's reused strings.
+        Stamp& st = big_stamp("SYNERGY: ", s.line, PURPLE);
+        for (char c : s.name) st.s += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        st.sub.append("  +").append(std::to_string(static_cast<int>(SYNERGY_CHAOS)));
+        if (first) st.sub.append("  (new! +").append(std::to_string(SYNERGY_STICKERS)).append(" stickers)");
         if (first) stickers += SYNERGY_STICKERS;
         play("viral");
     }

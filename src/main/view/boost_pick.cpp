@@ -32,8 +32,11 @@ void Game::draw_pick() {
     char buf[32];
     std::snprintf(buf, sizeof buf, "COMBO x%d!", pick_combo);
     text(cv, {0, y}, buf, HEAD_SIZE, YELLOW, vw);
-    // Reused, so the offer allocates nothing while it waits for a tap.
-    static std::string title, name, desc, hit, build;
+    std::string& title = hud_texts.pick_title;
+    std::string& name = hud_texts.pick_name;
+    std::string& desc = hud_texts.pick_desc;
+    std::string& hit = hud_texts.pick_hit;
+    std::string& build = hud_texts.pick_build;
     title.assign(PICK_TITLES[static_cast<std::size_t>(std::abs(pick_combo) % 4)]);
     text(cv, {0, y + 48}, title, TITLE_SIZE, WHITE, vw);
 

@@ -57,13 +57,12 @@ void Game::draw_hud(bool live) {
     }
     if (stars < 3) {
         auto next = static_cast<std::size_t>(stars);
-        static std::string next_line;  // reused, like the other HUD texts
-        next_line.assign("next star: ").append(STAR_NAMES[next]).append(" at ");
-        next_line += commas(static_cast<long long>(STARS[next]));
-        text(cv, {24, 88}, next_line, LINE_SIZE, ACCENT);
+        std::string& line = hud_texts.star_line;
+        line.assign("next star: ").append(STAR_NAMES[next]).append(" at ");
+        line += commas(static_cast<long long>(STARS[next]));
+        text(cv, {24, 88}, line, LINE_SIZE, ACCENT);
     } else {
-        static const std::string all_stars = "ALL STARS! KEEP GOING!";
-        text(cv, {24, 88}, all_stars, LINE_SIZE, ACCENT);
+        text(cv, {24, 88}, hud_texts.star_line.assign("ALL STARS! KEEP GOING!"), LINE_SIZE, ACCENT);
     }
     draw_list_note({vw - 300, 10, 200, 84});
 
@@ -85,7 +84,7 @@ void Game::draw_hud(bool live) {
 
     float half = vw / 2.0f;
     mum_head(cv, {34, 160}, 1.2f, suspicion > 60.0f);
-    static std::string label;
+    std::string& label = hud_texts.suspicion;
     label.assign("SUSPICION");
     if (strikes > 0) label.append(" \xC2\xB7 count: ").append(COUNT_WORDS[std::clamp(strikes, 1, 3) - 1]);
     bar({58, 146, half - 80, 28}, suspicion / 100.0f, RED, label);
@@ -125,7 +124,8 @@ void Game::text_lines(const std::string& s, Vec2 pos, float width, float size, C
                       bool centred) {
     Canvas& cv = *pf.canvas;
     // Reused so wrapping a long line each frame does not allocate once warmed up.
-    static std::string line, trial;
+    std::string& line = hud_texts.wrap_line;
+    std::string& trial = hud_texts.wrap_trial;
     TextAlign align = centred ? TextAlign::Centre : TextAlign::Left;
     int lines = 0;
     std::size_t i = 0;

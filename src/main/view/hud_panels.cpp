@@ -41,7 +41,7 @@ void Game::draw_list_note(Rect r) {
             cv.segment({b.right(), b.y}, {b.x, b.bottom()}, 3.0f, RED);
         }
     }
-    static std::string now;  // reused: the HUD allocates nothing in a steady frame
+    std::string& now = hud_texts.list_now;
     if (list_i >= n) now.assign("LAST: ...checkout!");
     else now.assign(last ? "LAST: " : "now: ").append(MUM_LIST[static_cast<std::size_t>(std::max(0, list_i))]);
     Color col = last && static_cast<int>(4.0f * t) % 2 == 0 ? RED : INK;
@@ -52,7 +52,7 @@ void Game::draw_goal_chips() {
     Canvas& cv = *pf.canvas;
     float y = HUD_H + 8;
     for (const Goal& g : goals) {
-        static std::string label;  // reused: the HUD allocates nothing in a steady frame
+        std::string& label = hud_texts.goal;
         label.assign(g.g.desc);
         if (g.g.need > 1 && !g.done) {
             char buf[32];
@@ -86,12 +86,12 @@ void Game::draw_power_hud() {
         float left = def.t > 0.0f ? std::clamp(power_t / def.t, 0.0f, 1.0f) : 0.0f;
         if (left > 0.0f) cv.rect({x, y, 240 * left, 44}, at(def.col, 0.45f));
         outline_rect(cv, panel, 3.0f, def.col);
-        static std::string name;  // reused: the HUD allocates nothing in a steady frame
+        std::string& name = hud_texts.power;
         name.assign(def.name);
         cv.text(name, {x + 10, y + 31}, fit_size(name, 26, 220), WHITE);
         y += 52;
     }
-    static std::string name;
+    std::string& name = hud_texts.boost;
     for (const std::string& id : boosts) {
         name.assign(boost_def(id).name);
         float w = cv.measure(name, 18) + 16;
@@ -116,7 +116,7 @@ void Game::draw_pa() {
     Vec2 cone[4] = {c + Vec2{-4, -8}, c + Vec2{10, -18}, c + Vec2{10, 18}, c + Vec2{-4, 8}};
     cv.fill_poly(cone, 4, at(YELLOW, a));
     cv.text("STORE PA", {r.x + 62, r.y + 30}, 16, at(YELLOW, a));
-    static std::string typed;
+    std::string& typed = hud_texts.pa_typed;
     typed.assign(pa.s, 0, shown);
     if (big_text) text_lines(typed, {r.x + 62, r.y + 56}, r.w - 74, 27, at(WHITE, a), 2);
     else text_lines(typed, {r.x + 62, r.y + 52}, r.w - 74, 20, at(WHITE, a), 2);

@@ -36,6 +36,8 @@ void Game::draw_actors(Vec2 off, float y0, float y1) {
     // Reused between frames, so a steady frame does not allocate.
     static std::vector<Entry> order;
     order.clear();
+    // Room for everyone who could be listed, made once the round's lists have theirs.
+    order.reserve(items.capacity() + shoppers.capacity() + 5);
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         const Item& it = items[static_cast<std::size_t>(i)];
         if (!it.shelf && it.alive && it.p.y > y0 && it.p.y < y1) order.push_back({it.p.y, Actor::Item, i});

@@ -78,8 +78,7 @@ void Game::draw_controls() {
 
 void Game::draw_hints() {
     Canvas& cv = *pf.canvas;
-    // One reused string, so the hints allocate nothing frame after frame.
-    static std::string line_buf;
+    std::string& line_buf = hud_texts.hint;
     auto centred = [&](std::string_view s, float y, float size, Color col) {
         line_buf.assign(s);
         text(cv, {0, y}, line_buf, size, col, vw);
@@ -137,6 +136,5 @@ void Game::draw_tut_arrow() {
     Vec2 side = Vec2{-face.y, face.x} * 22.0f;
     crude::tri(cv, tip, tip + face * 30.0f + side, tip + face * 30.0f - side, YELLOW, 4.0f, 890);
     rod(cv, tip + face * 26.0f, back, 14.0f, YELLOW, 891);
-    static std::string push_line(TUT_PUSH);
-    text(cv, {0, 334}, push_line, NUDGE_SIZE, YELLOW, vw);
+    text(cv, {0, 334}, hud_texts.hint.assign(TUT_PUSH), NUDGE_SIZE, YELLOW, vw);
 }
