@@ -220,3 +220,19 @@ TEST(Canvas, AFillUnderItsOutlineLooksTheSameWithoutItsOwnEdge) {
         EXPECT_EQ(differ, 0) << "outline " << width;
     }
 }
+
+// Layout at a size no glyph was drawn in takes its advances from one font resized to each size;
+// they must match those of a font opened at the size, in whatever order the sizes come.
+TEST(Canvas, TextMeasuresTheSameWhetherOrNotItWasDrawnAtThatSize) {
+    const std::string line = "Mum's LIST: x1.5 (hold it!) WHEE!";
+    const float sizes[] = {7, 13, 22, 9, 27, 13, 18.4f, 26.6f, 7};
+    Paper drawn(300, 60), measured(300, 60);
+    for (float size : sizes) {
+        float after_drawing = 0.0f;
+        drawn.draw(0, [&](Canvas& cv) {
+            cv.text(line, {0, 40}, size, {0, 0, 0, 1});
+            after_drawing = cv.measure(line, size);
+        });
+        EXPECT_EQ(measured.screen.canvas().measure(line, size), after_drawing) << "size " << size;
+    }
+}

@@ -251,6 +251,9 @@ bool TessCanvas::prepare_text(const std::string& chars, float size, float outlin
     if (!tessellate_ || !glyphs_->loaded() || size <= 0.0f || base_.a == 0.0f) return true;
     const float k = std::fabs(base_.a) * ratio_;
     const float rest = size * k;
+    // Layout takes advances at the size in view units, whatever the glyphs are drawn at.
+    const int layout_px = px_size(size);
+    for (size_t i = 0; i < chars.size();) glyphs_->advance(next_cp(chars, i), layout_px);
     bool ready = true;
     for (float level = rest;; level *= 0.5f) {
         const int px = raster_px(level);

@@ -19,7 +19,7 @@ GlyphCache::GlyphCache(SDL_Renderer* r) : r_(r) {
 }
 
 GlyphCache::~GlyphCache() {
-    fonts_.each([](uint64_t, TTF_Font* f) { TTF_CloseFont(f); });
+    close_fonts();
     for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
     if (ttf_inited_) TTF_Quit();
 }
@@ -36,8 +36,7 @@ bool GlyphCache::load(const std::string& path) {
     size_t got = SDL_RWread(rw, bytes.data(), 1, bytes.size());
     SDL_RWclose(rw);
     if (got != bytes.size()) return false;
-    fonts_.each([](uint64_t, TTF_Font* f) { TTF_CloseFont(f); });
-    fonts_.clear();
+    close_fonts();
     advances_.clear();
     data_ = std::move(bytes);
     if (!font(20)) {
@@ -56,6 +55,27 @@ TTF_Font* GlyphCache::font(int px) {
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     fonts_.insert(static_cast<uint64_t>(px), f);
     return f;
+}
+
+TTF_Font* GlyphCache::metrics_font(int px) {
+    if (metrics_ && metrics_px_ != px && TTF_SetFontSize(metrics_, px) != 0) return nullptr;
+    if (!metrics_ && !data_.empty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
+        metrics_ = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+        if (metrics_) TTF_SetFontHinting(metrics_, TTF_HINTING_LIGHT);
+    }
+    metrics_px_ = px;
+    return metrics_;
+}
+
+void GlyphCache::close_fonts() {
+    fonts_.each([](uint64_t, TTF_Font* f) {
+        if (f) TTF_CloseFont(f);
+    });
+    fonts_.clear();
+    if (metrics_) TTF_CloseFont(metrics_);
+    metrics_ = nullptr;
+    metrics_px_ = 0;
 }
 
 SDL_Texture* GlyphCache::new_page() {
@@ -107,7 +127,8 @@ int GlyphCache::advance(uint32_t cp, int px) {
     const uint64_t k = key(cp, px, 0);
     if (const int* known = advances_.find(k)) return *known;
     int adv = 0;
-    TTF_Font* f = font(px);
+    TTF_Font* const* open = fonts_.find(static_cast<uint64_t>(px));
+    TTF_Font* f = open ? *open : metrics_font(px);
     int minx, maxx, miny, maxy;
     if (!f || TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) adv = px / 2;
     return advances_.insert(k, adv);

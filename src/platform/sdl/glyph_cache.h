@@ -52,6 +52,10 @@ private:
     int page_ = 0;  // the page being filled
     std::vector<unsigned char> data_;
     FlatMap64<TTF_Font*> fonts_;
+    // Advances at sizes no glyph is rendered in (text laid out at a fitted or swelling size)
+    // come from this one font, resized to each: opening a font costs some fifty times more.
+    TTF_Font* metrics_ = nullptr;
+    int metrics_px_ = 0;
     FlatMap64<Glyph> glyphs_{4096};
     FlatMap64<int> advances_{1024};
     GlyphOutline outliner_;
@@ -62,6 +66,8 @@ private:
     bool ttf_inited_ = false;
 
     TTF_Font* font(int px);
+    TTF_Font* metrics_font(int px);
+    void close_fonts();
     SDL_Texture* new_page();
     void clear_page(int page);
     void start_page(int page);
