@@ -71,7 +71,14 @@ Vec2 jitter(int i, int salt) {
     return v;
 }
 
-Pts wob_scratch, ring_scratch;
+// Room for any outline the kit draws, so no frame grows them.
+constexpr size_t SCRATCH_POINTS = 256;
+Pts reserved(size_t n) {
+    Pts p;
+    p.reserve(n);
+    return p;
+}
+Pts wob_scratch = reserved(SCRATCH_POINTS), ring_scratch = reserved(SCRATCH_POINTS);
 }  // namespace
 
 float rnd(int i, int salt) { return value(boil, i, salt); }
@@ -126,7 +133,9 @@ const Pts& ring_pts(Vec2 c, float rx, float ry) {
 
 const Pts& pts(std::initializer_list<Vec2> list) {
     // A few buffers in turn, so one call's points survive the next few.
-    static Pts pool[16];
+    static Pts pool[16] = {reserved(64), reserved(64), reserved(64), reserved(64), reserved(64), reserved(64),
+                           reserved(64), reserved(64), reserved(64), reserved(64), reserved(64), reserved(64),
+                           reserved(64), reserved(64), reserved(64), reserved(64)};
     static unsigned next = 0;
     Pts& out = pool[next++ % 16];
     out.assign(list);

@@ -63,6 +63,14 @@ DrawList::Writer DrawList::extend(int nv, int ni) {
 
 int DrawList::cap_steps(float outer) { return std::clamp(static_cast<int>(outer * 0.6f) + 3, 4, 24); }
 
+void DrawList::reserve(int vertices, int indices, int points) {
+    vtx.reserve(static_cast<size_t>(vertices));
+    idx.reserve(static_cast<size_t>(indices));
+    batches.reserve(64);
+    for (auto* v : {&norm_, &clean_, &dot_}) v->reserve(static_cast<size_t>(points));
+    for (auto* v : {&ring_, &tris_}) v->reserve(static_cast<size_t>(3 * points));
+}
+
 void DrawList::clear() {
     vtx.clear();
     idx.clear();

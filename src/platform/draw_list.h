@@ -32,6 +32,9 @@ public:
     float aa = 1.0f;
 
     void clear();
+    // Room ahead for frames of up to that many vertices and indices, and for outlines of up to
+    // that many points in the scratch lists.
+    void reserve(int vertices, int indices, int points);
     void set_texture(int tex);
 
     void fill_convex(const Vec2* p, int n, Color c);

@@ -53,7 +53,17 @@ int raster_px(float size) {
 }
 }  // namespace
 
-TessCanvas::TessCanvas(std::unique_ptr<GlyphSource> glyphs) : glyphs_(std::move(glyphs)) { stack_.push_back(base_); }
+// The busiest frames reach some 25,000 vertices and 95,000 indices; half as much again up front
+// means no frame grows the lists.
+constexpr int RESERVED_VERTICES = 40000, RESERVED_INDICES = 144000, RESERVED_POINTS = 512;
+constexpr size_t RESERVED_NESTING = 32;
+
+TessCanvas::TessCanvas(std::unique_ptr<GlyphSource> glyphs) : glyphs_(std::move(glyphs)) {
+    dl_.reserve(RESERVED_VERTICES, RESERVED_INDICES, RESERVED_POINTS);
+    pts_.reserve(RESERVED_POINTS);
+    stack_.reserve(RESERVED_NESTING);
+    stack_.push_back(base_);
+}
 
 TessCanvas::~TessCanvas() = default;
 
