@@ -66,7 +66,7 @@ int DrawList::cap_steps(float outer) { return std::clamp(static_cast<int>(outer 
 void DrawList::reserve(int vertices, int indices, int points) {
     vtx.reserve(static_cast<size_t>(vertices));
     idx.reserve(static_cast<size_t>(indices));
-    batches.reserve(64);
+    batches.reserve(256);
     for (auto* v : {&norm_, &clean_, &dot_}) v->reserve(static_cast<size_t>(points));
     for (auto* v : {&ring_, &tris_}) v->reserve(static_cast<size_t>(3 * points));
 }
