@@ -19,10 +19,12 @@ Vec2 unit_at(float a) { return {std::cos(a), std::sin(a)}; }
 
 void Game::draw_clouds(float y0, float y1) {
     Canvas& cv = *pf.canvas;
+    // A cloud's blobs stay within its radius; one wholly outside the band is out of sight.
+    auto seen = [y0, y1](Vec2 p, float r) { return p.y + r > y0 && p.y - r < y1; };
     for (const FlourCloud& c : flours) {
         float fa = std::clamp(1.0f - (c.t - c.life), 0.0f, 1.0f) * 0.55f;
         float fr = c.r * std::min(1.0f, c.t / 0.4f);
-        if (fa <= 0.0f || fr <= 0.0f) continue;
+        if (fa <= 0.0f || fr <= 0.0f || !seen(c.p, fr)) continue;
         for (int k = 0; k < 7; ++k)
             blob(cv, c.p + unit_at(TAU * k / 7 + 0.2f * c.t) * (0.5f * fr), 0.45f * fr, at(WHITE, fa), 0.0f, 420 + k);
         blob(cv, c.p, 0.55f * fr, at(FLOUR_CORE, fa), 0.0f, 430);
@@ -30,7 +32,7 @@ void Game::draw_clouds(float y0, float y1) {
     for (const StinkCloud& c : clouds) {
         float a = std::clamp(1.0f - (c.t - c.life), 0.0f, 1.0f) * 0.4f;
         float rr = c.r * std::min(1.0f, c.t / 0.7f);
-        if (a <= 0.0f || rr <= 0.0f) continue;
+        if (a <= 0.0f || rr <= 0.0f || !seen(c.p, rr)) continue;
         for (int k = 0; k < 9; ++k)
             blob(cv, c.p + unit_at(TAU * k / 9 + 0.4f * c.t) * (0.55f * rr), 0.42f * rr, at(STINK, a), 0.0f, 400 + k);
         blob(cv, c.p, 0.5f * rr, at(STINK_CORE, a), 0.0f, 410);
@@ -49,7 +51,7 @@ void Game::draw_clouds(float y0, float y1) {
     }
     for (const Particle& p : parts) {
         float r = p.r * (1.0f - p.t / p.life);
-        if (r > 0.0f) cv.disc(p.p, r, p.col);
+        if (r > 0.0f && seen(p.p, r)) cv.disc(p.p, r, p.col);
     }
     // Fog drifts over everyone; its band is wider because the banks are big.
     for (const FogBlob& f : fog)
