@@ -666,7 +666,8 @@ public:
     void draw_fans();
     void draw_actors(Vec2 off, float y0, float y1);
     void draw_toddler(Vec2 off);
-    void draw_shopper(const Shopper& s, Vec2 off);
+    // Out of sight a shopper still takes its turn at the shared random generator, and nothing else.
+    void draw_shopper(const Shopper& s, Vec2 off, bool in_sight = true);
     void draw_mum(Vec2 off);
     void draw_loose_item(const Item& it, Vec2 off);
     void draw_mop(Vec2 off);

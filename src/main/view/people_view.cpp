@@ -20,6 +20,9 @@ constexpr float DEBRIS_LIFE = 24.0f;
 // The "!" over Mum as she looks up.
 constexpr float MUM_MARK_SIZE = 72.0f;
 constexpr float PI = 3.14159265f;
+// How far past the drawn band a shopper's feet may stand with some of them still in view: the
+// band's own margin already covers a figure's height, these are to spare.
+constexpr float SHOPPER_SHOWS_ABOVE_BAND = 40.0f, SHOPPER_SHOWS_BELOW_BAND = 80.0f;
 
 enum class Actor { Item, Shopper, Mum, Toddler, Mop, Cashier, Dad };
 
@@ -55,7 +58,11 @@ void Game::draw_actors(Vec2 off, float y0, float y1) {
     for (const Entry& e : order) {
         switch (e.kind) {
             case Actor::Item: draw_loose_item(items[static_cast<std::size_t>(e.i)], off); break;
-            case Actor::Shopper: draw_shopper(shoppers[static_cast<std::size_t>(e.i)], off); break;
+            case Actor::Shopper: {
+                const Shopper& s = shoppers[static_cast<std::size_t>(e.i)];
+                draw_shopper(s, off, s.p.y > y0 - SHOPPER_SHOWS_ABOVE_BAND && s.p.y < y1 + SHOPPER_SHOWS_BELOW_BAND);
+                break;
+            }
             case Actor::Mum: draw_mum(off); break;
             case Actor::Toddler: draw_toddler(off); break;
             case Actor::Mop: draw_mop(off); break;
@@ -112,14 +119,15 @@ void Game::draw_cashier(Vec2 off) {
     shopper(cv, Look{hex(0xc0392b), "apron"}, 0.0f, "browse", {0.4f * std::sin(0.7f * cashier.ph), 1.0f}, 930);
 }
 
-void Game::draw_shopper(const Shopper& s, Vec2 off) {
+void Game::draw_shopper(const Shopper& s, Vec2 off, bool in_sight) {
+    Vec2 shiver;
+    if (s.state == "frozen") shiver = {static_cast<float>(rng.range(-2.0, 2.0)), 0.0f};
+    if (!in_sight) return;
     Canvas& cv = *pf.canvas;
     {
         CanvasFrame f(cv, off + s.p);
         shadow(cv, 18.0f);
     }
-    Vec2 shiver;
-    if (s.state == "frozen") shiver = {static_cast<float>(rng.range(-2.0, 2.0)), 0.0f};
     float fl = facing(s.dir);
     Vec2 look{std::fabs(s.dir.x), s.dir.y};
     if (s.ty->name == "Tyler") {
