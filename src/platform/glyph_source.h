@@ -29,6 +29,8 @@ public:
     // Opens a fresh page, or empties the older one (true then: its glyphs are gone, so geometry
     // drawn from it must be flushed first).
     virtual bool make_room() = 0;
+    // Opens the page make_room would grow into, ahead of need, where a frame has time for it.
+    virtual void open_spare_page() {}
     // Horizontal advance at that pixel size.
     virtual int advance(uint32_t cp, int px) = 0;
     virtual int pages() const = 0;

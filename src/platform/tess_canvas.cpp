@@ -261,6 +261,7 @@ bool TessCanvas::prepare_text(const std::string& chars, float size, float outlin
     if (!tessellate_ || !glyphs_->loaded() || size <= 0.0f || base_.a == 0.0f) return true;
     const float k = std::fabs(base_.a) * ratio_;
     const float rest = size * k;
+    glyphs_->open_spare_page();
     // Layout takes advances at the size in view units, whatever the glyphs are drawn at.
     const int layout_px = px_size(size);
     for (size_t i = 0; i < chars.size();) glyphs_->advance(next_cp(chars, i), layout_px);

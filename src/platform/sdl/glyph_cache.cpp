@@ -15,12 +15,16 @@ uint64_t key(uint32_t cp, int px, int outline) {
 GlyphCache::GlyphCache(SDL_Renderer* r) : r_(r) {
     // TTF_Init counts its callers, so every cache holds the library open for its own fonts.
     ttf_inited_ = TTF_Init() == 0;
-    if (new_page()) reset();
+    if (SDL_Texture* t = new_texture()) {
+        pages_.push_back(t);
+        reset();
+    }
 }
 
 GlyphCache::~GlyphCache() {
     close_fonts();
     for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
+    if (spare_) SDL_DestroyTexture(spare_);
     if (ttf_inited_) TTF_Quit();
 }
 
@@ -78,23 +82,13 @@ void GlyphCache::close_fonts() {
     metrics_px_ = 0;
 }
 
-SDL_Texture* GlyphCache::new_page() {
+SDL_Texture* GlyphCache::new_texture() {
     SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SIZE, SIZE);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     // Bucketed sizes stretch glyphs a little, and turned text samples between texels.
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    pages_.push_back(t);
     return t;
-}
-
-void GlyphCache::clear_page(int page) {
-    // Clear to transparent so stale glyphs never bleed into new neighbours.
-    std::vector<uint32_t> zero(static_cast<size_t>(SIZE) * 64, 0);
-    for (int y = 0; y < SIZE; y += 64) {
-        SDL_Rect rc{0, y, SIZE, 64};
-        SDL_UpdateTexture(pages_[static_cast<size_t>(page)], &rc, zero.data(), SIZE * 4);
-    }
 }
 
 void GlyphCache::start_page(int page) {
@@ -104,21 +98,27 @@ void GlyphCache::start_page(int page) {
 
 void GlyphCache::reset() {
     glyphs_.clear();
-    for (int p = 0; p < pages(); ++p) clear_page(p);
     start_page(0);
 }
 
+void GlyphCache::open_spare_page() {
+    if (!spare_ && pages() < MAX_PAGES) spare_ = new_texture();
+}
+
 bool GlyphCache::make_room() {
-    if (pages() < MAX_PAGES && new_page()) {
-        clear_page(pages() - 1);
-        start_page(pages() - 1);
-        return false;
+    if (pages() < MAX_PAGES) {
+        SDL_Texture* t = spare_ ? spare_ : new_texture();
+        spare_ = nullptr;
+        if (t) {
+            pages_.push_back(t);
+            start_page(pages() - 1);
+            return false;
+        }
     }
     if (pages_.empty()) return false;
     // The page filled longest ago holds the glyphs least likely to be on screen now.
     const int oldest = (page_ + 1) % pages();
     glyphs_.filter([oldest](const Glyph& g) { return g.page != oldest || g.w == 0; });
-    clear_page(oldest);
     start_page(oldest);
     return true;
 }
@@ -139,10 +139,17 @@ bool GlyphCache::place(const unsigned char* cov, int w, int h, Glyph& g) {
     g.w = w;
     g.h = h;
     g.page = page_;
-    argb_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (size_t i = 0; i < argb_.size(); ++i) argb_[i] = (static_cast<uint32_t>(cov[i]) << 24) | 0xFFFFFFu;
-    SDL_Rect dst{g.x, g.y, w, h};
-    SDL_UpdateTexture(pages_[static_cast<size_t>(page_)], &dst, argb_.data(), w * 4);
+    // The glyph goes up with the pixel of gap around it cleared, all that filtering ever reads
+    // beyond it, so a page never needs clearing whole: that took a frame some ten milliseconds.
+    const int bw = w + 2, bh = h + 2;
+    argb_.assign(static_cast<size_t>(bw) * static_cast<size_t>(bh), 0u);
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = &argb_[static_cast<size_t>(y + 1) * static_cast<size_t>(bw) + 1];
+        const unsigned char* src = cov + static_cast<size_t>(y) * static_cast<size_t>(w);
+        for (int x = 0; x < w; ++x) row[x] = (static_cast<uint32_t>(src[x]) << 24) | 0xFFFFFFu;
+    }
+    SDL_Rect dst{g.x - 1, g.y - 1, bw, bh};
+    SDL_UpdateTexture(pages_[static_cast<size_t>(page_)], &dst, argb_.data(), bw * 4);
     return true;
 }
 

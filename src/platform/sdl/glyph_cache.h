@@ -38,6 +38,7 @@ public:
     // Opens a fresh page, or empties the older one (true then: its glyphs are gone, so
     // geometry drawn from it must be flushed first).
     bool make_room() override;
+    void open_spare_page() override;
     // Every page emptied.
     void reset();
     // Horizontal advance at that pixel size.
@@ -50,6 +51,7 @@ private:
     SDL_Renderer* r_;
     std::vector<SDL_Texture*> pages_;
     int page_ = 0;  // the page being filled
+    SDL_Texture* spare_ = nullptr;  // the next page, opened ahead of need
     std::vector<unsigned char> data_;
     FlatMap64<TTF_Font*> fonts_;
     // Advances at sizes no glyph is rendered in (text laid out at a fitted or swelling size)
@@ -68,8 +70,7 @@ private:
     TTF_Font* font(int px);
     TTF_Font* metrics_font(int px);
     void close_fonts();
-    SDL_Texture* new_page();
-    void clear_page(int page);
+    SDL_Texture* new_texture();
     void start_page(int page);
     // Packs a coverage bitmap onto the page being filled; false when the page is full.
     bool place(const unsigned char* cov, int w, int h, Glyph& g);
