@@ -422,6 +422,8 @@ public:
     void update_tornado(float dt);
     // Pays every synergy the boost just picked completes.
     void pay_synergies(const std::string& id);
+    // What a synergy's stamp says, appended to out.
+    static void append_synergy_headline(std::string& out, const SynergyDef& s);
 
     // =====================================================================
     // Dad
@@ -680,6 +682,8 @@ public:
     // no round is in play; true once all are.
     bool prepare_round_text();
     bool prepare_stamp_text(const std::string& chars);
+    // Every headline a stamp can carry, at the size it will be fitted to.
+    bool prepare_stamp_headlines();
     bool prepare_hud_text(const std::string& chars);
     bool prepare_pick_text(const std::string& chars);
     bool prepare_hint_text(const std::string& chars);

@@ -5,6 +5,11 @@
 #include "content/powers.h"
 #include "main/game.h"
 
+void Game::append_synergy_headline(std::string& out, const SynergyDef& s) {
+    out.append("SYNERGY: ");
+    for (char c : s.name) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
 void Game::pay_synergies(const std::string& id) {
     for (const SynergyDef& s : SYNERGIES) {
         if (s.a != id && s.b != id) continue;
@@ -13,8 +18,8 @@ void Game::pay_synergies(const std::string& id) {
         award("synergy");
         add_chaos(SYNERGY_CHAOS, false);
         // Written straight into the stamp's reused strings.
-        Stamp& st = big_stamp("SYNERGY: ", s.line, PURPLE);
-        for (char c : s.name) st.s += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        Stamp& st = big_stamp("", s.line, PURPLE);
+        append_synergy_headline(st.s, s);
         st.sub.append("  +").append(std::to_string(static_cast<int>(SYNERGY_CHAOS)));
         if (first) st.sub.append("  (new! +").append(std::to_string(SYNERGY_STICKERS)).append(" stickers)");
         if (first) stickers += SYNERGY_STICKERS;

@@ -110,7 +110,9 @@ bool Game::prepare_round_text() {
     };
     for (int size : POP_SIZES)
         if (!cv.prepare_text(printable, pop_size(size), POP_OUTLINE)) return false;
-    if (!prepare_hud_text(printable) || !prepare_hint_text(printable) || !prepare_stamp_text(printable)) return false;
+    if (!prepare_hud_text(printable) || !prepare_hint_text(printable) || !prepare_stamp_text(printable) ||
+        !prepare_stamp_headlines())
+        return false;
     for (int size : POP_SIZES)
         if (!cv.prepare_text(printable, pop_size(size), POP_OUTLINE, true)) return false;
     if (!prepare_pick_text(printable)) return false;

@@ -4,8 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "content/mum_lines.h"
 #include "content/palette.h"
+#include "content/powers.h"
+#include "content/scoring.h"
 #include "content/store_layout.h"
+#include "content/toddler_lines.h"
 #include "crude/art.h"
 #include "crude/kit.h"
 #include "main/game.h"
@@ -23,7 +27,7 @@ constexpr float END_TURNED_W = 520.0f * 0.9928f + 150.0f * 0.1197f;
 // The centre stamp's line and the line under it, and the end stamp's one word.
 constexpr float STAMP_SIZE = 64.0f, STAMP_OUTLINE = 10.0f, STAMP_SUB_SIZE = 24.0f, STAMP_TEXT_W = 560.0f;
 constexpr float END_SIZE = 104.0f, END_OUTLINE = 12.0f;
-const std::string BUSTED = "BUSTED!", CHECKED_OUT = "CHECKOUT!";
+const std::string BUSTED_WORD = "BUSTED!", CHECKOUT_WORD = "CHECKOUT!";
 // Room for the outline and its wobble at either side.
 constexpr float STAMP_MARGIN = 16.0f;
 }  // namespace
@@ -55,14 +59,36 @@ void Game::draw_end_stamp() {
     CanvasFrame f(cv, {vw / 2, 0.45f * vh}, -0.12f, sc, sc);
     bool busted = outcome == "busted";
     box(cv, {-260, -80, 520, 150}, busted ? RED : GREEN, 8.0f, 730);
-    cv.text(busted ? BUSTED : CHECKED_OUT, {0, 30}, END_SIZE, WHITE, TextAlign::Centre, END_OUTLINE, INK);
+    cv.text(busted ? BUSTED_WORD : CHECKOUT_WORD, {0, 30}, END_SIZE, WHITE, TextAlign::Centre, END_OUTLINE, INK);
 }
 
 bool Game::prepare_stamp_text(const std::string& chars) {
-    static const std::string end_words = BUSTED + CHECKED_OUT;
+    static const std::string end_words = BUSTED_WORD + CHECKOUT_WORD;
     Canvas& cv = *pf.canvas;
     return cv.prepare_text(chars, STAMP_SIZE, STAMP_OUTLINE) && cv.prepare_text(chars, STAMP_SUB_SIZE) &&
            cv.prepare_text(end_words, END_SIZE, END_OUTLINE);
+}
+
+bool Game::prepare_stamp_headlines() {
+    // A long headline shrinks to fit, to a size no other text is drawn in: without this its
+    // glyphs would all render in the frame it slams in.
+    static std::string line;
+    auto fitted = [this](const std::string& h) {
+        return pf.canvas->prepare_text(h, fit_size(h, STAMP_SIZE, STAMP_TEXT_W), STAMP_OUTLINE);
+    };
+    for (std::string_view n : STAR_NAMES)
+        if (!fitted(line.assign(n))) return false;
+    for (const PowerDef& p : POWERS)
+        if (!fitted(line.assign(p.name))) return false;
+    for (const SynergyDef& s : SYNERGIES) {
+        line.clear();
+        append_synergy_headline(line, s);
+        if (!fitted(line)) return false;
+    }
+    for (const std::vector<std::string>* pool : {&DENY, &MELON_BOSS})
+        for (const std::string& h : *pool)
+            if (!fitted(h)) return false;
+    return true;
 }
 
 bool Game::mum_marker_spot(Vec2& at_p, bool& above) const {
