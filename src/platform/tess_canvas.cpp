@@ -37,6 +37,16 @@ float shrunk_level(float rest, float want) {
 
 // Outline widths are bucketed like the sizes, and scale with them: k is the transform's scale
 // in output pixels, px the bitmap size.
+// The outline width at that bitmap size rounded the other way when it lands on half a pixel,
+// where the transform's scale tips the rounding either way; otherwise o itself.
+int other_rounding(float outline, float size, int px, int o) {
+    const float v = outline * static_cast<float>(px) / size;
+    const float below = std::floor(v);
+    if (std::fabs(v - below - 0.5f) >= 1e-3f) return o;
+    const int lo = std::max(1, static_cast<int>(below)), hi = std::min(64, static_cast<int>(below) + 1);
+    return o == lo ? hi : lo;
+}
+
 int outline_px(float outline, float size, int px, float k) {
     float bucket = static_cast<float>(px) / std::max(size * k, 1.0f);
     int o = std::max(1, static_cast<int>(std::lround(outline * k * bucket)));
@@ -269,16 +279,21 @@ bool TessCanvas::prepare_text(const std::string& chars, float size, float outlin
     for (float level = rest;; level *= 0.5f) {
         const int px = raster_px(level);
         const int o = outline > 0.0f ? outline_px(outline, size, px, k) : 0;
-        for (size_t i = 0; i < chars.size();) {
-            const uint32_t cp = next_cp(chars, i);
-            if (glyphs_->has(cp, px, o) && glyphs_->has(cp, px, 0)) continue;
-            if (prepare_left_ <= 0) return false;
-            // A fresh page may open, but none is emptied to make room: what is on screen matters more.
-            if (glyphs_->full() && (!glyphs_->can_grow() || glyphs_->make_room())) return false;
-            --prepare_left_;
-            glyphs_->get(cp, px, o);
-            if (o > 0) glyphs_->get(cp, px, 0);
-            ready = ready && glyphs_->has(cp, px, o);
+        // An outline of exactly half a pixel over rounds either way under a pop's changing
+        // scale, so both widths are readied.
+        const int widths[2] = {o, o > 0 ? other_rounding(outline, size, px, o) : o};
+        for (int w : widths) {
+            for (size_t i = 0; i < chars.size();) {
+                const uint32_t cp = next_cp(chars, i);
+                if (glyphs_->has(cp, px, w) && glyphs_->has(cp, px, 0)) continue;
+                if (prepare_left_ <= 0) return false;
+                // A fresh page may open, but none is emptied to make room: what is on screen matters more.
+                if (glyphs_->full() && (!glyphs_->can_grow() || glyphs_->make_room())) return false;
+                --prepare_left_;
+                glyphs_->get(cp, px, w);
+                if (w > 0) glyphs_->get(cp, px, 0);
+                ready = ready && glyphs_->has(cp, px, w);
+            }
         }
         if (!pops_in || level * 0.5f < MIN_LEVEL_PX) break;
     }
