@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -133,11 +134,13 @@ const Pts& ring_pts(Vec2 c, float rx, float ry) {
 
 const Pts& pts(std::initializer_list<Vec2> list) {
     // A few buffers in turn, so one call's points survive the next few.
-    static Pts pool[16] = {reserved(64), reserved(64), reserved(64), reserved(64), reserved(64), reserved(64),
-                           reserved(64), reserved(64), reserved(64), reserved(64), reserved(64), reserved(64),
-                           reserved(64), reserved(64), reserved(64), reserved(64)};
+    static std::array<Pts, 16> pool = [] {
+        std::array<Pts, 16> made;
+        for (Pts& p : made) p.reserve(64);
+        return made;
+    }();
     static unsigned next = 0;
-    Pts& out = pool[next++ % 16];
+    Pts& out = pool[next++ % pool.size()];
     out.assign(list);
     return out;
 }

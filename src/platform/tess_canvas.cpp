@@ -37,20 +37,21 @@ float shrunk_level(float rest, float want) {
 
 // Outline widths are bucketed like the sizes, and scale with them: k is the transform's scale
 // in output pixels, px the bitmap size.
+constexpr int MAX_OUTLINE_PX = 64;
+int outline_px(float outline, float size, int px, float k) {
+    float bucket = static_cast<float>(px) / std::max(size * k, 1.0f);
+    int o = std::max(1, static_cast<int>(std::lround(outline * k * bucket)));
+    return std::min(o, MAX_OUTLINE_PX);
+}
+
 // The outline width at that bitmap size rounded the other way when it lands on half a pixel,
 // where the transform's scale tips the rounding either way; otherwise o itself.
 int other_rounding(float outline, float size, int px, int o) {
     const float v = outline * static_cast<float>(px) / size;
     const float below = std::floor(v);
     if (std::fabs(v - below - 0.5f) >= 1e-3f) return o;
-    const int lo = std::max(1, static_cast<int>(below)), hi = std::min(64, static_cast<int>(below) + 1);
+    const int lo = std::max(1, static_cast<int>(below)), hi = std::min(MAX_OUTLINE_PX, static_cast<int>(below) + 1);
     return o == lo ? hi : lo;
-}
-
-int outline_px(float outline, float size, int px, float k) {
-    float bucket = static_cast<float>(px) / std::max(size * k, 1.0f);
-    int o = std::max(1, static_cast<int>(std::lround(outline * k * bucket)));
-    return std::min(o, 64);
 }
 
 // Bitmap sizes for text as it lands on screen. Zooming stamps and pop-ups pass through
