@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "paper.h"
 
@@ -234,5 +236,53 @@ TEST(Canvas, TextMeasuresTheSameWhetherOrNotItWasDrawnAtThatSize) {
             after_drawing = cv.measure(line, size);
         });
         EXPECT_EQ(measured.screen.canvas().measure(line, size), after_drawing) << "size " << size;
+    }
+}
+
+namespace {
+// The box around every pixel that is not paper, and how many such pixels there are.
+struct Ink {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1, count = 0;
+};
+Ink ink_of(const Paper& p, int w, int h) {
+    Ink k;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (p.at(x, y) != PAPER_GREY)
+                k.x0 = std::min(k.x0, x), k.y0 = std::min(k.y0, y), k.x1 = std::max(k.x1, x),
+                k.y1 = std::max(k.y1, y), ++k.count;
+    return k;
+}
+}  // namespace
+
+// Text its transform shrinks is drawn from halvings of its resting glyphs, made as those are
+// rendered: readying a pop's sizes costs no more renderings than readying it at rest, and the
+// shrunk text covers what the same text drawn at that size does.
+TEST(Canvas, PopInSizesComeFromTheRestingGlyphs) {
+    const std::string chars = "BONK! Wheee";
+    auto renderings = [&](bool pops_in) {
+        Paper p(100, 100);
+        bool ready = false;
+        for (int frames = 0; !ready && frames < 50; ++frames)
+            p.draw(0, [&](Canvas& cv) { ready = cv.prepare_text(chars, 44, 9, pops_in); });
+        EXPECT_TRUE(ready);
+        return p.screen.canvas().glyphs_rendered();
+    };
+    EXPECT_EQ(renderings(true), renderings(false));
+
+    for (float sc : {0.3f, 0.2f}) {
+        Paper shrunk(300, 120), drawn(300, 120);
+        shrunk.draw(0, [&](Canvas& cv) {
+            CanvasFrame f(cv, {150, 70}, 0.0f, sc, sc);
+            cv.text(chars, {0, 0}, 44, {1, 1, 1, 1}, TextAlign::Centre, 9.0f, {0, 0, 0, 1});
+        });
+        drawn.draw(0, [&](Canvas& cv) {
+            cv.text(chars, {150, 70}, 44 * sc, {1, 1, 1, 1}, TextAlign::Centre, 9.0f * sc, {0, 0, 0, 1});
+        });
+        const Ink a = ink_of(shrunk, 300, 120), b = ink_of(drawn, 300, 120);
+        ASSERT_GT(b.count, 0);
+        for (auto [got, want] : {std::pair{a.x0, b.x0}, {a.x1, b.x1}, {a.y0, b.y0}, {a.y1, b.y1}})
+            EXPECT_NEAR(got, want, 2) << "scale " << sc;
+        EXPECT_NEAR(a.count, b.count, b.count / 4) << "scale " << sc;
     }
 }

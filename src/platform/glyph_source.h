@@ -11,18 +11,21 @@ struct Glyph {
 };
 
 // Glyphs of the one font, rendered on demand per pixel size and outline width and packed into
-// square texture pages; each backend rasterises and uploads them its own way.
+// square texture pages; each backend rasterises and uploads them its own way. Level n of a glyph
+// is its bitmap at px halved n times, for text its transform shrinks: rendering one glyph places
+// every level asked for, of its outline and of its fill.
 class GlyphSource {
 public:
     virtual ~GlyphSource() = default;
     virtual bool load(const std::string& path) = 0;
     virtual bool loaded() const = 0;
     // nullptr when the page is full (call make_room and try again) or nothing can be rendered.
-    virtual const Glyph* get(uint32_t cp, int px, int outline) = 0;
+    // Asking for a level places the levels above it too, and level 0.
+    virtual const Glyph* get(uint32_t cp, int px, int outline, int level) = 0;
     // Glyphs rendered so far.
     virtual long long rendered() const = 0;
     // Whether get would answer without rendering.
-    virtual bool has(uint32_t cp, int px, int outline) const = 0;
+    virtual bool has(uint32_t cp, int px, int outline, int level) const = 0;
     virtual bool full() const = 0;
     // Whether make_room would open a fresh page rather than empty one.
     virtual bool can_grow() const = 0;

@@ -26,13 +26,14 @@ uint32_t next_cp(std::string_view s, size_t& i) {
 
 int px_size(float size) { return std::clamp(static_cast<int>(std::lround(size)), 2, MAX_PX); }
 
-// The smallest of rest, rest / 2, rest / 4 ... that is still at least want: text shrunk by its
-// transform (popping in) is drawn from a few sizes and never minified more than twofold.
+// How many times text shrunk by its transform (popping in) halves its resting bitmap: down to the
+// smallest halving still at least want, so it is never minified more than twofold, and never
+// below a few pixels.
 constexpr float MIN_LEVEL_PX = 6.0f;
-float shrunk_level(float rest, float want) {
-    float level = rest;
-    while (level * 0.5f >= want && level * 0.5f >= MIN_LEVEL_PX) level *= 0.5f;
-    return level;
+int halvings(float rest, float want) {
+    int n = 0;
+    for (float level = rest; level * 0.5f >= want && level * 0.5f >= MIN_LEVEL_PX; level *= 0.5f) ++n;
+    return n;
 }
 
 // Outline widths are bucketed like the sizes, and scale with them: k is the transform's scale
@@ -257,15 +258,20 @@ float TessCanvas::measure_view(std::string_view s, float size) {
 
 float TessCanvas::measure(const std::string& s, float size) { return measure_view(s, size); }
 
-int TessCanvas::glyph_px(float size) const {
+TessCanvas::GlyphSize TessCanvas::glyph_size(float size) const {
     // Text that its own transform grows or shrinks (pops popping up, stamps slamming down)
     // would ask for a new bitmap size nearly every frame. Grown text is stretched from its
-    // resting size and shrunk text snaps to quarters of it, so animations add few sizes.
+    // resting size and shrunk text is drawn from halvings of it, so animations add no sizes.
     const float scale = xf_scale() * ratio_, base = std::fabs(base_.a) * ratio_;
     const float want = size * scale, rest = size * base;
-    if (base <= 0.0f || std::fabs(scale - base) <= 0.01f * base) return raster_px(want);
-    if (want >= rest) return raster_px(rest);
-    return raster_px(shrunk_level(rest, want));
+    if (base <= 0.0f || std::fabs(scale - base) <= 0.01f * base) return {raster_px(want), 0};
+    return {raster_px(rest), want >= rest ? 0 : halvings(rest, want)};
+}
+
+bool TessCanvas::has_levels(uint32_t cp, int px, int outline, int levels) const {
+    for (int level = 0; level <= levels; ++level)
+        if (!glyphs_->has(cp, px, outline, level) || (outline > 0 && !glyphs_->has(cp, px, 0, level))) return false;
+    return true;
 }
 
 bool TessCanvas::prepare_text(const std::string& chars, float size, float outline, bool pops_in) {
@@ -276,37 +282,33 @@ bool TessCanvas::prepare_text(const std::string& chars, float size, float outlin
     // Layout takes advances at the size in view units, whatever the glyphs are drawn at.
     const int layout_px = px_size(size);
     for (size_t i = 0; i < chars.size();) glyphs_->advance(next_cp(chars, i), layout_px);
+    const int px = raster_px(rest);
+    const int levels = pops_in ? halvings(rest, 0.0f) : 0;
+    const int o = outline > 0.0f ? outline_px(outline, size, px, k) : 0;
+    // An outline of exactly half a pixel over rounds either way under a pop's changing
+    // scale, so both widths are readied.
+    const int widths[2] = {o, o > 0 ? other_rounding(outline, size, px, o) : o};
     bool ready = true;
-    for (float level = rest;; level *= 0.5f) {
-        const int px = raster_px(level);
-        const int o = outline > 0.0f ? outline_px(outline, size, px, k) : 0;
-        // An outline of exactly half a pixel over rounds either way under a pop's changing
-        // scale, so both widths are readied.
-        const int widths[2] = {o, o > 0 ? other_rounding(outline, size, px, o) : o};
-        for (int w : widths) {
-            for (size_t i = 0; i < chars.size();) {
-                const uint32_t cp = next_cp(chars, i);
-                if (glyphs_->has(cp, px, w) && glyphs_->has(cp, px, 0)) continue;
-                if (prepare_left_ <= 0) return false;
-                // A fresh page may open, but none is emptied to make room: what is on screen matters more.
-                if (glyphs_->full() && (!glyphs_->can_grow() || glyphs_->make_room())) return false;
-                --prepare_left_;
-                glyphs_->get(cp, px, w);
-                if (w > 0) glyphs_->get(cp, px, 0);
-                ready = ready && glyphs_->has(cp, px, w);
-            }
+    for (int w : widths) {
+        for (size_t i = 0; i < chars.size();) {
+            const uint32_t cp = next_cp(chars, i);
+            if (has_levels(cp, px, w, levels)) continue;
+            if (prepare_left_ <= 0) return false;
+            // A fresh page may open, but none is emptied to make room: what is on screen matters more.
+            if (glyphs_->full() && (!glyphs_->can_grow() || glyphs_->make_room())) return false;
+            --prepare_left_;
+            glyphs_->get(cp, px, w, levels);
+            ready = ready && glyphs_->has(cp, px, w, levels);
         }
-        if (!pops_in || level * 0.5f < MIN_LEVEL_PX) break;
     }
     return ready;
 }
 
-void TessCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px) {
+void TessCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px, GlyphSize at) {
     const float scale = xf_scale() * ratio_;
     if (scale <= 0.0f) return;
-    const int px = glyph_px(size);  // bitmaps at about the size they land on screen
-    const int px0 = px_size(size);         // advances at the size text is laid out in
-    const float k = size / static_cast<float>(px);
+    const int px0 = px_size(size);  // advances at the size text is laid out in
+    const float k = size * static_cast<float>(1 << at.level) / static_cast<float>(at.px);
     const float k0 = size / static_cast<float>(px0);
     const Xf& m = xf();
     const bool upright = m.b == 0.0f && m.c == 0.0f && m.a > 0.0f && m.d > 0.0f;
@@ -314,12 +316,12 @@ void TessCanvas::glyph_run(std::string_view s, Vec2 pos, float size, Color col, 
     float pen = pos.x;
     for (size_t i = 0; i < s.size();) {
         uint32_t cp = next_cp(s, i);
-        const Glyph* g = glyphs_->get(cp, px, outline_px);
+        const Glyph* g = glyphs_->get(cp, at.px, outline_px, at.level);
         if (!g && glyphs_->full()) {
             // Out of room: draw what refers to the glyphs about to go, then refill a page.
             submit();
             if (glyphs_->make_room()) ++stats_.glyph_resets;
-            g = glyphs_->get(cp, px, outline_px);
+            g = glyphs_->get(cp, at.px, outline_px, at.level);
         }
         if (g && g->w > 0) {
             dl_.set_texture(glyph_texture(g->page));
@@ -352,9 +354,10 @@ void TessCanvas::text(const std::string& s, Vec2 pos, float size, Color fill, Te
         float w = measure_view(s, size);
         pos.x -= align == TextAlign::Centre ? w * 0.5f : w;
     }
+    const GlyphSize at = glyph_size(size);
     if (outline > 0.0f && ink.a > 0.0f)
-        glyph_run(s, pos, size, ink, outline_px(outline, size, glyph_px(size), xf_scale() * ratio_));
-    if (fill.a > 0.0f) glyph_run(s, pos, size, fill, 0);
+        glyph_run(s, pos, size, ink, outline_px(outline, size, at.px, xf_scale() * ratio_), at);
+    if (fill.a > 0.0f) glyph_run(s, pos, size, fill, 0, at);
 }
 
 float TessCanvas::text_wrapped(const std::string& s, Vec2 pos, float width, float size, Color fill, TextAlign align,

@@ -105,13 +105,19 @@ private:
     float xf_scale() const;
     const Vec2* map(const Vec2* p, int n);
     float measure_view(std::string_view s, float size);
-    // Pixel size of the glyph bitmaps for text of that size under the current transform.
-    int glyph_px(float size) const;
+    // The glyph bitmaps for text of that size under the current transform: their pixel size,
+    // and how many times they are halved from it.
+    struct GlyphSize {
+        int px = 0, level = 0;
+    };
+    GlyphSize glyph_size(float size) const;
+    // Whether a glyph and its levels down to `levels` are all on a page, with their fill.
+    bool has_levels(uint32_t cp, int px, int outline, int levels) const;
     // Glyphs prepare_text may render a frame, and may still render this one: about five
     // milliseconds' worth here, so the half second a quick player spends on the title readies
     // nearly all of a round's text.
     int prepare_budget_ = 200;
     int prepare_left_ = 0;
     DrawList* keep_ = nullptr;
-    void glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px);
+    void glyph_run(std::string_view s, Vec2 pos, float size, Color col, int outline_px, GlyphSize at);
 };

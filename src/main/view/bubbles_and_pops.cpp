@@ -96,8 +96,8 @@ void Game::draw_pop(const Pop& p, Vec2 off) {
 }
 
 bool Game::prepare_round_text() {
-    // Pops at rest first, then the HUD, hints and stamps, the sizes pops pass through as they pop in,
-    // the boost offer and what speaks in bubbles: the order in which a round most often needs them.
+    // Pops with the sizes they pass through as they pop in, then the HUD, hints and stamps, the
+    // boost offer and what speaks in bubbles: the order in which a round most often needs them.
     static const std::string printable = [] {
         std::string all;
         for (char c = ' '; c <= '~'; ++c) all += c;
@@ -105,17 +105,13 @@ bool Game::prepare_round_text() {
     }();
     if (!pf.canvas) return true;
     Canvas& cv = *pf.canvas;
-    auto pop_size = [this](int size) {
-        return big_text ? std::floor(static_cast<float>(size) * BIG_POP) : static_cast<float>(size);
-    };
-    for (int size : POP_SIZES)
-        if (!cv.prepare_text(printable, pop_size(size), POP_OUTLINE)) return false;
+    for (int size : POP_SIZES) {
+        const float at = big_text ? std::floor(static_cast<float>(size) * BIG_POP) : static_cast<float>(size);
+        if (!cv.prepare_text(printable, at, POP_OUTLINE, true)) return false;
+    }
     if (!prepare_hud_text(printable) || !prepare_hint_text(printable) || !prepare_stamp_text(printable) ||
-        !prepare_stamp_headlines())
+        !prepare_stamp_headlines() || !prepare_pick_text(printable))
         return false;
-    for (int size : POP_SIZES)
-        if (!cv.prepare_text(printable, pop_size(size), POP_OUTLINE, true)) return false;
-    if (!prepare_pick_text(printable)) return false;
     for (float size : {SHOPPER_SAYS, MOP_SAYS, MUM_SAYS, CASHIER_SAYS})
         if (!cv.prepare_text(printable, big_text ? std::floor(size * BIG_BUBBLE) : size)) return false;
     return true;

@@ -7,8 +7,9 @@
 #include <cstdio>
 
 namespace {
-uint64_t key(uint32_t cp, int px, int outline) {
-    return (static_cast<uint64_t>(cp) << 32) | (static_cast<uint64_t>(px) << 8) | static_cast<uint64_t>(outline);
+uint64_t key(uint32_t cp, int px, int outline, int level = 0) {
+    return (static_cast<uint64_t>(cp) << 32) | (static_cast<uint64_t>(level) << 24) | (static_cast<uint64_t>(px) << 8) |
+           static_cast<uint64_t>(outline);
 }
 }  // namespace
 
@@ -153,10 +154,33 @@ bool GlyphCache::place(const unsigned char* cov, int w, int h, Glyph& g) {
     return true;
 }
 
-bool GlyphCache::has(uint32_t cp, int px, int outline) const { return glyphs_.find(key(cp, px, outline)) != nullptr; }
+bool GlyphCache::has(uint32_t cp, int px, int outline, int level) const {
+    return glyphs_.find(key(cp, px, outline, level)) != nullptr;
+}
 
-const Glyph* GlyphCache::get(uint32_t cp, int px, int outline) {
-    const uint64_t k = key(cp, px, outline);
+bool GlyphCache::place_levels(uint32_t cp, int px, int outline, int levels, const GlyphBitmap& rest) {
+    auto place_one = [&](int level, const GlyphBitmap& b) {
+        Glyph g;
+        g.ox = b.ox;
+        g.oy = b.oy;
+        if (!place(b.cov.data(), b.w, b.h, g)) return false;
+        glyphs_.insert(key(cp, px, outline, level), g);
+        return true;
+    };
+    if (!has(cp, px, outline, 0) && !place_one(0, rest)) return false;
+    return place_halvings(rest, levels, half_a_, half_b_, [&](int level) { return !has(cp, px, outline, level); },
+                          place_one);
+}
+
+const Glyph* GlyphCache::mark_empty(uint32_t cp, int px, int outline, int levels) {
+    for (int o : {0, outline})
+        for (int level = 0; level <= levels; ++level)
+            if (!has(cp, px, o, level)) glyphs_.insert(key(cp, px, o, level), Glyph{});
+    return glyphs_.find(key(cp, px, outline, levels));
+}
+
+const Glyph* GlyphCache::get(uint32_t cp, int px, int outline, int level) {
+    const uint64_t k = key(cp, px, outline, level);
     if (const Glyph* known = glyphs_.find(k)) return known;
     if (packer_.full() || pages_.empty()) return nullptr;
     TTF_Font* f = font(px);
@@ -166,34 +190,36 @@ const Glyph* GlyphCache::get(uint32_t cp, int px, int outline) {
     ++rendered_;
     SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
     // Spaces and glyphs the font lacks draw nothing but still advance.
-    if (!s) return &glyphs_.insert(k, Glyph{});
+    if (!s) return mark_empty(cp, px, outline, level);
     SDL_Surface* c = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!c) {
         SDL_FreeSurface(s);
         return nullptr;
     }
     const int w = c->w, h = c->h;
-    cov_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    fill_.cov.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(c->pixels) + y * c->pitch);
-        for (int x = 0; x < w; ++x) cov_[static_cast<size_t>(y * w + x)] = static_cast<unsigned char>(row[x] >> 24);
+        for (int x = 0; x < w; ++x) fill_.cov[static_cast<size_t>(y * w + x)] = static_cast<unsigned char>(row[x] >> 24);
     }
     if (c != s) SDL_FreeSurface(c);
     SDL_FreeSurface(s);
-    if (w + 2 * outline + 4 > SIZE || h + 2 * outline + 4 > SIZE) return &glyphs_.insert(k, Glyph{});
+    if (w + 2 * outline + 4 > SIZE || h + 2 * outline + 4 > SIZE) return mark_empty(cp, px, outline, level);
     // The bitmap starts at the glyph's left bearing when that is negative, and an outline grows
     // it by its width and a pixel on every side.
-    Glyph plain;
-    plain.ox = std::min(0, minx);
-    plain.oy = -TTF_FontAscent(f);
-    const uint64_t plain_key = key(cp, px, 0);
-    if (outline <= 0) return place(cov_.data(), w, h, plain) ? &glyphs_.insert(k, plain) : nullptr;
+    fill_.w = w;
+    fill_.h = h;
+    fill_.ox = std::min(0, minx);
+    fill_.oy = -TTF_FontAscent(f);
     // Text fills over its outline next, so the one rendering serves both.
-    if (!glyphs_.find(plain_key) && place(cov_.data(), w, h, plain)) glyphs_.insert(plain_key, plain);
-    const int pad = outliner_.grow(cov_.data(), w, h, w, outline, grown_);
-    Glyph g;
-    g.ox = plain.ox - pad;
-    g.oy = plain.oy - pad;
-    if (!place(grown_.data(), w + 2 * pad, h + 2 * pad, g)) return nullptr;
-    return &glyphs_.insert(k, g);
+    if (!place_levels(cp, px, 0, level, fill_)) return nullptr;
+    if (outline > 0) {
+        const int pad = outliner_.grow(fill_.cov.data(), w, h, w, outline, line_.cov);
+        line_.w = w + 2 * pad;
+        line_.h = h + 2 * pad;
+        line_.ox = fill_.ox - pad;
+        line_.oy = fill_.oy - pad;
+        if (!place_levels(cp, px, outline, level, line_)) return nullptr;
+    }
+    return glyphs_.find(k);
 }

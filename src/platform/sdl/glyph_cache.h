@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/flat_map64.h"
+#include "platform/glyph_halving.h"
 #include "platform/glyph_outline.h"
 #include "platform/glyph_source.h"
 #include "platform/shelf_packer.h"
@@ -30,8 +31,8 @@ public:
     bool load(const std::string& path) override;
     bool loaded() const override { return !data_.empty(); }
     // nullptr when the page is full (call make_room and try again) or nothing can be rendered.
-    const Glyph* get(uint32_t cp, int px, int outline) override;
-    bool has(uint32_t cp, int px, int outline) const override;
+    const Glyph* get(uint32_t cp, int px, int outline, int level) override;
+    bool has(uint32_t cp, int px, int outline, int level) const override;
     bool full() const override { return packer_.full(); }
     long long rendered() const override { return rendered_; }
     bool can_grow() const override { return static_cast<int>(pages_.size()) < MAX_PAGES; }
@@ -61,7 +62,7 @@ private:
     FlatMap64<Glyph> glyphs_{4096};
     FlatMap64<int> advances_{1024};
     GlyphOutline outliner_;
-    std::vector<unsigned char> cov_, grown_;
+    GlyphBitmap fill_, line_, half_a_, half_b_;
     std::vector<uint32_t> argb_;
     ShelfPacker packer_{SIZE};
     long long rendered_ = 0;
@@ -74,4 +75,8 @@ private:
     void start_page(int page);
     // Packs a coverage bitmap onto the page being filled; false when the page is full.
     bool place(const unsigned char* cov, int w, int h, Glyph& g);
+    // Records that the glyph draws nothing, at every level down to `levels`, filled or outlined.
+    const Glyph* mark_empty(uint32_t cp, int px, int outline, int levels);
+    // Places the glyph and its halvings down to `levels` that are not on a page yet.
+    bool place_levels(uint32_t cp, int px, int outline, int levels, const GlyphBitmap& rest);
 };

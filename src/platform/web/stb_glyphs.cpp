@@ -11,8 +11,9 @@
 #include <stb/stb_truetype.h>
 
 namespace {
-uint64_t key(uint32_t cp, int px, int outline) {
-    return (static_cast<uint64_t>(cp) << 32) | (static_cast<uint64_t>(px) << 8) | static_cast<uint64_t>(outline);
+uint64_t key(uint32_t cp, int px, int outline, int level = 0) {
+    return (static_cast<uint64_t>(cp) << 32) | (static_cast<uint64_t>(level) << 24) | (static_cast<uint64_t>(px) << 8) |
+           static_cast<uint64_t>(outline);
 }
 }  // namespace
 
@@ -109,58 +110,81 @@ int StbGlyphs::advance(uint32_t cp, int px) {
     return adv;
 }
 
-bool StbGlyphs::rasterise(uint32_t cp, int px, int outline, std::vector<unsigned char>& cov, int& w, int& h, int& ox,
-                          int& oy) {
+bool StbGlyphs::rasterise(uint32_t cp, int px) {
     const float s = scale(px);
     const int glyph = stbtt_FindGlyphIndex(font_.get(), static_cast<int>(cp));
     if (glyph == 0 || stbtt_IsGlyphEmpty(font_.get(), glyph)) return false;
     int x0, y0, x1, y1;
     stbtt_GetGlyphBitmapBox(font_.get(), glyph, s, s, &x0, &y0, &x1, &y1);
-    w = x1 - x0;
-    h = y1 - y0;
-    if (w <= 0 || h <= 0) return false;
-    std::vector<unsigned char>& plain = outline > 0 ? plain_ : cov;
-    plain.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-    stbtt_MakeGlyphBitmap(font_.get(), plain.data(), w, h, w, s, s, glyph);
-    ox = x0;
-    oy = y0;
-    if (outline <= 0) return true;
-    // The outline grows from the plain glyph, as on the desktop.
-    const int pad = outliner_.grow(plain.data(), w, h, w, outline, cov);
-    w += 2 * pad;
-    h += 2 * pad;
-    ox -= pad;
-    oy -= pad;
+    fill_.w = x1 - x0;
+    fill_.h = y1 - y0;
+    if (fill_.w <= 0 || fill_.h <= 0) return false;
+    fill_.cov.assign(static_cast<size_t>(fill_.w) * static_cast<size_t>(fill_.h), 0);
+    stbtt_MakeGlyphBitmap(font_.get(), fill_.cov.data(), fill_.w, fill_.h, fill_.w, s, s, glyph);
+    fill_.ox = x0;
+    fill_.oy = y0;
     return true;
 }
 
-bool StbGlyphs::has(uint32_t cp, int px, int outline) const { return glyphs_.count(key(cp, px, outline)) > 0; }
+bool StbGlyphs::has(uint32_t cp, int px, int outline, int level) const {
+    return glyphs_.count(key(cp, px, outline, level)) > 0;
+}
 
-const Glyph* StbGlyphs::get(uint32_t cp, int px, int outline) {
-    uint64_t k = key(cp, px, outline);
-    auto it = glyphs_.find(k);
-    if (it != glyphs_.end()) return &it->second;
-    if (packer_.full() || pages_.empty() || !font_) return nullptr;
-    Glyph g;
-    std::vector<unsigned char> cov;
-    int w = 0, h = 0, ox = 0, oy = 0;
-    // Spaces and glyphs the font lacks draw nothing but still advance.
-    ++rendered_;
-    if (!rasterise(cp, px, outline, cov, w, h, ox, oy) || w + 2 > SIZE || h + 2 > SIZE)
-        return &glyphs_.emplace(k, g).first->second;
-    if (!packer_.fit(w, h, g.x, g.y)) return nullptr;
-    g.w = w;
-    g.h = h;
+bool StbGlyphs::place(const GlyphBitmap& b, Glyph& g) {
+    if (!packer_.fit(b.w, b.h, g.x, g.y)) return false;
+    g.w = b.w;
+    g.h = b.h;
     g.page = page_;
-    g.ox = ox;
-    g.oy = oy;
-    rgba_.resize(cov.size() * 2);
-    for (size_t i = 0; i < cov.size(); ++i) {
+    g.ox = b.ox;
+    g.oy = b.oy;
+    rgba_.resize(b.cov.size() * 2);
+    for (size_t i = 0; i < b.cov.size(); ++i) {
         rgba_[2 * i] = 255;
-        rgba_[2 * i + 1] = cov[i];
+        rgba_[2 * i + 1] = b.cov[i];
     }
     glBindTexture(GL_TEXTURE_2D, pages_[static_cast<size_t>(page_)]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, g.x, g.y, w, h, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, rgba_.data());
-    return &glyphs_.emplace(k, g).first->second;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, g.x, g.y, b.w, b.h, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, rgba_.data());
+    return true;
+}
+
+bool StbGlyphs::place_levels(uint32_t cp, int px, int outline, int levels, const GlyphBitmap& rest) {
+    auto place_one = [&](int level, const GlyphBitmap& b) {
+        Glyph g;
+        if (!place(b, g)) return false;
+        glyphs_[key(cp, px, outline, level)] = g;
+        return true;
+    };
+    if (!has(cp, px, outline, 0) && !place_one(0, rest)) return false;
+    return place_halvings(rest, levels, half_a_, half_b_, [&](int level) { return !has(cp, px, outline, level); },
+                          place_one);
+}
+
+const Glyph* StbGlyphs::mark_empty(uint32_t cp, int px, int outline, int levels) {
+    for (int o : {0, outline})
+        for (int level = 0; level <= levels; ++level) glyphs_.emplace(key(cp, px, o, level), Glyph{});
+    return &glyphs_.find(key(cp, px, outline, levels))->second;
+}
+
+const Glyph* StbGlyphs::get(uint32_t cp, int px, int outline, int level) {
+    const uint64_t k = key(cp, px, outline, level);
+    auto it = glyphs_.find(k);
+    if (it != glyphs_.end()) return &it->second;
+    if (packer_.full() || pages_.empty() || !font_) return nullptr;
+    // Spaces and glyphs the font lacks draw nothing but still advance.
+    ++rendered_;
+    if (!rasterise(cp, px) || fill_.w + 2 * outline + 4 > SIZE || fill_.h + 2 * outline + 4 > SIZE)
+        return mark_empty(cp, px, outline, level);
+    // The outline grows from the plain glyph, as on the desktop, and the one rendering serves both.
+    if (!place_levels(cp, px, 0, level, fill_)) return nullptr;
+    if (outline > 0) {
+        const int pad = outliner_.grow(fill_.cov.data(), fill_.w, fill_.h, fill_.w, outline, line_.cov);
+        line_.w = fill_.w + 2 * pad;
+        line_.h = fill_.h + 2 * pad;
+        line_.ox = fill_.ox - pad;
+        line_.oy = fill_.oy - pad;
+        if (!place_levels(cp, px, outline, level, line_)) return nullptr;
+    }
+    it = glyphs_.find(k);
+    return it == glyphs_.end() ? nullptr : &it->second;
 }

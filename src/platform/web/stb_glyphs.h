@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/glyph_halving.h"
 #include "platform/glyph_outline.h"
 #include "platform/glyph_source.h"
 #include "platform/shelf_packer.h"
@@ -26,8 +27,8 @@ public:
 
     bool load(const std::string& path) override;
     bool loaded() const override { return font_ != nullptr; }
-    const Glyph* get(uint32_t cp, int px, int outline) override;
-    bool has(uint32_t cp, int px, int outline) const override;
+    const Glyph* get(uint32_t cp, int px, int outline, int level) override;
+    bool has(uint32_t cp, int px, int outline, int level) const override;
     bool full() const override { return packer_.full(); }
     long long rendered() const override { return rendered_; }
     bool can_grow() const override { return static_cast<int>(pages_.size()) < MAX_PAGES; }
@@ -44,7 +45,8 @@ private:
     int page_ = 0;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, int> advances_;
-    std::vector<unsigned char> rgba_, plain_;
+    std::vector<unsigned char> rgba_;
+    GlyphBitmap fill_, line_, half_a_, half_b_;
     GlyphOutline outliner_;
     ShelfPacker packer_{SIZE};
     long long rendered_ = 0;
@@ -53,7 +55,12 @@ private:
     bool new_page();
     void clear_page(int page);
     void start_page(int page);
-    // Coverage (0 to 255) of the glyph grown by outline pixels, into cov; false for nothing to draw.
-    bool rasterise(uint32_t cp, int px, int outline, std::vector<unsigned char>& cov, int& w, int& h, int& ox,
-                   int& oy);
+    // The plain glyph's coverage (0 to 255) into fill_; false for nothing to draw.
+    bool rasterise(uint32_t cp, int px);
+    // Packs a bitmap onto the page being filled and uploads it; false when the page is full.
+    bool place(const GlyphBitmap& b, Glyph& g);
+    // Records that the glyph draws nothing, at every level down to `levels`, filled or outlined.
+    const Glyph* mark_empty(uint32_t cp, int px, int outline, int levels);
+    // Places the glyph and its halvings down to `levels` that are not on a page yet.
+    bool place_levels(uint32_t cp, int px, int outline, int levels, const GlyphBitmap& rest);
 };
