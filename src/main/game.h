@@ -688,6 +688,7 @@ public:
     bool prepare_pick_text(const std::string& chars);
     bool prepare_hint_text(const std::string& chars);
     bool prepare_mum_mark_text();
+    bool prepare_sign_text();
     void draw_bubbles(Vec2 off);
     void draw_pop(const Pop& p, Vec2 off);
 

@@ -22,6 +22,9 @@ constexpr Color SIGN_INK = hex(0x942724);
 constexpr Color DISPLAY_COL = hex(0xc98b4a);
 constexpr Color BELT_SURFACE = hex(0x4a4a52);
 constexpr Color BELT_SLAT = hex(0x6a6a74);
+// The direction signs on the cross aisles, pointing to the neighbours.
+constexpr float SIGN_SIZE = 24.0f;
+const std::string SIGN_BACK = "< AISLE 6", SIGN_ON = "AISLE 8 >";
 }  // namespace
 
 void Game::draw_floor(float y0, float y1) {
@@ -42,9 +45,14 @@ void Game::draw_floor(float y0, float y1) {
     if (aisle == "checkout") draw_belt();
     // Direction signs on the top and bottom cross aisles, pointing to the neighbours.
     for (float y : {CROSS_Y[0], CROSS_Y[3]}) {
-        text(cv, {10, y + 60}, "< AISLE 6", 24, GREY);
-        text(cv, {608, y + 60}, "AISLE 8 >", 24, GREY);
+        text(cv, {10, y + 60}, SIGN_BACK, SIGN_SIZE, GREY);
+        text(cv, {608, y + 60}, SIGN_ON, SIGN_SIZE, GREY);
     }
+}
+
+bool Game::prepare_sign_text() {
+    return pf.canvas->prepare_text(SIGN_BACK, SIGN_SIZE, TEXT_OUTLINE) &&
+           pf.canvas->prepare_text(SIGN_ON, SIGN_SIZE, TEXT_OUTLINE);
 }
 
 void Game::tri(Vec2 c, float r) {

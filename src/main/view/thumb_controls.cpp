@@ -22,6 +22,10 @@ constexpr float WARN_Y = HUD_H + 190;
 constexpr float NUDGE_SIZE = 34.0f, TUT_LINE_SIZE = 38.0f, TUT_PRACTICE_SIZE = 26.0f, HOW_TO_SIZE = 28.0f;
 constexpr float WARN_SIZE = 46.0f, WARN_SUB_SIZE = 30.0f, ANGEL_SIZE = 44.0f, STOP_SIZE = 40.0f;
 constexpr Color DIM_RED = hex(0x741917);
+// The thumb buttons' labels and their sizes.
+constexpr float SCREAM_LABEL_SIZE = 32.0f, BROWN_LABEL_SIZE = 24.0f, HOLD_LABEL_SIZE = 28.0f;
+const std::string SCREAM_LABEL = "WAAH!", BROWN_LABEL_TOP = "CODE", BROWN_LABEL_BOTTOM = "BROWN";
+const std::string HOLDING_LABEL = "HOLD...", MEGA_LABEL = "MEGA!";
 
 // From the top, clockwise through frac of a turn.
 void progress_arc(Canvas& cv, Vec2 c, float r, float frac, float width, Color col, int segments) {
@@ -42,7 +46,7 @@ void Game::draw_controls() {
         float len = scream_cd_len();
         progress_arc(cv, sc, r1 - 11, len > 0.0f ? 1.0f - scream_cd / len : 1.0f, 6.0f, at(WHITE, 0.8f), 32);
     }
-    text(cv, sc + Vec2{-70, 11}, "WAAH!", 32, WHITE, 140);
+    text(cv, sc + Vec2{-70, 11}, SCREAM_LABEL, SCREAM_LABEL_SIZE, WHITE, 140);
     // Registered while recharging too: a tap then is refused, not a stick start.
     register_hit({bx - THUMB_REACH, vh - 172, 2 * THUMB_REACH, 152}, "scream");
 
@@ -60,11 +64,11 @@ void Game::draw_controls() {
     if (held) {
         float k = std::clamp(brown_hold / BROWN_HOLD, 0.0f, 1.0f);
         progress_arc(cv, bc, r2 + 10, k, 9.0f, k < 1.0f ? STINK : YELLOW, 40);
-        text(cv, bc + Vec2{-80, 8}, k < 1.0f ? "HOLD..." : "MEGA!", 28, WHITE, 160);
+        text(cv, bc + Vec2{-80, 8}, k < 1.0f ? HOLDING_LABEL : MEGA_LABEL, HOLD_LABEL_SIZE, WHITE, 160);
     } else {
         Color cap = full ? WHITE : GREY;
-        text(cv, bc + Vec2{-60, -2}, "CODE", 24, cap, 120);
-        text(cv, bc + Vec2{-60, 22}, "BROWN", 24, cap, 120);
+        text(cv, bc + Vec2{-60, -2}, BROWN_LABEL_TOP, BROWN_LABEL_SIZE, cap, 120);
+        text(cv, bc + Vec2{-60, 22}, BROWN_LABEL_BOTTOM, BROWN_LABEL_SIZE, cap, 120);
     }
     if (full) register_hit({bx - 64, vh - 302, 128, 128}, "brown");
 
@@ -117,7 +121,12 @@ bool Game::prepare_hint_text(const std::string& chars) {
     for (float size : {WARN_SIZE, WARN_SUB_SIZE, STOP_SIZE, ANGEL_SIZE, NUDGE_SIZE, HOW_TO_SIZE, TUT_LINE_SIZE,
                        TUT_PRACTICE_SIZE})
         if (!cv.prepare_text(chars, size, TEXT_OUTLINE)) return false;
-    return prepare_mum_mark_text();
+    const std::string labels[][2] = {{SCREAM_LABEL, ""}, {BROWN_LABEL_TOP, BROWN_LABEL_BOTTOM}, {HOLDING_LABEL, MEGA_LABEL}};
+    const float label_sizes[] = {SCREAM_LABEL_SIZE, BROWN_LABEL_SIZE, HOLD_LABEL_SIZE};
+    for (int k = 0; k < 3; ++k)
+        for (const std::string& label : labels[k])
+            if (!cv.prepare_text(label, label_sizes[k], TEXT_OUTLINE)) return false;
+    return prepare_mum_mark_text() && prepare_sign_text();
 }
 
 void Game::draw_tut_arrow() {
