@@ -143,6 +143,31 @@ TEST(WorldView, StillShelfItemsComeFromTheirAtlasCellUntilTheyTilt) {
     crude::boil = keep;
 }
 
+// Groceries on the floor come from the atlas too, at their full drawn size, once it is ready.
+TEST(WorldView, LooseItemsComeFromTheAtlasAtFullSizeOnceItIsReady) {
+    WorldRig w;
+    Game& g = w.g;
+    g.cam_y = 600;
+    Item it;
+    it.p = {300, 900};
+    it.kind = "melon";
+    it.salt = 4;
+    it.shelf = false;
+    it.alive = true;
+    g.items = {it};
+    const int melon = item_index("melon");
+    w.draw();
+    EXPECT_TRUE(w.cv.copies.empty());  // no atlas yet: drawn as shapes
+    const size_t drawn_as_shapes = w.cv.polys.size();
+    g.atlas_tex = 7;
+    g.atlas_row = {{"melon", melon}};
+    w.draw();
+    ASSERT_EQ(w.cv.copies.size(), 1u);
+    EXPECT_LT(w.cv.polys.size(), drawn_as_shapes);
+    EXPECT_NEAR(w.cv.copies[0].dst.w / ATLAS_CELL * atlas_fit(melon), 1.0f, 1e-4f);
+    EXPECT_NEAR(w.cv.copies[0].dst.x + w.cv.copies[0].dst.w / 2, 0.0f, 1e-3f);  // centred on the item's own frame
+}
+
 TEST(WorldView, ConeStopsAtShelvesAndOnlyShowsWhileMumWatches) {
     WorldRig w;
     Game& g = w.g;

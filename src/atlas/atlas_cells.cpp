@@ -40,10 +40,10 @@ float atlas_fit(int row) {
     return fits[static_cast<size_t>(row)];
 }
 
-float atlas_show_side(int row) { return ATLAS_CELL * ATLAS_SHOW * 2.0f / atlas_fit(row); }
+float atlas_show_side(int row, float shown) { return ATLAS_CELL * shown / atlas_fit(row); }
 
-void draw_atlas_item(Canvas& cv, TextureId atlas, int row, int salt, Vec2 p) {
-    const float side = atlas_show_side(row);
+void draw_atlas_item(Canvas& cv, TextureId atlas, int row, int salt, Vec2 p, float shown) {
+    const float side = atlas_show_side(row, shown);
     cv.texture_region(atlas, atlas_cell(atlas_variant(salt, crude::boil), row),
                       {p.x - side / 2, p.y - side / 2, side, side});
 }

@@ -16,8 +16,8 @@ Rect atlas_cell(int variant, int row);
 // Scale a row's art is painted at: twice the authored size, less for the few kinds (the
 // melon, the lolly's stick) that would spill into the neighbouring cells.
 float atlas_fit(int row);
-// Side of the square a row's cell is shown in: 28.8 units, more for a kind painted smaller,
-// so the picture always shows at 0.9 of its authored size.
-float atlas_show_side(int row);
+// Side of the square a row's cell is shown in for its picture to show at `shown` of its
+// authored size: 28.8 units on a shelf, more for a kind painted smaller.
+float atlas_show_side(int row, float shown = 2.0f * ATLAS_SHOW);
 // Copies the item's current cell into its square centred on p.
-void draw_atlas_item(Canvas& cv, TextureId atlas, int row, int salt, Vec2 p);
+void draw_atlas_item(Canvas& cv, TextureId atlas, int row, int salt, Vec2 p, float shown = 2.0f * ATLAS_SHOW);

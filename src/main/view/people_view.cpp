@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "atlas/atlas_cells.h"
 #include "content/palette.h"
 #include "content/store_layout.h"
 #include "content/toddler_rules.h"
@@ -81,7 +82,10 @@ void Game::draw_loose_item(const Item& it, Vec2 off) {
         shadow(cv, 11.0f);
     }
     CanvasFrame body(cv, off + it.p - Vec2{0, it.z}, it.rot, f * (1.0f + 1.5f * it.sq), f * (1.0f - 1.5f * it.sq));
-    item(cv, it.kind, it.salt);
+    // From the atlas, as on the shelves: a late round has dozens lying about.
+    auto row = atlas_tex ? atlas_row.find(it.kind) : atlas_row.end();
+    if (row != atlas_row.end()) draw_atlas_item(cv, atlas_tex, row->second, it.salt, {}, 1.0f);
+    else item(cv, it.kind, it.salt);
 }
 
 void Game::draw_mop(Vec2 off) {
