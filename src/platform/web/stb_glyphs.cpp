@@ -23,6 +23,7 @@ StbGlyphs::StbGlyphs() {
 
 StbGlyphs::~StbGlyphs() {
     for (unsigned t : pages_) glDeleteTextures(1, &t);
+    if (spare_) glDeleteTextures(1, &spare_);
 }
 
 bool StbGlyphs::load(const std::string& path) {
@@ -42,17 +43,16 @@ bool StbGlyphs::load(const std::string& path) {
     font_ = std::move(info);
     glyphs_.clear();
     advances_.clear();
-    for (int p = 0; p < pages(); ++p) clear_page(p);
     start_page(0);
     return true;
 }
 
 float StbGlyphs::scale(int px) const { return stbtt_ScaleForMappingEmToPixels(font_.get(), static_cast<float>(px)); }
 
-bool StbGlyphs::new_page() {
+unsigned StbGlyphs::new_texture() {
     GLuint t = 0;
     glGenTextures(1, &t);
-    if (!t) return false;
+    if (!t) return 0;
     glBindTexture(GL_TEXTURE_2D, t);
     // Bucketed sizes stretch glyphs a little, and turned text samples between texels.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -61,17 +61,19 @@ bool StbGlyphs::new_page() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // White with the coverage as alpha; WebGL starts a texture out transparent.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, SIZE, SIZE, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+    return t;
+}
+
+bool StbGlyphs::new_page() {
+    const unsigned t = spare_ ? spare_ : new_texture();
+    spare_ = 0;
+    if (!t) return false;
     pages_.push_back(t);
     return true;
 }
 
-void StbGlyphs::clear_page(int page) {
-    // Clear to transparent so stale glyphs never bleed into new neighbours.
-    std::vector<unsigned char> zero(static_cast<size_t>(SIZE) * 64 * 2, 0);
-    glBindTexture(GL_TEXTURE_2D, pages_[static_cast<size_t>(page)]);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int y = 0; y < SIZE; y += 64)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, SIZE, 64, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, zero.data());
+void StbGlyphs::open_spare_page() {
+    if (!spare_ && pages() < MAX_PAGES) spare_ = new_texture();
 }
 
 void StbGlyphs::start_page(int page) {
@@ -91,7 +93,6 @@ bool StbGlyphs::make_room() {
         if (it->second.page == oldest && it->second.w > 0) it = glyphs_.erase(it);
         else ++it;
     }
-    clear_page(oldest);
     start_page(oldest);
     return true;
 }
@@ -137,14 +138,19 @@ bool StbGlyphs::place(const GlyphBitmap& b, Glyph& g) {
     g.page = page_;
     g.ox = b.ox;
     g.oy = b.oy;
-    rgba_.resize(b.cov.size() * 2);
-    for (size_t i = 0; i < b.cov.size(); ++i) {
-        rgba_[2 * i] = 255;
-        rgba_[2 * i + 1] = b.cov[i];
-    }
+    // The glyph goes up with the pixel of gap around it cleared, all that filtering ever reads
+    // beyond it, so a page is never cleared whole: that uploaded eight megabytes in one frame.
+    const int bw = b.w + 2, bh = b.h + 2;
+    rgba_.assign(static_cast<size_t>(bw) * static_cast<size_t>(bh) * 2, 0);
+    for (int y = 0; y < b.h; ++y)
+        for (int x = 0; x < b.w; ++x) {
+            const size_t at = (static_cast<size_t>(y + 1) * static_cast<size_t>(bw) + static_cast<size_t>(x + 1)) * 2;
+            rgba_[at] = 255;
+            rgba_[at + 1] = b.cov[static_cast<size_t>(y) * static_cast<size_t>(b.w) + static_cast<size_t>(x)];
+        }
     glBindTexture(GL_TEXTURE_2D, pages_[static_cast<size_t>(page_)]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, g.x, g.y, b.w, b.h, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, rgba_.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, g.x - 1, g.y - 1, bw, bh, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, rgba_.data());
     return true;
 }
 

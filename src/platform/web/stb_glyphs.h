@@ -16,7 +16,8 @@ struct stbtt_fontinfo;
 // Glyphs rasterised by stb_truetype into WebGL texture pages. Sizes follow the desktop's font
 // library (pixels per em, ascent rounded up, whole-pixel advances) so text lays out alike; an
 // outline is the glyph grown by that many pixels with round corners, from a distance field.
-// Pages fill and recycle as on the desktop: a second page opens, then the older one is emptied.
+// Pages fill and recycle as on the desktop: fresh pages open up to MAX_PAGES, then the one filled
+// longest ago is emptied.
 class StbGlyphs final : public GlyphSource {
 public:
     static constexpr int SIZE = 2048;
@@ -33,6 +34,7 @@ public:
     long long rendered() const override { return rendered_; }
     bool can_grow() const override { return static_cast<int>(pages_.size()) < MAX_PAGES; }
     bool make_room() override;
+    void open_spare_page() override;
     int advance(uint32_t cp, int px) override;
     int pages() const override { return static_cast<int>(pages_.size()); }
     int page_size() const override { return SIZE; }
@@ -42,6 +44,7 @@ private:
     std::vector<unsigned char> data_;
     std::unique_ptr<stbtt_fontinfo> font_;
     std::vector<unsigned> pages_;
+    unsigned spare_ = 0;  // the next page, opened ahead of need
     int page_ = 0;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, int> advances_;
@@ -53,7 +56,7 @@ private:
 
     float scale(int px) const;
     bool new_page();
-    void clear_page(int page);
+    unsigned new_texture();
     void start_page(int page);
     // The plain glyph's coverage (0 to 255) into fill_; false for nothing to draw.
     bool rasterise(uint32_t cp, int px);
