@@ -2,7 +2,7 @@
 # Benches one autopilot round per row on the Release build, each from a throwaway save, and prints
 # the busiest second beside the round's mean: seeds 1 to 3 on a fresh save (the first round) and
 # after one finished round, then seed 1 in every aisle. The busiest second is the second of play
-# with the worst 99th-percentile update-plus-draw time.
+# with the worst 99th-percentile update-plus-draw time, each frame at its least cost of three runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKRUMBLE_TESTS=OFF >/dev/null
@@ -25,7 +25,10 @@ b = j["busiest_second"]
 mean, p99, at = b["round_mean_us"], b["update_draw_p99_us"], b["elapsed"]
 a = b.get("allocs_per_frame", {"mean": float("nan"), "max": -1})
 am, ax = a["mean"], a["max"]
-print(f"{label:<16} {secs:>4}s  busiest {at:>4}s  p99 {p99:7.0f} us  mean {mean:5.0f} us  x{p99 / mean:4.1f}  allocs {am:.2f}/{ax}")
+one = b["this_run"]
+alone = one["update_draw_p99_us"] / one["round_mean_us"]
+print(f"{label:<16} {secs:>4}s  busiest {at:>4}s  p99 {p99:7.0f} us  mean {mean:5.0f} us  x{p99 / mean:4.1f}  "
+      f"allocs {am:.2f}/{ax}  (one run x{alone:4.1f})")
 ' "$1" "$((SECONDS - t0))"
 }
 for s in 1 2 3; do row "seed $s first" "$s" fresh; done

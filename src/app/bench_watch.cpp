@@ -16,44 +16,18 @@ bool BenchWatch::after_frame(const FrameTimes& f) {
     draw_cost_.add(f.draw_us);
     if (f.rasterised) raster_cost_.add(f.raster_us);
     const bool playing = rounds_.in_round() && g_.screen == "play";
-    if (!playing) rasterise_kept();
-    if (playing) {
-        // The busiest second of the round: the worst p99 of update plus draw within one second.
-        int sec = static_cast<int>(std::floor(g_.elapsed));
-        if (sec != busy_sec_ && !second_.empty()) close_second();
-        busy_sec_ = sec;
-        second_.push_back(f.update_us + f.draw_us);
-        second_allocs_.push_back(f.allocs);
-        play_us_ += f.update_us + f.draw_us;
-        ++play_frames_;
-        if (sec >= 1) {
-            ++settled_frames_;
-            settled_allocs_ += f.allocs;
-            settled_allocs_max_ = std::max(settled_allocs_max_, f.allocs);
-        }
-    } else if (!second_.empty()) {
-        close_second();
+    if (!playing) {
+        rasterise_kept();
+        return true;
+    }
+    const int sec = static_cast<int>(std::floor(g_.elapsed));
+    frames_.push_back({sec, f.update_us + f.draw_us, f.allocs});
+    if (sec >= 1) {
+        ++settled_frames_;
+        settled_allocs_ += f.allocs;
+        settled_allocs_max_ = std::max(settled_allocs_max_, f.allocs);
     }
     return true;
-}
-
-void BenchWatch::close_second() {
-    std::vector<double> sorted = second_;
-    std::sort(sorted.begin(), sorted.end());
-    double p99 = sorted[static_cast<std::size_t>(0.99 * static_cast<double>(sorted.size() - 1))];
-    if (p99 > busiest_p99_) {
-        busiest_p99_ = p99;
-        busiest_at_ = busy_sec_;
-        long long sum = 0, most = 0;
-        for (long long a : second_allocs_) {
-            sum += a;
-            most = std::max(most, a);
-        }
-        busiest_allocs_mean_ = static_cast<double>(sum) / static_cast<double>(second_allocs_.size());
-        busiest_allocs_max_ = most;
-    }
-    second_.clear();
-    second_allocs_.clear();
 }
 
 void BenchWatch::rasterise_kept() {
@@ -77,16 +51,21 @@ std::string BenchWatch::report(const CanvasStats& cs, double startup_us) {
     j["vertices_per_frame"] = static_cast<double>(cs.vertices) / frames;
     j["batches_per_frame"] = static_cast<double>(cs.batches) / frames;
     j["glyph_resets"] = cs.glyph_resets;
-    double play_mean = play_frames_ ? play_us_ / static_cast<double>(play_frames_) : 0.0;
-    nlohmann::ordered_json busiest = {{"elapsed", busiest_at_},
-                                      {"update_draw_p99_us", busiest_p99_},
-                                      {"round_mean_us", play_mean}};
+    int runs = 1;
+    const BusiestSecond b = busiest_second(least_frames(frames_, replays_, runs));
+    nlohmann::ordered_json busiest = {{"elapsed", b.sec},
+                                      {"update_draw_p99_us", b.p99_us},
+                                      {"round_mean_us", b.round_mean_us},
+                                      {"runs", runs}};
     // Without the counting operator new (a test binary) there is nothing honest to report.
     if (AllocCount::hooked.load()) {
-        busiest["allocs_per_frame"] = {{"mean", busiest_allocs_mean_}, {"max", busiest_allocs_max_}};
+        busiest["allocs_per_frame"] = {{"mean", b.allocs_mean}, {"max", b.allocs_max}};
         double settled = settled_frames_ ? static_cast<double>(settled_allocs_) / static_cast<double>(settled_frames_) : 0.0;
         j["play_allocs_per_frame"] = {{"mean", settled}, {"max", settled_allocs_max_}};
     }
+    // The same figures from this run alone.
+    const BusiestSecond own = busiest_second(frames_);
+    busiest["this_run"] = {{"elapsed", own.sec}, {"update_draw_p99_us", own.p99_us}, {"round_mean_us", own.round_mean_us}};
     j["busiest_second"] = busiest;
     j["startup_us"] = startup_us;
     return j.dump();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/frame_stats.h"
+#include "app/play_frames.h"
 #include "platform/frame_loop.h"
 
 class Game;
@@ -17,6 +18,11 @@ public:
     // raster never slows the frames being timed.
     BenchWatch(const Game& g, const RoundWatch& rounds, HeadlessHost* host) : g_(g), rounds_(rounds), host_(host) {}
     bool after_frame(const FrameTimes& f) override;
+    const std::vector<PlayFrame>& play_frames() const { return frames_; }
+    // The play frames of replays of this same session, measured in other processes: the busiest
+    // second then comes from each frame's least cost over every run, so a shared machine's
+    // hiccups, which only ever add time, do not make it.
+    void add_replays(std::vector<std::vector<PlayFrame>> replays) { replays_ = std::move(replays); }
     // Rasterises what is still kept, then gives the {"event":"bench"} line.
     std::string report(const CanvasStats& cs, double startup_us);
 
@@ -25,17 +31,10 @@ private:
     const RoundWatch& rounds_;
     HeadlessHost* host_;
     FrameStats update_cost_, draw_cost_, raster_cost_;
-    std::vector<double> second_;
-    std::vector<long long> second_allocs_;
-    int busy_sec_ = -1, busiest_at_ = -1;
-    double busiest_p99_ = 0.0;
-    double busiest_allocs_mean_ = 0.0;
-    long long busiest_allocs_max_ = 0;
+    std::vector<PlayFrame> frames_;
+    std::vector<std::vector<PlayFrame>> replays_;
     // Play frames after the first second, and the most any of them allocated.
-    double play_us_ = 0.0;
-    long long play_frames_ = 0;
     long long settled_frames_ = 0, settled_allocs_ = 0, settled_allocs_max_ = 0;
 
-    void close_second();
     void rasterise_kept();
 };

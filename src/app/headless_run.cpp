@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/autopilot.h"
+#include "app/bench_replays.h"
 #include "app/bench_watch.h"
 #include "app/capture.h"
 #include "app/game_adapter.h"
@@ -32,6 +33,10 @@ using Clock = std::chrono::steady_clock;
 // kilobytes until it is. 97 shares no factor with the eight-frame boil beat, so the samples see
 // every phase of it.
 constexpr int BENCH_RASTER_EVERY = 97;
+// A bench's frames run back to back, some 150 microseconds each, so a shared machine's hiccup of a
+// few tens of milliseconds spoils a whole second of play. Two replays give each frame its least
+// cost of three runs: a hiccup lands on one run's frames, what the game costs on all three.
+constexpr int BENCH_REPLAYS = 2;
 
 double micros(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::micro>(b - a).count();
@@ -152,6 +157,16 @@ int run_headless(const Options& o) {
         loop.watch(*capture);
     }
     loop.watch(rounds);
+    // Online runs post their scores, so they are not played again.
+    if (o.bench && !o.online) {
+        bench.add_replays(replay_bench(BENCH_REPLAYS, [&] {
+            // The replays' frames are only timed.
+            host.sample_raster(1);
+            screen.set_raster(false);
+            loop.run();
+            return bench.play_frames();
+        }));
+    }
     loop.run();
     // A finished round's post is still on its way: let the requests in flight end (each
     // gives up at its own time-out) before the process does.
