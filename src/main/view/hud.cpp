@@ -17,6 +17,8 @@ using namespace crude;
 
 namespace {
 const char* const COUNT_WORDS[3] = {"ONE", "TWO", "THREE"};
+// Between the suspicion bar's label and Mum's count, once she has caught the toddler.
+const std::string COUNT_SEPARATOR = " \xC2\xB7 count: ";
 // The score, its multiplier (which swells by up to six as it throbs), the line under them, the
 // star names and the bars' labels.
 constexpr float SCORE_SIZE = 54.0f, MULT_SIZE = 32.0f, MULT_SWELL = 6.0f, LINE_SIZE = 22.0f, STAR_NAME_SIZE = 16.0f,
@@ -86,7 +88,7 @@ void Game::draw_hud(bool live) {
     mum_head(cv, {34, 160}, 1.2f, suspicion > 60.0f);
     std::string& label = hud_texts.suspicion;
     label.assign("SUSPICION");
-    if (strikes > 0) label.append(" \xC2\xB7 count: ").append(COUNT_WORDS[std::clamp(strikes, 1, 3) - 1]);
+    if (strikes > 0) label.append(COUNT_SEPARATOR).append(COUNT_WORDS[std::clamp(strikes, 1, 3) - 1]);
     bar({58, 146, half - 80, 28}, suspicion / 100.0f, RED, label);
     diaper(cv, {half + 22, 160}, 1.0f, 701);
     bool full = belly >= 100.0f;
@@ -112,7 +114,7 @@ bool Game::prepare_hud_text(const std::string& chars) {
     for (float swell = 0.0f; swell <= MULT_SWELL; swell += 1.0f)
         if (!cv.prepare_text(figures, MULT_SIZE + swell, TEXT_OUTLINE)) return false;
     return cv.prepare_text(chars, LINE_SIZE, TEXT_OUTLINE) && cv.prepare_text(chars, BAR_LABEL_SIZE, TEXT_OUTLINE) &&
-           cv.prepare_text(chars, STAR_NAME_SIZE, TEXT_OUTLINE);
+           cv.prepare_text(COUNT_SEPARATOR, BAR_LABEL_SIZE, TEXT_OUTLINE) && cv.prepare_text(chars, STAR_NAME_SIZE, TEXT_OUTLINE);
 }
 
 float Game::fit_size(const std::string& s, float size, float max_w) {
