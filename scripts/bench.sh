@@ -2,7 +2,7 @@
 # Benches one autopilot round per row on the Release build, each from a throwaway save, and prints
 # the busiest second beside the round's mean: seeds 1 to 3 on a fresh save (the first round) and
 # after one finished round, then seed 1 in every aisle. The busiest second is the second of play
-# with the worst 99th-percentile update-plus-draw time, each frame at its least cost of three runs.
+# with the worst 99th-percentile update-plus-draw time, each frame at its least cost of five runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKRUMBLE_TESTS=OFF >/dev/null

@@ -34,9 +34,10 @@ using Clock = std::chrono::steady_clock;
 // every phase of it.
 constexpr int BENCH_RASTER_EVERY = 97;
 // A bench's frames run back to back, some 150 microseconds each, so a shared machine's hiccup of a
-// few tens of milliseconds spoils a whole second of play. Two replays give each frame its least
-// cost of three runs: a hiccup lands on one run's frames, what the game costs on all three.
-constexpr int BENCH_REPLAYS = 2;
+// few tens of milliseconds spoils a whole second of play. Replays give each frame its least cost
+// over the runs: a hiccup lands on some runs' frames, what the game costs on all of them. With
+// three runs a busy machine still moved the figure by a quarter; with five it settles.
+constexpr int BENCH_REPLAYS = 4;
 
 double micros(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::micro>(b - a).count();
