@@ -70,7 +70,7 @@ TEST(GlyphHalving, SolidInkStaysSolidAndOnePixelFadesToAQuarter) {
     EXPECT_EQ(out.cov[0], 64);
 }
 
-// Each level is placed from the one before it, and only the levels still wanted.
+// The glyph and each level made from the one before it are placed, only where still wanted.
 TEST(GlyphHalving, PlacesEachWantedLevelFromTheOneBefore) {
     GlyphBitmap rest, a, b;
     rest.w = 16, rest.h = 12;
@@ -83,8 +83,8 @@ TEST(GlyphHalving, PlacesEachWantedLevelFromTheOneBefore) {
                                  return true;
                              });
     EXPECT_TRUE(ok);
-    EXPECT_EQ(placed, (std::vector<int>{1, 3}));
-    EXPECT_EQ(widths, (std::vector<int>{8, 2}));
+    EXPECT_EQ(placed, (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(widths, (std::vector<int>{16, 8, 2}));
     // No room: it stops there and says so.
     placed.clear();
     ok = place_halvings(rest, 3, a, b, [](int) { return true; }, [&](int level, const GlyphBitmap&) {
@@ -92,5 +92,5 @@ TEST(GlyphHalving, PlacesEachWantedLevelFromTheOneBefore) {
         return level < 2;
     });
     EXPECT_FALSE(ok);
-    EXPECT_EQ(placed, (std::vector<int>{1, 2}));
+    EXPECT_EQ(placed, (std::vector<int>{0, 1, 2}));
 }

@@ -13,11 +13,12 @@ struct GlyphBitmap {
 // where the full one would.
 void halve(const GlyphBitmap& in, GlyphBitmap& out);
 
-// Places levels 1 to `levels` of a glyph, each halving the one before, for each level that
-// wanted(level) says is missing; false as soon as place(level, bitmap) finds no room.
+// Places a glyph (level 0) and levels 1 to `levels`, each halving the one before, for each level
+// that wanted(level) says is missing; false as soon as place(level, bitmap) finds no room.
 // a and b are working space and end up holding halvings.
 template <class Wanted, class Place>
 bool place_halvings(const GlyphBitmap& rest, int levels, GlyphBitmap& a, GlyphBitmap& b, Wanted wanted, Place place) {
+    if (wanted(0) && !place(0, rest)) return false;
     const GlyphBitmap* from = &rest;
     for (int level = 1; level <= levels; ++level) {
         GlyphBitmap& to = from == &a ? b : a;

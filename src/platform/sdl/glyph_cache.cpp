@@ -167,7 +167,6 @@ bool GlyphCache::place_levels(uint32_t cp, int px, int outline, int levels, cons
         glyphs_.insert(key(cp, px, outline, level), g);
         return true;
     };
-    if (!has(cp, px, outline, 0) && !place_one(0, rest)) return false;
     return place_halvings(rest, levels, half_a_, half_b_, [&](int level) { return !has(cp, px, outline, level); },
                           place_one);
 }

@@ -161,7 +161,6 @@ bool StbGlyphs::place_levels(uint32_t cp, int px, int outline, int levels, const
         glyphs_[key(cp, px, outline, level)] = g;
         return true;
     };
-    if (!has(cp, px, outline, 0) && !place_one(0, rest)) return false;
     return place_halvings(rest, levels, half_a_, half_b_, [&](int level) { return !has(cp, px, outline, level); },
                           place_one);
 }
