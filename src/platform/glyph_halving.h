@@ -1,11 +1,5 @@
 #pragma once
-#include <vector>
-
-// A glyph's coverage and where its top-left corner sits from the pen, in pixels of its size.
-struct GlyphBitmap {
-    std::vector<unsigned char> cov;
-    int w = 0, h = 0, ox = 0, oy = 0;
-};
+#include "platform/glyph_bitmap.h"
 
 // The glyph at half its size, each pixel the mean of a two by two block: text shrunk by its
 // transform (popping in) is drawn from these, which cost a small fraction of rendering the

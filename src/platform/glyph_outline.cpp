@@ -82,3 +82,11 @@ int GlyphOutline::grow(const unsigned char* cov, int w, int h, int stride, int r
         if (grid_[i] < far) out[i] = std::max(out[i], ink_[static_cast<size_t>(grid_[i])]);
     return pad;
 }
+
+void GlyphOutline::grow(const GlyphBitmap& fill, int r, GlyphBitmap& out) {
+    const int pad = grow(fill.cov.data(), fill.w, fill.h, fill.w, r, out.cov);
+    out.w = fill.w + 2 * pad;
+    out.h = fill.h + 2 * pad;
+    out.ox = fill.ox - pad;
+    out.oy = fill.oy - pad;
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/glyph_bitmap.h"
+
 // Grows a glyph's coverage bitmap by an outline r pixels wide, as a stroked glyph under its fill
 // looks: every pixel within r of the glyph's edge is inked, with a one-pixel ramp for
 // anti-aliasing. An exact distance transform makes it cost a few passes over the bitmap rather
@@ -10,6 +12,8 @@ public:
     // cov is w x h bytes, row after row `stride` apart; out becomes (w + 2p) x (h + 2p) bytes,
     // where p (returned) is r and the pixel its edge fades over.
     int grow(const unsigned char* cov, int w, int h, int stride, int r, std::vector<unsigned char>& out);
+    // The same for a glyph's bitmap: out is its outline, placed around it.
+    void grow(const GlyphBitmap& fill, int r, GlyphBitmap& out);
 
 private:
     std::vector<int> grid_, col_, hull_;

@@ -10,6 +10,13 @@ struct Glyph {
     int page = 0;
 };
 
+// What a glyph source files a glyph under: its code point, halving level, pixel size and
+// outline width.
+inline uint64_t glyph_key(uint32_t cp, int px, int outline, int level = 0) {
+    return (static_cast<uint64_t>(cp) << 32) | (static_cast<uint64_t>(level) << 24) | (static_cast<uint64_t>(px) << 8) |
+           static_cast<uint64_t>(outline);
+}
+
 // Glyphs of the one font, rendered on demand per pixel size and outline width and packed into
 // square texture pages; each backend rasterises and uploads them its own way. Level n of a glyph
 // is its bitmap at px halved n times, for text its transform shrinks: rendering one glyph places

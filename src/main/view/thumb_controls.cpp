@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "content/palette.h"
 #include "content/round_cards.h"
@@ -121,11 +122,11 @@ bool Game::prepare_hint_text(const std::string& chars) {
     for (float size : {WARN_SIZE, WARN_SUB_SIZE, STOP_SIZE, ANGEL_SIZE, NUDGE_SIZE, HOW_TO_SIZE, TUT_LINE_SIZE,
                        TUT_PRACTICE_SIZE})
         if (!cv.prepare_text(chars, size, TEXT_OUTLINE)) return false;
-    const std::string labels[][2] = {{SCREAM_LABEL, ""}, {BROWN_LABEL_TOP, BROWN_LABEL_BOTTOM}, {HOLDING_LABEL, MEGA_LABEL}};
-    const float label_sizes[] = {SCREAM_LABEL_SIZE, BROWN_LABEL_SIZE, HOLD_LABEL_SIZE};
-    for (int k = 0; k < 3; ++k)
-        for (const std::string& label : labels[k])
-            if (!cv.prepare_text(label, label_sizes[k], TEXT_OUTLINE)) return false;
+    const std::pair<const std::string*, float> labels[] = {
+        {&SCREAM_LABEL, SCREAM_LABEL_SIZE}, {&BROWN_LABEL_TOP, BROWN_LABEL_SIZE}, {&BROWN_LABEL_BOTTOM, BROWN_LABEL_SIZE},
+        {&HOLDING_LABEL, HOLD_LABEL_SIZE},  {&MEGA_LABEL, HOLD_LABEL_SIZE}};
+    for (const auto& [label, size] : labels)
+        if (!cv.prepare_text(*label, size, TEXT_OUTLINE)) return false;
     return prepare_mum_mark_text() && prepare_sign_text();
 }
 

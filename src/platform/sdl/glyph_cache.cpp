@@ -6,13 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-uint64_t key(uint32_t cp, int px, int outline, int level = 0) {
-    return (static_cast<uint64_t>(cp) << 32) | (static_cast<uint64_t>(level) << 24) | (static_cast<uint64_t>(px) << 8) |
-           static_cast<uint64_t>(outline);
-}
-}  // namespace
-
 GlyphCache::GlyphCache(SDL_Renderer* r) : r_(r) {
     // TTF_Init counts its callers, so every cache holds the library open for its own fonts.
     ttf_inited_ = TTF_Init() == 0;
@@ -125,7 +118,7 @@ bool GlyphCache::make_room() {
 }
 
 int GlyphCache::advance(uint32_t cp, int px) {
-    const uint64_t k = key(cp, px, 0);
+    const uint64_t k = glyph_key(cp, px, 0);
     if (const int* known = advances_.find(k)) return *known;
     int adv = 0;
     TTF_Font* const* open = fonts_.find(static_cast<uint64_t>(px));
@@ -155,7 +148,7 @@ bool GlyphCache::place(const unsigned char* cov, int w, int h, Glyph& g) {
 }
 
 bool GlyphCache::has(uint32_t cp, int px, int outline, int level) const {
-    return glyphs_.find(key(cp, px, outline, level)) != nullptr;
+    return glyphs_.find(glyph_key(cp, px, outline, level)) != nullptr;
 }
 
 bool GlyphCache::place_levels(uint32_t cp, int px, int outline, int levels, const GlyphBitmap& rest) {
@@ -164,7 +157,7 @@ bool GlyphCache::place_levels(uint32_t cp, int px, int outline, int levels, cons
         g.ox = b.ox;
         g.oy = b.oy;
         if (!place(b.cov.data(), b.w, b.h, g)) return false;
-        glyphs_.insert(key(cp, px, outline, level), g);
+        glyphs_.insert(glyph_key(cp, px, outline, level), g);
         return true;
     };
     return place_halvings(rest, levels, half_a_, half_b_, [&](int level) { return !has(cp, px, outline, level); },
@@ -174,12 +167,12 @@ bool GlyphCache::place_levels(uint32_t cp, int px, int outline, int levels, cons
 const Glyph* GlyphCache::mark_empty(uint32_t cp, int px, int outline, int levels) {
     for (int o : {0, outline})
         for (int level = 0; level <= levels; ++level)
-            if (!has(cp, px, o, level)) glyphs_.insert(key(cp, px, o, level), Glyph{});
-    return glyphs_.find(key(cp, px, outline, levels));
+            if (!has(cp, px, o, level)) glyphs_.insert(glyph_key(cp, px, o, level), Glyph{});
+    return glyphs_.find(glyph_key(cp, px, outline, levels));
 }
 
 const Glyph* GlyphCache::get(uint32_t cp, int px, int outline, int level) {
-    const uint64_t k = key(cp, px, outline, level);
+    const uint64_t k = glyph_key(cp, px, outline, level);
     if (const Glyph* known = glyphs_.find(k)) return known;
     if (packer_.full() || pages_.empty()) return nullptr;
     TTF_Font* f = font(px);
@@ -213,11 +206,7 @@ const Glyph* GlyphCache::get(uint32_t cp, int px, int outline, int level) {
     // Text fills over its outline next, so the one rendering serves both.
     if (!place_levels(cp, px, 0, level, fill_)) return nullptr;
     if (outline > 0) {
-        const int pad = outliner_.grow(fill_.cov.data(), w, h, w, outline, line_.cov);
-        line_.w = w + 2 * pad;
-        line_.h = h + 2 * pad;
-        line_.ox = fill_.ox - pad;
-        line_.oy = fill_.oy - pad;
+        outliner_.grow(fill_, outline, line_);
         if (!place_levels(cp, px, outline, level, line_)) return nullptr;
     }
     return glyphs_.find(k);

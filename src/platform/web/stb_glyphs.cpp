@@ -10,13 +10,6 @@
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
-namespace {
-uint64_t key(uint32_t cp, int px, int outline, int level = 0) {
-    return (static_cast<uint64_t>(cp) << 32) | (static_cast<uint64_t>(level) << 24) | (static_cast<uint64_t>(px) << 8) |
-           static_cast<uint64_t>(outline);
-}
-}  // namespace
-
 StbGlyphs::StbGlyphs() {
     if (new_page()) start_page(0);
 }
@@ -98,7 +91,7 @@ bool StbGlyphs::make_room() {
 }
 
 int StbGlyphs::advance(uint32_t cp, int px) {
-    uint64_t k = key(cp, px, 0);
+    uint64_t k = glyph_key(cp, px, 0);
     auto it = advances_.find(k);
     if (it != advances_.end()) return it->second;
     int adv = px / 2;
@@ -128,7 +121,7 @@ bool StbGlyphs::rasterise(uint32_t cp, int px) {
 }
 
 bool StbGlyphs::has(uint32_t cp, int px, int outline, int level) const {
-    return glyphs_.count(key(cp, px, outline, level)) > 0;
+    return glyphs_.count(glyph_key(cp, px, outline, level)) > 0;
 }
 
 bool StbGlyphs::place(const GlyphBitmap& b, Glyph& g) {
@@ -158,7 +151,7 @@ bool StbGlyphs::place_levels(uint32_t cp, int px, int outline, int levels, const
     auto place_one = [&](int level, const GlyphBitmap& b) {
         Glyph g;
         if (!place(b, g)) return false;
-        glyphs_[key(cp, px, outline, level)] = g;
+        glyphs_[glyph_key(cp, px, outline, level)] = g;
         return true;
     };
     return place_halvings(rest, levels, half_a_, half_b_, [&](int level) { return !has(cp, px, outline, level); },
@@ -167,12 +160,12 @@ bool StbGlyphs::place_levels(uint32_t cp, int px, int outline, int levels, const
 
 const Glyph* StbGlyphs::mark_empty(uint32_t cp, int px, int outline, int levels) {
     for (int o : {0, outline})
-        for (int level = 0; level <= levels; ++level) glyphs_.emplace(key(cp, px, o, level), Glyph{});
-    return &glyphs_.find(key(cp, px, outline, levels))->second;
+        for (int level = 0; level <= levels; ++level) glyphs_.emplace(glyph_key(cp, px, o, level), Glyph{});
+    return &glyphs_.find(glyph_key(cp, px, outline, levels))->second;
 }
 
 const Glyph* StbGlyphs::get(uint32_t cp, int px, int outline, int level) {
-    const uint64_t k = key(cp, px, outline, level);
+    const uint64_t k = glyph_key(cp, px, outline, level);
     auto it = glyphs_.find(k);
     if (it != glyphs_.end()) return &it->second;
     if (packer_.full() || pages_.empty() || !font_) return nullptr;
@@ -183,11 +176,7 @@ const Glyph* StbGlyphs::get(uint32_t cp, int px, int outline, int level) {
     // The outline grows from the plain glyph, as on the desktop, and the one rendering serves both.
     if (!place_levels(cp, px, 0, level, fill_)) return nullptr;
     if (outline > 0) {
-        const int pad = outliner_.grow(fill_.cov.data(), fill_.w, fill_.h, fill_.w, outline, line_.cov);
-        line_.w = fill_.w + 2 * pad;
-        line_.h = fill_.h + 2 * pad;
-        line_.ox = fill_.ox - pad;
-        line_.oy = fill_.oy - pad;
+        outliner_.grow(fill_, outline, line_);
         if (!place_levels(cp, px, outline, level, line_)) return nullptr;
     }
     it = glyphs_.find(k);
