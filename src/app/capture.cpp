@@ -8,6 +8,7 @@
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
 #include "platform/headless/soft_screen.h"
+#include "platform/canvas.h"
 #include "platform/null_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 
@@ -31,8 +32,11 @@ int run_capture(const Options& o) {
         std::fprintf(stderr, "skrumble: unknown capture '%s'; known captures: %s\n", o.capture.c_str(), known.c_str());
         return 2;
     }
-    const int w = def->w > 0 ? def->w : o.size_w;
-    const int h = def->h > 0 ? def->h : o.size_h;
+    int w = def->w > 0 ? def->w : o.size_w;
+    int h = def->h > 0 ? def->h : o.size_h;
+    // The game lays the picture out at its own size; --size only scales what reaches the PNG.
+    const float view_w = static_cast<float>(w), view_h = static_cast<float>(h);
+    if (def->scales && o.size_given) w = o.size_w, h = o.size_h;
     SoftScreen screen(w, h);
     if (!screen.ok()) {
         std::fprintf(stderr, "skrumble: cannot make a %dx%d software screen\n", w, h);
@@ -49,8 +53,8 @@ int run_capture(const Options& o) {
     pf.audio = &audio;
     pf.device = &device;
     pf.keys = &keys;
-    pf.view_w = static_cast<float>(w);
-    pf.view_h = static_cast<float>(h);
+    pf.view_w = view_w;
+    pf.view_h = view_h;
 
     Game g(pf);
     // Canned pictures come out the same every time unless a seed is asked for.
@@ -70,7 +74,10 @@ int run_capture(const Options& o) {
     }
     if (def->draw) {
         screen.begin_frame();
-        def->draw(g, screen.canvas());
+        {
+            CanvasFrame f(screen.canvas(), {0, 0}, 0.0f, static_cast<float>(w) / view_w, static_cast<float>(h) / view_h);
+            def->draw(g, screen.canvas());
+        }
         screen.end_frame();
     }
     if (!screen.write_png(o.out)) {

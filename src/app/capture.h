@@ -18,6 +18,8 @@ struct CaptureDef {
     int w = 0, h = 0;
     // Keep the background transparent in the PNG.
     bool transparent = false;
+    // A fixed-size picture that --size scales (icons at every size a store or a page asks for).
+    bool scales = false;
 };
 
 const std::vector<CaptureDef>& capture_defs();

@@ -1,5 +1,6 @@
 // Every named capture. Add a row here for a new one.
 #include "app/capture.h"
+#include "content/receipt.h"
 
 void capture_art(Game& g, Canvas& cv);
 void setup_atlas(Game& g);
@@ -10,6 +11,8 @@ void setup_title_refused(Game& g);
 void setup_aisles(Game& g);
 void setup_moves(Game& g);
 void setup_results(Game& g);
+void setup_share_card(Game& g);
+void capture_share_card(Game& g, Canvas& cv);
 void setup_settings(Game& g);
 void setup_intro(Game& g);
 void setup_paused(Game& g);
@@ -26,6 +29,7 @@ void setup_badges(Game& g);
 void capture_wardrobe(Game& g, Canvas& cv);
 void setup_icon(Game& g);
 void capture_icon(Game& g, Canvas& cv);
+void capture_icon_maskable(Game& g, Canvas& cv);
 void setup_feature(Game& g);
 void capture_feature(Game& g, Canvas& cv);
 
@@ -39,6 +43,7 @@ const std::vector<CaptureDef>& capture_defs() {
         {"aisles", setup_aisles, nullptr},
         {"moves", setup_moves, nullptr},
         {"results", setup_results, nullptr},
+        {"share_card", setup_share_card, capture_share_card, RECEIPT_W, RECEIPT_H},
         {"settings", setup_settings, nullptr},
         {"intro", setup_intro, nullptr},
         {"paused", setup_paused, nullptr},
@@ -53,7 +58,8 @@ const std::vector<CaptureDef>& capture_defs() {
         {"board_off", setup_board_off, nullptr},
         {"badges", setup_badges, nullptr},
         {"wardrobe", nullptr, capture_wardrobe, 1080, 1180},
-        {"icon", setup_icon, capture_icon, 1024, 1024},
+        {"icon", setup_icon, capture_icon, 1024, 1024, false, true},
+        {"icon_maskable", setup_icon, capture_icon_maskable, 1024, 1024, false, true},
         {"feature", setup_feature, capture_feature, 1024, 500},
     };
     return defs;

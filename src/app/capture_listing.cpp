@@ -74,6 +74,12 @@ void capture_icon(Game& g, Canvas& cv) {
     world_at(g, cv, 3.3f, g.pp + Vec2{0, -40}, {512, 560}, g.vw, g.vh);
 }
 
+// The same moment drawn smaller, so a launcher's mask of any shape keeps the toddler and her mess
+// inside the middle four fifths; the aisle floor runs out to the edges.
+void capture_icon_maskable(Game& g, Canvas& cv) {
+    world_at(g, cv, 3.3f * 0.8f, g.pp + Vec2{0, -40}, {512, 532}, g.vw, g.vh);
+}
+
 void setup_feature(Game& g) {
     setup_play(g);
     g.stamps.clear();

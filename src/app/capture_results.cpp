@@ -1,6 +1,7 @@
 // Captures of the round's cards and of the results and settings screens.
 #include "app/autopilot.h"
 #include "app/capture.h"
+#include "content/twists.h"
 #include "main/game.h"
 
 namespace {
@@ -20,6 +21,17 @@ void setup_results(Game& g) {
         bot.step(dt);
     }
 }
+
+// That round's share card, dressed as a scored daily with a twist so every line of it shows.
+void setup_share_card(Game& g) {
+    setup_results(g);
+    g.result.daily.present = true;
+    g.result.daily.scored = true;
+    g.result.daily.date = "2026-12-30";
+    g.result.twist = std::string(TWISTS[0].id);
+}
+
+void capture_share_card(Game& g, Canvas& cv) { g.draw_share_card(cv); }
 
 void setup_settings(Game& g) {
     g.activate("settings");

@@ -91,6 +91,7 @@ int run_headless(const Options& o) {
     pf.device = &device;
     pf.keys = &keys;
     TomlConfigStore config(o.data_dir.empty() ? default_data_dir() : o.data_dir);
+    device.picture_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
     pf.config = &config;
     CurlNet net;
     pf.net = &net;

@@ -100,6 +100,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 error = "--size takes WxH, for example 720x1280";
                 return std::nullopt;
             }
+            o.size_given = true;
         } else if (a == "--date") {
             if (!value(v)) return std::nullopt;
             if (!valid_date(v)) { error = "--date takes YYYY-MM-DD"; return std::nullopt; }

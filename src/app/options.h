@@ -28,6 +28,7 @@ struct Options {
     std::string out;
     int size_w = 720;
     int size_h = 1280;
+    bool size_given = false;
     std::optional<double> at;
     bool help = false;
 };

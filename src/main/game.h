@@ -55,6 +55,9 @@ public:
     float vh = 1280.0f;
     float boil_t = 0.0f;
     float share_t = 0.0f;
+    // Where the desktop wrote the share card, shown while card_t runs.
+    std::string card_path;
+    float card_t = 0.0f;
     float shake = 0.0f;
     // The platform's last frame time, neither clamped nor slowed.
     float frame_dt = 0.0f;
@@ -213,6 +216,8 @@ public:
     std::vector<FlourCloud> flours;
     std::vector<ScreamRing> rings;
     float damages = 0.0f;
+    // Items knocked loose by kind, in the order first knocked: the receipt's lines.
+    Tally wrecked;
 
     // Knocks a standing item loose; push is a velocity added in part, quiet
     // skips the floating text, shake and vibration.
@@ -476,6 +481,8 @@ public:
     // Whether a save file has been written or read in this data directory.
     bool save_exists() const;
     std::string share_text() const;
+    // Makes the share card and hands it to the platform with the share text.
+    void share_card();
     void leave_party();
     // Ends any shopping trip without a summary: the run and Mum's upgrades are dropped.
     void clear_trip();
@@ -636,6 +643,8 @@ public:
     void draw_pick();
     void draw_pause();
     void draw_results();
+    // The share card on a RECEIPT_W x RECEIPT_H target, one unit per pixel.
+    void draw_share_card(Canvas& cv);
     void draw_settings();
     void draw_shop();
     void draw_board();

@@ -71,6 +71,14 @@ public:
     // Paints once into a transparent w x h target (one unit per pixel, identity transform), reads it
     // back and returns it as a texture; 0 when the platform has no offscreen targets.
     virtual TextureId render_offscreen(int w, int h, const std::function<void(Canvas&)>& paint) = 0;
+    // Paints once into a w x h target cleared to transparent black and reads its pixels back as
+    // RGBA rows, top row first (colours as blended, so premultiplied where alpha < 1); false when
+    // the platform has no offscreen targets.
+    virtual bool read_offscreen(int w, int h, const std::function<void(Canvas&)>& paint, std::vector<unsigned char>& rgba) {
+        (void)w, (void)h, (void)paint;
+        rgba.clear();
+        return false;
+    }
 
     void fill_poly(const std::vector<Vec2>& p, Color c) { fill_poly(p.data(), static_cast<int>(p.size()), c); }
     void polyline(const std::vector<Vec2>& p, float width, Color c, bool closed) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // Everything about the device that is not drawing, sound or storage.
 class Device {
@@ -18,4 +19,10 @@ public:
     // Asks the platform to end the application after this frame.
     virtual void request_quit() = 0;
     virtual void toggle_fullscreen() {}
+    // Offers a picture (RGBA rows, top first) to the player with the share text: a phone's share
+    // sheet or a file. Returns the file's path when it was written to one, "" otherwise.
+    virtual std::string share_picture(const std::vector<unsigned char>& rgba, int w, int h, const std::string& text) {
+        (void)rgba, (void)w, (void)h, (void)text;
+        return "";
+    }
 };

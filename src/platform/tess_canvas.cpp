@@ -401,3 +401,12 @@ float TessCanvas::text_wrapped(const std::string& s, Vec2 pos, float width, floa
     return static_cast<float>(lines) * step;
 }
 
+
+void TessCanvas::unpremultiply(std::vector<unsigned char>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        if (a == 255) continue;
+        for (std::size_t c = 0; c < 3; ++c)
+            rgba[i + c] = a == 0 ? 0 : static_cast<unsigned char>(std::min(255u, rgba[i + c] * 255u / a));
+    }
+}

@@ -83,6 +83,9 @@ protected:
     // Runs paint on a fresh identity transform at one pixel per unit with everything on, submits
     // it, and puts the canvas back as it was; the backend points its renderer at the target first.
     void paint_detached(const std::function<void(Canvas&)>& paint);
+    // Blending onto transparent black leaves colours premultiplied; undoes that in RGBA pixels so
+    // a texture made of them blends like any other.
+    static void unpremultiply(std::vector<unsigned char>& rgba);
 
 private:
     // p' = (a x + c y + tx, b x + d y + ty)

@@ -107,6 +107,7 @@ const std::map<std::string, Action>& plain_actions() {
          [](Game& g) {
              if (g.pf.device) g.pf.device->set_clipboard(g.share_text());
              g.share_t = COPIED_T;
+             g.share_card();
              g.play("blip", HIGH_CLICK);
              g.buzz(30);
          }},

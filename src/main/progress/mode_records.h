@@ -105,6 +105,7 @@ struct RoundResult {
     bool best = false;
     int prev_best = 0;
     Counters stats;
+    Tally wrecked;  // items knocked loose by kind, first knocked first
     std::string rank;
     int stars = 0;
     std::vector<GoalSummary> goals;

@@ -36,6 +36,7 @@ void Game::finish_round() {
     r.best = total > best;
     r.prev_best = best;
     r.stats = stats;
+    r.wrecked = wrecked;
     r.rank = rank_for(total);
     r.stars = stars;
     for (const Goal& goal : goals)

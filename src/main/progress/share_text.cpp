@@ -1,8 +1,11 @@
 // The few lines the results screen puts on the clipboard.
 #include "base/commas.h"
+#include "content/receipt.h"
 #include "content/twists.h"
 #include "main/game.h"
 #include "main/online/host_of.h"
+#include "platform/canvas.h"
+#include "platform/device.h"
 
 // The host of a base address such as https://user@host:8443/path.
 std::string host_of(const std::string& url) {
@@ -47,4 +50,12 @@ std::string Game::share_text() const {
     std::string out;
     for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i];
     return out;
+}
+
+void Game::share_card() {
+    if (!pf.canvas || !pf.device) return;
+    std::vector<unsigned char> rgba;
+    if (!pf.canvas->read_offscreen(RECEIPT_W, RECEIPT_H, [this](Canvas& c) { draw_share_card(c); }, rgba)) return;
+    card_path = pf.device->share_picture(rgba, RECEIPT_W, RECEIPT_H, share_text());
+    card_t = card_path.empty() ? 0.0f : RECEIPT_SAVED_T;
 }

@@ -29,6 +29,7 @@ void Game::knock(Item& it, Vec2 push, bool quiet) {
     ++combo;
     combo_t = combo_window();
     damages += price_of(it.kind);
+    ++wrecked[it.kind];
     if (it.kind == "eggs") ++eggs_total;
     if (combo >= 20) award("combo20");
     if (combo >= 50) award("combo50");

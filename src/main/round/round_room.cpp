@@ -50,6 +50,7 @@ void Game::make_round_room() {
     picking.reserve(BOOSTS.size());
     powers_taken.reserve(POWERS_ROOM);
     crimes.reserve(CRIMES_ROOM, LINE_ROOM);
+    wrecked.reserve(items_table().size(), LINE_ROOM);
     new_badges.reserve(BADGES.size());
     badge_nodes.fill(BADGES.size(), LINE_ROOM);
     goal_nodes.fill(goals.size(), LINE_ROOM);

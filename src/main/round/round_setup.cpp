@@ -192,6 +192,7 @@ void Game::start_round() {
     crimes.clear();
     last_crime = "existing";
     damages = 0.0f;
+    wrecked.clear();
     // 15.
     spin_run = spin_t = spin_cd = 0.0f;
     stats["powers"] = 0;

@@ -157,4 +157,6 @@ void Game::draw_results() {
         x += w + gap;
     }
     button({x, by + 124, w, 80}, share_t > 0 ? "COPIED!" : "SHARE", "share", false, 36);
+    if (card_t > 0 && !card_path.empty())
+        crude::text(cv, {0, by - 14}, "Receipt saved: " + card_path, 20, ACCENT, vw, 4);
 }

@@ -39,6 +39,7 @@ void Game::frame(float elapsed_s) {
     vh = pf.view_h;
     t += dt;
     share_t = std::max(share_t - dt, 0.0f);
+    card_t = std::max(card_t - dt, 0.0f);
     boil_t += dt;
     if (boil_t > 0.12f) {
         boil_t = 0.0f;

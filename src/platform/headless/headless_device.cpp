@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "platform/picture_file.h"
 #include "platform/version.h"
 
 std::string local_date_text() {
@@ -16,3 +17,8 @@ std::string local_date_text() {
 std::string HeadlessDevice::today() const { return date_override.empty() ? local_date_text() : date_override; }
 
 std::string HeadlessDevice::version() const { return SKRUMBLE_VERSION; }
+
+std::string HeadlessDevice::share_picture(const std::vector<unsigned char>& rgba, int w, int h, const std::string& text) {
+    shared_text = text;
+    return write_receipt_png(picture_dir, today(), rgba, w, h);
+}

@@ -19,6 +19,8 @@ public:
     void set_clipboard(const std::string& text) override { clipboard = text; }
     void open_url(const std::string& url) override { opened_url = url; }
     void request_quit() override { quit = true; }
+    // Writes the picture into picture_dir; without one there is nowhere to put it.
+    std::string share_picture(const std::vector<unsigned char>& rgba, int w, int h, const std::string& text) override;
 
     // Captures draw like the window, atlas included.
     bool display = false;
@@ -29,4 +31,6 @@ public:
     bool quit = false;
     bool phone = false;
     std::vector<int> vibrations;
+    std::string picture_dir;
+    std::string shared_text;
 };

@@ -61,10 +61,12 @@ Vec2 SdlCanvas::texture_size(TextureId tex) {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-TextureId SdlCanvas::render_offscreen(int w, int h, const std::function<void(Canvas&)>& paint) {
-    if (w <= 0 || h <= 0) return 0;
+bool SdlCanvas::read_offscreen(int w, int h, const std::function<void(Canvas&)>& paint,
+                               std::vector<unsigned char>& rgba) {
+    rgba.clear();
+    if (w <= 0 || h <= 0) return false;
     SDL_Texture* target = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target) return 0;
+    if (!target) return false;
     submit();
     SDL_Texture* prev = SDL_GetRenderTarget(r_);
     SDL_SetRenderTarget(r_, target);
@@ -72,26 +74,19 @@ TextureId SdlCanvas::render_offscreen(int w, int h, const std::function<void(Can
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
     SDL_RenderClear(r_);
     paint_detached(paint);
-    std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-    bool read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
+    rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    bool read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
     SDL_SetRenderTarget(r_, prev);
     SDL_DestroyTexture(target);
-    if (!read) return 0;
-    // Blending onto transparent black leaves colours premultiplied; undo that so the texture
-    // blends like any other.
-    for (uint32_t& p : px) {
-        uint32_t a = p >> 24;
-        if (a == 0) {
-            p = 0;
-            continue;
-        }
-        if (a == 255) continue;
-        uint32_t r = std::min(255u, ((p >> 16) & 0xff) * 255 / a);
-        uint32_t g = std::min(255u, ((p >> 8) & 0xff) * 255 / a);
-        uint32_t b = std::min(255u, (p & 0xff) * 255 / a);
-        p = (a << 24) | (r << 16) | (g << 8) | b;
-    }
-    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!read) rgba.clear();
+    return read;
+}
+
+TextureId SdlCanvas::render_offscreen(int w, int h, const std::function<void(Canvas&)>& paint) {
+    std::vector<unsigned char> px;
+    if (!read_offscreen(w, h, paint, px)) return 0;
+    unpremultiply(px);
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return 0;
     SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

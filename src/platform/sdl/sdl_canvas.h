@@ -17,6 +17,7 @@ public:
     SDL_Texture* sdl_texture(TextureId id) const;
     Vec2 texture_size(TextureId tex) override;
     TextureId render_offscreen(int w, int h, const std::function<void(Canvas&)>& paint) override;
+    bool read_offscreen(int w, int h, const std::function<void(Canvas&)>& paint, std::vector<unsigned char>& rgba) override;
 
 protected:
     void flush(const DrawList& dl) override;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/picture_file.h"
 #include "platform/version.h"
 
 bool SdlDevice::is_phone() const {
@@ -51,4 +52,8 @@ void SdlDevice::open_url(const std::string& url) { SDL_OpenURL(url.c_str()); }
 void SdlDevice::toggle_fullscreen() {
     Uint32 flags = SDL_GetWindowFlags(window_);
     SDL_SetWindowFullscreen(window_, (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::string SdlDevice::share_picture(const std::vector<unsigned char>& rgba, int w, int h, const std::string&) {
+    return write_receipt_png(picture_dir, today(), rgba, w, h);
 }

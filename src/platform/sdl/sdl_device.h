@@ -23,8 +23,11 @@ public:
     void open_url(const std::string& url) override;
     void request_quit() override { quit = true; }
     void toggle_fullscreen() override;
+    // Writes the picture into picture_dir (the data directory); the share text is already on the clipboard.
+    std::string share_picture(const std::vector<unsigned char>& rgba, int w, int h, const std::string& text) override;
 
     std::string date_override;
+    std::string picture_dir;
     bool quit = false;
 
 private:

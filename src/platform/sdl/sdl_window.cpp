@@ -99,6 +99,7 @@ bool SdlWindow::open(std::string& error) {
         }
     }
     config_ = std::make_unique<TomlConfigStore>(dir);
+    device_->picture_dir = dir;
     return true;
 }
 

@@ -180,8 +180,10 @@ void WebCanvas::flush(const DrawList& dl) {
     }
 }
 
-TextureId WebCanvas::render_offscreen(int w, int h, const std::function<void(Canvas&)>& paint) {
-    if (w <= 0 || h <= 0 || !program_) return 0;
+bool WebCanvas::read_offscreen(int w, int h, const std::function<void(Canvas&)>& paint,
+                               std::vector<unsigned char>& rgba) {
+    rgba.clear();
+    if (w <= 0 || h <= 0 || !program_) return false;
     submit();
     GLuint target = make_texture(w, h, nullptr);
     GLuint fbo = 0;
@@ -207,22 +209,18 @@ TextureId WebCanvas::render_offscreen(int w, int h, const std::function<void(Can
     target_w_ = saved_w;
     target_h_ = saved_h;
     glViewport(0, 0, target_w_, target_h_);
-    if (!complete) return 0;
-    // GL reads bottom row first; our textures start at the top.
-    std::vector<unsigned char> img(px.size());
+    if (!complete) return false;
+    // GL reads bottom row first.
+    rgba.resize(px.size());
     const size_t row = static_cast<size_t>(w) * 4;
     for (int y = 0; y < h; ++y)
-        std::copy_n(px.data() + static_cast<size_t>(h - 1 - y) * row, row, img.data() + static_cast<size_t>(y) * row);
-    // Blending onto transparent black leaves colours premultiplied; undo that so the texture
-    // blends like any other.
-    for (size_t i = 0; i < img.size(); i += 4) {
-        unsigned a = img[i + 3];
-        if (a == 0) {
-            img[i] = img[i + 1] = img[i + 2] = 0;
-            continue;
-        }
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) img[i + c] = static_cast<unsigned char>(std::min(255u, img[i + c] * 255u / a));
-    }
+        std::copy_n(px.data() + static_cast<size_t>(h - 1 - y) * row, row, rgba.data() + static_cast<size_t>(y) * row);
+    return true;
+}
+
+TextureId WebCanvas::render_offscreen(int w, int h, const std::function<void(Canvas&)>& paint) {
+    std::vector<unsigned char> img;
+    if (!read_offscreen(w, h, paint, img)) return 0;
+    unpremultiply(img);
     return add_texture(make_texture(w, h, img.data()), w, h);
 }

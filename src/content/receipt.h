@@ -1,0 +1,18 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+// The share card: the round as a till receipt, the size of a phone's story picture.
+inline constexpr int RECEIPT_W = 1080;
+inline constexpr int RECEIPT_H = 1920;
+// Item lines printed before the rest is summed up on one line.
+inline constexpr int RECEIPT_LINES = 11;
+// Seconds the desktop shows where the card was written.
+inline constexpr float RECEIPT_SAVED_T = 6.0f;
+
+// The till's name for an item kind; an unknown kind prints as itself.
+std::string_view receipt_name(std::string_view kind);
+
+// The line the till prints under the total; picked by the round's total, so a round's card
+// always reads the same.
+extern const std::array<std::string_view, 8> RECEIPT_FOOTERS;
