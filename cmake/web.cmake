@@ -44,7 +44,7 @@ target_link_options(skrumble_web PRIVATE
   -sFETCH=1
   -sMIN_WEBGL_VERSION=1
   -sMAX_WEBGL_VERSION=2
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_skrumble_probe
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_skrumble_probe,_skrumble_back
   -lidbfs.js
   --pre-js "${WEB_PRE_JS}")
 set_target_properties(skrumble_web PROPERTIES

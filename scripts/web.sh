@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds the web version into build/web/: index.html, skrumble.js,
-# skrumble.wasm and the font. Debian's Emscripten ships its system libraries prebuilt and the
-# build uses none of its ports, so nothing is downloaded.
+# skrumble.wasm, the font, the icons, the manifest and the service worker. Debian's Emscripten
+# ships its system libraries prebuilt and the build uses none of its ports, so nothing is
+# downloaded. The icons are the game's own drawing, rendered by the desktop build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh web
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 emcmake cmake -S . -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKRUMBLE_WEB_OUT="$PWD/build/web" >/dev/null
 cmake --build build/web-obj
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKRUMBLE_TESTS=OFF >/dev/null
+cmake --build build/release --target skrumble
+for s in 192 512; do
+  build/release/skrumble --capture icon --size "${s}x${s}" --out "build/web/icon-$s.png"
+  build/release/skrumble --capture icon_maskable --size "${s}x${s}" --out "build/web/icon-maskable-$s.png"
+done
+# Last: the worker's build name covers every file above.
+node src/platform/web/stamp.mjs build/web src/content/palette.h
 echo "web: built $(cd build/web && ls | tr '\n' ' ')in build/web"

@@ -19,6 +19,7 @@ public:
         g_.pf.view_h = view_h;
     }
     bool quit_requested() const override { return g_.quit_requested; }
+    bool in_round() const override { return g_.screen == "play"; }
     std::string probe() const override;
 
 private:

@@ -16,6 +16,8 @@ public:
     // The view the backend shows changed size (a window resized or turned), in view units.
     virtual void resize(float view_w, float view_h) = 0;
     virtual bool quit_requested() const = 0;
+    // A round is being played (not paused): a phone's screen is kept awake for it.
+    virtual bool in_round() const { return false; }
     // What the game shows, as one JSON object, for a backend's read-only test hook: the screen's
     // name, its tap targets in view units, where the toddler and Mum are, the lifetime progress.
     virtual std::string probe() const = 0;

@@ -2,6 +2,7 @@
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -9,12 +10,22 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.ttf': 'font/ttf',
   '.txt': 'text/plain; charset=utf-8',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the files of root; resolves with the server and its port (0 picks a free one).
-export function serve(root, port = 0) {
+// Serves the files of root; resolves with the server, its port (0 picks a free one) and a gate:
+// while gate.down is set every connection is dropped, as with the network gone. With compress,
+// answers that accept Brotli get it, as a real server of the build sends them.
+export function serve(root, port = 0, { compress = false } = {}) {
   const base = path.resolve(root);
+  const gate = { down: false };
+  const packed = new Map();
   const server = http.createServer((req, res) => {
+    if (gate.down) {
+      req.socket.destroy();
+      return;
+    }
     let rel;
     try {
       rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -34,16 +45,23 @@ export function serve(root, port = 0) {
         res.writeHead(404).end();
         return;
       }
-      res.writeHead(200, {
+      const head = {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-store',
-      });
+      };
+      if (compress && /\bbr\b/.test(req.headers['accept-encoding'] || '') && path.extname(file) !== '.png') {
+        const key = `${file}:${data.length}`;
+        if (!packed.has(key)) packed.set(key, zlib.brotliCompressSync(data));
+        data = packed.get(key);
+        head['Content-Encoding'] = 'br';
+      }
+      res.writeHead(200, head);
       res.end(data);
     });
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(port, '127.0.0.1', () => resolve({ server, port: server.address().port }));
+    server.listen(port, '127.0.0.1', () => resolve({ server, port: server.address().port, gate }));
   });
 }
 

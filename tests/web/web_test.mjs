@@ -1,6 +1,9 @@
-// The web build in the system's headless Chromium, held like a phone: the title draws and lays out
-// like the desktop capture, PLAY! leads into a round, a touch drag moves the toddler, and the
-// progress of a finished round survives a reload.
+// The web build in the system's headless Chromium, held like a phone: the page is installable, the
+// title draws and lays out like the desktop capture, and after the first visit the network goes
+// away: a reload still starts the game, PLAY! leads into a round with its first click heard and
+// the screen kept awake, the browser's back pauses and resumes, a touch drag moves the toddler,
+// SHARE hands over the receipt picture, and the progress of the finished round survives a reload.
+// Back online, a new build takes over on the second visit, whole; back from the title leaves.
 //
 //   node web_test.mjs WEB_DIR [SKRUMBLE_BINARY]
 //
@@ -30,7 +33,16 @@ async function state(page) {
 }
 
 async function waitScreen(page, name, timeout = 15000) {
-  await page.waitForFunction((n) => window.skrumble && window.skrumble.screen() === n, { timeout, polling: 50 }, name);
+  try {
+    await page.waitForFunction((n) => window.skrumble && window.skrumble.screen() === n, { timeout, polling: 50 }, name);
+  } catch (e) {
+    const at = await page.evaluate(() => ({
+      url: location.href, ready: document.body.dataset.ready, screen: window.skrumble ? window.skrumble.screen() : null,
+      loading: (document.getElementById('loading') || {}).textContent, controlled: !!navigator.serviceWorker.controller,
+    })).catch((x) => String(x));
+    console.log(`  waiting for ${name}: ${JSON.stringify(at)}`);
+    throw e;
+  }
 }
 
 // The centre of a tap target in CSS pixels.
@@ -60,10 +72,15 @@ function pixel(img, x, y) {
   return [img.px[o], img.px[o + 1], img.px[o + 2]];
 }
 
-const { server, port } = await serve(webDir);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skrumble-chromium-'));
+// A copy of the build, so a newer one can be put in its place later.
+const site = path.join(profile, 'site');
+fs.cpSync(webDir, site, { recursive: true });
+const { server, port, gate } = await serve(site);
+// Sound only after a gesture, as on a phone.
 const args = ['--disable-gpu', '--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--mute-audio'];
+  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--mute-audio',
+  '--autoplay-policy=user-gesture-required'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args, userDataDir: profile,
@@ -72,9 +89,26 @@ try {
   const page = await browser.newPage();
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
   page.on('console', (m) => {
-    if (m.type() === 'error' && !m.location().url.endsWith('/favicon.ico')) console.log(`page: ${m.text()}`);
+    if (m.type() === 'error' && !m.location().url.endsWith('/favicon.ico')) console.log(`page: ${m.text()} (${m.location().url})`);
   });
   await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel) Mobile Safari/537.36' });
+  // A share sheet that keeps what it was handed; __noShare makes the page fall back to a download.
+  await page.evaluateOnNewDocument(() => {
+    window.__shared = [];
+    Object.defineProperty(navigator, 'canShare', { value: (d) => !window.__noShare && !!(d && d.files) });
+    Object.defineProperty(navigator, 'share', {
+      value: async (d) => {
+        const f = d.files[0], b = new Uint8Array(await f.arrayBuffer());
+        let bin = '';
+        for (let i = 0; i < b.length; i += 0x8000) bin += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));
+        window.__shared.push({ name: f.name, type: f.type, text: d.text, png: btoa(bin) });
+      },
+    });
+  });
+  const downloads = path.join(profile, 'downloads');
+  fs.mkdirSync(downloads);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
 
   // ---- the title draws ----
   const sizes = {};
@@ -109,10 +143,47 @@ try {
     }
   }
 
+  // ---- installable, and kept for offline play ----
+  const kept = await page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.ready;
+    const keys = await caches.keys();
+    const files = keys.length === 1 ? (await (await caches.open(keys[0])).keys()).length : 0;
+    return { active: !!reg.active, keys, files };
+  });
+  const listed = JSON.parse(fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/const FILES = (\[.*\]);/)[1]);
+  check(kept.active && kept.keys.length === 1 && kept.files === listed.length,
+    `the service worker keeps the whole build (${kept.files} of ${listed.length} files in ${kept.keys})`);
+  const manifest = await cdp.send('Page.getAppManifest');
+  check(manifest.errors.length === 0, `the manifest parses (${JSON.stringify(manifest.errors)})`);
+  const installable = await cdp.send('Page.getInstallabilityErrors');
+  check(installable.installabilityErrors.length === 0,
+    `Chromium finds the page installable (${JSON.stringify(installable.installabilityErrors)})`);
+  const icons = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8')).icons;
+  const sized = icons.map((i) => {
+    const img = decodePng(fs.readFileSync(path.join(site, i.src)));
+    return `${i.purpose}:${img.width}x${img.height}=${i.sizes}`;
+  });
+  check(['any', 'maskable'].every((p) => ['192x192', '512x512'].every((z) => sized.includes(`${p}:${z}=${z}`))),
+    `icons at 192 and 512, plain and maskable, each the size it says (${sized})`);
+
+  // ---- the network goes; the game still starts ----
+  gate.down = true;
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.ready === '1' && window.skrumble.screen() === 'title',
+    { timeout: 20000, polling: 50 });
+  check(await page.evaluate(() => !!navigator.serviceWorker.controller), 'offline, a reload starts the game from the worker');
+
   // ---- PLAY! starts a round ----
   // A first round is the tutorial, straight from PLAY! into play; later ones pick an aisle and
   // show the intro card first.
+  const quiet = await page.evaluate(() => window.skrumble.sounds());
   await tap(page, 'play');
+  await page.waitForFunction((n) => window.skrumble.sounds() > n, { timeout: 3000, polling: 20 }, quiet).catch(() => {});
+  const heard = await page.evaluate(() => ({ n: window.skrumble.sounds(), audio: window.skrumble.audio() }));
+  await page.waitForFunction(() => window.skrumble.audio() === 'running', { timeout: 3000 }).catch(() => {});
+  check(heard.n > quiet && (await page.evaluate(() => window.skrumble.audio())) === 'running',
+    `the first tap's click is started and the sound wakes (${heard.n - quiet} started while ${heard.audio})`);
   const into = ['aisles', 'intro', 'play'];
   await page.waitForFunction((l) => l.includes(window.skrumble.screen()), { timeout: 15000, polling: 50 }, into);
   if ((await state(page)).game.screen === 'aisles') {
@@ -122,6 +193,20 @@ try {
   if ((await state(page)).game.screen === 'intro') await tap(page, 'go');
   await waitScreen(page, 'play');
   check(true, 'tapping PLAY! starts a round');
+
+  // ---- a phone's habits: the screen stays on in play; the back button pauses and resumes ----
+  const awake = () => page.evaluate(() => window.skrumble.awake());
+  await page.waitForFunction(() => window.skrumble.awake() === 'held', { timeout: 3000 }).catch(() => {});
+  check((await awake()) === 'held', `the screen is kept awake in play (${await awake()})`);
+  await page.evaluate(() => history.back());
+  await waitScreen(page, 'paused', 5000).catch(() => {});
+  await page.waitForFunction(() => window.skrumble.awake() === 'off', { timeout: 3000 }).catch(() => {});
+  check((await state(page)).game.screen === 'paused' && (await awake()) === 'off',
+    `back in a round pauses it and lets the screen sleep (${(await state(page)).game.screen}, ${await awake()})`);
+  await page.evaluate(() => history.back());
+  await waitScreen(page, 'play', 5000).catch(() => {});
+  check((await state(page)).game.screen === 'play' && page.url().startsWith(`http://127.0.0.1:${port}/`),
+    `back on the pause card resumes, and the page stays (${(await state(page)).game.screen})`);
 
   // ---- a touch drag moves the toddler ----
   const before = (await state(page)).game.toddler;
@@ -196,14 +281,74 @@ try {
   console.log(`round finished on "${s.game.screen}" after ${((Date.now() - roundStart) / 1000).toFixed(1)} s`);
   check(s.game.screen === 'results' && s.game.rounds_played === 1, 'the round finishes on the results screen');
 
+  // ---- SHARE hands over the receipt, or downloads it where there is no share sheet ----
+  await tap(page, 'share');
+  await page.waitForFunction(() => window.__shared.length > 0, { timeout: 10000 }).catch(() => {});
+  const shared = await page.evaluate(() => window.__shared[0] || null);
+  if (shared) {
+    const card = decodePng(Buffer.from(shared.png, 'base64'));
+    const [r, g, b] = pixel(card, card.width / 2, card.height * 0.45);
+    check(card.width === 1080 && shared.type === 'image/png' && shared.text.startsWith('Aisle Zindle Skrumble') &&
+      r > 200 && g > 200 && b > 170,
+      `SHARE hands the share sheet a ${card.width}x${card.height} receipt on paper (${[r, g, b]}) with the share text`);
+  } else {
+    check(false, 'SHARE hands the share sheet a picture');
+  }
+  await page.evaluate(() => { window.__noShare = true; });
+  await tap(page, 'share');
+  const saved = path.join(downloads, 'skrumble-receipt.png');
+  for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await sleep(100);
+  check(fs.existsSync(saved) && decodePng(fs.readFileSync(saved)).width === 1080,
+    'without a share sheet the receipt is downloaded');
+
   // ---- the progress survives a reload ----
   await page.waitForFunction(() => window.skrumble.saves() > 0, { timeout: 10000 }).catch(() => {});
-  const kept = { rounds: s.game.rounds_played, chaos: s.game.total_chaos };
+  const progress = { rounds: s.game.rounds_played, chaos: s.game.total_chaos };
+  await page.evaluate(() => history.back());
+  await waitScreen(page, 'title', 5000).catch(() => {});
+  check((await state(page)).game.screen === 'title', 'back on the results leads to the title');
   await page.reload();
   await waitScreen(page, 'title', 20000);
   const again = (await state(page)).game;
-  check(again.rounds_played === kept.rounds && again.total_chaos === kept.chaos && kept.rounds >= 1,
+  check(again.rounds_played === progress.rounds && again.total_chaos === progress.chaos && progress.rounds >= 1,
     `after a reload the progress is still there (${again.rounds_played} rounds, ${again.total_chaos} chaos)`);
+
+  // ---- back online, a new build: kept on this visit, taking over whole on the next ----
+  gate.down = false;
+  await page.setOfflineMode(false);
+  const swFile = path.join(site, 'sw.js'), pageFile = path.join(site, 'index.html');
+  const oldBuild = fs.readFileSync(swFile, 'utf8').match(/const BUILD = '(\w+)'/)[1];
+  fs.writeFileSync(swFile, fs.readFileSync(swFile, 'utf8').replace(oldBuild, 'next'));
+  fs.writeFileSync(pageFile, fs.readFileSync(pageFile, 'utf8').replace('<head>', '<head><meta name="build" content="next">'));
+  const newBuild = () => page.evaluate(() => !!document.querySelector('meta[name=build]'));
+  await page.reload();
+  await waitScreen(page, 'title', 20000);
+  // The page looks for a new build once its title shows; asking again covers a check the browser put off.
+  const waited = await page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    for (let i = 0; i < 20 && !reg.waiting; ++i) {
+      await reg.update().catch(() => {});
+      await new Promise((r) => setTimeout(r, 1000));
+    }
+    return !!reg.waiting;
+  });
+  check(waited, 'the new build is fetched and waits');
+  check(!(await newBuild()), 'the visit that finds a new build plays on with the old one');
+  await page.reload();
+  await page.waitForFunction(() => !!document.querySelector('meta[name=build]') && document.body.dataset.ready === '1' &&
+    window.skrumble.screen() === 'title', { timeout: 20000, polling: 50 }).catch(() => {});
+  const caches2 = await page.evaluate(() => caches.keys());
+  check((await newBuild()) && caches2.length === 1 && caches2[0] === 'skrumble-next',
+    `the next visit starts the new build, and only its cache is left (${caches2})`);
+  const rounds = (await state(page)).game.rounds_played;
+  check(rounds === progress.rounds, `the save outlives the new build (${rounds} rounds)`);
+
+  // ---- back from the title leaves the game ----
+  await page.keyboard.press('Shift');
+  const here = page.url();
+  await Promise.all([page.waitForNavigation({ timeout: 5000 }).catch(() => {}), page.evaluate(() => history.back())]);
+  await sleep(300);
+  check(page.url() !== here, `back on the title leaves the game (now at ${page.url()})`);
 } finally {
   await browser.close();
   server.close();

@@ -38,6 +38,7 @@ Module.skrumblePersist = (function () {
 
 Module.skrumbleAudio = (function () {
   var ctx = null, master = null, buffers = [null], nodes = {}, nextNode = 1, muted = false, hidden = false;
+  var unlocked = false, started = 0;
   function context() {
     if (ctx) return ctx;
     var AC = window.AudioContext || window.webkitAudioContext;
@@ -48,11 +49,14 @@ Module.skrumbleAudio = (function () {
     master.connect(ctx.destination);
     return ctx;
   }
-  // Browsers let a page make sound only after a tap or a key.
+  // Browsers let a page make sound only after a tap or a key. The tap's own click is started in
+  // the next frame, while the context may still be waking: it is queued and heard once it is awake.
   ['touchend', 'mousedown', 'keydown'].forEach(function (t) {
     window.addEventListener(t, function () {
       var c = context();
-      if (c && c.state === 'suspended' && !hidden) c.resume();
+      if (!c) return;
+      unlocked = true;
+      if (c.state === 'suspended' && !hidden) c.resume();
     }, true);
   });
   return {
@@ -65,7 +69,8 @@ Module.skrumbleAudio = (function () {
       return buffers.length - 1;
     },
     start: function (id, pitch) {
-      if (!ctx || ctx.state !== 'running' || !buffers[id]) return 0;
+      if (!ctx || !buffers[id] || hidden) return 0;
+      if (ctx.state !== 'running' && !(ctx.state === 'suspended' && unlocked)) return 0;
       var s = ctx.createBufferSource(), n = nextNode++;
       s.buffer = buffers[id];
       s.playbackRate.value = pitch;
@@ -73,6 +78,7 @@ Module.skrumbleAudio = (function () {
       s.onended = function () { delete nodes[n]; };
       s.start();
       nodes[n] = s;
+      started += 1;
       return n;
     },
     stop: function (n) {
@@ -88,8 +94,72 @@ Module.skrumbleAudio = (function () {
     suspend: function (s) {
       hidden = s;
       if (!ctx) return;
-      if (s) ctx.suspend(); else ctx.resume();
+      if (s) ctx.suspend(); else if (unlocked) ctx.resume();
+    },
+    // For the test hook: sounds started, and whether the context is playing.
+    started: function () { return started; },
+    state: function () { return ctx ? ctx.state : 'none'; }
+  };
+})();
+
+// The browser's back button as the game's back: one history entry of our own stands in front of the
+// page, put back after every back the game keeps; from the title the game lets the page go.
+Module.skrumbleBack = (function () {
+  // A reload keeps the page on our entry, still in front.
+  var armed = !!(history.state && history.state.skrumble), pending = false, leaving = false;
+  // Chrome's back button skips entries made without a tap, so the entry goes in on a tap.
+  function arm() {
+    if (armed) return;
+    history.pushState({ skrumble: 1 }, '');
+    armed = true;
+  }
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (t) { window.addEventListener(t, arm, true); });
+  window.addEventListener('popstate', function () {
+    if (!armed) return;
+    armed = false;
+    pending = true;
+    if (Module._skrumble_back) Module._skrumble_back();
+  });
+  return {
+    // The game asked to quit while handling the browser's back.
+    quit: function () { if (pending) leaving = true; },
+    // Called after the game has handled its input.
+    settle: function () {
+      if (!pending) return;
+      pending = false;
+      if (leaving) {
+        leaving = false;
+        history.back();
+      } else {
+        history.pushState({ skrumble: 1 }, '');
+        armed = true;
+      }
     }
+  };
+})();
+
+// Keeps the screen awake while a round is played; the browser drops the lock when the page is
+// hidden, and it is taken again when the page shows while still wanted.
+Module.skrumbleAwake = (function () {
+  var want = false, lock = null, asking = false;
+  function take() {
+    if (!want || lock || asking || document.hidden || !navigator.wakeLock) return;
+    asking = true;
+    navigator.wakeLock.request('screen').then(function (l) {
+      asking = false;
+      if (!want) { l.release(); return; }
+      lock = l;
+      l.addEventListener('release', function () { if (lock === l) lock = null; });
+    }, function () { asking = false; });
+  }
+  document.addEventListener('visibilitychange', take);
+  return {
+    set: function (on) {
+      want = !!on;
+      if (want) take();
+      else if (lock) { var l = lock; lock = null; l.release(); }
+    },
+    state: function () { return lock ? 'held' : want ? 'wanted' : 'off'; }
   };
 })();
 
@@ -123,6 +193,33 @@ Module.skrumbleDevice = {
     if (!/^https?:\/\//i.test(u)) return;
     window.open(u, '_blank', 'noopener');
   },
+  // The share card: the phone's share sheet with the share text, else a download.
+  sharePicture: function (ptr, w, h, text) {
+    var c = document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.subarray(ptr, ptr + w * h * 4)), w, h), 0, 0);
+    var name = 'skrumble-receipt.png';
+    function download(blob) {
+      var a = document.createElement('a'), u = URL.createObjectURL(blob);
+      a.href = u;
+      a.download = name;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function () { URL.revokeObjectURL(u); }, 60000);
+    }
+    c.toBlob(function (blob) {
+      if (!blob) return;
+      var data = { files: [new File([blob], name, { type: 'image/png' })], text: text, title: 'Aisle Zindle Skrumble' };
+      if (navigator.canShare && navigator.share && navigator.canShare(data)) {
+        // A cancelled sheet is the player's answer; any other refusal still gets the picture saved.
+        navigator.share(data).catch(function (e) { if (!e || e.name !== 'AbortError') download(blob); });
+      } else {
+        download(blob);
+      }
+    }, 'image/png');
+  },
   fullscreen: function () {
     try {
       if (document.fullscreenElement) document.exitFullscreen();
@@ -132,9 +229,14 @@ Module.skrumbleDevice = {
 };
 
 // Read-only hook for tests: what the game shows (its screen, tap targets, the toddler and Mum, the
-// lifetime progress), where view units land on the page, and how often the save reached IndexedDB.
+// lifetime progress), where view units land on the page, how often the save reached IndexedDB, the
+// sounds started, and whether the screen is kept awake.
 window.skrumble = Object.freeze({
-  state: function () { return Module._skrumble_probe ? JSON.parse(UTF8ToString(Module._skrumble_probe())) : null; },
+  // null until the module has started.
+  state: function () { return runtimeInitialized ? JSON.parse(UTF8ToString(Module._skrumble_probe())) : null; },
   screen: function () { var s = window.skrumble.state(); return s && s.game ? s.game.screen : ''; },
-  saves: function () { return Module.skrumbleSaves || 0; }
+  saves: function () { return Module.skrumbleSaves || 0; },
+  sounds: function () { return Module.skrumbleAudio.started(); },
+  audio: function () { return Module.skrumbleAudio.state(); },
+  awake: function () { return Module.skrumbleAwake.state(); }
 });

@@ -15,6 +15,9 @@ EM_JS(char*, js_today, (), { return Module.skrumbleDevice.text(Module.skrumbleDe
 EM_JS(void, js_clipboard, (const char* text), { Module.skrumbleDevice.copy(UTF8ToString(text)); });
 EM_JS(void, js_open, (const char* url), { Module.skrumbleDevice.open(UTF8ToString(url)); });
 EM_JS(void, js_fullscreen, (), { Module.skrumbleDevice.fullscreen(); });
+EM_JS(void, js_quit, (), { Module.skrumbleBack.quit(); });
+EM_JS(void, js_share_picture, (const unsigned char* px, int w, int h, const char* text),
+      { Module.skrumbleDevice.sharePicture(px, w, h, UTF8ToString(text)); });
 }  // namespace
 
 bool WebDevice::is_phone() const { return js_is_phone() != 0; }
@@ -44,3 +47,11 @@ void WebDevice::set_clipboard(const std::string& text) { js_clipboard(text.c_str
 void WebDevice::open_url(const std::string& url) { js_open(url.c_str()); }
 
 void WebDevice::toggle_fullscreen() { js_fullscreen(); }
+
+void WebDevice::request_quit() { js_quit(); }
+
+std::string WebDevice::share_picture(const std::vector<unsigned char>& rgba, int w, int h, const std::string& text) {
+    if (w > 0 && h > 0 && rgba.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
+        js_share_picture(rgba.data(), w, h, text.c_str());
+    return "";
+}

@@ -15,9 +15,11 @@ public:
     std::string version() const override;
     void set_clipboard(const std::string& text) override;
     void open_url(const std::string& url) override;
-    // A page cannot close its tab; the game goes on showing its title.
-    void request_quit() override {}
+    // A page cannot close its tab: only a back from the browser's own button leaves, to the page before.
+    void request_quit() override;
     void toggle_fullscreen() override;
+    // The share sheet, or a download where the browser has none; the page takes it from here.
+    std::string share_picture(const std::vector<unsigned char>& rgba, int w, int h, const std::string& text) override;
     // The page's own address (scheme, host and port), where its leaderboard lives.
     std::string origin() const;
 };

@@ -110,7 +110,10 @@ EM_JS(void, page_ready, (), {
     var l = document.getElementById('loading');
     if (l) l.remove();
     document.body.setAttribute('data-ready', '1');
+    if (Module.skrumbleReady) Module.skrumbleReady();
 });
+EM_JS(void, back_settle, (), { Module.skrumbleBack.settle(); });
+EM_JS(void, keep_awake, (int on), { Module.skrumbleAwake.set(on); });
 }  // namespace
 
 // The page's read-only test hook: what the game shows now, and how view units land on the page.
@@ -119,6 +122,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* skrumble_probe() {
     if (running.host) running.probe += ",\"view\":" + running.host->mapping();
     running.probe += "}";
     return running.probe.c_str();
+}
+
+// The browser's back button, from the page's history handler.
+extern "C" EMSCRIPTEN_KEEPALIVE void skrumble_back() {
+    if (running.host) running.host->queue(Lifecycle::Back);
 }
 
 WebHost::WebHost(WebCanvas& canvas, WebKeys& keys, WebConfigStore& config, WebNet& net, WebAudio& audio)
@@ -143,6 +151,7 @@ void WebHost::listen() {
 }
 
 void WebHost::set_hidden(bool hidden) {
+    hidden_ = hidden;
     if (hidden) {
         keys_.clear();
         queue(Lifecycle::Pause);
@@ -212,6 +221,10 @@ void WebHost::pump(GameEntry& game) {
         if (p.ev.kind == InputEvent::Kind::KeyUp) keys_.set(p.ev.key, false);
         game.on_input(p.ev);
     }
+    back_settle();
+    const bool awake = game.in_round() && !hidden_;
+    if (awake != awake_) keep_awake(awake ? 1 : 0);
+    awake_ = awake;
 }
 
 float WebHost::elapsed() {

@@ -56,6 +56,8 @@ private:
     float scale_ = 1.0f;
     Vec2 offset_;
     bool first_frame_ = true;
+    bool hidden_ = false;
+    bool awake_ = false;  // the page was last asked to keep the screen on
 
     void fit();
     void listen();

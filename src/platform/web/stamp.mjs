@@ -1,0 +1,53 @@
+// Finishes a web build in DIR: names the build after its files' contents in the service worker,
+// lists those files for it to keep, and writes the web app manifest with the palette's colours.
+//
+//   node stamp.mjs DIR PALETTE_H
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+
+const [dir, paletteFile] = process.argv.slice(2);
+const here = path.dirname(new URL(import.meta.url).pathname);
+
+// The screens' background, as the game paints it.
+const palette = fs.readFileSync(paletteFile, 'utf8');
+const bg = /\bBG = hex\(0x([0-9a-f]{6})\)/i.exec(palette);
+if (!bg) throw new Error(`no BG colour in ${paletteFile}`);
+const colour = `#${bg[1].toLowerCase()}`;
+
+const ICONS = [
+  { src: 'icon-192.png', sizes: '192x192', type: 'image/png', purpose: 'any' },
+  { src: 'icon-512.png', sizes: '512x512', type: 'image/png', purpose: 'any' },
+  { src: 'icon-maskable-192.png', sizes: '192x192', type: 'image/png', purpose: 'maskable' },
+  { src: 'icon-maskable-512.png', sizes: '512x512', type: 'image/png', purpose: 'maskable' },
+];
+const manifest = {
+  name: 'Aisle Zindle Skrumble',
+  short_name: 'Skrumble',
+  description: 'A toddler loose in a supermarket aisle. Wreck it before Mum looks up.',
+  id: './',
+  start_url: './',
+  scope: './',
+  display: 'standalone',
+  orientation: 'portrait',
+  theme_color: colour,
+  background_color: colour,
+  icons: ICONS,
+};
+fs.writeFileSync(path.join(dir, 'manifest.webmanifest'), JSON.stringify(manifest, null, 2) + '\n');
+
+const page = path.join(dir, 'index.html');
+fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replaceAll('@THEME@', colour));
+
+// Everything the page can load; compressed copies are the server's business, not the worker's.
+const files = fs.readdirSync(dir)
+  .filter((f) => !f.startsWith('.') && f !== 'sw.js' && !/\.(gz|br)$/.test(f) && fs.statSync(path.join(dir, f)).isFile())
+  .sort();
+const hash = crypto.createHash('sha256');
+for (const f of files) hash.update(f).update('\0').update(fs.readFileSync(path.join(dir, f)));
+const build = hash.digest('hex').slice(0, 16);
+const sw = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')
+  .replace('@BUILD@', build)
+  .replace('@FILES@', JSON.stringify(files));
+fs.writeFileSync(path.join(dir, 'sw.js'), sw);
+console.log(`web: build ${build}, ${files.length} files for offline play`);
