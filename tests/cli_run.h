@@ -3,7 +3,9 @@
 #include <stdio.h>
 #include <sys/wait.h>
 
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CliResult {
@@ -36,4 +38,13 @@ inline CliResult run_cli(const std::string& args, const std::string& home) {
     int rc = pclose(f);
     if (rc != -1 && WIFEXITED(rc)) r.status = WEXITSTATUS(rc);
     return r;
+}
+
+// Width and height from a PNG file's header; (0, 0) when it cannot be read.
+inline std::pair<int, int> png_size(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    unsigned char b[24] = {};
+    if (!f.read(reinterpret_cast<char*>(b), sizeof b)) return {0, 0};
+    auto be = [&](int o) { return (b[o] << 24) | (b[o + 1] << 16) | (b[o + 2] << 8) | b[o + 3]; };
+    return {be(16), be(20)};
 }
