@@ -26,6 +26,18 @@ set(WEB_SOURCES
   src/platform/web/web_host.cpp
   src/platform/web/web_net.cpp
   src/app/game_adapter.cpp
+  src/app/autopilot.cpp
+  src/app/autopilot_caution.cpp
+  src/app/autopilot_goals.cpp
+  src/app/autopilot_modes.cpp
+  src/app/autopilot_online.cpp
+  src/app/autopilot_plan.cpp
+  src/app/autopilot_powers.cpp
+  src/app/autopilot_shop.cpp
+  src/app/autopilot_trip.cpp
+  src/app/frame_stats.cpp
+  src/app/play_frames.cpp
+  src/app/web_bench.cpp
   src/app/web_main.cpp
 )
 add_executable(skrumble_web ${WEB_SOURCES})

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/game_adapter.h"
+#include "app/web_bench.h"
 #include "main/game.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_canvas.h"
@@ -37,7 +38,16 @@ int main() {
     if (std::string origin = device.origin(); !origin.empty()) g.api_base = origin;
     g.font_path = "/PatrickHand-Regular.ttf";
     static GameAdapter entry(g);
+    uint64_t seed = 1;
+    const bool bench = WebHost::bench_asked(seed);
+    if (bench) {
+        g.seeded = true;
+        g.seed = seed;
+        host.set_fixed_step(1.0f / 60.0f);
+    }
     entry.startup();
+    static WebBench watch(g, seed, [](const std::string& json) { WebHost::report_bench(json); });
+    if (bench) host.watch(watch);
     host.run(entry);
     return 0;
 }

@@ -1,5 +1,14 @@
 // Runs before the module: fetches the font beside it, loads the save directory from IndexedDB,
 // and gives the C++ side its sound, save and test helpers.
+
+// ?bench&seed=N: a seeded autopilot round from a fresh save that is never kept. -1: no bench.
+Module.skrumbleBenchSeed = function () {
+  var q = new URLSearchParams(location.search);
+  if (!q.has('bench')) return -1;
+  var n = Number(q.get('seed') || 1);
+  return Number.isInteger(n) && n >= 0 && n < 4294967296 ? n : 1;
+};
+var skrumbleBench = Module.skrumbleBenchSeed() >= 0;
 var skrumbleFont = fetch('PatrickHand-Regular.ttf').then(function (r) {
   if (!r.ok) throw new Error('HTTP ' + r.status);
   return r.arrayBuffer();
@@ -14,6 +23,7 @@ Module.preRun.push(function () {
     console.error('skrumble: the font did not load: ' + e);
   }).then(function () { removeRunDependency('font'); });
   FS.mkdir('/save');
+  if (skrumbleBench) return;
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('save');
   FS.syncfs(true, function (err) {
@@ -33,7 +43,10 @@ Module.skrumblePersist = (function () {
       if (again) { again = false; run(); } else { Module.skrumbleSaves = (Module.skrumbleSaves || 0) + 1; }
     });
   }
-  return function () { if (busy) again = true; else run(); };
+  return function () {
+    if (skrumbleBench) return;
+    if (busy) again = true; else run();
+  };
 })();
 
 Module.skrumbleAudio = (function () {
@@ -238,5 +251,7 @@ window.skrumble = Object.freeze({
   saves: function () { return Module.skrumbleSaves || 0; },
   sounds: function () { return Module.skrumbleAudio.started(); },
   audio: function () { return Module.skrumbleAudio.state(); },
-  awake: function () { return Module.skrumbleAwake.state(); }
+  awake: function () { return Module.skrumbleAwake.state(); },
+  // A bench's result once its round is over, as --bench reports it.
+  bench: function () { return Module.skrumbleBenchResult || null; }
 });

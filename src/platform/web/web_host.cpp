@@ -25,6 +25,7 @@ struct Running {
     WebHost* host = nullptr;
     GameEntry* game = nullptr;
     FrameLoop* loop = nullptr;
+    bool back_to_back = false;  // a bench: frames as fast as they come, not at the display's rate
     std::string probe;
 };
 Running running;
@@ -103,6 +104,11 @@ EM_BOOL on_blur(int, const EmscriptenFocusEvent*, void* user) {
 }
 
 void frame_callback() {
+    // The loop's timing can only change once it runs.
+    if (running.back_to_back) {
+        running.back_to_back = false;
+        emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+    }
     if (running.loop) running.loop->step();
 }
 
@@ -113,6 +119,8 @@ EM_JS(void, page_ready, (), {
     if (Module.skrumbleReady) Module.skrumbleReady();
 });
 EM_JS(void, back_settle, (), { Module.skrumbleBack.settle(); });
+EM_JS(double, js_bench_seed, (), { return Module.skrumbleBenchSeed(); });
+EM_JS(void, js_bench_result, (const char* json), { Module.skrumbleBenchResult = JSON.parse(UTF8ToString(json)); });
 EM_JS(void, keep_awake, (int on), { Module.skrumbleAwake.set(on); });
 }  // namespace
 
@@ -162,9 +170,11 @@ void WebHost::set_hidden(bool hidden) {
 
 void WebHost::run(GameEntry& game) {
     static FrameLoop loop(game, *this);
+    for (FrameObserver* o : observers_) loop.watch(*o);
     running.host = this;
     running.game = &game;
     running.loop = &loop;
+    running.back_to_back = fixed_step_ > 0.0f;
     last_ms_ = emscripten_get_now();
     emscripten_set_main_loop(frame_callback, 0, 1);
 }
@@ -228,6 +238,7 @@ void WebHost::pump(GameEntry& game) {
 }
 
 float WebHost::elapsed() {
+    if (fixed_step_ > 0.0f) return fixed_step_;
     double now = emscripten_get_now();
     float dt = static_cast<float>((now - last_ms_) / 1000.0);
     last_ms_ = now;
@@ -247,4 +258,17 @@ void WebHost::end_draw() {
         first_frame_ = false;
         page_ready();
     }
+}
+
+bool WebHost::bench_asked(uint64_t& seed) {
+    const double s = js_bench_seed();
+    if (s < 0) return false;
+    seed = static_cast<uint64_t>(s);
+    return true;
+}
+
+void WebHost::report_bench(const std::string& json) {
+    js_bench_result(json.c_str());
+    // Done measuring: back to the display's rate.
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ public:
     WebHost(WebCanvas& canvas, WebKeys& keys, WebConfigStore& config, WebNet& net, WebAudio& audio);
     // Starts the frame loop and never returns.
     void run(GameEntry& game);
+    // Before run: an observer of every frame, and a fixed step in place of the clock's. With the
+    // step fixed the frames run back to back, as the desktop's bench runs them, and replay the
+    // same seeded round however fast the page draws.
+    void watch(FrameObserver& o) { observers_.push_back(&o); }
+    void set_fixed_step(float dt) { fixed_step_ = dt; }
+    // The page asked for a bench (?bench, with &seed=N; seed 1 without it).
+    static bool bench_asked(uint64_t& seed);
+    // Hands a bench's JSON result to the page's test hook.
+    static void report_bench(const std::string& json);
 
     void pump(GameEntry& game) override;
     float elapsed() override;
@@ -57,6 +67,8 @@ private:
     Vec2 offset_;
     bool first_frame_ = true;
     bool hidden_ = false;
+    float fixed_step_ = 0.0f;
+    std::vector<FrameObserver*> observers_;
     bool awake_ = false;  // the page was last asked to keep the screen on
 
     void fit();
