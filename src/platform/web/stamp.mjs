@@ -1,5 +1,5 @@
 // Finishes a web build in DIR: names the build after its files' contents in the service worker,
-// lists those files for it to keep, and writes the web app manifest with the palette's colours.
+// lists the ones the page loads for it to keep, and writes the web app manifest with the palette's colours.
 //
 //   node stamp.mjs DIR PALETTE_H
 import crypto from 'node:crypto';
@@ -39,15 +39,19 @@ fs.writeFileSync(path.join(dir, 'manifest.webmanifest'), JSON.stringify(manifest
 const page = path.join(dir, 'index.html');
 fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replaceAll('@THEME@', colour));
 
-// Everything the page can load; compressed copies are the server's business, not the worker's.
-const files = fs.readdirSync(dir)
+// Every file of the build names it; compressed copies are the server's business, not the worker's.
+const all = fs.readdirSync(dir)
   .filter((f) => !f.startsWith('.') && f !== 'sw.js' && !/\.(gz|br)$/.test(f) && fs.statSync(path.join(dir, f)).isFile())
   .sort();
 const hash = crypto.createHash('sha256');
-for (const f of files) hash.update(f).update('\0').update(fs.readFileSync(path.join(dir, f)));
+for (const f of all) hash.update(f).update('\0').update(fs.readFileSync(path.join(dir, f)));
 const build = hash.digest('hex').slice(0, 16);
+// The worker keeps what the page loads. The launcher's icons are taken once, when the game is
+// installed; keeping them too would cost a phone's first visit a fifth of a megabyte more.
+const pageText = fs.readFileSync(page, 'utf8');
+const files = all.filter((f) => !f.endsWith('.png') || pageText.includes(`"${f}"`));
 const sw = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')
   .replace('@BUILD@', build)
   .replace('@FILES@', JSON.stringify(files));
 fs.writeFileSync(path.join(dir, 'sw.js'), sw);
-console.log(`web: build ${build}, ${files.length} files for offline play`);
+console.log(`web: build ${build}, ${files.length} of its ${all.length} files kept for offline play`);

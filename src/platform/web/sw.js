@@ -6,8 +6,9 @@ const FILES = @FILES@;
 const CACHE = 'skrumble-' + BUILD;
 
 self.addEventListener('install', (e) => {
-  // The HTTP cache could still hold the old build's files; fetch every one afresh.
-  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES.map((f) => new Request(f, { cache: 'reload' })))));
+  // The HTTP cache could still hold the old build's files: each is checked with the server, which
+  // sends it again only when it changed, so the first visit's download is not paid twice.
+  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (e) => {
