@@ -152,7 +152,7 @@ try {
   });
   const listed = JSON.parse(fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/const FILES = (\[.*\]);/)[1]);
   check(kept.active && kept.keys.length === 1 && kept.files === listed.length,
-    `the service worker keeps the whole build (${kept.files} of ${listed.length} files in ${kept.keys})`);
+    `the service worker keeps every file the page loads (${kept.files} of ${listed.length} files in ${kept.keys})`);
   const manifest = await cdp.send('Page.getAppManifest');
   check(manifest.errors.length === 0, `the manifest parses (${JSON.stringify(manifest.errors)})`);
   const installable = await cdp.send('Page.getInstallabilityErrors');
