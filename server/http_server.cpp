@@ -1,10 +1,11 @@
 #include "http_server.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/ssl.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -111,7 +112,7 @@ private:
             if (auto it = req.find(field); it != req.end()) *dst = std::string(it->value());
         r.body = std::move(req.body());
         r.client = client_address(req);
-        // The reply may come from a store queue's thread; it is answered back on this connection's strand.
+        // The reply may come from a store queue's thread; it is answered back on this connection's own loop.
         auto done = [self = this->shared_from_this(), keep_alive = req.keep_alive(),
                      version = req.version()](BoardReply reply) {
             asio::dispatch(self->stream_.get_executor(), [self, keep_alive, version, reply = std::move(reply)]() mutable {
@@ -236,14 +237,20 @@ private:
 struct HttpServer::Impl {
     explicit Impl(const BoardOptions& o, const Router& r) : shared{o, r, nullptr} {}
     Shared shared;
-    asio::io_context ioc;
+    // One event loop per thread, each connection on one of them: a loop shared by every thread
+    // made them queue on its lock, and needed a strand per connection besides.
+    std::vector<std::unique_ptr<asio::io_context>> loops;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keep_running;
+    size_t next_loop = 0;
+    asio::io_context ioc{1};  // the acceptor's, the signals' and the back-off timer's
     std::optional<ssl::context> tls;
     tcp::acceptor acceptor{ioc};
     asio::steady_timer retry{ioc};
     std::chrono::milliseconds backoff{0};
 
     void accept() {
-        acceptor.async_accept(asio::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
+        asio::io_context& loop = *loops[next_loop++ % loops.size()];
+        acceptor.async_accept(loop, [this](beast::error_code ec, tcp::socket socket) {
             if (!acceptor.is_open()) return;
             if (ec) return back_off();
             backoff = std::chrono::milliseconds(0);
@@ -340,15 +347,20 @@ int HttpServer::run() {
               << ",\"tls\":" << (impl_->tls ? "true" : "false") << ",\"threads\":" << threads
               << ",\"max_connections\":" << max_connections << "}" << std::endl;
 
+    for (int i = 0; i < threads; ++i) {
+        impl_->loops.push_back(std::make_unique<asio::io_context>(1));
+        impl_->keep_running.push_back(asio::make_work_guard(*impl_->loops.back()));
+    }
     asio::signal_set signals(impl_->ioc, SIGINT, SIGTERM);
     signals.async_wait([this](beast::error_code, int) {
         beast::error_code ignored;
         impl_->acceptor.close(ignored);
-        impl_->ioc.stop();
+        impl_->retry.cancel();
+        for (auto& loop : impl_->loops) loop->stop();
     });
     impl_->accept();
     std::vector<std::thread> pool;
-    for (int i = 1; i < threads; ++i) pool.emplace_back([this] { impl_->ioc.run(); });
+    for (auto& loop : impl_->loops) pool.emplace_back([&loop] { loop->run(); });
     impl_->ioc.run();
     for (auto& t : pool) t.join();
     return 0;
