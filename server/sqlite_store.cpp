@@ -62,11 +62,15 @@ ON CONFLICT(board, player) DO UPDATE SET
   reached = CASE WHEN excluded.score > scores.score THEN excluded.reached ELSE scores.reached END,
   score = MAX(scores.score, excluded.score))";
 
-// Another process holding the write lock: wait in 1 ms steps, giving up at the
-// deadline of the queued job (a fast 503 beats the game's time-out), or after 5 s.
+// A writer ahead of the others for longer than this is stuck.
+constexpr auto STUCK = std::chrono::milliseconds(250);
+
+// Another process holding the write lock: wait in 1 ms steps, giving up after half
+// a second (its writes take a millisecond or two; one holding on longer is stuck,
+// and a fast 503 beats the game's time-out) or at the queued job's deadline.
 int busy_wait(void*, int tries) {
-    auto deadline = std::min(WorkQueue::current_deadline(), WorkQueue::Clock::now() + std::chrono::seconds(5));
-    if (tries >= 5000 || WorkQueue::Clock::now() + std::chrono::milliseconds(1) >= deadline) return 0;
+    if (tries >= 500 || WorkQueue::Clock::now() + std::chrono::milliseconds(1) >= WorkQueue::current_deadline())
+        return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
 }
@@ -147,13 +151,20 @@ void SqliteStore::checkpoints(Conn& c, sqlite3_stmt* version, long long seen) {
     }
 }
 
+// A writer ahead that has waited long already is stuck (another process holds the file's write lock,
+// say): the writers behind it give up at once rather than each wait out its own deadline.
 std::unique_lock<std::timed_mutex> SqliteStore::lock_writes() {
-    std::unique_lock lock(write_mu_, std::defer_lock);
-    auto deadline = WorkQueue::current_deadline();
-    if (deadline == WorkQueue::Clock::time_point::max())
-        lock.lock();
-    else if (!lock.try_lock_until(deadline))
-        throw StoreError("the writer ahead is stuck");
+    using Clock = WorkQueue::Clock;
+    std::unique_lock lock(write_mu_, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        auto deadline = WorkQueue::current_deadline();
+        auto stuck_at = Clock::time_point(Clock::duration(write_since_.load())) + STUCK;
+        if (deadline == Clock::time_point::max())
+            lock.lock();
+        else if (!lock.try_lock_until(std::min(deadline, stuck_at)))
+            throw StoreError("the writer ahead is stuck");
+    }
+    write_since_ = Clock::now().time_since_epoch().count();
     return lock;
 }
 

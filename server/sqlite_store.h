@@ -42,6 +42,7 @@ private:
     // whole milliseconds; other processes on the same file still use that.
     // Either wait ends at the deadline of the work queue's job.
     std::timed_mutex write_mu_;
+    std::atomic<long long> write_since_{0};  // when the writer holding it took it, steady clock
     // Moved after every write here, and when the background thread sees
     // another process's (PRAGMA data_version).
     std::atomic<unsigned long long> generation_{1};
