@@ -46,21 +46,19 @@ TEST(BoardAbuse, EachAddressHasAnAllowanceAndAFullServiceShedsTheIdlest) {
     BoardService s;
     ASSERT_TRUE(s.start({"--db", (dir.path / "b.db").string(), "--max-connections", "6", "--max-per-address", "3"}));
     std::vector<int> greedy;
+    // Connections are placed in the order they are accepted, so each request below comes after the
+    // sockets opened before it.
     for (int i = 0; i < 3; ++i) greedy.push_back(idle_socket(s.port(), "127.0.0.5"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // all three accepted
-
     HttpAnswer refused = get_from(s.port(), board_target(), "127.0.0.5");
     EXPECT_EQ(refused.status, 503);
     EXPECT_TRUE(refused.json()["error"].is_string()) << refused.body;
     EXPECT_NE(refused.headers.find("Retry-After: "), std::string::npos);
     EXPECT_EQ(get_from(s.port(), board_target(), "127.0.0.1").status, 200);
 
-    // Three more from elsewhere fill the service; a newcomer then takes the place of the idlest.
-    for (int i = 0; i < 3; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        greedy.push_back(idle_socket(s.port(), "127.0.0.6"));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Three more from elsewhere fill the service (once the answered ones have gone); a newcomer then
+    // takes the place of the idlest.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (int i = 0; i < 3; ++i) greedy.push_back(idle_socket(s.port(), "127.0.0.6"));
     EXPECT_EQ(get_from(s.port(), board_target(), "127.0.0.1").status, 200);
     EXPECT_TRUE(hung_up(greedy[0], 2000)) << "the connection idle longest was not shed";
     for (size_t i = 1; i < greedy.size(); ++i) EXPECT_FALSE(hung_up(greedy[i], 0)) << "connection " << i;
