@@ -18,3 +18,11 @@ done
 # Last: the worker's build name covers every file above.
 node src/platform/web/stamp.mjs build/web src/content/palette.h
 echo "web: built $(cd build/web && ls | tr '\n' ' ')in build/web"
+
+# Compressed copies beside the files for skrumble-board --web, which sends them to browsers that take
+# them: gzip always, brotli where Debian's compressor is installed.
+for f in build/web/*.html build/web/*.js build/web/*.wasm build/web/*.ttf build/web/*.json build/web/*.svg; do
+  [ -f "$f" ] || continue
+  gzip -9 -n -k -f "$f"
+  if command -v brotli >/dev/null 2>&1; then brotli -q 11 -k -f "$f"; fi
+done
