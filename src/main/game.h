@@ -19,6 +19,7 @@
 #include "main/progress/mode_records.h"
 #include "main/round/actors.h"
 #include "main/round/aisle_records.h"
+#include "main/round/caption_records.h"
 #include "main/round/mess_records.h"
 #include "main/round/power_records.h"
 #include "main/round/score_records.h"
@@ -31,6 +32,8 @@
 #include "platform/platform.h"
 #include "platform/version.h"
 
+
+class Config;
 
 class Game {
 public:
@@ -203,6 +206,13 @@ public:
     Stamp& big_stamp(std::string_view s, std::string_view sub, Color col, int star_n = 0);
     // Pops and particles age, move and expire; part of the effects step.
     void age_feedback(float dt);
+    // Sound captions: the word of sound id at world point at, for at least life seconds.
+    std::vector<Caption> captions;
+    int caption_n = 0;
+    void caption_sound(std::string_view id, Vec2 at, float life = 0.0f);
+    void age_captions(float dt);
+    // Where a section's stock stands, on average: where its crash is heard.
+    Vec2 section_middle(int sec) const;
 
     // =====================================================================
     // Items and mess
@@ -472,6 +482,9 @@ public:
     // Writes the whole save file; wiping progress leaves the saving to the caller.
     void save_game();
     void load_game();
+    // The keys of the settings that let everyone play, in their own section of the save.
+    void save_access(Config& c) const;
+    void load_access(const Config& c);
     void reset_progress();
     // Whether a save file has been written or read in this data directory.
     bool save_exists() const;
@@ -497,6 +510,8 @@ public:
     bool haptics_on = true;
     bool online_on = false;
     bool lefty = false;
+    // Off unless the device has no sound to play; its own save keys live in access_save.cpp.
+    bool captions_on = false;
 
     // Whether the setting behind a settings row id is on.
     bool setting_on(const std::string& id) const;
@@ -705,6 +720,12 @@ public:
     // Where the off-screen marker to Mum goes; false while she is in view.
     bool mum_marker_spot(Vec2& at, bool& above) const;
     void draw_end_stamp();
+    // Sound captions, over the world and under the stamps.
+    void draw_captions();
+    float caption_px(const Caption& c) const;
+    // Where a caption's word goes; true with edge -1 (top) or 1 (bottom) when its source is out of view.
+    bool caption_spot(const Caption& c, float w, Vec2& at, int& edge) const;
+    bool prepare_caption_text();
     void draw_controls();
     void draw_hints();
     void draw_tut_arrow();

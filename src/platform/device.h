@@ -18,4 +18,6 @@ public:
     // Asks the platform to end the application after this frame.
     virtual void request_quit() = 0;
     virtual void toggle_fullscreen() {}
+    // False when there is nothing to play sound through: captions then start on.
+    virtual bool has_audio_output() const { return true; }
 };

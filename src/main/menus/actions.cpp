@@ -154,6 +154,12 @@ const std::map<std::string, Action>& plain_actions() {
              g.thumb_on = !g.thumb_on;
              g.save_game();
          }},
+        {"captions",
+         [](Game& g) {
+             g.captions_on = !g.captions_on;
+             if (!g.captions_on) g.captions.clear();
+             g.save_game();
+         }},
         {"bigtext",
          [](Game& g) {
              g.big_text = !g.big_text;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "main/game.h"
+#include "main/progress/access_save.h"
 #include "platform/config_store.h"
 
 namespace {
@@ -38,6 +39,7 @@ const std::vector<SectionKeys>& save_sections() {
         {"online", {"on", "player", "name"}},
         {"meta", {"version"}},
         {"shop", {"owned", "outfit", "perk"}},
+        {ACCESS_SECTION, {ACCESS_KEYS.begin(), ACCESS_KEYS.end()}},
     };
     return all;
 }
@@ -55,11 +57,18 @@ bool looks_like_save(const Config& c) {
     return false;
 }
 
-// One damaged byte in a header renames its section. When a section is missing and exactly one
-// stranger holds its keys, those keys are the missing section's.
+// One damaged byte in a header renames its section, and one that turns a key line into a header
+// takes the keys after it away from theirs. When a section is missing or holds none of its keys
+// and exactly one stranger holds them, those keys are the section's.
+bool holds_a_key(const Config& c, const SectionKeys& s) {
+    for (const char* k : s.keys)
+        if (c.find(s.name, k)) return true;
+    return false;
+}
+
 void adopt_renamed_sections(Config& c) {
     for (const SectionKeys& want : save_sections()) {
-        if (c.has_section(want.name)) continue;
+        if (holds_a_key(c, want)) continue;
         const Config::Section* found = nullptr;
         int candidates = 0;
         for (const auto& [name, sec] : c.sections()) {
@@ -132,6 +141,7 @@ void Game::save_game() {
     c.set("shop", "owned", list_of(owned));
     c.set("shop", "outfit", ConfigValue::of_text(outfit));
     c.set("shop", "perk", ConfigValue::of_text(perk));
+    save_access(c);
 
     ConfigStore& store = *pf.config;
     // A half-written temporary file never touches the real save or its backup.
@@ -202,6 +212,7 @@ void Game::load_game() {
     for (const std::string& id : c.get_list("shop", "owned")) owned.insert(id);
     outfit = c.get_text("shop", "outfit", "");
     perk = c.get_text("shop", "perk", "");
+    load_access(c);
 
     if (!aisle_open(aisle_def(aisle))) aisle = "zindle";
     if (online_on && lb_player.empty()) lb_new_identity();

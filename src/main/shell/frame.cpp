@@ -27,6 +27,8 @@ void Game::startup() {
     open_channels();
     build_sound_bank();
     if (pf.device && pf.device->has_display()) build_atlas();
+    // Nothing to hear it through: the words are the sound.
+    captions_on = pf.device && !pf.device->has_audio_output();
     load_game();
     if (pf.audio) pf.audio->set_muted(!sound_on);
     screen = "title";

@@ -19,6 +19,7 @@ public:
     void set_clipboard(const std::string& text) override { clipboard = text; }
     void open_url(const std::string& url) override { opened_url = url; }
     void request_quit() override { quit = true; }
+    bool has_audio_output() const override { return audio_output; }
 
     // Captures draw like the window, atlas included.
     bool display = false;
@@ -28,5 +29,7 @@ public:
     std::string opened_url;
     bool quit = false;
     bool phone = false;
+    // Runs without sound stand in for a desktop that has it, unless a test says otherwise.
+    bool audio_output = true;
     std::vector<int> vibrations;
 };

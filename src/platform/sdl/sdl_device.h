@@ -24,8 +24,11 @@ public:
     void request_quit() override { quit = true; }
     void toggle_fullscreen() override;
 
+    bool has_audio_output() const override { return audio_output; }
+
     std::string date_override;
     bool quit = false;
+    bool audio_output = true;
 
 private:
     SDL_Window* window_;

@@ -86,6 +86,7 @@ bool SdlWindow::open(std::string& error) {
         audio_ = std::move(sound);
     } else {
         std::fprintf(stderr, "skrumble: no audio device (%s); playing without sound.\n", sound_error.c_str());
+        device_->audio_output = false;
         audio_ = std::make_unique<NullAudio>();
     }
     std::string dir = data_dir;
