@@ -20,6 +20,10 @@ public:
     void open_url(const std::string& url) override { opened_url = url; }
     void request_quit() override { quit = true; }
     bool has_audio_output() const override { return audio_output; }
+    bool rumble(int ms) override {
+        if (pad) rumbles.push_back(ms);
+        return pad;
+    }
 
     // Captures draw like the window, atlas included.
     bool display = false;
@@ -32,4 +36,7 @@ public:
     // Runs without sound stand in for a desktop that has it, unless a test says otherwise.
     bool audio_output = true;
     std::vector<int> vibrations;
+    // Poses as a desktop with a gamepad plugged in, whose rumbles are logged.
+    bool pad = false;
+    std::vector<int> rumbles;
 };

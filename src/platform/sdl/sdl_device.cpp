@@ -1,4 +1,5 @@
 #include "platform/sdl/sdl_device.h"
+#include "platform/sdl/sdl_pad.h"
 
 #include <SDL.h>
 
@@ -52,3 +53,5 @@ void SdlDevice::toggle_fullscreen() {
     Uint32 flags = SDL_GetWindowFlags(window_);
     SDL_SetWindowFullscreen(window_, (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
+
+bool SdlDevice::rumble(int ms) { return pads && pads->rumble(ms); }

@@ -5,6 +5,7 @@
 
 struct SDL_Window;
 struct _SDL_Haptic;
+class SdlPad;
 
 class SdlDevice : public Device {
 public:
@@ -25,10 +26,13 @@ public:
     void toggle_fullscreen() override;
 
     bool has_audio_output() const override { return audio_output; }
+    bool rumble(int ms) override;
 
     std::string date_override;
     bool quit = false;
     bool audio_output = true;
+    // The window's gamepads, for their rumble.
+    SdlPad* pads = nullptr;
 
 private:
     SDL_Window* window_;
