@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "content/perks.h"
+#include "content/powers.h"
 #include "main/game.h"
+#include "main/online/wire_forms.h"
 #include "main/progress/access_save.h"
 #include "platform/config_store.h"
 
@@ -44,12 +47,6 @@ const std::vector<SectionKeys>& save_sections() {
     return all;
 }
 
-bool known_section(const std::string& name) {
-    for (const SectionKeys& s : save_sections())
-        if (name == s.name) return true;
-    return false;
-}
-
 // A file with none of the game's sections is not a save.
 bool looks_like_save(const Config& c) {
     for (const SectionKeys& s : save_sections())
@@ -58,32 +55,47 @@ bool looks_like_save(const Config& c) {
 }
 
 // One damaged byte in a header renames its section, and one that turns a key line into a header
-// takes the keys after it away from theirs. When a section is missing or holds none of its keys
-// and exactly one stranger holds them, those keys are the section's.
+// takes the keys after it away from theirs. A header damaged into a note or a key line hands its
+// keys to the section above. When a section is missing or holds none of its keys and exactly one
+// other section holds them (a stranger, or a known one where they are not its own), they are the
+// section's.
 bool holds_a_key(const Config& c, const SectionKeys& s) {
     for (const char* k : s.keys)
         if (c.find(s.name, k)) return true;
     return false;
 }
 
+const SectionKeys* keys_of(const std::string& name) {
+    for (const SectionKeys& s : save_sections())
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+bool owns(const SectionKeys* s, const std::string& key) {
+    return s && std::any_of(s->keys.begin(), s->keys.end(), [&](const char* k) { return key == k; });
+}
+
 void adopt_renamed_sections(Config& c) {
     for (const SectionKeys& want : save_sections()) {
         if (holds_a_key(c, want)) continue;
         const Config::Section* found = nullptr;
+        const SectionKeys* host = nullptr;
         int candidates = 0;
         for (const auto& [name, sec] : c.sections()) {
-            if (known_section(name)) continue;
+            if (name == want.name) continue;
+            const SectionKeys* own = keys_of(name);
             bool shares = false;
-            for (const auto& entry : sec)
-                for (const char* k : want.keys) shares = shares || entry.first == k;
+            for (const auto& entry : sec) shares = shares || (owns(&want, entry.first) && !owns(own, entry.first));
             if (shares) {
                 found = &sec;
+                host = own;
                 ++candidates;
             }
         }
         if (candidates != 1) continue;
         const Config::Section copy = *found;
-        for (const auto& [k, v] : copy) c.set(want.name, k, v);
+        for (const auto& [k, v] : copy)
+            if (!owns(host, k)) c.set(want.name, k, v);
     }
 }
 
@@ -171,7 +183,8 @@ void Game::load_game() {
     best = clamp_int(c.get_int("progress", "best", 0));
     rounds_played = std::max(0, clamp_int(c.get_int("progress", "rounds", 0)));
     for (const std::string& id : c.get_list("progress", "goals")) goals_done.insert(id);
-    stars_ever = clamp_int(c.get_int("progress", "stars_ever", static_cast<long long>(rounds_played) * 2));
+    // Below zero every aisle would be locked, the first one too.
+    stars_ever = std::max(0, clamp_int(c.get_int("progress", "stars_ever", static_cast<long long>(rounds_played) * 2)));
     if (const ConfigValue* v = c.find("progress", "aisle_best"); v && v->kind == ConfigValue::Kind::Table) {
         for (const auto& [id, val] : v->table) {
             long long n = 0;
@@ -180,7 +193,8 @@ void Game::load_game() {
     } else {
         aisle_best[std::string(aisles().front().id)] = best;
     }
-    aisle = c.get_text("progress", "aisle", "zindle");
+    // An aisle the table does not know is played as its fallback, so it is recorded as that one too.
+    aisle = std::string(aisle_def(c.get_text("progress", "aisle", "zindle")).id);
     trips_done = clamp_int(c.get_int("progress", "trips", 0));
     trip_best = clamp_int(c.get_int("progress", "trip_best", 0));
     eggs_total = clamp_int(c.get_int("progress", "eggs", 0));
@@ -195,9 +209,10 @@ void Game::load_game() {
     daily_date = c.get_text("daily", "date", "");
     daily_score = clamp_int(c.get_int("daily", "score", 0));
     daily_best = clamp_int(c.get_int("daily", "best", 0));
-    streak = clamp_int(c.get_int("daily", "streak", 0));
-    streak_best = clamp_int(c.get_int("daily", "streak_best", 0));
-    for (const std::string& id : c.get_list("progress", "synergies")) synergies_found.insert(id);
+    streak = std::max(0, clamp_int(c.get_int("daily", "streak", 0)));
+    streak_best = std::max(0, clamp_int(c.get_int("daily", "streak_best", 0)));
+    for (const std::string& name : c.get_list("progress", "synergies"))
+        if (is_synergy(name)) synergies_found.insert(name);
     lefty = c.get_bool("settings", "lefty", false);
     sound_on = c.get_bool("settings", "sound", true);
     haptics_on = c.get_bool("settings", "haptics", true);
@@ -208,6 +223,8 @@ void Game::load_game() {
     big_text = c.get_bool("settings", "big_text", false);
     online_on = c.get_bool("online", "on", false);
     lb_player = c.get_text("online", "player", "");
+    // An id the service would refuse could never post: a fresh one comes when the board is on.
+    if (!is_player_id(lb_player)) lb_player.clear();
     lb_code = c.get_text("online", "name", "");
     for (const std::string& id : c.get_list("shop", "owned")) owned.insert(id);
     outfit = c.get_text("shop", "outfit", "");
@@ -216,8 +233,8 @@ void Game::load_game() {
 
     if (!aisle_open(aisle_def(aisle))) aisle = "zindle";
     if (online_on && lb_player.empty()) lb_new_identity();
-    if (!outfit.empty() && !owned.count(outfit)) outfit.clear();
-    if (!perk.empty() && !owned.count(perk)) perk.clear();
+    if (!outfit.empty() && (!is_outfit(outfit) || !owned.count(outfit))) outfit.clear();
+    if (!perk.empty() && (!is_perk(perk) || !owned.count(perk))) perk.clear();
 }
 
 bool Game::save_exists() const {

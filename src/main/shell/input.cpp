@@ -94,7 +94,6 @@ void Game::back() {
 
 void Game::return_to_title() {
     leave_party();
-    if (daily) perk = saved_perk;
     daily = false;
     clear_trip();
     screen = "title";
