@@ -134,8 +134,12 @@ TEST(Captions, SourcesOutOfViewPutTheirWordAtThatEdge) {
         EXPECT_EQ(edge, c.edge) << c.id;
         EXPECT_GE(at.x - w / 2, 0.0f) << c.id << ": wholly inside the view";
         EXPECT_LE(at.x + w / 2, g.vw) << c.id;
-        if (c.edge > 0) EXPECT_LT(at.y, g.vh) << c.id;
-        if (c.edge < 0) EXPECT_GT(at.y - g.caption_px(cap), 184.0f) << c.id << ": under the HUD";
+        if (c.edge > 0) {
+            EXPECT_LT(at.y, g.vh) << c.id;
+        }
+        if (c.edge < 0) {
+            EXPECT_GT(at.y - g.caption_px(cap), 184.0f) << c.id << ": under the HUD";
+        }
     }
 }
 

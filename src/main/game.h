@@ -101,6 +101,25 @@ public:
     void release_touch(int idx);
     void drag_touch(int idx, Vec2 pos);
     void press_key(Key k);
+    // Draws the button pressed in and does what it does.
+    void press_button(const std::string& id);
+
+    // The gamepad: its stick (dead zone removed), the d-pad held as bits of PadButton, and the
+    // menu button its focus ring is on. The ring shows once the pad is used, until a touch.
+    Vec2 pad_stick;
+    unsigned pad_dpad = 0;
+    std::string pad_focus;
+    bool pad_used = false;
+    void press_pad(PadButton b);
+    void release_pad(PadButton b);
+    // Whether the pad steers the toddler rather than a menu.
+    bool pad_steers() const;
+    Vec2 pad_vector() const;
+    // The button south would press now: the focused one, else the screen's biggest.
+    const ButtonHit* focused() const;
+    void move_focus(Vec2 dir);
+    void press_focus();
+    void draw_focus();
 
     // =====================================================================
     // Round: lifecycle and store

@@ -99,6 +99,7 @@ void Game::draw() {
     } else if (screen == "moves") {
         draw_moves();
     }
+    draw_focus();
     // Between rounds the frames have time to spare for the glyphs the next round will want.
     if (screen != "play") prepare_round_text();
     atlas_frame_done();

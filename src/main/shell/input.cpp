@@ -32,6 +32,9 @@ void Game::on_input(const InputEvent& ev) {
         case K::KeyDown:
             if (!ev.repeat) press_key(ev.key);
             break;
+        case K::PadDown: press_pad(ev.pad); break;
+        case K::PadUp: release_pad(ev.pad); break;
+        case K::PadStick: pad_stick = ev.pos; break;
     }
 }
 

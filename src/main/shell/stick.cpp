@@ -23,6 +23,7 @@ Vec2 Game::input_vector() const {
         if (held(Key::S, Key::Down)) k.y += 1.0f;
     }
     if (k.x != 0.0f || k.y != 0.0f) return k.unit();
+    if (const Vec2 p = pad_vector(); p.x != 0.0f || p.y != 0.0f) return p;
     if (joy_idx < 0) return {};
     Vec2 d = joy_p - joy_o;
     float l = d.length();
