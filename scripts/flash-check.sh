@@ -2,8 +2,8 @@
 # Checks the game against the three-flash rule of photosensitive epilepsy guidelines: renders every
 # frame of an autopilot round per seed (title, aisle select, intro card, play with its topples, Code
 # Browns, boost cards and end stamp, then the results), measures general and saturated-red flashes in
-# 16-pixel blocks, and prints each seed's worst second: its flashes over a tenth of the screen and the
-# share of the screen that flashed more than three times. Fails when any second breaks the rule.
+# 16-pixel blocks, and prints each seed's worst second: the flashes made by a tenth of the screen or more
+# changing at once, and the largest share that changed at once. Fails when any second breaks the rule.
 #   scripts/flash-check.sh            seeds 1 to 3, whole rounds (a few minutes; the seeds run side by side)
 #   scripts/flash-check.sh --short    seed 1, the first 25 seconds (CI)
 #   scripts/flash-check.sh 7 8        those seeds
@@ -49,8 +49,8 @@ if flash is None:
 w, r = flash["worst"], flash["worst_red"]
 verdict = "pass" if flash["pass"] else "FAIL"
 print(f"seed {seed}: {verdict}  {flash['frames']} frames  worst second ending {w['at']:.2f} s ({w['screen']}): "
-      f"{w['flashes']} flashes over {flash['area_limit']:.0%} of the screen, {w['area']:.1%} flashing more than "
-      f"{flash['limit']}; red: {r['flashes']} flashes, {r['area']:.1%}")
+      f"{w['flashes']} flashes (limit {flash['limit']}, each over {flash['area_limit']:.0%} of the screen at once), "
+      f"largest change at once {w['area']:.1%} of the screen; red: {r['flashes']} flashes, {r['area']:.1%}")
 if rnd:
     st = rnd.get("stats", {})
     print(f"         round: {rnd['outcome']} at {rnd['elapsed']:.0f} s, topples {st.get('topples', 0)}, "

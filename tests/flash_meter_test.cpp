@@ -52,6 +52,8 @@ TEST(FlashMeter, CountsFlashesOverALargePartOfTheScreen) {
         {"a fifth of the screen strobing", toggling(0.2f, 2, black, white), 15, false},
         {"bright flicker, the darker state over 0.8", toggling(1.0f, 2, grey(0.85f), white), 0, true},
         {"a swing under a tenth", toggling(1.0f, 2, grey(0.30f), grey(0.38f)), 0, true},
+        {"a stripe scrolling past: each block flickers five times a second, never a tenth of the screen at once",
+         [=](int f, int k) { return (f + k % 12) / 6 % 2 ? white : black; }, 0, true},
         {"a slow fade up and down once a second",
          [](int f, int) { return grey(f % 60 < 30 ? f % 60 / 30.0f : (60 - f % 60) / 30.0f); }, 1, true},
     };

@@ -29,7 +29,8 @@ bool FlashReport::pass() const {
 
 FlashMeter::FlashMeter(int blocks_x, int blocks_y, int fps)
     : n_(blocks_x * blocks_y), fps_(fps), lum_(static_cast<std::size_t>(n_)), red_(static_cast<std::size_t>(n_)),
-      lum_marks_(static_cast<std::size_t>(n_)), red_marks_(static_cast<std::size_t>(n_)) {}
+      lum_marks_(static_cast<std::size_t>(n_)), red_marks_(static_cast<std::size_t>(n_)),
+      lum_steps_(static_cast<std::size_t>(n_)), red_steps_(static_cast<std::size_t>(n_)) {}
 
 bool FlashMeter::swing(Track& t, float v, float size, bool counts) {
     if (!t.started) {
@@ -63,44 +64,50 @@ void FlashMeter::frame(const float* r, const float* g, const float* b) {
     const int keep_from = frame_n_ - fps_ + 1;
     for (int i = 0; i < n_; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (lum_step(lum_[k], luminance(r[i], g[i], b[i]))) lum_marks_[k].push_back(frame_n_);
+        lum_steps_[k] = red_steps_[k] = 0;
+        if (lum_step(lum_[k], luminance(r[i], g[i], b[i]))) {
+            lum_marks_[k].push_back(frame_n_);
+            lum_steps_[k] = lum_[k].dir;
+        }
         const float sum = r[i] + g[i] + b[i];
         const bool saturated = sum > 0.0f && r[i] / sum >= SATURATED;
-        if (red_step(red_[k], std::max(0.0f, r[i] - g[i] - b[i]) * RED_SCALE, saturated))
+        if (red_step(red_[k], std::max(0.0f, r[i] - g[i] - b[i]) * RED_SCALE, saturated)) {
             red_marks_[k].push_back(frame_n_);
+            red_steps_[k] = red_[k].dir;
+        }
         for (std::vector<int>* m : {&lum_marks_[k], &red_marks_[k]})
             std::erase_if(*m, [keep_from](int f) { return f < keep_from; });
     }
     ++frame_n_;
-    if (judge(lum_marks_, report_.worst)) {
+    if (judge(lum_screen_, lum_steps_, report_.worst)) {
         worst_map_.resize(lum_marks_.size());
         for (std::size_t k = 0; k < lum_marks_.size(); ++k) worst_map_[k] = static_cast<int>(lum_marks_[k].size()) / 2;
     }
-    judge(red_marks_, report_.worst_red);
+    judge(red_screen_, red_steps_, report_.worst_red);
 }
 
-bool FlashMeter::judge(const std::vector<std::vector<int>>& marks, FlashSecond& worst) {
-    // Flashes per block in the second ending now; the screen's count is the most that a
-    // large part of it shares.
-    counts_.assign(static_cast<std::size_t>(fps_) / 2 + 2, 0);
-    int over = 0;
-    for (const std::vector<int>& m : marks) {
-        const int flashes = std::min(static_cast<int>(m.size()) / 2, static_cast<int>(counts_.size()) - 1);
-        ++counts_[static_cast<std::size_t>(flashes)];
-        if (flashes > MAX_FLASHES) ++over;
-    }
-    const int need = std::max(1, static_cast<int>(std::ceil(AREA * n_)));
-    int shared = 0, at_least = 0;
-    for (int f = static_cast<int>(counts_.size()) - 1; f >= 0; --f) {
-        at_least += counts_[static_cast<std::size_t>(f)];
-        if (at_least >= need) {
-            shared = f;
-            break;
+bool FlashMeter::judge(Screen& s, const std::vector<int>& steps, FlashSecond& worst) {
+    int up = 0, down = 0;
+    for (int d : steps) up += d > 0, down += d < 0;
+    const double up_share = static_cast<double>(up) / n_, down_share = static_cast<double>(down) / n_;
+    // The wider change of the frame goes first, so a frame that is both counts both in turn.
+    const int first = up >= down ? 1 : -1;
+    for (int dir : {first, -first}) {
+        const double share = dir > 0 ? up_share : down_share;
+        if (share >= AREA && dir != s.dir) {
+            s.dir = dir;
+            s.marks.push_back(frame_n_);
         }
     }
-    const double area = static_cast<double>(over) / n_;
-    if (shared > worst.flashes || (shared == worst.flashes && area > worst.area)) {
-        worst.flashes = shared;
+    const int keep_from = frame_n_ - fps_ + 1;
+    std::erase_if(s.marks, [keep_from](int f) { return f < keep_from; });
+    s.wide.push_back(std::max(up_share, down_share));
+    if (static_cast<int>(s.wide.size()) > fps_) s.wide.erase(s.wide.begin());
+
+    const int flashes = static_cast<int>(s.marks.size()) / 2;
+    const double area = *std::max_element(s.wide.begin(), s.wide.end());
+    if (flashes > worst.flashes || (flashes == worst.flashes && area > worst.area)) {
+        worst.flashes = flashes;
         worst.area = area;
         worst.at = static_cast<double>(frame_n_) / fps_;
         return true;

@@ -1,17 +1,19 @@
 #pragma once
 // Counts flashes the way photosensitive-epilepsy guidelines do. The screen is cut into blocks;
 // each block's mean relative luminance (and its saturated red) is followed frame by frame. A
-// transition is a swing of at least a tenth of full luminance against the previous one, with the
-// darker end under 0.8; two opposing transitions make a flash. Red transitions swing the red
-// measure (R - G - B) x 320 by more than 20 to or from a saturated red. A second fails when more
-// than three flashes fall in it over a large part of the screen.
+// block's transition is a swing of at least a tenth of full luminance against its previous one,
+// with the darker end under 0.8. The screen makes a transition when a large part of it makes one
+// the same way in the same frame, and two opposing ones make a flash: a whole screen going light
+// and dark flashes, a scroll that moves different blocks at different moments does not. Red
+// transitions swing the red measure (R - G - B) x 320 by more than 20 to or from a saturated red.
+// A second fails when more than three flashes fall in it.
 #include <cstdint>
 #include <vector>
 
 struct FlashSecond {
     double at = 0.0;    // run time at the end of the second
-    int flashes = 0;    // flashes shared by at least AREA of the screen
-    double area = 0.0;  // share of the screen with more than the allowed flashes
+    int flashes = 0;    // flashes of at least AREA of the screen at once
+    double area = 0.0;  // the largest share of the screen that changed at once in that second
 };
 
 struct FlashReport {
@@ -46,15 +48,23 @@ private:
     static bool lum_step(Track& t, float v);
     static bool red_step(Track& t, float v, bool saturated);
     static bool swing(Track& t, float v, float size, bool counts);
-    // True when the second ending now is the worst yet.
-    bool judge(const std::vector<std::vector<int>>& marks, FlashSecond& worst);
+    // The screen's own transitions, made of its blocks' transitions in one frame.
+    struct Screen {
+        int dir = 0;
+        std::vector<int> marks;    // frames of its transitions in the last second
+        std::vector<double> wide;  // per frame of the last second, the share that changed at once
+    };
+    // Folds this frame's block transitions (+1, -1 or 0 each) into s; true when the second
+    // ending now is the worst yet.
+    bool judge(Screen& s, const std::vector<int>& steps, FlashSecond& worst);
 
     int n_, fps_;
     int frame_n_ = 0;
     std::vector<Track> lum_, red_;
     // Frame numbers of each block's recent transitions.
     std::vector<std::vector<int>> lum_marks_, red_marks_;
-    std::vector<int> counts_;
+    std::vector<int> lum_steps_, red_steps_;
+    Screen lum_screen_, red_screen_;
     std::vector<int> worst_map_;
     FlashReport report_;
 };
