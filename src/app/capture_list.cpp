@@ -9,6 +9,7 @@ void setup_title(Game& g);
 void setup_title_refused(Game& g);
 void setup_aisles(Game& g);
 void setup_moves(Game& g);
+void setup_controls(Game& g);
 void setup_results(Game& g);
 void setup_settings(Game& g);
 void setup_intro(Game& g);
@@ -39,6 +40,7 @@ const std::vector<CaptureDef>& capture_defs() {
         {"title_refused", setup_title_refused, nullptr},
         {"aisles", setup_aisles, nullptr},
         {"moves", setup_moves, nullptr},
+        {"controls", setup_controls, nullptr},
         {"results", setup_results, nullptr},
         {"settings", setup_settings, nullptr},
         {"intro", setup_intro, nullptr},

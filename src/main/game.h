@@ -3,6 +3,7 @@
 // through start-up, the frame update, input events, lifecycle notifications and
 // the draw pass. Fields are grouped by the area that owns them; behaviour lives in
 // the .cpp files of main/ named after each area.
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "base/rng.h"
 #include "base/vec2.h"
 #include "content/aisles.h"
+#include "content/controls.h"
 #include "content/powers.h"
 #include "main/progress/mode_records.h"
 #include "main/round/actors.h"
@@ -101,6 +103,17 @@ public:
     void release_touch(int idx);
     void drag_touch(int idx, Vec2 pos);
     void press_key(Key k);
+    // The keys the controls are on, in the order of CONTROLS, and the control waiting on the
+    // controls screen for its new key ("" for none).
+    std::array<Key, CONTROLS.size()> binds{};
+    std::string binding;
+    Key bound(std::string_view control) const;
+    // The control a key is on, "" for none.
+    std::string_view control_of(Key k) const;
+    // Puts control on k; refused (with a note saying why) for a fixed key or one another control has.
+    bool rebind(std::string_view control, Key k);
+    void reset_controls();
+    void draw_controls_screen();
     // Draws the button pressed in and does what it does.
     void press_button(const std::string& id);
 
@@ -509,6 +522,8 @@ public:
     // The keys of the settings that let everyone play, in their own section of the save.
     void save_access(Config& c) const;
     void load_access(const Config& c);
+    void save_controls(Config& c) const;
+    void load_controls(const Config& c);
     void reset_progress();
     // Whether a save file has been written or read in this data directory.
     bool save_exists() const;

@@ -215,6 +215,18 @@ const std::map<std::string, Action>& plain_actions() {
              g.reset_armed = false;
          }},
         {"back", [](Game& g) { g.return_to_title(); }},
+        {"controls",
+         [](Game& g) {
+             g.screen = "controls";
+             g.binding.clear();
+         }},
+        {"controls_back", [](Game& g) { g.back(); }},
+        {"controls_reset",
+         [](Game& g) {
+             g.reset_controls();
+             g.binding.clear();
+             g.save_game();
+         }},
         {"home", [](Game& g) { g.return_to_title(); }},
         {"quit", [](Game& g) { g.return_to_title(); }},
         {"reset",
@@ -257,6 +269,10 @@ void Game::activate(const std::string& id) {
     }
     if (take_prefix(id, "boost:", arg)) {
         if (std::find(picking.begin(), picking.end(), arg) != picking.end()) pick_boost(arg);
+        return;
+    }
+    if (take_prefix(id, "bind:", arg)) {
+        binding = binding == arg ? "" : arg;
         return;
     }
     if (take_prefix(id, "badge:", arg)) {

@@ -27,6 +27,12 @@ ConfigValue list_of(const Set& keys) {
     return ConfigValue::of_list(std::move(out));
 }
 
+std::vector<const char*> control_ids() {
+    std::vector<const char*> ids;
+    for (const ControlDef& c : CONTROLS) ids.push_back(c.id.data());  // literals, so ended
+    return ids;
+}
+
 struct SectionKeys {
     const char* name;
     std::vector<const char*> keys;
@@ -43,6 +49,7 @@ const std::vector<SectionKeys>& save_sections() {
         {"meta", {"version"}},
         {"shop", {"owned", "outfit", "perk"}},
         {ACCESS_SECTION, {ACCESS_KEYS.begin(), ACCESS_KEYS.end()}},
+        {"controls", control_ids()},
     };
     return all;
 }
@@ -154,6 +161,7 @@ void Game::save_game() {
     c.set("shop", "outfit", ConfigValue::of_text(outfit));
     c.set("shop", "perk", ConfigValue::of_text(perk));
     save_access(c);
+    save_controls(c);
 
     ConfigStore& store = *pf.config;
     // A half-written temporary file never touches the real save or its backup.
@@ -230,6 +238,7 @@ void Game::load_game() {
     outfit = c.get_text("shop", "outfit", "");
     perk = c.get_text("shop", "perk", "");
     load_access(c);
+    load_controls(c);
 
     if (!aisle_open(aisle_def(aisle))) aisle = "zindle";
     if (online_on && lb_player.empty()) lb_new_identity();

@@ -98,6 +98,8 @@ void Game::draw() {
         draw_aisles();
     } else if (screen == "moves") {
         draw_moves();
+    } else if (screen == "controls") {
+        draw_controls_screen();
     }
     draw_focus();
     // Between rounds the frames have time to spare for the glyphs the next round will want.

@@ -42,6 +42,12 @@ Key key_from_code(const char* code) {
     };
     for (const Row& r : rows)
         if (std::strcmp(code, r.code) == 0) return r.key;
+    // "KeyQ" and "Digit7": the key's place, whatever the layout prints on it.
+    if (std::strncmp(code, "Key", 3) == 0 && code[3] && !code[4]) return key_of_char(code[3]);
+    if (std::strncmp(code, "Digit", 5) == 0 && code[5] && !code[6]) return key_of_char(code[5]);
+    if (std::strcmp(code, "Tab") == 0) return Key::Tab;
+    if (std::strncmp(code, "Shift", 5) == 0) return Key::Shift;
+    if (std::strncmp(code, "Control", 7) == 0) return Key::Ctrl;
     return Key::Other;
 }
 
