@@ -1,14 +1,13 @@
 #include "platform/sdl/sdl_pad.h"
 
+#include "platform/pad_reader.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-// A resting stick reads up to a few thousand either way.
-constexpr float DEAD_ZONE = 0.24f;
-
 std::optional<PadButton> button_of(Uint8 b) {
     switch (b) {
         case SDL_CONTROLLER_BUTTON_A: return PadButton::South;
@@ -31,12 +30,7 @@ SdlPad::~SdlPad() {
 }
 
 Vec2 SdlPad::stick_of(int x, int y) {
-    Vec2 v{std::clamp(static_cast<float>(x) / 32767.0f, -1.0f, 1.0f),
-           std::clamp(static_cast<float>(y) / 32767.0f, -1.0f, 1.0f)};
-    const float len = v.length();
-    if (len <= DEAD_ZONE) return {};
-    const float k = std::min(1.0f, (len - DEAD_ZONE) / (1.0f - DEAD_ZONE));
-    return v * (k / len);
+    return PadReader::stick_of(static_cast<float>(x) / 32767.0f, static_cast<float>(y) / 32767.0f);
 }
 
 std::optional<InputEvent> SdlPad::handle(const SDL_Event& e) {

@@ -24,8 +24,7 @@ public:
     bool rumble(int ms);
     bool any() const { return !pads_.empty(); }
 
-    // Left stick deflection from raw axis values (-32768 to 32767): a round dead zone, then
-    // rescaled so that just past it is near nothing and a full push is 1.
+    // Left stick deflection from raw axis values (-32768 to 32767), dead zone removed.
     static Vec2 stick_of(int x, int y);
 
 private:
