@@ -9,6 +9,7 @@
 #include "app/bench_watch.h"
 #include "app/capture.h"
 #include "app/flash_watch.h"
+#include "app/screen_tour.h"
 #include "app/game_adapter.h"
 #include "app/live_capture.h"
 #include "app/options.h"
@@ -159,9 +160,14 @@ int run_headless(const Options& o) {
         loop.watch(*capture);
     }
     std::optional<FlashWatch> flashes;
+    std::optional<ScreenTour> tour;
     if (o.flash_check) {
         flashes.emplace(g, screen, o.fps, o.flash_for);
         loop.watch(*flashes);
+    }
+    if (o.flash_tour) {
+        tour.emplace(g, o.fps);
+        loop.watch(*tour);
     }
     loop.watch(rounds);
     // Online runs post their scores, so they are not played again.

@@ -37,6 +37,7 @@ const char* usage_text() {
            "  --flash-check          render every frame and measure its flashes; at exit one JSON line with\n"
            "                         the worst second, status 1 when it breaks the three-flash rule\n"
            "  --flash-for SECONDS    with --flash-check: stop after that many seconds of run time\n"
+           "  --flash-tour           the flash check over a walk through every menu and a round's pause\n"
            "  --dump-store           set up a round, print the store as JSON, exit\n"
            "  --dump-sounds DIR      write every sound as a WAV file into DIR, exit\n"
            "  --capture NAME --out FILE.png [--size WxH] [--at SECONDS]\n"
@@ -64,6 +65,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         else if (a == "--trace") o.trace = true;
         else if (a == "--bench") o.bench = true;
         else if (a == "--flash-check") o.flash_check = true;
+        else if (a == "--flash-tour") o.flash_check = o.flash_tour = true;
         else if (a == "--dump-store") o.dump_store = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--seed") {
@@ -151,6 +153,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     }
     // The check renders off screen, never in a window.
     if (o.flash_check) o.headless = true;
+    if (o.flash_tour && o.autopilot) {
+        error = "--flash-tour walks the menus itself; leave out --autopilot";
+        return std::nullopt;
+    }
     if (o.flash_for > 0 && !o.flash_check) {
         error = "--flash-for goes with --flash-check";
         return std::nullopt;
