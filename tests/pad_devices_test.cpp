@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "pad_round.h"
 #include "platform/pad_reader.h"
 #include "platform/sdl/sdl_pad.h"
 
@@ -69,6 +70,39 @@ TEST(SdlPad, AVirtualControllersButtonsAndStickArriveAsTheGamesEvents) {
     pump(pad);
     EXPECT_FALSE(pad.any());
     EXPECT_FALSE(pad.rumble(100)) << "nothing left to rumble";
+}
+
+TEST(SdlPad, AVirtualControllerPlaysARoundThroughTheMenus) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SdlPad sdl;
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr);
+    TestRig rig;
+    Game& g = rig.g();
+    auto deliver = [&] {
+        for (const InputEvent& ev : pump(sdl)) g.on_input(ev);
+    };
+    deliver();
+    const SDL_GameControllerButton of[] = {SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
+                                           SDL_CONTROLLER_BUTTON_START,     SDL_CONTROLLER_BUTTON_DPAD_UP,
+                                           SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                                           SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+    PadDriver pad{[&](PadButton b, bool down) {
+                      SDL_JoystickSetVirtualButton(stick, of[static_cast<int>(b)], down ? 1 : 0);
+                      deliver();
+                  },
+                  [&](Vec2 v) {
+                      SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(v.x * 32767));
+                      SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(v.y * 32767));
+                      deliver();
+                  }};
+    play_round_with_pad(rig, pad);
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+    pump(sdl);
 }
 
 TEST(PadReader, PolledPadsGiveAnEventPerChangeOnly) {

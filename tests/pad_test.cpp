@@ -4,11 +4,10 @@
 
 #include <cmath>
 
+#include "pad_round.h"
 #include "test_game.h"
 
 namespace {
-constexpr float DT = 1.0f / 60.0f;
-
 void send(Game& g, InputEvent::Kind k, PadButton b) {
     InputEvent ev;
     ev.kind = k;
@@ -25,77 +24,17 @@ void stick(Game& g, Vec2 v) {
     ev.pos = v;
     g.on_input(ev);
 }
-void step(Game& g, float dt = DT) {
-    g.frame(dt);
-    g.draw();
-}
-
-// Walks the focus onto id with the d-pad alone, a frame drawn after every press.
-bool focus_on(Game& g, const std::string& id) {
-    for (int n = 0; n < 24; ++n) {
-        const ButtonHit* at = g.focused();
-        if (!at) return false;
-        if (at->id == id) return true;
-        const ButtonHit* want = nullptr;
-        for (const ButtonHit& h : g.btns)
-            if (h.id == id) want = &h;
-        if (!want) return false;
-        const Vec2 d = want->r.centre() - at->r.centre();
-        const PadButton b = std::fabs(d.x) > std::fabs(d.y) ? (d.x > 0 ? PadButton::Right : PadButton::Left)
-                                                            : (d.y > 0 ? PadButton::Down : PadButton::Up);
-        tap(g, b);
-        step(g);
-    }
-    return false;
-}
-
-void press(Game& g, const std::string& id) {
-    ASSERT_TRUE(focus_on(g, id)) << "the d-pad reaches " << id << " on " << g.screen;
-    tap(g, PadButton::South);
-    step(g);
-}
+void step(Game& g) { pad_step(g); }
 }  // namespace
 
 TEST(Pad, PlaysARoundThroughTheMenusWithNoKeyOrTouch) {
     TestRig rig;
-    rig.device.pad = true;
     Game& g = rig.g();
-    g.rounds_played = 5;
-    step(g);
-    ASSERT_EQ(g.screen, "title");
-    press(g, "play");
-    ASSERT_EQ(g.screen, "aisles");
-    press(g, "aisle:zindle");
-    ASSERT_EQ(g.screen, "intro");
-    press(g, "go");
-    ASSERT_EQ(g.screen, "play");
-
-    // The stick walks the toddler; south screams and the pad rumbles.
-    const Vec2 start = g.pp;
-    stick(g, {1.0f, 0.0f});
-    for (int i = 0; i < 30; ++i) step(g);
-    stick(g, {});
-    EXPECT_GT(g.pp.x - start.x, 40.0f);
-    tap(g, PadButton::South);
-    EXPECT_EQ(g.stats["screams"], 1);
-    EXPECT_FALSE(rig.device.rumbles.empty());
-
-    // Start pauses and resumes.
-    tap(g, PadButton::Start);
-    EXPECT_EQ(g.screen, "paused");
-    tap(g, PadButton::Start);
-    EXPECT_EQ(g.screen, "play");
-
-    // The round plays out; a boost card, if one comes, is picked with south.
-    for (int i = 0; i < 20000 && g.screen == "play"; ++i) {
-        if (!g.picking.empty()) tap(g, PadButton::South);
-        step(g, 0.05f);
-    }
-    ASSERT_EQ(g.screen, "results");
-    for (int i = 0; i < 60; ++i) step(g);
-    tap(g, PadButton::East);
-    EXPECT_EQ(g.screen, "title");
-    EXPECT_TRUE(rig.keys.down.empty());
+    PadDriver pad{[&g](PadButton b, bool down) {
+                      send(g, down ? InputEvent::Kind::PadDown : InputEvent::Kind::PadUp, b);
+                  },
+                  [&g](Vec2 v) { stick(g, v); }};
+    play_round_with_pad(rig, pad);
 }
 
 TEST(Pad, ButtonsInPlay) {
