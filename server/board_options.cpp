@@ -16,6 +16,8 @@ const char* const BOARD_USAGE =
     "  --rate-limit-reads N      board reads per client address and minute (default 120, 0 = off)\n"
     "  --rate-limit-writes N     posts and deletions per address and per player and minute (default 20, 0 = off)\n"
     "  --behind-proxy            trust X-Forwarded-For from a proxy on loopback\n"
+    "  --max-connections N       open connections in all (default: what the descriptor limit leaves room for)\n"
+    "  --max-per-address N       open connections from one client address (default 64, 0 = no limit)\n"
     "  --help                    show this\n";
 
 namespace {
@@ -85,10 +87,15 @@ std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::stri
                                : a == "--web" ? o.web_dir
                                                    : o.tls_key;
             dst = std::string(v);
-        } else if (a == "--threads" || a == "--rate-limit-reads" || a == "--rate-limit-writes") {
+        } else if (a == "--threads" || a == "--rate-limit-reads" || a == "--rate-limit-writes" ||
+                   a == "--max-connections" || a == "--max-per-address") {
             if (!value(v)) return std::nullopt;
-            int lo = a == "--threads" ? 1 : 0;
-            int& dst = a == "--threads" ? o.threads : a == "--rate-limit-reads" ? o.rate_reads : o.rate_writes;
+            int lo = a == "--threads" || a == "--max-connections" ? 1 : 0;
+            int& dst = a == "--threads"              ? o.threads
+                       : a == "--rate-limit-reads"   ? o.rate_reads
+                       : a == "--rate-limit-writes"  ? o.rate_writes
+                       : a == "--max-connections"    ? o.max_connections
+                                                     : o.max_per_address;
             if (!to_int(v, lo, 1000000, dst)) {
                 error = std::string(a) + " wants a whole number of at least " + std::to_string(lo) + ", not " +
                         std::string(v);

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "board_api.h"
 #include "board_options.h"
@@ -33,9 +34,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     VersionNotice notice(opt->version_file, opt->public_url);
-    BoardApi api(*store, notice, opt->rate_reads, opt->rate_writes);
+    int threads = opt->threads > 0 ? opt->threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     Router router;
-    router.add("/api/", [&api](const BoardRequest& req, const std::string& path) { return api.handle(req, path); });
+    // Made before the API so its store queues, finishing last jobs on the way out, still find the
+    // connections' event loop.
+    HttpServer server(*opt, router);
+    BoardApi api(*store, notice, opt->rate_reads, opt->rate_writes, threads);
+    router.add("/api/", [&api](const BoardRequest& req, const std::string& path, Router::Done done) {
+        api.handle_async(req, path, std::move(done));
+    });
     // The game's page at the same address, so it reaches its board without crossing origins.
     std::optional<StaticFiles> site;
     if (!opt->web_dir.empty()) {
@@ -44,9 +51,10 @@ int main(int argc, char** argv) {
             std::cerr << "skrumble-board: --web: no directory " << opt->web_dir << "\n";
             return 2;
         }
-        router.add("/", [&site](const BoardRequest& req, const std::string& path) { return site->handle(req, path); });
+        router.add("/", [&site](const BoardRequest& req, const std::string& path, Router::Done done) {
+            done(site->handle(req, path));
+        });
     }
     std::cerr << "skrumble-board: boards in " << store->describe() << "\n";
-    HttpServer server(*opt, router);
     return server.run();
 }

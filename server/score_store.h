@@ -44,4 +44,7 @@ public:
     // Removes every row of the player; returns how many boards they were on.
     virtual long long erase(const std::string& player) = 0;
     virtual std::string describe() const = 0;
+    // A number that moves whenever any board changes, through this process or another sharing the
+    // store; nothing when the store can't tell, and then no reply is kept for reuse.
+    virtual std::optional<unsigned long long> generation() const { return std::nullopt; }
 };

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,30 @@ struct HttpAnswer {
     std::string body;
     nlohmann::json json() const { return nlohmann::json::parse(body, nullptr, false); }
 };
+
+// Today's date, or a day near it, in UTC as YYYY-MM-DD.
+inline std::string utc_date(int days_from_today) {
+    using namespace std::chrono;
+    year_month_day d{floor<days>(system_clock::now()) + days(days_from_today)};
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
+                  static_cast<unsigned>(d.day()));
+    return buf;
+}
+
+inline std::string player_id(int i) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016x", 0xb0a4d000u + static_cast<unsigned>(i));
+    return buf;
+}
+
+inline std::string score_body(const std::string& player, const std::string& code, long long score,
+                              const std::string& date) {
+    return nlohmann::json{{"game", "aisle-zindle-skrumble"}, {"board", "daily:" + date}, {"player", player},
+                          {"name_code", code},           {"score", score},              {"version", "0.1.0"},
+                          {"meta", "Fresh Produce"}}
+        .dump();
+}
 
 // Sends one raw request on a fresh connection and reads until the server closes.
 // from picks the loopback address it comes from, so tests can be several clients.
@@ -60,6 +85,30 @@ inline HttpAnswer http_raw(int port, const std::string& request, const char* fro
     a.headers = all.substr(0, end);
     a.body = all.substr(end + 4);
     return a;
+}
+
+// A connection that sends nothing and stays open; -1 when it could not connect.
+inline int idle_socket(int port, const char* from = "127.0.0.1") {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in src{};
+    src.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &src.sin_addr);
+    bind(fd, reinterpret_cast<sockaddr*>(&src), sizeof src);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(static_cast<uint16_t>(port));
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the server has closed the connection (or said anything on it) within the time.
+inline bool hung_up(int fd, int timeout_ms) {
+    pollfd pfd{fd, POLLIN, 0};
+    return poll(&pfd, 1, timeout_ms) > 0;
 }
 
 inline HttpAnswer http_get(int port, const std::string& target) {
@@ -166,6 +215,18 @@ public:
         return false;
     }
     int port() const { return port_; }
+    // Stops it and starts a fresh one on the same port, its data gone.
+    bool restart() {
+        child_.reset();
+        child_ = std::make_unique<Child>();
+        child_->start({"redis-server", "--port", std::to_string(port_), "--bind", "127.0.0.1", "--save", "",
+                       "--appendonly", "no", "--loglevel", "warning"});
+        for (int i = 0; i < 250; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (answers_ping()) return true;
+        }
+        return false;
+    }
 
 private:
     bool answers_ping() const {
