@@ -70,7 +70,7 @@ for ((i = 0; i < N; ++i)); do
 import os, sys, tomllib
 d, after = sys.argv[1], int(sys.argv[2])
 save = tomllib.load(open(os.path.join(d, "save.cfg"), "rb"))
-missing = {"progress", "badges", "daily", "settings", "online", "meta", "shop"} - save.keys()
+missing = {"progress", "badges", "daily", "settings", "online", "meta", "shop", "access", "controls"} - save.keys()
 assert not missing, f"sections missing: {missing}"
 assert save["progress"]["rounds"] == after, f"rounds {save['progress']['rounds']}, not {after}"
 assert save["progress"]["stars_ever"] >= 200

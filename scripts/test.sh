@@ -22,3 +22,5 @@ scripts/fuzz.sh 3
 # A short soak under the sanitizers and a few hard kills of the game and the service.
 SOAK_FPS=20 scripts/soak.sh 2
 scripts/crash.sh 10 3
+# The first seconds of a seeded round against the three-flash rule.
+scripts/flash-check.sh --short

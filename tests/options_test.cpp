@@ -29,6 +29,14 @@ TEST(Options, GoodSwitchesParse) {
     ASSERT_TRUE(party) << err;
     EXPECT_EQ(party->mode, "party");
     EXPECT_EQ(party->players, 4);
+    // The flash check always renders off screen; the tour is a flash check of its own.
+    auto flash = parse_options({"--flash-check", "--flash-for", "2.5"}, err);
+    ASSERT_TRUE(flash) << err;
+    EXPECT_TRUE(flash->headless);
+    EXPECT_DOUBLE_EQ(flash->flash_for, 2.5);
+    auto tour = parse_options({"--flash-tour"}, err);
+    ASSERT_TRUE(tour) << err;
+    EXPECT_TRUE(tour->flash_check && tour->flash_tour && tour->headless);
     auto trip = parse_options({"--mode", "trip"}, err);
     ASSERT_TRUE(trip) << err;
     EXPECT_EQ(trip->mode, "trip");
@@ -40,6 +48,7 @@ TEST(Options, BadInputIsRefusedWithAReason) {
         {"--fps", "0"},       {"--rounds", "0"},  {"--aisle", "moon"},  {"--size", "12"},
         {"--date", "2026-13-01"}, {"--date", "2027-02-30"}, {"--at", "soon"}, {"--capture", "title"},
         {"--mode", "shop"},   {"--mode", "party", "--players", "5"}, {"--players", "3"},
+        {"--flash-for", "5"}, {"--flash-check", "--flash-for", "0"}, {"--flash-tour", "--autopilot"},
     };
     for (const auto& args : bad) {
         std::string err;

@@ -438,6 +438,15 @@ TEST(SaveFile, SalvageJoinsValuesAcrossLinesAndStopsAtOnesNoLineCanMend) {
     for (const Case& c : cases) EXPECT_EQ(TomlConfigStore::to_toml(salvage_toml(c.text)), c.kept) << c.what;
 }
 
+TEST(SaveFile, AKeyLineDamagedIntoAHeaderGivesTheKeysAfterItBack) {
+    ScratchDir dir;
+    write_text(dir.file("save.cfg"), "[progress]\n[haos = 123456\nstickers = 789\nrounds = 12\n[settings]\ncalm = true\n");
+    TestRig rig(1, dir.path);
+    EXPECT_EQ(rig.g().stickers, 789);
+    EXPECT_EQ(rig.g().rounds_played, 12);
+    EXPECT_TRUE(rig.g().calm_on);
+}
+
 // Hand-edited or damaged values load as values the game can live with; the rest of the file loads.
 TEST(SaveFile, OutOfRangeValuesLoadAsOnesTheGameCanLiveWith) {
     struct Row {

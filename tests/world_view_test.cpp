@@ -83,16 +83,35 @@ TEST(WorldView, ShakeOnlyWithTheSettingYetTwoNumbersAlwaysDrawn) {
         g.shake = 10;
         g.shake_on = r.shake_on;
         g.calm_on = r.calm_on;
-        Rng copy = g.rng;
-        float u1 = static_cast<float>(copy.range(-1.0, 1.0));
-        float u2 = static_cast<float>(copy.range(-1.0, 1.0));
-        Vec2 off = g.world_off();
         SCOPED_TRACE(std::to_string(r.shake_on) + std::to_string(r.calm_on));
-        EXPECT_EQ(g.rng.state(), copy.state());
         // 800 wide: 40-unit margins either side of the world.
-        Vec2 want = Vec2{40, -300} + (r.shaken ? Vec2{u1, u2} * 10.0f : Vec2{});
-        EXPECT_NEAR(off.x, want.x, 1e-4f);
-        EXPECT_NEAR(off.y, want.y, 1e-4f);
+        const Vec2 base{40, -300};
+        // A second of frames: the shake sways within its amplitude and turns back only a few
+        // times, so its edges never strobe; still, the offset is exactly the camera's.
+        float moved = 0.0f, last_dx = 0.0f, prev_x = 0.0f;
+        int turns = 0;
+        for (int f = 0; f < 60; ++f) {
+            g.t = static_cast<float>(f) / 60.0f;
+            Rng copy = g.rng;
+            copy.range(-1.0, 1.0);
+            copy.range(-1.0, 1.0);
+            const Vec2 off = g.world_off();
+            EXPECT_EQ(g.rng.state(), copy.state());
+            const Vec2 d = off - base;
+            EXPECT_LE(std::fabs(d.x), 10.0f + 1e-4f);
+            EXPECT_LE(std::fabs(d.y), 10.0f + 1e-4f);
+            moved = std::max(moved, d.length());
+            const float dx = off.x - prev_x;
+            if (f > 1 && dx * last_dx < 0.0f) ++turns;
+            if (f > 0) last_dx = dx;
+            prev_x = off.x;
+        }
+        if (r.shaken) {
+            EXPECT_GT(moved, 5.0f);
+            EXPECT_LE(turns, 10);
+        } else {
+            EXPECT_FLOAT_EQ(moved, 0.0f);
+        }
     }
 }
 

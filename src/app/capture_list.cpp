@@ -10,6 +10,7 @@ void setup_title(Game& g);
 void setup_title_refused(Game& g);
 void setup_aisles(Game& g);
 void setup_moves(Game& g);
+void setup_controls(Game& g);
 void setup_results(Game& g);
 void setup_share_card(Game& g);
 void capture_share_card(Game& g, Canvas& cv);
@@ -17,6 +18,7 @@ void setup_settings(Game& g);
 void setup_intro(Game& g);
 void setup_paused(Game& g);
 void setup_boost(Game& g);
+void setup_captions(Game& g);
 void setup_party_setup(Game& g);
 void setup_party_next(Game& g);
 void setup_party_end(Game& g);
@@ -42,12 +44,14 @@ const std::vector<CaptureDef>& capture_defs() {
         {"title_refused", setup_title_refused, nullptr},
         {"aisles", setup_aisles, nullptr},
         {"moves", setup_moves, nullptr},
+        {"controls", setup_controls, nullptr},
         {"results", setup_results, nullptr},
         {"share_card", setup_share_card, capture_share_card, RECEIPT_W, RECEIPT_H},
         {"settings", setup_settings, nullptr},
         {"intro", setup_intro, nullptr},
         {"paused", setup_paused, nullptr},
         {"boost", setup_boost, nullptr},
+        {"captions", setup_captions, nullptr},
         {"party_setup", setup_party_setup, nullptr},
         {"party_next", setup_party_next, nullptr},
         {"party_end", setup_party_end, nullptr},

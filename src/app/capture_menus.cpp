@@ -34,3 +34,13 @@ void setup_moves(Game& g) {
     g.t = 0.7f;
     g.screen = "moves";
 }
+
+// The controls screen with scream moved to Q, waiting for pause's new key, the pad's ring on it.
+void setup_controls(Game& g) {
+    seasoned_player(g);
+    g.screen = "controls";
+    g.rebind("scream", Key::Q);
+    g.binding = "pause";
+    g.pad_used = true;
+    g.pad_focus = "bind:pause";
+}

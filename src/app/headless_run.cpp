@@ -8,6 +8,8 @@
 #include "app/bench_replays.h"
 #include "app/bench_watch.h"
 #include "app/capture.h"
+#include "app/flash_watch.h"
+#include "app/screen_tour.h"
 #include "app/game_adapter.h"
 #include "app/live_capture.h"
 #include "app/options.h"
@@ -76,9 +78,9 @@ int run_headless(const Options& o) {
     }
     // Benches and captures draw what the window shows, item atlas included; a capture only
     // rasterises the frame it keeps.
-    device.display = o.bench || live_capture;
-    screen.set_raster(o.bench);
-    screen.canvas().set_tessellate(o.bench);
+    device.display = o.bench || live_capture || o.flash_check;
+    screen.set_raster(o.bench || o.flash_check);
+    screen.canvas().set_tessellate(o.bench || o.flash_check);
     const CaptureDef* live_def = live_capture ? find_capture(o.capture) : nullptr;
     if (live_capture && !live_def) return run_capture(o);  // reports the unknown name
     // No log of the sounds: nothing reads it, and over a long run it grew by every sound played.
@@ -158,6 +160,16 @@ int run_headless(const Options& o) {
         capture.emplace(g, screen, *live_def, *o.at, o.out);
         loop.watch(*capture);
     }
+    std::optional<FlashWatch> flashes;
+    std::optional<ScreenTour> tour;
+    if (o.flash_check) {
+        flashes.emplace(g, screen, o.fps, o.flash_for);
+        loop.watch(*flashes);
+    }
+    if (o.flash_tour) {
+        tour.emplace(g, o.fps);
+        loop.watch(*tour);
+    }
     loop.watch(rounds);
     // Online runs post their scores, so they are not played again.
     if (o.bench && !o.online) {
@@ -178,6 +190,11 @@ int run_headless(const Options& o) {
     }
     online.check();
 
+    if (flashes) {
+        std::cout << flashes->report() << std::endl;
+        if (rounds.status() != 0) return rounds.status();
+        return flashes->pass() ? 0 : 1;
+    }
     if (rounds.status() != 0) return rounds.status();
     if (capture) {
         if (!capture->taken())

@@ -34,6 +34,10 @@ const char* usage_text() {
            "  --players N            the party's size with --mode party (2 to 4, default 2)\n"
            "  --trace                one JSON trace line per second of round time\n"
            "  --bench                at exit one JSON line with frame and start-up costs\n"
+           "  --flash-check          render every frame and measure its flashes; at exit one JSON line with\n"
+           "                         the worst second, status 1 when it breaks the three-flash rule\n"
+           "  --flash-for SECONDS    with --flash-check: stop after that many seconds of run time\n"
+           "  --flash-tour           the flash check over a walk through every menu and a round's pause\n"
            "  --dump-store           set up a round, print the store as JSON, exit\n"
            "  --dump-sounds DIR      write every sound as a WAV file into DIR, exit\n"
            "  --capture NAME --out FILE.png [--size WxH] [--at SECONDS]\n"
@@ -60,6 +64,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         else if (a == "--online") o.online = true;
         else if (a == "--trace") o.trace = true;
         else if (a == "--bench") o.bench = true;
+        else if (a == "--flash-check") o.flash_check = true;
+        else if (a == "--flash-tour") o.flash_check = o.flash_tour = true;
         else if (a == "--dump-store") o.dump_store = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--seed") {
@@ -85,6 +91,14 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 return std::nullopt;
             }
             o.at = at;
+        } else if (a == "--flash-for") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parse_number(v, s) || !(s > 0) || s > 1e5) {
+                error = "--flash-for takes a number of seconds";
+                return std::nullopt;
+            }
+            o.flash_for = s;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             auto x = v.find('x');
@@ -136,6 +150,16 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     }
     if (players_given && o.mode != "party") {
         error = "--players goes with --mode party";
+        return std::nullopt;
+    }
+    // The check renders off screen, never in a window.
+    if (o.flash_check) o.headless = true;
+    if (o.flash_tour && o.autopilot) {
+        error = "--flash-tour walks the menus itself; leave out --autopilot";
+        return std::nullopt;
+    }
+    if (o.flash_for > 0 && !o.flash_check) {
+        error = "--flash-for goes with --flash-check";
         return std::nullopt;
     }
     if (!o.capture.empty() && o.out.empty()) {

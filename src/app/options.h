@@ -22,6 +22,11 @@ struct Options {
     int players = 2;
     bool trace = false;
     bool bench = false;
+    // Render every frame and measure its flashes; flash_for > 0 ends the run after that many seconds.
+    bool flash_check = false;
+    double flash_for = 0.0;
+    // With the flash check: walk every menu instead of playing, then exit.
+    bool flash_tour = false;
     bool dump_store = false;
     std::string dump_sounds;
     std::string capture;

@@ -53,7 +53,7 @@ bool RoundWatch::after_frame(const FrameTimes& f) {
         }
         if (g_.screen != "party_end") party_told_ = false;
         idle_time_ += dt;
-        if (!o_.autopilot && idle_time_ >= IDLE_SECONDS) return false;
+        if (!o_.autopilot && !o_.flash_tour && idle_time_ >= IDLE_SECONDS) return false;
         if (o_.autopilot && idle_time_ >= ROUND_LIMIT_SECONDS) {
             std::cerr << "skrumble: the autopilot could not start a round from " << g_.screen << "\n";
             status_ = 1;

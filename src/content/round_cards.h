@@ -17,4 +17,4 @@ struct SettingRow {
     std::string_view desc;
 };
 
-extern const std::array<SettingRow, 8> SETTING_ROWS;
+extern const std::array<SettingRow, 9> SETTING_ROWS;

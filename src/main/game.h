@@ -3,6 +3,7 @@
 // through start-up, the frame update, input events, lifecycle notifications and
 // the draw pass. Fields are grouped by the area that owns them; behaviour lives in
 // the .cpp files of main/ named after each area.
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -15,10 +16,12 @@
 #include "base/rng.h"
 #include "base/vec2.h"
 #include "content/aisles.h"
+#include "content/controls.h"
 #include "content/powers.h"
 #include "main/progress/mode_records.h"
 #include "main/round/actors.h"
 #include "main/round/aisle_records.h"
+#include "main/round/caption_records.h"
 #include "main/round/mess_records.h"
 #include "main/round/power_records.h"
 #include "main/round/score_records.h"
@@ -31,6 +34,8 @@
 #include "platform/platform.h"
 #include "platform/version.h"
 
+
+class Config;
 
 class Game {
 public:
@@ -101,6 +106,36 @@ public:
     void release_touch(int idx);
     void drag_touch(int idx, Vec2 pos);
     void press_key(Key k);
+    // The keys the controls are on, in the order of CONTROLS, and the control waiting on the
+    // controls screen for its new key ("" for none).
+    std::array<Key, CONTROLS.size()> binds{};
+    std::string binding;
+    Key bound(std::string_view control) const;
+    // The control a key is on, "" for none.
+    std::string_view control_of(Key k) const;
+    // Puts control on k; refused (with a note saying why) for a fixed key or one another control has.
+    bool rebind(std::string_view control, Key k);
+    void reset_controls();
+    void draw_controls_screen();
+    // Draws the button pressed in and does what it does.
+    void press_button(const std::string& id);
+
+    // The gamepad: its stick (dead zone removed), the d-pad held as bits of PadButton, and the
+    // menu button its focus ring is on. The ring shows once the pad is used, until a touch.
+    Vec2 pad_stick;
+    unsigned pad_dpad = 0;
+    std::string pad_focus;
+    bool pad_used = false;
+    void press_pad(PadButton b);
+    void release_pad(PadButton b);
+    // Whether the pad steers the toddler rather than a menu.
+    bool pad_steers() const;
+    Vec2 pad_vector() const;
+    // The button south would press now: the focused one, else the screen's biggest.
+    const ButtonHit* focused() const;
+    void move_focus(Vec2 dir);
+    void press_focus();
+    void draw_focus();
 
     // =====================================================================
     // Round: lifecycle and store
@@ -212,6 +247,13 @@ public:
     Stamp& big_stamp(std::string_view s, std::string_view sub, Color col, int star_n = 0);
     // Pops and particles age, move and expire; part of the effects step.
     void age_feedback(float dt);
+    // Sound captions: the word of sound id at world point at, for at least life seconds.
+    std::vector<Caption> captions;
+    int caption_n = 0;
+    void caption_sound(std::string_view id, Vec2 at, float life = 0.0f);
+    void age_captions(float dt);
+    // Where a section's stock stands, on average: where its crash is heard.
+    Vec2 section_middle(int sec) const;
 
     // =====================================================================
     // Items and mess
@@ -482,6 +524,11 @@ public:
     // Writes the whole save file; wiping progress leaves the saving to the caller.
     void save_game();
     void load_game();
+    // The keys of the settings that let everyone play, in their own section of the save.
+    void save_access(Config& c) const;
+    void load_access(const Config& c);
+    void save_controls(Config& c) const;
+    void load_controls(const Config& c);
     void reset_progress();
     // Whether a save file has been written or read in this data directory.
     bool save_exists() const;
@@ -509,6 +556,8 @@ public:
     bool haptics_on = true;
     bool online_on = false;
     bool lefty = false;
+    // Off unless the device has no sound to play; its own save keys live in access_save.cpp.
+    bool captions_on = false;
 
     // Whether the setting behind a settings row id is on.
     bool setting_on(const std::string& id) const;
@@ -719,6 +768,12 @@ public:
     // Where the off-screen marker to Mum goes; false while she is in view.
     bool mum_marker_spot(Vec2& at, bool& above) const;
     void draw_end_stamp();
+    // Sound captions, over the world and under the stamps.
+    void draw_captions();
+    float caption_px(const Caption& c) const;
+    // Where a caption's word goes; true with edge -1 (top) or 1 (bottom) when its source is out of view.
+    bool caption_spot(const Caption& c, float w, Vec2& at, int& edge) const;
+    bool prepare_caption_text();
     void draw_controls();
     void draw_hints();
     void draw_tut_arrow();

@@ -25,4 +25,11 @@ public:
         (void)rgba, (void)w, (void)h, (void)text;
         return "";
     }
+    // False when there is nothing to play sound through: captions then start on.
+    virtual bool has_audio_output() const { return true; }
+    // A gamepad's rumble, where a desktop has no vibration of its own; false without a pad.
+    virtual bool rumble(int ms) {
+        (void)ms;
+        return false;
+    }
 };

@@ -154,6 +154,12 @@ const std::map<std::string, Action>& plain_actions() {
              g.thumb_on = !g.thumb_on;
              g.save_game();
          }},
+        {"captions",
+         [](Game& g) {
+             g.captions_on = !g.captions_on;
+             if (!g.captions_on) g.captions.clear();
+             g.save_game();
+         }},
         {"bigtext",
          [](Game& g) {
              g.big_text = !g.big_text;
@@ -210,6 +216,18 @@ const std::map<std::string, Action>& plain_actions() {
              g.reset_armed = false;
          }},
         {"back", [](Game& g) { g.return_to_title(); }},
+        {"controls",
+         [](Game& g) {
+             g.screen = "controls";
+             g.binding.clear();
+         }},
+        {"controls_back", [](Game& g) { g.back(); }},
+        {"controls_reset",
+         [](Game& g) {
+             g.reset_controls();
+             g.binding.clear();
+             g.save_game();
+         }},
         {"home", [](Game& g) { g.return_to_title(); }},
         {"quit", [](Game& g) { g.return_to_title(); }},
         {"reset",
@@ -252,6 +270,10 @@ void Game::activate(const std::string& id) {
     }
     if (take_prefix(id, "boost:", arg)) {
         if (std::find(picking.begin(), picking.end(), arg) != picking.end()) pick_boost(arg);
+        return;
+    }
+    if (take_prefix(id, "bind:", arg)) {
+        binding = binding == arg ? "" : arg;
         return;
     }
     if (take_prefix(id, "badge:", arg)) {

@@ -16,11 +16,11 @@ struct MoveCard {
     const char* line;
 };
 constexpr MoveCard CARDS[] = {
-    {"Move", "Drag anywhere, or WASD / arrows."},
+    {"Move", "Drag anywhere, or {move} / arrows."},
     {"Topple", "Push INTO a shelf and wiggle. It all goes."},
     {"Eat", "Walk over snacks. Chewing = evidence."},
-    {"Scream", "WAAH! or Space. Freezes shoppers."},
-    {"Code Brown", "Load full: HOLD it (or B). Bigger cloud."},
+    {"Scream", "WAAH! or {scream}. Freezes shoppers."},
+    {"Code Brown", "Load full: HOLD it (or {brown}). Bigger cloud."},
     {"Act innocent", "Mum looks up? Let go. Freeze. Bonus!"},
 };
 const char* const NOTES[] = {
@@ -61,6 +61,19 @@ void move_icon(Canvas& cv, int k, Vec2 c, float s, float t) {
     }
 }
 
+// A card's line with the keys the controls are on now in place of {move}, {scream} and {brown}.
+std::string with_keys(const Game& g, std::string line) {
+    auto put = [&line](const std::string& mark, const std::string& keys) {
+        if (auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), keys);
+    };
+    std::string move;
+    for (const char* c : {"up", "left", "down", "right"}) move += key_name(g.bound(c));
+    put("{move}", move);
+    put("{scream}", std::string(key_name(g.bound("scream"))));
+    put("{brown}", std::string(key_name(g.bound("brown"))));
+    return line;
+}
+
 // One line at size, shrunk until it fits width.
 void fitted_line(Canvas& cv, const std::string& s, Vec2 pos, float width, float size, Color col) {
     float w = cv.measure(s, size);
@@ -94,7 +107,7 @@ void Game::draw_moves() {
         move_icon(cv, k, {r.x + 16 + icon / 2, r.y + pad + icon / 2}, icon, t);
         cv.text(CARDS[k].name, {r.x + 28 + icon, r.y + pad + icon * 0.5f + name_size * 0.35f}, name_size, YELLOW,
                 TextAlign::Left, 5, INK);
-        cv.text_wrapped(CARDS[k].line, {r.x + 16, r.y + pad + icon + line_size * 1.15f}, r.w - 28, line_size, WHITE,
+        cv.text_wrapped(with_keys(*this, CARDS[k].line), {r.x + 16, r.y + pad + icon + line_size * 1.15f}, r.w - 28, line_size, WHITE,
                         TextAlign::Left, 4, INK, 1.15f);
     }
 
@@ -113,8 +126,8 @@ void Game::draw_moves() {
     button({MARGIN + tw3 + GAP, toggles_y, tw3, 72}, std::string("Buzz: ") + on_off[haptics_on], "buzz", false, 28);
     button({MARGIN + 2 * (tw3 + GAP), toggles_y, tw3, 72}, std::string("Shake: ") + on_off[shake_on], "shake",
            false, 28);
-    const float tw2 = (vw - 2 * MARGIN - GAP) / 2;
-    button({MARGIN, vh - 246, tw2, 72}, lefty ? "Buttons: LEFT" : "Buttons: RIGHT", "lefty", false, 28);
-    button({MARGIN + tw2 + GAP, vh - 246, tw2, 72}, "SETTINGS", "settings", false, 28);
+    button({MARGIN, vh - 246, tw3, 72}, lefty ? "Buttons: LEFT" : "Buttons: RIGHT", "lefty", false, 24);
+    button({MARGIN + tw3 + GAP, vh - 246, tw3, 72}, "CONTROLS", "controls", false, 28);
+    button({MARGIN + 2 * (tw3 + GAP), vh - 246, tw3, 72}, "SETTINGS", "settings", false, 28);
     button({MARGIN, vh - 150, vw - 2 * MARGIN, 100}, "BACK", "back", true, 50);
 }

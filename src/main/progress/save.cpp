@@ -9,6 +9,7 @@
 #include "content/powers.h"
 #include "main/game.h"
 #include "main/online/wire_forms.h"
+#include "main/progress/access_save.h"
 #include "platform/config_store.h"
 
 namespace {
@@ -26,6 +27,12 @@ ConfigValue list_of(const Set& keys) {
     return ConfigValue::of_list(std::move(out));
 }
 
+std::vector<const char*> control_ids() {
+    std::vector<const char*> ids;
+    for (const ControlDef& c : CONTROLS) ids.push_back(c.id.data());  // literals, so ended
+    return ids;
+}
+
 struct SectionKeys {
     const char* name;
     std::vector<const char*> keys;
@@ -41,14 +48,10 @@ const std::vector<SectionKeys>& save_sections() {
         {"online", {"on", "player", "name"}},
         {"meta", {"version"}},
         {"shop", {"owned", "outfit", "perk"}},
+        {ACCESS_SECTION, {ACCESS_KEYS.begin(), ACCESS_KEYS.end()}},
+        {"controls", control_ids()},
     };
     return all;
-}
-
-bool known_section(const std::string& name) {
-    for (const SectionKeys& s : save_sections())
-        if (name == s.name) return true;
-    return false;
 }
 
 // A file with none of the game's sections is not a save.
@@ -58,26 +61,48 @@ bool looks_like_save(const Config& c) {
     return false;
 }
 
-// One damaged byte in a header renames its section. When a section is missing and exactly one
-// stranger holds its keys, those keys are the missing section's.
+// One damaged byte in a header renames its section, and one that turns a key line into a header
+// takes the keys after it away from theirs. A header damaged into a note or a key line hands its
+// keys to the section above. When a section is missing or holds none of its keys and exactly one
+// other section holds them (a stranger, or a known one where they are not its own), they are the
+// section's.
+bool holds_a_key(const Config& c, const SectionKeys& s) {
+    for (const char* k : s.keys)
+        if (c.find(s.name, k)) return true;
+    return false;
+}
+
+const SectionKeys* keys_of(const std::string& name) {
+    for (const SectionKeys& s : save_sections())
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+bool owns(const SectionKeys* s, const std::string& key) {
+    return s && std::any_of(s->keys.begin(), s->keys.end(), [&](const char* k) { return key == k; });
+}
+
 void adopt_renamed_sections(Config& c) {
     for (const SectionKeys& want : save_sections()) {
-        if (c.has_section(want.name)) continue;
+        if (holds_a_key(c, want)) continue;
         const Config::Section* found = nullptr;
+        const SectionKeys* host = nullptr;
         int candidates = 0;
         for (const auto& [name, sec] : c.sections()) {
-            if (known_section(name)) continue;
+            if (name == want.name) continue;
+            const SectionKeys* own = keys_of(name);
             bool shares = false;
-            for (const auto& entry : sec)
-                for (const char* k : want.keys) shares = shares || entry.first == k;
+            for (const auto& entry : sec) shares = shares || (owns(&want, entry.first) && !owns(own, entry.first));
             if (shares) {
                 found = &sec;
+                host = own;
                 ++candidates;
             }
         }
         if (candidates != 1) continue;
         const Config::Section copy = *found;
-        for (const auto& [k, v] : copy) c.set(want.name, k, v);
+        for (const auto& [k, v] : copy)
+            if (!owns(host, k)) c.set(want.name, k, v);
     }
 }
 
@@ -135,6 +160,8 @@ void Game::save_game() {
     c.set("shop", "owned", list_of(owned));
     c.set("shop", "outfit", ConfigValue::of_text(outfit));
     c.set("shop", "perk", ConfigValue::of_text(perk));
+    save_access(c);
+    save_controls(c);
 
     ConfigStore& store = *pf.config;
     // A half-written temporary file never touches the real save or its backup.
@@ -210,6 +237,8 @@ void Game::load_game() {
     for (const std::string& id : c.get_list("shop", "owned")) owned.insert(id);
     outfit = c.get_text("shop", "outfit", "");
     perk = c.get_text("shop", "perk", "");
+    load_access(c);
+    load_controls(c);
 
     if (!aisle_open(aisle_def(aisle))) aisle = "zindle";
     if (online_on && lb_player.empty()) lb_new_identity();

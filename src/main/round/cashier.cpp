@@ -23,5 +23,6 @@ void Game::update_cashier(float dt) {
     stats["tattles"] += 1;
     witnessed();
     play("tattle", 1.2f);
+    caption_sound("cashier", CASHIER_P);
     goal_event("cashier");
 }

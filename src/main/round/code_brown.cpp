@@ -11,6 +11,7 @@ void Game::brown_press() {
     if (screen != "play" || end_t > 0.0f || belly < 100.0f || brown_hold >= 0.0f) return;
     brown_hold = 0.0f;
     play("creak", 0.6f);
+    caption_sound("strain", pp);
     buzz(40);
 }
 
@@ -47,6 +48,7 @@ void Game::do_brown(float k) {
     c.r = r;
     clouds.push_back(c);
     play("fart", 1.3f - 0.5f * k);
+    caption_sound("brown", pp);
     shake = 10.0f + 12.0f * k;
     hitstop = 0.05f + 0.1f * k;
     buzz(static_cast<int>(120.0f + 200.0f * k));

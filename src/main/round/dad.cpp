@@ -49,6 +49,7 @@ void Game::update_dad(float dt) {
             stats["tattles"] += 1;
             witnessed();
             play("tattle", 0.8f);
+            caption_sound("dad", DAD_P);
             mum_say(MUM_TO_DAD);
         }
         if (dad.timer > 0.0f) return;

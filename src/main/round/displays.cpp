@@ -33,6 +33,7 @@ void Game::cascade(int i) {
     }
     add_chaos(100.0f * mult());
     play("crash");
+    caption_sound("crash", c);
     shake = 18.0f;
     hitstop = 0.12f;
     buzz(120);

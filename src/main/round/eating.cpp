@@ -45,6 +45,7 @@ void Game::eat_snacks() {
         pop(pp - Vec2{0, 95}, rng.pick(NOMS), WHITE, 26, "nom");
         burst(pp - Vec2{0, 50}, def.col, 5, 90.0f);
         play("chomp", static_cast<float>(rng.range(0.9, 1.2)));
+        caption_sound("chomp", pp);
         if (it.kind == "banana" || std::find(boosts.begin(), boosts.end(), "banana") != boosts.end())
             slicks.push_back({it.p, 16.0f, YELLOW, "peel", 1, rng.integer() % 500, 0.0f});
         if (it.kind == "candy" || twist == "sugar") {

@@ -43,5 +43,6 @@ void Game::update_mist(float dt) {
         mist.side = rng.integer() % 2;
         mist.y = MIST_TOP + static_cast<float>(rng.integer() % MIST_SECTIONS) * MIST_H;
         play("fart", 2.2f);
+        caption_sound("mist", mist_zone().centre());
     }
 }

@@ -47,6 +47,9 @@ void Game::update_mop(float dt) {
         if (mop.say_t < -4.0f) {
             mop.say = rng.pick(MOP_MESS);
             mop.say_t = 2.0f;
+            // Its grumble is heard as well as read.
+            play("blip", 0.5f);
+            caption_sound("mop", mop.p);
         }
     }
 

@@ -66,6 +66,7 @@ void Game::mum_browse(float dt, Vec2 mp, float s0) {
         mum_say(rng.pick(MUM_HUNT));
         pa_say(rng.pick(PA_HUNT), true);
         play("warn", 0.8f);
+        caption_sound("mum_hunt", mum.p);
         return;
     }
     if (mum.timer <= 0.0f) mum_looks_up(mp);
@@ -87,6 +88,8 @@ void Game::mum_looks_up(Vec2 mp) {
     bool hic = twist == "hiccups" && rng.real() < 0.5;
     mum_say(hic ? rng.pick(HIC) : rng.pick(MUM_LOOK));
     play("warn", 1.0f);
+    // The word stays up until she is looking: without sound, the warning is the word.
+    caption_sound("mum_look", mum.p, mum.timer + 0.3f);
 }
 
 void Game::mum_warn(float dt) {

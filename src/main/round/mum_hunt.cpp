@@ -48,6 +48,7 @@ void Game::mum_trip() {
     stats["slips"] += 1;
     mum_say(rng.pick(MUM_SLIP));
     play("slip", 0.8f);
+    caption_sound("mum_slip", mum.p);
     hitstop = 0.1f;
     pa_say(rng.pick(PA_SLIP));
     goal_event("slip_mum");

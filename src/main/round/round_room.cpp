@@ -1,6 +1,7 @@
 // Room made as a round starts: the lists and texts its frames fill get their capacity now,
 // and records that come and go (walkers, pops, stamps) are reused rather than made anew.
 #include "content/badges.h"
+#include "content/captions.h"
 #include "content/goals.h"
 #include "content/items.h"
 #include "content/pop_sizes.h"
@@ -37,6 +38,7 @@ void Game::make_round_room() {
     // Loose items stay listed until enough are dead to purge, and refills add whole sections.
     items.reserve(2 * items.size() + PURGE_DEAD);
     parts.reserve(PARTICLES_ROOM);
+    captions.reserve(CAPTIONS_MAX + 1);
     slicks.reserve(SPILLS_ROOM);
     flours.reserve(CLOUDS_ROOM);
     clouds.reserve(CLOUDS_ROOM);

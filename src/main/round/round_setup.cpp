@@ -244,6 +244,7 @@ void Game::start_round() {
     flours.clear();
     rings.clear();
     pops.clear();
+    captions.clear();
     parts.clear();
     shoppers.clear();
     // 21.

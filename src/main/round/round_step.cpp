@@ -14,6 +14,7 @@ float Game::round_len() const {
 
 void Game::update_play(float dt) {
     update_overlays(dt);
+    age_captions(dt);
     if (!picking.empty()) return;
     if (hitstop > 0.0f) {
         hitstop -= dt;

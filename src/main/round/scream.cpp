@@ -25,6 +25,7 @@ void Game::do_scream() {
     guilty_t = GUILT;
     rings.push_back({pp, 0.0f});
     play("scream", static_cast<float>(rng.range(0.95, 1.1)));
+    caption_sound("scream", pp);
     buzz(60);
     shake = std::max(shake, 8.0f);
     pop(pp - Vec2{0, 115}, rng.pick(SCREAMS), RED, 42, "scream");

@@ -35,6 +35,7 @@ void Game::shopper_notice(Shopper& s, float dt) {
         s.told = true;
         say(s, FILMING[rng.pick_index(FILMING.size())]);
         play("viral", 0.8f);
+        caption_sound("film", s.p);
         return;
     }
     s.state = "tattle";
@@ -43,6 +44,7 @@ void Game::shopper_notice(Shopper& s, float dt) {
     stats["spotted"] += 1;
     witnessed();
     play("tattle", 1.3f);
+    caption_sound("gasp", s.p);
 }
 
 void Game::shopper_tattle(Shopper& s, float spd, float dt) {
@@ -58,6 +60,7 @@ void Game::shopper_tattle(Shopper& s, float spd, float dt) {
     say(s, ty.tell[rng.pick_index(ty.tell.size())]);
     mum_say(MUM_HEARD[rng.pick_index(MUM_HEARD.size())]);
     play("tattle");
+    caption_sound("tell", s.p);
     s.state = "leave";
     route_into(s.p, nearest_exit(s.p), s.route);
 }

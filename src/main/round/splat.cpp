@@ -33,6 +33,7 @@ void Game::splat(Item& it) {
         goal_event("splat");
         goal_event("splat_honey");
         play("splat", 0.7f);
+        caption_sound("splat", p);
         return;
     }
     sl.kind = "splat";
@@ -45,4 +46,5 @@ void Game::splat(Item& it) {
     goal_event("splat_", it.kind);
     burst(p, def.splat_col, 8, 160.0f);
     play("splat", static_cast<float>(rng.range(0.8, 1.2)));
+    caption_sound("splat", p);
 }

@@ -84,6 +84,7 @@ void Game::move_toddler(float dt) {
         scan_cd = SCAN_CD;
         pop(pp - Vec2{0, 150}, rng.pick(SCAN), GREEN, 34, "scan");
         play("blip", 1.6f);
+        caption_sound("scanner", pp);
         add_chaos(SCAN_CHAOS, false);
         goal_event("scan");
     }

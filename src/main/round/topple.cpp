@@ -59,6 +59,7 @@ void Game::update_charge(Vec2 move, float dt) {
         charge = 0.0f;
         charge_sec = sec;
         play("creak", static_cast<float>(rng.range(0.9, 1.1)));
+        caption_sound("creak", section_middle(sec));
     }
     charge += dt / charge_len();
     guilty_t = std::max(guilty_t, 0.4f);
@@ -83,6 +84,7 @@ void Game::topple(int sec, bool chained) {
     add_chaos(150.0f * mult());
     pop(pp - Vec2{0, 125}, rng.pick(TOPPLES), ORANGE, 44, "topple");
     play("crash", static_cast<float>(rng.range(0.9, 1.1)));
+    caption_sound("crash", section_middle(sec));
     play("stomp");
     hitstop = 0.07f;
     stomp_t = 0.5f;

@@ -17,6 +17,7 @@ bool Game::setting_on(const std::string& id) const {
     if (id == "sound") return sound_on;
     if (id == "buzz") return haptics_on;
     if (id == "online") return online_on;
+    if (id == "captions") return captions_on;
     return false;
 }
 
@@ -27,7 +28,8 @@ void Game::draw_settings() {
     const float tsize = 96;
     wobbly_word("SETTINGS", (vw - cv.measure("SETTINGS", tsize)) * 0.5f, 120, tsize, YELLOW, 6);
 
-    const float row_h = std::clamp((vh - 400) / 8, 96.0f, 130.0f);
+    const float rows = static_cast<float>(SETTING_ROWS.size());
+    const float row_h = std::clamp((vh - 400) / rows, 96.0f, 130.0f);
     float y = 160;
     for (const SettingRow& row : SETTING_ROWS) {
         const std::string id(row.id);

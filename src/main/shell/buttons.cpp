@@ -22,18 +22,24 @@ std::string Game::hit_button(Vec2 pos) const {
 }
 
 void Game::press_touch(int idx, Vec2 pos) {
+    // A finger on the screen puts the pad's focus ring away.
+    pad_used = false;
     std::string id = hit_button(pos);
     if (!id.empty()) {
-        btn_down = id;
-        btn_t = PRESS_T;
         if (id == "brown") brown_idx = idx;
-        activate(id);
+        press_button(id);
         return;
     }
     if (screen == "play" && end_t <= 0.0f && joy_idx < 0) {
         joy_idx = idx;
         joy_o = joy_p = pos;
     }
+}
+
+void Game::press_button(const std::string& id) {
+    btn_down = id;
+    btn_t = PRESS_T;
+    activate(id);
 }
 
 void Game::release_touch(int idx) {

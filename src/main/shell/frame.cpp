@@ -27,6 +27,8 @@ void Game::startup() {
     open_channels();
     build_sound_bank();
     if (pf.device && pf.device->has_display()) build_atlas();
+    // Nothing to hear it through: the words are the sound.
+    captions_on = pf.device && !pf.device->has_audio_output();
     load_game();
     if (pf.audio) pf.audio->set_muted(!sound_on);
     screen = "title";
@@ -97,7 +99,10 @@ void Game::draw() {
         draw_aisles();
     } else if (screen == "moves") {
         draw_moves();
+    } else if (screen == "controls") {
+        draw_controls_screen();
     }
+    draw_focus();
     // Between rounds the frames have time to spare for the glyphs the next round will want.
     if (screen != "play") prepare_round_text();
     atlas_frame_done();

@@ -1,3 +1,3 @@
 #include "main/game.h"
 
-Game::Game(Platform platform) : pf(platform) {}
+Game::Game(Platform platform) : pf(platform) { reset_controls(); }

@@ -27,30 +27,43 @@ void Game::on_input(const InputEvent& ev) {
             if (ev.index >= 0) drag_touch(ev.index, ev.pos);
             break;
         case K::KeyUp:
-            if (ev.key == Key::B) brown_release();
+            if (ev.key == bound("brown")) brown_release();
             break;
         case K::KeyDown:
             if (!ev.repeat) press_key(ev.key);
             break;
+        case K::PadDown: press_pad(ev.pad); break;
+        case K::PadUp: release_pad(ev.pad); break;
+        case K::PadStick: pad_stick = ev.pos; break;
     }
 }
 
 void Game::press_key(Key k) {
+    // The controls screen is waiting for a key: this one is it, unless it is Escape.
+    if (!binding.empty()) {
+        if (k != Key::Escape && rebind(binding, k)) save_game();
+        binding.clear();
+        return;
+    }
     // Outside a party, the title and results screens start the next round straight away; the
     // results only once they have been seen a moment, so a scream at the checkout does not skip them.
     bool restart = screen == "title" || (screen == "results" && party.empty() && results_age >= RESULTS_KEY_WAIT);
+    const std::string_view control = control_of(k);
+    if (control == "scream") {
+        if (screen == "play") do_scream();
+        else if (screen == "intro") activate("go");
+        else if (restart) start_round();
+    } else if (control == "brown") {
+        brown_press();
+    } else if (control == "pause") {
+        if (screen == "play" || screen == "paused") back();
+    }
     switch (k) {
-        case Key::Space:
-            if (screen == "play") do_scream();
-            else if (screen == "intro") activate("go");
-            else if (restart) start_round();
-            break;
         case Key::Enter:
             if (screen == "intro") activate("go");
             else if (screen == "paused") screen = "play";
             else if (restart) start_round();
             break;
-        case Key::B: brown_press(); break;
         case Key::Escape: back(); break;
         default: break;
     }
@@ -84,6 +97,9 @@ void Game::back() {
         screen = "play";
     } else if (screen == "board") {
         screen = lb_back;
+    } else if (screen == "controls") {
+        binding.clear();
+        screen = "moves";
     } else if (screen == "title") {
         if (pf.device) pf.device->request_quit();
         quit_requested = true;

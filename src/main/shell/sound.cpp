@@ -24,6 +24,8 @@ void Game::play(const std::string& name, float pitch) {
 }
 
 void Game::buzz(int ms) {
-    if (!haptics_on || !pf.device || !pf.device->is_phone()) return;
-    pf.device->vibrate(ms);
+    if (!haptics_on || !pf.device) return;
+    // A desktop's gamepad rumbles where a phone vibrates.
+    if (pf.device->is_phone()) pf.device->vibrate(ms);
+    else pf.device->rumble(ms);
 }

@@ -17,12 +17,13 @@ Vec2 Game::input_vector() const {
     Vec2 k;
     if (pf.keys) {
         auto held = [this](Key a, Key b) { return pf.keys->held(a) || pf.keys->held(b); };
-        if (held(Key::A, Key::Left)) k.x -= 1.0f;
-        if (held(Key::D, Key::Right)) k.x += 1.0f;
-        if (held(Key::W, Key::Up)) k.y -= 1.0f;
-        if (held(Key::S, Key::Down)) k.y += 1.0f;
+        if (held(bound("left"), Key::Left)) k.x -= 1.0f;
+        if (held(bound("right"), Key::Right)) k.x += 1.0f;
+        if (held(bound("up"), Key::Up)) k.y -= 1.0f;
+        if (held(bound("down"), Key::Down)) k.y += 1.0f;
     }
     if (k.x != 0.0f || k.y != 0.0f) return k.unit();
+    if (const Vec2 p = pad_vector(); p.x != 0.0f || p.y != 0.0f) return p;
     if (joy_idx < 0) return {};
     Vec2 d = joy_p - joy_o;
     float l = d.length();

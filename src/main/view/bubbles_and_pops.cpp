@@ -110,7 +110,7 @@ bool Game::prepare_round_text() {
         if (!cv.prepare_text(printable, at, POP_OUTLINE, true)) return false;
     }
     if (!prepare_hud_text(printable) || !prepare_hint_text(printable) || !prepare_stamp_text(printable) ||
-        !prepare_stamp_headlines() || !prepare_pick_text(printable))
+        !prepare_stamp_headlines() || !prepare_pick_text(printable) || !prepare_caption_text())
         return false;
     for (float size : {SHOPPER_SAYS, MOP_SAYS, MUM_SAYS, CASHIER_SAYS})
         if (!cv.prepare_text(printable, big_text ? std::floor(size * BIG_BUBBLE) : size)) return false;

@@ -102,6 +102,7 @@ void Game::draw_hud(bool live) {
         draw_controls();
         draw_hints();
     }
+    draw_captions();
     draw_mum_marker();
     draw_stamp();
     if (end_t > 0.0f) draw_end_stamp();

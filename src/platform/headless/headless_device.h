@@ -21,6 +21,11 @@ public:
     void request_quit() override { quit = true; }
     // Writes the picture into picture_dir; without one there is nowhere to put it.
     std::string share_picture(const std::vector<unsigned char>& rgba, int w, int h, const std::string& text) override;
+    bool has_audio_output() const override { return audio_output; }
+    bool rumble(int ms) override {
+        if (pad) rumbles.push_back(ms);
+        return pad;
+    }
 
     // Captures draw like the window, atlas included.
     bool display = false;
@@ -30,7 +35,12 @@ public:
     std::string opened_url;
     bool quit = false;
     bool phone = false;
+    // Runs without sound stand in for a desktop that has it, unless a test says otherwise.
+    bool audio_output = true;
     std::vector<int> vibrations;
     std::string picture_dir;
     std::string shared_text;
+    // Poses as a desktop with a gamepad plugged in, whose rumbles are logged.
+    bool pad = false;
+    std::vector<int> rumbles;
 };

@@ -1,4 +1,5 @@
 #include "platform/sdl/sdl_device.h"
+#include "platform/sdl/sdl_pad.h"
 
 #include <SDL.h>
 
@@ -57,3 +58,5 @@ void SdlDevice::toggle_fullscreen() {
 std::string SdlDevice::share_picture(const std::vector<unsigned char>& rgba, int w, int h, const std::string&) {
     return write_receipt_png(picture_dir, today(), rgba, w, h);
 }
+
+bool SdlDevice::rumble(int ms) { return pads && pads->rumble(ms); }

@@ -5,6 +5,7 @@
 
 struct SDL_Window;
 struct _SDL_Haptic;
+class SdlPad;
 
 class SdlDevice : public Device {
 public:
@@ -26,9 +27,15 @@ public:
     // Writes the picture into picture_dir (the data directory); the share text is already on the clipboard.
     std::string share_picture(const std::vector<unsigned char>& rgba, int w, int h, const std::string& text) override;
 
+    bool has_audio_output() const override { return audio_output; }
+    bool rumble(int ms) override;
+
     std::string date_override;
     std::string picture_dir;
     bool quit = false;
+    bool audio_output = true;
+    // The window's gamepads, for their rumble.
+    SdlPad* pads = nullptr;
 
 private:
     SDL_Window* window_;

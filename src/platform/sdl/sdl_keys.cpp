@@ -18,8 +18,12 @@ SDL_Scancode scancode_of(Key k) {
         case Key::Enter: return SDL_SCANCODE_RETURN;
         case Key::Escape: return SDL_SCANCODE_ESCAPE;
         case Key::F11: return SDL_SCANCODE_F11;
-        case Key::Other: break;
+        case Key::Tab: return SDL_SCANCODE_TAB;
+        case Key::Shift: return SDL_SCANCODE_LSHIFT;
+        case Key::Ctrl: return SDL_SCANCODE_LCTRL;
+        default: break;
     }
+    if (const char c = key_char(k)) return SDL_GetScancodeFromKey(static_cast<SDL_Keycode>(c));
     return SDL_SCANCODE_UNKNOWN;
 }
 }  // namespace
@@ -28,7 +32,11 @@ bool SdlKeys::held(Key k) const {
     SDL_Scancode sc = scancode_of(k);
     if (sc == SDL_SCANCODE_UNKNOWN) return false;
     const Uint8* state = SDL_GetKeyboardState(nullptr);
-    return state && state[sc];
+    if (!state) return false;
+    // Either shift or control holds it.
+    if (k == Key::Shift) return state[SDL_SCANCODE_LSHIFT] || state[SDL_SCANCODE_RSHIFT];
+    if (k == Key::Ctrl) return state[SDL_SCANCODE_LCTRL] || state[SDL_SCANCODE_RCTRL];
+    return state[sc];
 }
 
 Key key_from_sdl(int code) {
@@ -47,6 +55,13 @@ Key key_from_sdl(int code) {
         case SDLK_KP_ENTER: return Key::Enter;
         case SDLK_ESCAPE: return Key::Escape;
         case SDLK_F11: return Key::F11;
-        default: return Key::Other;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return Key::Ctrl;
+        default: break;
     }
+    if (code >= 0 && code < 128) return key_of_char(static_cast<char>(code));
+    return Key::Other;
 }

@@ -15,6 +15,7 @@
 #include "platform/null_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_pad.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/toml_config_store.h"
@@ -35,6 +36,7 @@ SdlWindow::~SdlWindow() {
     canvas_.reset();
     audio_.reset();
     device_.reset();  // closes the vibration motor while SDL is still up
+    pad_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -77,6 +79,8 @@ bool SdlWindow::open(std::string& error) {
     SDL_RenderSetLogicalSize(renderer_, CANVAS_W, CANVAS_H);
     device_ = std::make_unique<SdlDevice>(window_);
     device_->date_override = date_override;
+    pad_ = std::make_unique<SdlPad>();
+    device_->pads = pad_.get();
     keys_ = std::make_unique<SdlKeys>();
     canvas_ = std::make_unique<SdlCanvas>(renderer_);
     // Sound is a nicety: without a device the game plays on silently.
@@ -86,6 +90,7 @@ bool SdlWindow::open(std::string& error) {
         audio_ = std::move(sound);
     } else {
         std::fprintf(stderr, "skrumble: no audio device (%s); playing without sound.\n", sound_error.c_str());
+        device_->audio_output = false;
         audio_ = std::make_unique<NullAudio>();
     }
     std::string dir = data_dir;
@@ -211,7 +216,9 @@ void SdlWindow::pump(GameEntry& game) {
                 }
                 game.on_input(ev);
                 break;
-            default: break;
+            default:
+                if (auto pad = pad_ ? pad_->handle(e) : std::nullopt) game.on_input(*pad);
+                break;
         }
     }
 }

@@ -9,6 +9,7 @@ class GameEntry;
 struct SDL_Window;
 struct SDL_Renderer;
 class SdlDevice;
+class SdlPad;
 class SdlKeys;
 class SdlCanvas;
 class Audio;
@@ -55,6 +56,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDevice> device_;
+    std::unique_ptr<SdlPad> pad_;
     std::unique_ptr<SdlKeys> keys_;
     std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<Audio> audio_;

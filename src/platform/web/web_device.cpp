@@ -10,6 +10,17 @@ namespace {
 // The page side lives in pre.js.
 EM_JS(int, js_is_phone, (), { return Module.skrumbleDevice.isPhone(); });
 EM_JS(void, js_vibrate, (int ms), { Module.skrumbleDevice.vibrate(ms); });
+// Every pad that can rumble does; true when one could.
+EM_JS(int, js_rumble, (int ms), {
+    let any = 0;
+    const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    for (const p of pads) {
+        if (!p || !p.vibrationActuator) continue;
+        p.vibrationActuator.playEffect("dual-rumble", {duration: ms, strongMagnitude: 0.75, weakMagnitude: 0.4}).catch(() => {});
+        any = 1;
+    }
+    return any;
+});
 EM_JS(char*, js_origin, (), { return Module.skrumbleDevice.text(Module.skrumbleDevice.origin()); });
 EM_JS(char*, js_today, (), { return Module.skrumbleDevice.text(Module.skrumbleDevice.today()); });
 EM_JS(void, js_clipboard, (const char* text), { Module.skrumbleDevice.copy(UTF8ToString(text)); });
@@ -25,6 +36,8 @@ bool WebDevice::is_phone() const { return js_is_phone() != 0; }
 void WebDevice::vibrate(int ms) {
     if (ms > 0) js_vibrate(ms);
 }
+
+bool WebDevice::rumble(int ms) { return ms > 0 && js_rumble(ms); }
 
 std::string WebDevice::today() const {
     char* s = js_today();

@@ -10,6 +10,8 @@ public:
     // A touch screen with a coarse pointer: phones and tablets.
     bool is_phone() const override;
     void vibrate(int ms) override;
+    // A pad's rumble through the Gamepad API, where the desktop has no vibration.
+    bool rumble(int ms) override;
     std::string today() const override;
     bool has_feature(const std::string&) const override { return false; }
     std::string version() const override;

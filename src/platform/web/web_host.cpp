@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/game_entry.h"
+#include "platform/pad_reader.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_config_store.h"
@@ -30,6 +31,29 @@ struct Running {
 };
 Running running;
 
+// The Gamepad API's standard mapping: south, east, start, then the d-pad up, down, left, right,
+// in PadButton's order.
+constexpr int STANDARD_BUTTONS[PadReader::BUTTONS] = {0, 1, 9, 12, 13, 14, 15};
+
+// Every pad with the standard mapping, pressed together; the first stick that is pushed.
+PadReader::Read sample_pads() {
+    PadReader::Read r;
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return r;
+    const int n = emscripten_get_num_gamepads();
+    for (int i = 0; i < n; ++i) {
+        EmscriptenGamepadEvent st;
+        if (emscripten_get_gamepad_status(i, &st) != EMSCRIPTEN_RESULT_SUCCESS || !st.connected) continue;
+        if (std::strcmp(st.mapping, "standard") != 0) continue;
+        for (std::size_t b = 0; b < PadReader::BUTTONS; ++b)
+            if (STANDARD_BUTTONS[b] < st.numButtons && st.digitalButton[STANDARD_BUTTONS[b]]) r.down[b] = true;
+        if (st.numAxes >= 2 && r.x == 0.0f && r.y == 0.0f) {
+            r.x = static_cast<float>(st.axis[0]);
+            r.y = static_cast<float>(st.axis[1]);
+        }
+    }
+    return r;
+}
+
 Key key_from_code(const char* code) {
     struct Row {
         const char* code;
@@ -43,6 +67,12 @@ Key key_from_code(const char* code) {
     };
     for (const Row& r : rows)
         if (std::strcmp(code, r.code) == 0) return r.key;
+    // "KeyQ" and "Digit7": the key's place, whatever the layout prints on it.
+    if (std::strncmp(code, "Key", 3) == 0 && code[3] && !code[4]) return key_of_char(code[3]);
+    if (std::strncmp(code, "Digit", 5) == 0 && code[5] && !code[6]) return key_of_char(code[5]);
+    if (std::strcmp(code, "Tab") == 0) return Key::Tab;
+    if (std::strncmp(code, "Shift", 5) == 0) return Key::Shift;
+    if (std::strncmp(code, "Control", 7) == 0) return Key::Ctrl;
     return Key::Other;
 }
 
@@ -219,6 +249,9 @@ bool WebHost::view_size(float& w, float& h) const {
 void WebHost::pump(GameEntry& game) {
     fit();
     net_.deliver();
+    pad_events_.clear();
+    pads_.read(sample_pads(), pad_events_);
+    for (const InputEvent& ev : pad_events_) queue(ev);
     // Handlers may queue more while the game handles these.
     std::vector<Pending> now;
     now.swap(events_);

@@ -5,6 +5,7 @@
 
 #include "platform/frame_loop.h"
 #include "platform/input_event.h"
+#include "platform/pad_reader.h"
 
 class GameEntry;
 class WebCanvas;
@@ -59,6 +60,9 @@ private:
     WebNet& net_;
     WebAudio& audio_;
     std::vector<Pending> events_;
+    // Gamepads are polled once a frame.
+    PadReader pads_;
+    std::vector<InputEvent> pad_events_;
     double last_ms_ = 0.0;
     int px_w_ = 0, px_h_ = 0;   // canvas backing store
     double css_w_ = 0.0, css_h_ = 0.0;

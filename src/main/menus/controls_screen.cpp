@@ -1,0 +1,41 @@
+// The controls screen: every control with the key it is on; tap one, press its new key.
+#include <string>
+
+#include "crude/art.h"
+#include "main/game.h"
+#include "platform/canvas.h"
+
+namespace {
+constexpr float MARGIN = 48.0f;
+constexpr float ROW_H = 76.0f;
+constexpr float ROW_GAP = 10.0f;
+constexpr float KEY_W = 230.0f;
+constexpr const char* FIXED_LINE = "Arrows always waddle, Enter says yes, Esc goes back.";
+constexpr const char* PAD_LINE = "Gamepad: stick or d-pad waddles, A screams, hold B for Code Brown, Start pauses.";
+}  // namespace
+
+void Game::draw_controls_screen() {
+    if (!pf.canvas) return;
+    Canvas& cv = *pf.canvas;
+    cv.rect({0, 0, vw, vh}, BG);
+    wobbly_word("CONTROLS", MARGIN, 130, 84, YELLOW, 9);
+
+    float y = 190.0f;
+    for (std::size_t i = 0; i < CONTROLS.size(); ++i) {
+        const ControlDef& c = CONTROLS[i];
+        const std::string label(c.label);
+        cv.text(label, {MARGIN, y + ROW_H * 0.62f}, 32, WHITE, TextAlign::Left, 5, INK);
+        const bool waiting = binding == c.id;
+        button({vw - MARGIN - KEY_W, y, KEY_W, ROW_H}, waiting ? "press a key..." : std::string(key_name(binds[i])),
+               "bind:" + std::string(c.id), waiting, waiting ? 28 : 36);
+        y += ROW_H + ROW_GAP;
+    }
+    y += 20.0f;
+    cv.text_wrapped(FIXED_LINE, {MARGIN, y + 26}, vw - 2 * MARGIN, 25, WHITE, TextAlign::Left, 4, INK, 1.15f);
+    cv.text_wrapped(PAD_LINE, {MARGIN, y + 66}, vw - 2 * MARGIN, 25, SKY, TextAlign::Left, 4, INK, 1.15f);
+
+    const float hw = (vw - 2 * MARGIN - 12) / 2;
+    button({MARGIN, vh - 150, hw, 100}, "RESET", "controls_reset", false, 44);
+    button({MARGIN + hw + 12, vh - 150, hw, 100}, "BACK", "controls_back", true, 50);
+    draw_notes();
+}

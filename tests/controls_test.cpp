@@ -1,0 +1,106 @@
+// Keys moved on the controls screen: a control goes onto the key pressed next, a key another
+// control or the game itself uses is refused, reset brings the defaults back, and the save keeps it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "content/controls.h"
+#include "test_game.h"
+
+namespace {
+void write_text(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void key(Game& g, Key k) {
+    InputEvent ev;
+    ev.kind = InputEvent::Kind::KeyDown;
+    ev.key = k;
+    g.on_input(ev);
+}
+}  // namespace
+
+TEST(Controls, AKeyPressedAfterTappingAControlIsItsNewKeyAndTheSaveKeepsIt) {
+    ScratchDir dir;
+    {
+        TestRig rig(1, dir.path);
+        Game& g = rig.g();
+        g.activate("moves");
+        g.activate("controls");
+        ASSERT_EQ(g.screen, "controls");
+        g.activate("bind:scream");
+        key(g, Key::Q);
+        EXPECT_EQ(g.bound("scream"), Key::Q);
+        EXPECT_TRUE(g.binding.empty());
+        g.activate("bind:left");
+        key(g, Key::Num7);
+        key(g, Key::Escape);
+        EXPECT_EQ(g.screen, "moves") << "a bound key ends the wait; Escape then goes back";
+    }
+    TestRig rig(1, dir.path);
+    Game& g = rig.free_round();
+    EXPECT_EQ(g.bound("scream"), Key::Q);
+    EXPECT_EQ(g.bound("left"), Key::Num7);
+    g.screen = "play";
+    key(g, Key::Space);
+    EXPECT_EQ(g.stats["screams"], 0) << "Space is free now";
+    key(g, Key::Q);
+    EXPECT_EQ(g.stats["screams"], 1);
+    rig.keys.down.insert(Key::Num7);
+    EXPECT_LT(g.input_vector().x, -0.99f);
+}
+
+TEST(Controls, ClashesAndTheGamesOwnKeysAreRefusedAndResetBringsTheDefaultsBack) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.screen = "controls";
+    struct Row {
+        const char* what;
+        Key key;
+    };
+    const Row refused[] = {{"left's key", Key::A}, {"Enter accepts", Key::Enter}, {"an arrow moves", Key::Up},
+                           {"a key the game does not know", Key::Other}};
+    for (const Row& r : refused) {
+        g.notes.clear();
+        g.activate("bind:brown");
+        key(g, r.key);
+        EXPECT_EQ(g.bound("brown"), Key::B) << r.what;
+        EXPECT_FALSE(g.notes.empty()) << r.what << ": the refusal says why";
+        EXPECT_TRUE(g.binding.empty()) << r.what;
+    }
+    // Escape while waiting only stops waiting.
+    g.activate("bind:brown");
+    key(g, Key::Escape);
+    EXPECT_EQ(g.bound("brown"), Key::B);
+    EXPECT_EQ(g.screen, "controls");
+    // A control may keep its own key.
+    g.activate("bind:brown");
+    key(g, Key::B);
+    EXPECT_EQ(g.bound("brown"), Key::B);
+
+    g.activate("bind:pause");
+    key(g, Key::Tab);
+    g.activate("bind:up");
+    key(g, Key::I);
+    g.activate("controls_reset");
+    for (const ControlDef& c : CONTROLS) EXPECT_EQ(g.bound(c.id), c.key) << c.id;
+}
+
+TEST(Controls, AHandEditedSaveFallsBackToTheDefaults) {
+    struct Row {
+        const char* what;
+        const char* lines;
+        Key scream, left;
+    };
+    const Row rows[] = {
+        {"a key we do not know", "scream = \"F13\"\nleft = \"J\"\n", Key::Space, Key::J},
+        {"a fixed key", "scream = \"ENTER\"\n", Key::Space, Key::A},
+        {"two controls on one key", "scream = \"J\"\nleft = \"J\"\n", Key::Space, Key::A},
+        {"lower case", "scream = \"q\"\n", Key::Q, Key::A},
+    };
+    for (const Row& r : rows) {
+        ScratchDir dir;
+        write_text(dir.file("save.cfg"), std::string("[progress]\nrounds = 2\n[controls]\n") + r.lines);
+        TestRig rig(1, dir.path);
+        EXPECT_EQ(rig.g().rounds_played, 2) << r.what;
+        EXPECT_EQ(rig.g().bound("scream"), r.scream) << r.what;
+        EXPECT_EQ(rig.g().bound("left"), r.left) << r.what;
+    }
+}

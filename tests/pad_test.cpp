@@ -1,0 +1,93 @@
+// The gamepad on its own: a round played from the title through the menus and back with no key
+// or touch, and what each button means in play and on the menus.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "pad_round.h"
+#include "test_game.h"
+
+namespace {
+void send(Game& g, InputEvent::Kind k, PadButton b) {
+    InputEvent ev;
+    ev.kind = k;
+    ev.pad = b;
+    g.on_input(ev);
+}
+void tap(Game& g, PadButton b) {
+    send(g, InputEvent::Kind::PadDown, b);
+    send(g, InputEvent::Kind::PadUp, b);
+}
+void stick(Game& g, Vec2 v) {
+    InputEvent ev;
+    ev.kind = InputEvent::Kind::PadStick;
+    ev.pos = v;
+    g.on_input(ev);
+}
+void step(Game& g) { pad_step(g); }
+}  // namespace
+
+TEST(Pad, PlaysARoundThroughTheMenusWithNoKeyOrTouch) {
+    TestRig rig;
+    Game& g = rig.g();
+    PadDriver pad{[&g](PadButton b, bool down) {
+                      send(g, down ? InputEvent::Kind::PadDown : InputEvent::Kind::PadUp, b);
+                  },
+                  [&g](Vec2 v) { stick(g, v); }};
+    play_round_with_pad(rig, pad);
+}
+
+TEST(Pad, ButtonsInPlay) {
+    TestRig rig;
+    Game& g = rig.quiet_round();
+    step(g);
+    // The d-pad moves like the arrow keys, diagonals at full speed, and outranks the stick.
+    send(g, InputEvent::Kind::PadDown, PadButton::Up);
+    send(g, InputEvent::Kind::PadDown, PadButton::Left);
+    stick(g, {0.5f, 0.0f});
+    EXPECT_NEAR(g.input_vector().x, -std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(g.input_vector().y, -std::sqrt(0.5f), 1e-5f);
+    send(g, InputEvent::Kind::PadUp, PadButton::Up);
+    send(g, InputEvent::Kind::PadUp, PadButton::Left);
+    EXPECT_NEAR(g.input_vector().x, 0.5f, 1e-6f) << "a half push walks at half speed";
+    stick(g, {});
+    EXPECT_EQ(g.input_vector().length(), 0.0f);
+
+    // East held is Code Brown: a full belly starts it on the press and lets go on the release.
+    g.belly = 100.0f;
+    send(g, InputEvent::Kind::PadDown, PadButton::East);
+    EXPECT_GE(g.brown_hold, 0.0f);
+    send(g, InputEvent::Kind::PadUp, PadButton::East);
+    EXPECT_LT(g.brown_hold, 0.0f);
+    EXPECT_EQ(g.screen, "play") << "east is no back button in play";
+}
+
+TEST(Pad, MenusFocusTheBiggestButtonFirstAndEastGoesBack) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.rounds_played = 5;
+    step(g);
+    ASSERT_NE(g.focused(), nullptr);
+    EXPECT_EQ(g.focused()->id, "play");
+    // Down and back up returns to where it started; pressing into an edge stays put.
+    tap(g, PadButton::Down);
+    step(g);
+    const std::string below = g.focused()->id;
+    EXPECT_NE(below, "play");
+    tap(g, PadButton::Up);
+    step(g);
+    EXPECT_EQ(g.focused()->id, "play");
+    for (int i = 0; i < 12; ++i) tap(g, PadButton::Up);
+    EXPECT_NE(g.focused(), nullptr);
+    g.screen = "settings";
+    step(g);
+    tap(g, PadButton::East);
+    EXPECT_EQ(g.screen, "title");
+    // A touch hides the ring again until the pad is used.
+    EXPECT_TRUE(g.pad_used);
+    InputEvent touch;
+    touch.kind = InputEvent::Kind::TouchDown;
+    touch.pos = {1, 1};
+    g.on_input(touch);
+    EXPECT_FALSE(g.pad_used);
+}
