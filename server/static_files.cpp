@@ -128,6 +128,8 @@ std::string StaticFiles::content_type(const std::string& ext) {
     if (ext == ".ttf") return "font/ttf";
     if (ext == ".css") return "text/css; charset=utf-8";
     if (ext == ".json") return "application/json";
+    // Browsers want this type before they offer to install the page.
+    if (ext == ".webmanifest") return "application/manifest+json";
     if (ext == ".png") return "image/png";
     if (ext == ".svg") return "image/svg+xml";
     if (ext == ".ico") return "image/x-icon";

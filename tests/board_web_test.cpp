@@ -32,6 +32,7 @@ TEST(BoardWeb, ServesTheBuildBesideTheApiAndNothingOutsideIt) {
     fs::create_directories(dir / "site" / "sub");
     std::ofstream(dir / "site" / "index.html") << "<!doctype html>the page";
     std::ofstream(dir / "site" / "skrumble.wasm", std::ios::binary) << std::string("\0asm", 4);
+    std::ofstream(dir / "site" / "manifest.webmanifest") << "{}";
     std::ofstream(dir / "site" / "sub" / "index.html") << "inner";
     std::ofstream(dir / "site" / ".hidden") << "hidden";
     std::ofstream(dir / "secret.txt") << "SECRET";
@@ -49,6 +50,7 @@ TEST(BoardWeb, ServesTheBuildBesideTheApiAndNothingOutsideIt) {
         {"/", 200, "text/html", "<!doctype html>the page"},
         {"/index.html?v=2", 200, "text/html", "<!doctype html>the page"},
         {"/skrumble.wasm", 200, "application/wasm", std::string("\0asm", 4)},
+        {"/manifest.webmanifest", 200, "application/manifest+json", "{}"},
         {"/sub/", 200, "text/html", "inner"},
         {"/missing.js", 404, "application/json", ""},
         {"/../secret.txt", 404, "", ""},
