@@ -26,11 +26,14 @@
 #include "main/round/store.h"
 #include "main/shell/button_list.h"
 #include "main/view/hud_texts.h"
+#include "platform/config.h"
 #include "platform/input_event.h"
 #include "platform/net_channel.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 
+
+class ReplayRecorder;
 
 class Game {
 public:
@@ -59,6 +62,8 @@ public:
     // The platform's last frame time, neither clamped nor slowed.
     float frame_dt = 0.0f;
     bool quit_requested = false;
+    // Set by the app: sees every round from start_round to finish_round, with its frames and input.
+    ReplayRecorder* recorder = nullptr;
     // Set by the app before start-up: skip reseeding from an unpredictable source.
     bool seeded = false;
     uint64_t seed = 0;
@@ -471,6 +476,8 @@ public:
     void award(const std::string& id);
     // Writes the whole save file; wiping progress leaves the saving to the caller.
     void save_game();
+    // Everything save_game writes, as the file's sections.
+    Config save_record() const;
     void load_game();
     void reset_progress();
     // Whether a save file has been written or read in this data directory.
@@ -584,6 +591,8 @@ public:
     std::string lb_status;
     bool lb_del_armed = false;
     std::string lb_view_date;
+    // The file bytes of the last recorded round's replay; a scored daily's post carries them.
+    std::string lb_replay;
     UpdateNotice upd;
 
     std::string lb_random_code();

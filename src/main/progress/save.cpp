@@ -88,8 +88,7 @@ bool salvage_save(ConfigStore& store, Config& c) {
 }
 }  // namespace
 
-void Game::save_game() {
-    if (!pf.config) return;
+Config Game::save_record() const {
     Config c;
     c.set("progress", "chaos", ConfigValue::of_int(total_chaos));
     c.set("progress", "stickers", ConfigValue::of_int(stickers));
@@ -132,7 +131,12 @@ void Game::save_game() {
     c.set("shop", "owned", list_of(owned));
     c.set("shop", "outfit", ConfigValue::of_text(outfit));
     c.set("shop", "perk", ConfigValue::of_text(perk));
+    return c;
+}
 
+void Game::save_game() {
+    if (!pf.config) return;
+    const Config c = save_record();
     ConfigStore& store = *pf.config;
     // A half-written temporary file never touches the real save or its backup.
     if (!store.write(SAVE_TMP, c)) return;

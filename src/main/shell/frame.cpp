@@ -7,6 +7,7 @@
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/device.h"
+#include "replay/replay_recorder.h"
 
 namespace {
 uint64_t unpredictable_seed() {
@@ -33,6 +34,7 @@ void Game::startup() {
 }
 
 void Game::frame(float elapsed_s) {
+    if (recorder) recorder->frame(*this, elapsed_s);
     frame_dt = elapsed_s;
     float dt = std::min(elapsed_s, 0.05f);
     vw = pf.view_w;

@@ -5,6 +5,7 @@
 #include "content/scoring.h"
 #include "main/game.h"
 #include "platform/device.h"
+#include "replay/replay_recorder.h"
 
 namespace {
 // Screens whose back leads home to the title.
@@ -14,6 +15,7 @@ const std::set<std::string> MENU_SCREENS = {"moves",    "results",   "intro",   
 }  // namespace
 
 void Game::on_input(const InputEvent& ev) {
+    if (recorder) recorder->input(ev);
     using K = InputEvent::Kind;
     switch (ev.kind) {
         case K::TouchDown:
@@ -57,6 +59,7 @@ void Game::press_key(Key k) {
 }
 
 void Game::on_lifecycle(Lifecycle kind) {
+    if (recorder) recorder->lifecycle(kind);
     switch (kind) {
         case Lifecycle::Back: back(); break;
         case Lifecycle::FocusLost:
