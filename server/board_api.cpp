@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "base/base64.h"
 #include "board_checks.h"
 #include "content/lb_words.h"
 #include "redact.h"
@@ -90,12 +91,14 @@ std::string text_field(const json& body, const char* key) {
 
 }  // namespace
 
-BoardApi::BoardApi(ScoreStore& store, VersionNotice& notice, int reads_per_minute, int writes_per_minute)
+BoardApi::BoardApi(ScoreStore& store, VersionNotice& notice, int reads_per_minute, int writes_per_minute,
+                   ReplayCheck* check)
     : store_(store),
       notice_(notice),
       reads_(reads_per_minute),
       writes_by_addr_(writes_per_minute),
-      writes_by_player_(writes_per_minute) {}
+      writes_by_player_(writes_per_minute),
+      check_(check) {}
 
 BoardReply BoardApi::handle(const BoardRequest& req, const std::string& path) {
     auto only = [&](const char* method, BoardReply (BoardApi::*fn)(const BoardRequest&)) {
@@ -106,6 +109,7 @@ BoardReply BoardApi::handle(const BoardRequest& req, const std::string& path) {
     };
     if (path == "/api/version") return only("GET", &BoardApi::version);
     if (path == "/api/scores/delete") return only("POST", &BoardApi::delete_scores);
+    if (path == "/api/replays") return only("GET", &BoardApi::read_replay);
     if (path == "/api/scores") {
         if (req.method == "POST") return post_score(req);
         return only("GET", &BoardApi::read_board);
@@ -163,10 +167,11 @@ BoardReply BoardApi::post_score(const BoardRequest& req) {
     if (!is_json_type(req.content_type)) return error_reply(415, "send application/json");
     if (int wait = writes_by_addr_.check(req.client)) return too_many(wait);
     json body;
-    if (std::string e = parse_flat_object(req.body, body); !e.empty()) return error_reply(400, e);
+    if (std::string e = parse_flat_object(req.body, body, "replay", ReplayCheck::MAX_REPLAY_TEXT); !e.empty())
+        return error_reply(400, e);
     for (const char* key : {"game", "board", "player", "name_code"})
         if (!body.contains(key) || !body[key].is_string()) return error_reply(400, std::string(key) + " is missing");
-    for (const char* key : {"version", "meta"})
+    for (const char* key : {"version", "meta", "replay"})
         if (body.contains(key) && !body[key].is_string()) return error_reply(400, std::string(key) + " must be text");
     if (!body.contains("score")) return error_reply(400, "score is missing");
     ScoreEntry e{text_field(body, "board"), text_field(body, "player"), "", 0};
@@ -177,9 +182,36 @@ BoardReply BoardApi::post_score(const BoardRequest& req) {
     if (int wait = writes_by_player_.check(e.player)) return too_many(wait);
     e.score = body["score"].get<long long>();
     e.name = lb_name(text_field(body, "name_code"));
+    std::string replay;
+    if (body.contains("replay") && !base64_decode(text_field(body, "replay"), replay))
+        return error_reply(400, "replay must be base64");
+    if (check_) {
+        // Only a score its replay reproduces goes on the board.
+        if (replay.empty()) return error_reply(422, "a score needs the replay of its round");
+        ReplayCheck::Verdict v = check_->check(replay, e.board.substr(e.board.find(':') + 1), e.score);
+        if (v.status != 200) return error_reply(v.status, v.error);
+    }
     return stored("post", e.player, [&] {
         store_.post(e);
+        if (!replay.empty()) store_.keep_replay(e, replay);
         return ok_reply({{"ok", true}});
+    });
+}
+
+// The kept replay of a player's best on a board, base64 in {"replay": ...}.
+BoardReply BoardApi::read_replay(const BoardRequest& req) {
+    if (int wait = reads_.check(req.client)) return too_many(wait);
+    std::map<std::string, std::string> q;
+    if (std::string e = parse_query(req.target, q); !e.empty()) return error_reply(400, e);
+    if (std::string e = check_game(q["game"]); !e.empty()) return error_reply(400, e);
+    const std::string board = q["board"];
+    if (std::string e = check_board(board, utc_today(), false); !e.empty()) return error_reply(400, e);
+    const std::string player = q["player"];
+    if (std::string e = check_player(player); !e.empty()) return error_reply(400, e);
+    return stored("replay read", player, [&] {
+        const std::string bytes = store_.replay(board, player);
+        if (bytes.empty()) return error_reply(404, "no replay of that score is kept");
+        return ok_reply({{"replay", base64_encode(bytes)}});
     });
 }
 

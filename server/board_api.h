@@ -4,6 +4,7 @@
 
 #include "board_request.h"
 #include "rate_limiter.h"
+#include "replay_check.h"
 #include "score_store.h"
 #include "version_notice.h"
 
@@ -12,7 +13,9 @@
 // the store sees it; a refused request changes nothing.
 class BoardApi {
 public:
-    BoardApi(ScoreStore& store, VersionNotice& notice, int reads_per_minute, int writes_per_minute);
+    // check plays each post's replay back; null trusts posted scores (--trust-scores).
+    BoardApi(ScoreStore& store, VersionNotice& notice, int reads_per_minute, int writes_per_minute,
+             ReplayCheck* check = nullptr);
 
     BoardReply handle(const BoardRequest& req, const std::string& path);
 
@@ -21,9 +24,11 @@ private:
     BoardReply read_board(const BoardRequest& req);
     BoardReply post_score(const BoardRequest& req);
     BoardReply delete_scores(const BoardRequest& req);
+    BoardReply read_replay(const BoardRequest& req);
     BoardReply stored(const char* what, const std::string& player, const std::function<BoardReply()>& fn);
 
     ScoreStore& store_;
     VersionNotice& notice_;
     RateLimiter reads_, writes_by_addr_, writes_by_player_;
+    ReplayCheck* check_;
 };

@@ -7,9 +7,16 @@
 #include "board_options.h"
 #include "http_server.h"
 #include "redis_store.h"
+#include "replay_check.h"
 #include "router.h"
 #include "sqlite_store.h"
 #include "static_files.h"
+
+namespace {
+constexpr std::size_t REPLAY_QUEUE = 4;
+// A release build checks a 150 s round in a fraction of a second; sanitizer builds take seconds.
+constexpr std::chrono::milliseconds REPLAY_DEADLINE{10000};
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -33,7 +40,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     VersionNotice notice(opt->version_file, opt->public_url);
-    BoardApi api(*store, notice, opt->rate_reads, opt->rate_writes);
+    // A few posts may wait for the checker; a flood is told to come back, and reads never wait.
+    std::optional<ReplayCheck> check;
+    if (opt->trust_scores)
+        std::cerr << "skrumble-board: --trust-scores: posted scores are stored without playing their replays back;"
+                     " anyone can post any score. For local tests and load benchmarks only.\n";
+    else
+        check.emplace(REPLAY_QUEUE, REPLAY_DEADLINE);
+    BoardApi api(*store, notice, opt->rate_reads, opt->rate_writes, check ? &*check : nullptr);
     Router router;
     router.add("/api/", [&api](const BoardRequest& req, const std::string& path) { return api.handle(req, path); });
     // The game's page at the same address, so it reaches its board without crossing origins.

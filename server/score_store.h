@@ -44,4 +44,18 @@ public:
     // Removes every row of the player; returns how many boards they were on.
     virtual long long erase(const std::string& player) = 0;
     virtual std::string describe() const = 0;
+    // Keeps the replay behind a posted score while that score is the player's best on the board
+    // (a lower post later leaves it), so a top score can be checked again. Deleting a player
+    // removes their replays too.
+    virtual void keep_replay(const ScoreEntry& e, const std::string& replay) {
+        (void)e;
+        (void)replay;
+        throw StoreError("this store keeps no replays");
+    }
+    // The kept replay of the player's best on the board; empty when there is none.
+    virtual std::string replay(const std::string& board, const std::string& player) {
+        (void)board;
+        (void)player;
+        return {};
+    }
 };

@@ -19,6 +19,8 @@ CREATE TABLE IF NOT EXISTS scores(
   PRIMARY KEY(board, player)) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS scores_rank ON scores(board, score DESC, reached);
 CREATE INDEX IF NOT EXISTS scores_player ON scores(player);
+CREATE TABLE IF NOT EXISTS replays(board TEXT NOT NULL, player TEXT NOT NULL, score INTEGER NOT NULL,
+  replay BLOB NOT NULL, PRIMARY KEY(board, player)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS boards(board TEXT PRIMARY KEY, players INTEGER NOT NULL) WITHOUT ROWID;
 CREATE TRIGGER IF NOT EXISTS scores_in AFTER INSERT ON scores BEGIN
   INSERT INTO boards(board, players) VALUES(new.board, 1)
@@ -195,6 +197,48 @@ void SqliteStore::post(const ScoreEntry& e) {
     give(std::move(c));
 }
 
+// A statement run once: texts bound from 1 on, and a blob at blob_at when it is not -1.
+int SqliteStore::one_off(Conn& c, const char* sql, std::initializer_list<std::string> texts, const std::string* blob,
+                         int blob_at, std::string* column0) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(c.db, sql, -1, &s, nullptr) != SQLITE_OK) c.fail("prepare");
+    int i = 1;
+    for (const std::string& t : texts) c.text(s, i++, t);
+    if (blob) sqlite3_bind_blob(s, blob_at, blob->data(), static_cast<int>(blob->size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW && column0) {
+        const void* p = sqlite3_column_blob(s, 0);
+        column0->assign(static_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+        rc = SQLITE_DONE;
+    }
+    sqlite3_finalize(s);
+    return rc;
+}
+
+void SqliteStore::keep_replay(const ScoreEntry& e, const std::string& replay) {
+    auto c = take();
+    std::unique_lock lock(write_mu_);
+    // Only a better score's replay replaces the kept one.
+    int rc = one_off(*c,
+                     "INSERT INTO replays(board, player, score, replay) VALUES(?1, ?2, ?3, ?4) "
+                     "ON CONFLICT(board, player) DO UPDATE SET score = excluded.score, replay = excluded.replay "
+                     "WHERE excluded.score > replays.score",
+                     {e.board, e.player, std::to_string(e.score)}, &replay, 4);
+    lock.unlock();
+    if (rc != SQLITE_DONE) c->fail("keep replay");
+    give(std::move(c));
+}
+
+std::string SqliteStore::replay(const std::string& board, const std::string& player) {
+    auto c = take();
+    std::string out;
+    int rc = one_off(*c, "SELECT replay FROM replays WHERE board = ?1 AND player = ?2", {board, player}, nullptr, -1,
+                     &out);
+    if (rc != SQLITE_DONE) c->fail("replay");
+    give(std::move(c));
+    return out;
+}
+
 BoardView SqliteStore::board(const std::string& board, const std::string& player, int limit) {
     auto c = take();
     BoardView v;
@@ -255,10 +299,11 @@ long long SqliteStore::erase(const std::string& player) {
     c->text(c->erase, 1, player);
     std::unique_lock lock(write_mu_);
     int rc = sqlite3_step(c->erase);
+    long long n = sqlite3_changes(c->db);
+    if (rc == SQLITE_DONE) rc = one_off(*c, "DELETE FROM replays WHERE player = ?1", {player}, nullptr, -1);
     lock.unlock();
     sqlite3_reset(c->erase);
     if (rc != SQLITE_DONE) c->fail("delete");
-    long long n = sqlite3_changes(c->db);
     give(std::move(c));
     return n;
 }

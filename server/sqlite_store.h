@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <condition_variable>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,6 +24,8 @@ public:
     BoardView board(const std::string& board, const std::string& player, int limit) override;
     long long erase(const std::string& player) override;
     std::string describe() const override;
+    void keep_replay(const ScoreEntry& e, const std::string& replay) override;
+    std::string replay(const std::string& board, const std::string& player) override;
 
     struct Conn;
 
@@ -31,6 +34,8 @@ private:
     std::unique_ptr<Conn> take();
     void give(std::unique_ptr<Conn> c);
     long long next_reached();
+    static int one_off(Conn& c, const char* sql, std::initializer_list<std::string> texts, const std::string* blob,
+                       int blob_at, std::string* column0 = nullptr);
     void checkpoints();
 
     std::string path_;

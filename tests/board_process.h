@@ -188,8 +188,10 @@ private:
 // A running skrumble-board; extra switches come after the listen address.
 class BoardService {
 public:
-    bool start(const std::vector<std::string>& extra) {
+    // Trusted unless told otherwise: most tests post made-up scores.
+    bool start(const std::vector<std::string>& extra, bool trusted = true) {
         std::vector<std::string> args = {SKRUMBLE_BOARD_BIN, "--listen", "127.0.0.1:0", "--threads", "4"};
+        if (trusted) args.push_back("--trust-scores");
         args.insert(args.end(), extra.begin(), extra.end());
         child_ = std::make_unique<Child>();
         if (!child_->start(args)) return false;

@@ -593,6 +593,7 @@ public:
     std::string lb_view_date;
     // The file bytes of the last recorded round's replay; a scored daily's post carries them.
     std::string lb_replay;
+    std::string lb_replay_date;
     UpdateNotice upd;
 
     std::string lb_random_code();

@@ -73,7 +73,10 @@ void Game::finish_round() {
     rounds_played += 1;
     aisles_played[aisle] = true;
     // Sealed before the score is posted, which carries it.
-    if (recorder) lb_replay = recorder->finish(*this);
+    if (recorder) {
+        lb_replay = recorder->finish(*this);
+        lb_replay_date = daily_run_date;
+    }
 
     if (daily) {
         result.daily = DailySummary{};

@@ -1,0 +1,162 @@
+// The service plays every posted daily back: only the score its replay gives goes on the board.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "base/base64.h"
+#include "board_process.h"
+#include "cli_run.h"
+#include "replay_check.h"
+#include "test_game.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+std::string utc_date(int days_from_today) {
+    using namespace std::chrono;
+    year_month_day d{floor<days>(system_clock::now()) + days(days_from_today)};
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
+                  static_cast<unsigned>(d.day()));
+    return buf;
+}
+
+// Today's daily, played by the autopilot and recorded: its replay and its total.
+struct Played {
+    std::string replay;
+    long long total = 0;
+};
+
+const Played& todays_daily() {
+    static const Played played = [] {
+        Played p;
+        ScratchDir home;
+        const std::string data = home.file("data");
+        CliResult first = run_cli("--headless --autopilot --seed 2 --fps 20 --data-dir '" + data + "'", home.path);
+        CliResult daily = run_cli("--headless --autopilot --seed 8 --fps 20 --mode daily --date " + utc_date(0) +
+                                      " --data-dir '" + data + "' --record '" + home.file("d.skr") + "'",
+                                  home.path);
+        if (first.status != 0 || daily.status != 0 || daily.lines.empty()) return p;
+        p.total = json::parse(daily.lines.back())["total"].get<long long>();
+        std::ifstream in(home.file("d.skr"), std::ios::binary);
+        p.replay.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return p;
+    }();
+    return played;
+}
+
+const std::string PLAYER = "00c0ffee00c0ffee";
+
+std::string body(long long score, const std::string& replay_text, int day = 0) {
+    json j = {{"game", "aisle-zindle-skrumble"}, {"board", "daily:" + utc_date(day)}, {"player", PLAYER},
+              {"name_code", "3-4-5"}, {"score", score}, {"version", SKRUMBLE_VERSION}};
+    if (!replay_text.empty()) j["replay"] = replay_text;
+    return j.dump();
+}
+}  // namespace
+
+class ReplayServiceTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(todays_daily().replay.empty()) << "the autopilot's daily was not recorded";
+        if (GetParam() == "redis") {
+            ASSERT_TRUE(redis_.start()) << "redis-server did not start";
+            store_ = {"--redis", "127.0.0.1:" + std::to_string(redis_.port())};
+        } else {
+            store_ = {"--db", dir_.file("board.db")};
+        }
+        store_.insert(store_.end(), {"--rate-limit-writes", "0", "--rate-limit-reads", "0"});
+        ASSERT_TRUE(service_.start(store_, false));
+    }
+    json board() {
+        HttpAnswer a = http_get(service_.port(),
+                                "/api/scores?game=aisle-zindle-skrumble&board=daily:" + utc_date(0) + "&limit=10");
+        EXPECT_EQ(a.status, 200) << a.body;
+        return a.json();
+    }
+    HttpAnswer replay_of(const std::string& player) {
+        return http_get(service_.port(), "/api/replays?game=aisle-zindle-skrumble&board=daily:" + utc_date(0) +
+                                             "&player=" + player);
+    }
+
+    ScratchDir dir_;
+    RedisServer redis_;
+    BoardService service_;
+    std::vector<std::string> store_;
+};
+
+TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
+    const Played& p = todays_daily();
+    const std::string real = base64_encode(p.replay);
+    std::string other_version = p.replay;
+    other_version[6] = static_cast<char>(other_version[6] ^ 1);  // a digit of the version text
+    struct Case {
+        const char* what;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"a made-up score with no replay", body(p.total, ""), 422},
+        {"the real replay, its score raised by one", body(p.total + 1, real), 422},
+        {"the real replay, its score lowered by one", body(p.total - 1, real), 422},
+        {"the real replay posted to yesterday's board", body(p.total, real, -1), 422},
+        {"bytes that are no replay", body(p.total, base64_encode("SKRP\x01 nothing much")), 422},
+        {"another version's replay", body(p.total, base64_encode(other_version)), 422},
+        {"a replay that is not base64", body(p.total, "not base64!"), 400},
+        {"a replay beyond any real round", body(p.total, std::string(ReplayCheck::MAX_REPLAY_TEXT + 4, 'A')), 400},
+    };
+    for (const Case& c : cases) {
+        HttpAnswer a = http_post(service_.port(), "/api/scores", c.body);
+        EXPECT_EQ(a.status, c.status) << c.what << ": " << a.body;
+        EXPECT_TRUE(a.json().contains("error")) << c.what;
+    }
+    EXPECT_EQ(board()["total"], 0);
+    EXPECT_EQ(replay_of(PLAYER).status, 404);
+
+    HttpAnswer ok = http_post(service_.port(), "/api/scores", body(p.total, real));
+    ASSERT_EQ(ok.status, 200) << ok.body;
+    json b = board();
+    ASSERT_EQ(b["total"], 1);
+    EXPECT_EQ(b["top"][0]["score"], p.total);
+    HttpAnswer kept = replay_of(PLAYER);
+    ASSERT_EQ(kept.status, 200) << kept.body;
+    EXPECT_EQ(kept.json()["replay"], real);
+
+    // Deleting the player takes the replay with the scores.
+    ASSERT_EQ(http_post(service_.port(), "/api/scores/delete",
+                        json{{"game", "aisle-zindle-skrumble"}, {"player", PLAYER}}.dump())
+                  .status,
+              200);
+    EXPECT_EQ(replay_of(PLAYER).status, 404);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReplayServiceTest, ::testing::Values("sqlite", "redis"),
+                         [](const auto& info) { return info.param; });
+
+// More posts than the queue holds: the ones that find it full are told to come back, the rest
+// are checked; nothing waits past its deadline.
+TEST(ReplayCheckQueue, AFloodIsToldToComeBackLater) {
+    const Played& p = todays_daily();
+    ASSERT_FALSE(p.replay.empty());
+    ReplayCheck check(1, std::chrono::seconds(60));
+    std::vector<ReplayCheck::Verdict> got(6);
+    std::vector<std::thread> posts;
+    for (auto& v : got) posts.emplace_back([&] { v = check.check(p.replay, utc_date(0), p.total); });
+    for (auto& t : posts) t.join();
+    int ok = 0, busy = 0;
+    for (const auto& v : got) {
+        ok += v.status == 200;
+        busy += v.status == 503;
+    }
+    EXPECT_GE(ok, 1);
+    EXPECT_GE(busy, 1);
+    EXPECT_EQ(ok + busy, 6);
+
+    // A deadline too short for a whole round: 503, never a verdict on half a round.
+    ReplayCheck hurried(4, std::chrono::milliseconds(1));
+    EXPECT_EQ(hurried.check(p.replay, utc_date(0), p.total).status, 503);
+}
