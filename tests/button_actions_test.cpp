@@ -130,13 +130,13 @@ TEST(ButtonActions, QuittingADailyFromPauseGivesThePerkBack) {
     g.perk = "sprinter";
     g.activate("daily");
     ASSERT_TRUE(g.daily);
-    EXPECT_EQ(g.perk, "");
+    EXPECT_EQ(g.perk_in_play(), "");
     g.activate("go");
     g.activate("pause");
     ASSERT_EQ(g.screen, "paused");
     g.activate("quit");
     EXPECT_EQ(g.screen, "title");
-    EXPECT_EQ(g.perk, "sprinter");
+    EXPECT_EQ(g.perk_in_play(), "sprinter");
     EXPECT_FALSE(g.daily);
 }
 

@@ -113,7 +113,8 @@ TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     g.activate("daily");
     EXPECT_EQ(g.screen, "intro");
     EXPECT_TRUE(g.daily_scored);
-    EXPECT_EQ(g.perk, "") << "perks are off in the daily";
+    EXPECT_EQ(g.perk_in_play(), "") << "perks are off in the daily";
+    EXPECT_EQ(g.perk, "quiet") << "and stay equipped";
     // The day's aisle is played even though this player has not unlocked it.
     EXPECT_EQ(g.aisle, "checkout");
     EXPECT_FALSE(g.aisle_open(g.aisle_def("checkout")));

@@ -176,5 +176,5 @@ TEST(Determinism, DailyStoreIsPinned) {
     auto j = nlohmann::json::parse(r.lines[0]);
     EXPECT_EQ(j["aisle"], "produce");
     EXPECT_EQ(j["twist"], "bananas");
-    EXPECT_EQ(j["setup"], "1595e1dc39c0a56f");
+    EXPECT_EQ(j["setup"], "128dad7c2b16fcfd");
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "content/aisles.h"
 #include "content/goals.h"
+#include "content/items.h"
+#include "content/twists.h"
 #include "test_game.h"
 
 namespace {
@@ -63,24 +66,49 @@ TEST(Goals, ThemedAislesLeadWithTwoOfTheirOwn) {
         }
 }
 
-TEST(Goals, NeverOffersAGoalForAKindTheStoreDoesNotStock) {
-    for (const char* aisle : {"zindle", "frozen", "produce", "checkout"})
-        for (uint64_t seed = 1; seed <= 12; ++seed) {
-            TestRig rig(seed);
-            rig.g().goals_done = {"peekaboo"};
-            Game& g = rig.free_round(aisle);
-            std::set<std::string> kinds;
-            for (const Item& it : g.items) kinds.insert(it.kind);
-            for (const Goal& goal : g.goals) {
-                std::string ev(goal.g.ev);
-                for (const char* prefix : {"k_", "eat_", "splat_", "bowl_"}) {
-                    if (ev.starts_with(prefix)) {
-                        EXPECT_TRUE(kinds.count(ev.substr(std::string(prefix).size())))
-                            << aisle << " offered " << goal.g.id;
-                    }
+// Whether the store as built holds what the goal needs: the kind its event names, flour for flour
+// clouds, candy (or any snack on a free-samples day) for a second sugar rush.
+bool store_can_complete(const Game& g, const GoalDef& goal) {
+    std::set<std::string> kinds;
+    bool edible = false;
+    for (const Item& it : g.items) {
+        kinds.insert(it.kind);
+        edible = edible || item_def(it.kind).edible > 0;
+    }
+    const std::string ev(goal.ev);
+    for (const char* prefix : {"k_", "eat_", "splat_", "bowl_"})
+        if (ev.starts_with(prefix)) return kinds.count(ev.substr(std::string(prefix).size())) > 0;
+    if (ev == "flour") return kinds.count("flour") > 0;
+    if (ev == "eat") return edible;
+    if (ev == "sugar2") return g.twist == "sugar" ? edible : kinds.count("candy") > 0;
+    return true;
+}
+
+TEST(Goals, OnlyGoalsTheStoreCanCompleteAreOffered) {
+    std::vector<std::string> twists = {""};
+    for (const TwistDef& t : TWISTS) twists.emplace_back(t.id);
+    TestRig rig;
+    Game& g = rig.g();
+    g.goals_done = {"peekaboo"};
+    g.rounds_played = 5;
+    for (const AisleDef& a : aisles())
+        for (const std::string& twist : twists)
+            for (uint64_t seed = 1; seed <= 30; ++seed) {
+                SCOPED_TRACE(std::string(a.id) + " twist '" + twist + "' seed " + std::to_string(seed));
+                g.rng.reseed(seed);
+                g.aisle = std::string(a.id);
+                g.party = PartyState{};
+                if (!twist.empty()) {
+                    // A party round is how a free player meets a twist.
+                    g.party.players = 2;
+                    g.party.aisle = g.aisle;
+                    g.party.seed = seed;
+                    g.party.twist = twist;
                 }
+                g.start_round();
+                ASSERT_EQ(g.goals.size(), 3u);
+                for (const Goal& goal : g.goals) EXPECT_TRUE(store_can_complete(g, goal.g)) << goal.g.id;
             }
-        }
 }
 
 TEST(Goals, AGoalCompletesExactlyOnce) {

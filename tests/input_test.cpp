@@ -202,8 +202,7 @@ TEST(Back, EveryScreen) {
             g.joy_idx = 4;
             g.lb_back = "settings";
             g.daily = true;
-            g.perk = "";
-            g.saved_perk = "sticky";
+            g.perk = "sticky";
             g.party.players = 3;
             g.run.legs = {"zindle", "frozen", "checkout"};
             if (by_key) key(g, Key::Escape);
@@ -215,20 +214,17 @@ TEST(Back, EveryScreen) {
             }
             bool home = r.want == "title";
             EXPECT_EQ(g.daily, !home) << r.screen;
-            EXPECT_EQ(g.perk, home ? "sticky" : "") << r.screen;
+            EXPECT_EQ(g.perk, "sticky") << r.screen;
+            EXPECT_EQ(g.perk_in_play(), home ? "sticky" : "") << r.screen;
             EXPECT_EQ(g.party.empty(), home) << r.screen;
             EXPECT_EQ(g.run.empty(), home) << r.screen;
         }
     }
-    // The perk comes back only from a daily round.
+    // Back on the title quits.
     TestRig rig;
     Game& g = rig.g();
     g.screen = "shop";
-    g.perk = "zoom";
-    g.saved_perk = "sticky";
     g.back();
-    EXPECT_EQ(g.perk, "zoom");
-    // Back on the title quits.
     g.back();
     EXPECT_TRUE(rig.device.quit);
 }

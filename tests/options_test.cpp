@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "app/options.h"
+#include "base/calendar.h"
 
 TEST(Options, GoodSwitchesParse) {
     std::string err;
@@ -36,7 +38,7 @@ TEST(Options, BadInputIsRefusedWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},          {"--seed"},         {"--seed", "x"},      {"--seed", "-1"},
         {"--fps", "0"},       {"--rounds", "0"},  {"--aisle", "moon"},  {"--size", "12"},
-        {"--date", "2026-13-01"}, {"--at", "soon"}, {"--capture", "title"},
+        {"--date", "2026-13-01"}, {"--date", "2027-02-30"}, {"--at", "soon"}, {"--capture", "title"},
         {"--mode", "shop"},   {"--mode", "party", "--players", "5"}, {"--players", "3"},
     };
     for (const auto& args : bad) {
@@ -67,4 +69,17 @@ TEST(Options, WindowWithoutADisplayPointsToHeadless) {
         std::fclose(f);
     }
     EXPECT_NE(text.find("--headless"), std::string::npos) << text;
+}
+
+TEST(Options, DatesAreDaysTheCalendarHas) {
+    const std::pair<const char*, bool> rows[] = {
+        {"2026-12-31", true},  {"2024-02-29", true},  {"2000-02-29", true},  {"2027-02-28", true},
+        {"2027-02-30", false}, {"2026-02-29", false}, {"1900-02-29", false}, {"2026-04-31", false},
+        {"2026-00-10", false}, {"2026-01-00", false}, {"2026-1-01", false},  {"2026-01-0a", false},
+    };
+    for (const auto& [date, ok] : rows) {
+        EXPECT_EQ(is_calendar_date(date), ok) << date;
+        std::string err;
+        EXPECT_EQ(parse_options({"--date", date}, err).has_value(), ok) << date << ": " << err;
+    }
 }

@@ -79,25 +79,34 @@ TEST(Perks, StickyFingersChewTwiceAsLongAndLookGuiltyMeanwhile) {
     EXPECT_FALSE(g.innocent());
 }
 
-TEST(Perks, SetAsideForDailyAndPartyRoundsAndBackAfter) {
+// Daily and party rounds play without the perk, and the equipped choice is never cleared: a save
+// written mid-round (a late leaderboard reply does that) keeps it, so a crash then loses nothing.
+TEST(Perks, OffInDailyAndPartyRoundsWhileTheSaveKeepsIt) {
     for (const char* mode : {"daily", "party"}) {
         SCOPED_TRACE(mode);
-        TestRig rig;
-        Game& g = rig.g();
-        g.rounds_played = 3;
-        g.owned = {"lungs"};
-        g.perk = "lungs";
-        if (std::string(mode) == "daily") {
-            g.activate("daily");
-        } else {
-            g.activate("party_2");
-            g.activate("party_go");
+        ScratchDir dir;
+        {
+            TestRig rig(1, dir.path);
+            Game& g = rig.g();
+            g.rounds_played = 3;
+            g.owned = {"lungs"};
+            g.perk = "lungs";
+            if (std::string(mode) == "daily") {
+                g.activate("daily");
+            } else {
+                g.activate("party_2");
+                g.activate("party_go");
+            }
+            EXPECT_EQ(g.perk_in_play(), "");
+            EXPECT_FLOAT_EQ(g.scream_r(), 250.0f);
+            g.save_game();
+            TestRig crashed(1, dir.path);
+            EXPECT_EQ(crashed.g().perk, "lungs");
+            EXPECT_EQ(crashed.g().perk_in_play(), "lungs");
+            g.screen = "play";
+            g.end_round("checkout");
+            g.finish_round();
+            EXPECT_EQ(g.perk, "lungs");
         }
-        EXPECT_EQ(g.perk, "");
-        EXPECT_FLOAT_EQ(g.scream_r(), 250.0f);
-        g.screen = "play";
-        g.end_round("checkout");
-        g.finish_round();
-        EXPECT_EQ(g.perk, "lungs");
     }
 }

@@ -12,6 +12,7 @@ public:
         Vec2 pos;  // in the frame it was drawn in
         float size;
         Color col;
+        float outline = 0.0f;
     };
     struct Poly {
         Rect bounds;
@@ -33,8 +34,8 @@ public:
         polys.push_back({{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, c});
     }
     void push(Vec2 o, float a, float, float) override { pushes.push_back({o, a}); }
-    void text(const std::string& s, Vec2 pos, float size, Color fill, TextAlign, float, Color) override {
-        texts.push_back({s, pos, size, fill});
+    void text(const std::string& s, Vec2 pos, float size, Color fill, TextAlign, float outline, Color) override {
+        texts.push_back({s, pos, size, fill, outline});
     }
     float text_wrapped(const std::string& s, Vec2 pos, float, float size, Color fill, TextAlign, float, Color,
                        float gap) override {

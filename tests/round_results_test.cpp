@@ -135,7 +135,7 @@ TEST(RoundResults, DailyAndPartyHandOffs) {
     g.daily_scored = false;
     g.daily_score = 8000;
     g.daily_run_date = "2026-12-30";
-    g.saved_perk = "noodle";
+    g.perk = "noodle";
     g.finish_round();
     EXPECT_TRUE(g.result.daily.present);
     EXPECT_FALSE(g.result.daily.scored);
@@ -144,7 +144,6 @@ TEST(RoundResults, DailyAndPartyHandOffs) {
     EXPECT_EQ(g.perk, "noodle");
 
     g.daily = false;
-    g.perk.clear();
     g.party.players = 3;
     g.party.turn = 1;
     g.party.scores = {4000};

@@ -3,10 +3,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "content/aisles.h"
 #include "platform/toml_salvage.h"
 #include "test_game.h"
 
@@ -57,7 +59,7 @@ TEST(SaveFile, EverySavedFieldComesBack) {
         g.daily_best = 12000;
         g.streak = 4;
         g.streak_best = 9;
-        g.synergies_found = {"Sticky Fingers"};
+        g.synergies_found = {"Slip 'N Slide"};
         g.cb_on = g.calm_on = g.thumb_on = g.big_text = g.lefty = true;
         g.shake_on = g.sound_on = g.haptics_on = false;
         g.online_on = true;
@@ -88,7 +90,7 @@ TEST(SaveFile, EverySavedFieldComesBack) {
     EXPECT_EQ(g.daily_best, 12000);
     EXPECT_EQ(g.streak, 4);
     EXPECT_EQ(g.streak_best, 9);
-    EXPECT_EQ(g.synergies_found.count("Sticky Fingers"), 1u);
+    EXPECT_EQ(g.synergies_found.count("Slip 'N Slide"), 1u);
     EXPECT_TRUE(g.cb_on && g.calm_on && g.thumb_on && g.big_text && g.lefty && g.online_on);
     EXPECT_FALSE(g.shake_on || g.sound_on || g.haptics_on);
     EXPECT_EQ(g.lb_player, "00ff00ff00ff00ff");
@@ -221,15 +223,15 @@ TEST(SaveFile, ValuesOfTheWrongTypeAreConverted) {
     EXPECT_EQ(g.rounds_played, 7);
     EXPECT_EQ(g.goals_done, (std::set<std::string>{"snack", "5", "true"}));
     EXPECT_EQ(g.stars_ever, 1);
-    // An aisle that does not exist counts as open and stays selected.
-    EXPECT_EQ(g.aisle, "5");
+    // An aisle that does not exist is the first aisle, as it plays.
+    EXPECT_EQ(g.aisle, "zindle");
     EXPECT_EQ(g.aisle_best, (std::map<std::string, int>{{"zindle", 800}}));
     EXPECT_EQ(g.aisles_played, (std::map<std::string, bool>{{"zindle", true}}));
     EXPECT_EQ(g.badges.at("caught"), "2026-12-01");
     EXPECT_FALSE(g.sound_on);
     EXPECT_TRUE(g.calm_on);
     EXPECT_TRUE(g.shake_on);
-    EXPECT_EQ(g.lb_player, "1234");
+    EXPECT_EQ(g.lb_player, "") << "a player id of the wrong form";
 }
 
 TEST(SaveFile, MissingKeysTakeDefaultsAndRepairs) {
@@ -332,7 +334,7 @@ TEST(SaveFile, OneBadByteWithNoBackupCostsAtMostItsOwnKey) {
         g.badges = {{"caught", "2026-12-01"}};
         g.daily_date = "2026-12-29";
         g.streak = 4;
-        g.synergies_found = {"Sticky Fingers"};
+        g.synergies_found = {"Slip 'N Slide"};
         g.cb_on = g.lefty = true;
         g.sound_on = false;
         g.online_on = true;
@@ -434,4 +436,72 @@ TEST(SaveFile, SalvageJoinsValuesAcrossLinesAndStopsAtOnesNoLineCanMend) {
         {"a list that never closes", "[a]\nx = [\n\"p\",\n\"q\"\n[b]\ny = 2\n", "[a]\n\n[b]\ny = 2\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(TomlConfigStore::to_toml(salvage_toml(c.text)), c.kept) << c.what;
+}
+
+// Hand-edited or damaged values load as values the game can live with; the rest of the file loads.
+TEST(SaveFile, OutOfRangeValuesLoadAsOnesTheGameCanLiveWith) {
+    struct Row {
+        const char* what;
+        const char* progress;  // more lines of [progress]
+        const char* others;    // whole sections
+        std::function<void(Game&)> check;
+    };
+    const Row rows[] = {
+        {"negative stars", "stars_ever = -5\n", "",
+         [](Game& g) {
+             EXPECT_EQ(g.stars_ever, 0);
+             EXPECT_TRUE(g.aisle_open(aisles().front()));
+         }},
+        {"negative streak", "", "[daily]\nstreak = -40\nstreak_best = -3\n",
+         [](Game& g) {
+             EXPECT_EQ(g.streak, 0);
+             EXPECT_EQ(g.streak_best, 0);
+         }},
+        {"huge streak", "", "[daily]\ndate = \"2026-12-29\"\nstreak = 100000000\n",
+         [](Game& g) {
+             const int before = g.stickers;
+             const DailySummary s = g.finish_daily(5000, "2026-12-30");
+             EXPECT_GE(s.bonus, 50);
+             EXPECT_LE(s.bonus, 1000);
+             EXPECT_EQ(g.stickers, before + s.bonus);
+         }},
+        {"unknown aisle", "aisle = \"bogus\"\n", "",
+         [](Game& g) { EXPECT_EQ(g.aisle, "zindle"); }},
+        {"upper-case player id", "", "[online]\non = true\nplayer = \"0123456789ABCDEF\"\n",
+         [](Game& g) {
+             EXPECT_TRUE(g.online_on);
+             EXPECT_NE(g.lb_player, "0123456789ABCDEF");
+             EXPECT_EQ(g.lb_player.size(), 16u) << "a fresh identity, since the board is on";
+         }},
+        {"player id off the board", "", "[online]\non = false\nplayer = \"not-an-id\"\n",
+         [](Game& g) { EXPECT_EQ(g.lb_player, ""); }},
+        {"unknown synergy", "synergies = [\"Natural Disaster\", \"x\", \"y\", \"z\", \"w\"]\n", "",
+         [](Game& g) { EXPECT_EQ(g.synergies_found, std::set<std::string>{"Natural Disaster"}); }},
+        {"perk worn as outfit", "", "[shop]\nowned = [\"lungs\", \"bib\"]\noutfit = \"lungs\"\nperk = \"bib\"\n",
+         [](Game& g) {
+             EXPECT_EQ(g.outfit, "");
+             EXPECT_EQ(g.perk, "");
+             EXPECT_EQ(g.owned.size(), 2u);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ScratchDir dir;
+        write_text(dir.file("save.cfg"), std::string("[progress]\nrounds = 4\nstickers = 300\n") + r.progress +
+                                             "[meta]\nversion = 2\n" + r.others);
+        TestRig rig(1, dir.path);
+        EXPECT_EQ(rig.g().rounds_played, 4) << "the rest of the file loads";
+        r.check(rig.g());
+    }
+}
+
+TEST(SaveFile, NegativeStarsStillPlayAFreeRoundInTheFirstAisle) {
+    ScratchDir dir;
+    write_text(dir.file("save.cfg"), "[progress]\nrounds = 4\nstars_ever = -5\naisle = \"bogus\"\n");
+    TestRig rig(1, dir.path);
+    Game& g = rig.g();
+    g.activate("play");
+    g.activate("aisle:zindle");
+    EXPECT_EQ(g.screen, "intro");
+    EXPECT_EQ(g.aisle, "zindle");
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "content/palette.h"
 #include "content/perks.h"
+#include "atlas/bounds_canvas.h"
+#include "crude/kit.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 
@@ -201,4 +205,83 @@ TEST(Shop, NextUnlockIsTheCheapestLeftToBuy) {
         if (o.streak == 0) g.owned.insert(std::string(o.id));
     for (const ShopItem& p : PERKS) g.owned.insert(std::string(p.id));
     EXPECT_TRUE(g.next_unlock().id.empty()) << "the golden dummy is never on offer";
+}
+
+// Every card on the perks page keeps its description's last line, descenders and all, clear of
+// the status line's tallest letters, at the default view.
+TEST(ShopCards, DescriptionsClearTheStatusLine) {
+    // Advances near the game font's, so names and descriptions wrap as they do on screen.
+    struct FontLike : RecordingCanvas {
+        float measure(const std::string& s, float size) override { return static_cast<float>(s.size()) * size * 0.45f; }
+    };
+    TestRig rig;
+    Game& g = rig.g();
+    FontLike rec;
+    g.pf.canvas = &rec;
+    g.owned = {"lungs"};
+    g.activate("shop");
+    g.activate("tab_perks");
+    g.draw();
+    const std::vector<std::string> st = statuses(rec);
+    ASSERT_EQ(st.size(), PERKS.size());
+    int three_lines = 0;
+    for (std::size_t i = 0; i < rec.texts.size(); ++i) {
+        const auto& s = rec.texts[i];
+        if (std::find(st.begin(), st.end(), s.s) == st.end()) continue;
+        std::size_t first = i;
+        while (first > 0 && rec.texts[first - 1].col == WHITE && rec.texts[first - 1].size < s.size) --first;
+        ASSERT_LT(first, i) << "no description above " << s.s;
+        const auto& last = rec.texts[i - 1];
+        three_lines += i - first == 3;
+        EXPECT_LE(i - first, 3u);
+        EXPECT_LT(last.pos.y + 0.28f * last.size, s.pos.y - 0.72f * s.size) << last.s << " over " << s.s;
+    }
+    EXPECT_GT(three_lines, 0) << "the page should hold a description long enough to need three lines";
+}
+
+namespace {
+// Reaches of everything drawn since the last picture box, in view units.
+struct VeilCheck : BoundsCanvas {
+    std::vector<Rect> veils, reached;
+    bool box_outline = false;  // the picture box's own outline comes next, and is no part of the figure
+    using BoundsCanvas::fill_poly;
+    using BoundsCanvas::polyline;
+    void fill_poly(const Vec2* p, int n, Color c) override {
+        box_outline = c == crude::mix(BG, 0.4f, PANEL);
+        if (box_outline) min_x = min_y = 1e9f, max_x = max_y = -1e9f;
+        else BoundsCanvas::fill_poly(p, n, c);
+    }
+    void polyline(const Vec2* p, int n, float w, Color c, bool closed) override {
+        if (!std::exchange(box_outline, false)) BoundsCanvas::polyline(p, n, w, c, closed);
+    }
+    void rect(Rect r, Color c) override {
+        if (c == crude::at(INK, 0.72f)) {
+            veils.push_back(r);
+            reached.push_back({min_x, min_y, max_x - min_x, max_y - min_y});
+        }
+        BoundsCanvas::rect(r, c);
+    }
+};
+}  // namespace
+
+TEST(ShopCards, TheVeilHidesAllOfAnOutfitNotOwned) {
+    TestRig rig;
+    Game& g = rig.g();
+    VeilCheck cv;
+    g.pf.canvas = &cv;
+    g.activate("shop");
+    for (int page = 0; page < g.shop_pages(); ++page) {
+        g.shop_page = page;
+        cv.veils.clear();
+        cv.reached.clear();
+        g.draw();
+        ASSERT_FALSE(cv.veils.empty());
+        for (std::size_t i = 0; i < cv.veils.size(); ++i) {
+            const Rect v = cv.veils[i], r = cv.reached[i];
+            EXPECT_LE(v.y, r.y) << "page " << page << " card " << i;
+            EXPECT_LE(v.x, r.x);
+            EXPECT_GE(v.right(), r.right());
+            EXPECT_GE(v.bottom(), r.bottom());
+        }
+    }
 }

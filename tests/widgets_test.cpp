@@ -72,10 +72,25 @@ TEST(Widgets, WobblyWordShrinksToFitAndStandsStillWhenCalm) {
         g.t = 1.7f;
         float end = g.wobbly_word(c.word, 44, 500, c.size, WHITE, 4);
         const std::string w(c.word);
-        ASSERT_EQ(rec.texts.size(), w.size());
-        for (std::size_t i = 0; i < w.size(); ++i) {
-            EXPECT_EQ(rec.texts[i].s, w.substr(i, 1));
-            EXPECT_FLOAT_EQ(rec.texts[i].size, c.drawn);
+        // Every letter's outline first, then every fill, each fill in its outline's frame: a later
+        // outline over an earlier fill would eat into the letter.
+        const std::size_t n = w.size();
+        ASSERT_EQ(rec.texts.size(), 2 * n);
+        ASSERT_EQ(rec.pushes.size(), 2 * n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& ink = rec.texts[i];
+            const auto& fill = rec.texts[n + i];
+            EXPECT_EQ(ink.s, w.substr(i, 1));
+            EXPECT_EQ(fill.s, w.substr(i, 1));
+            EXPECT_FLOAT_EQ(ink.size, c.drawn);
+            EXPECT_FLOAT_EQ(fill.size, c.drawn);
+            EXPECT_GT(ink.outline, 0.0f);
+            EXPECT_EQ(ink.col.a, 0.0f);
+            EXPECT_EQ(fill.outline, 0.0f);
+            EXPECT_EQ(fill.col, WHITE);
+            EXPECT_EQ(rec.pushes[i].origin.x, rec.pushes[n + i].origin.x);
+            EXPECT_EQ(rec.pushes[i].origin.y, rec.pushes[n + i].origin.y);
+            EXPECT_EQ(rec.pushes[i].angle, rec.pushes[n + i].angle);
         }
         EXPECT_FLOAT_EQ(end, 44 + w.size() * c.drawn * 2 / 3);
         bool moving = false;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "base/calendar.h"
+
 namespace {
 template <class T>
 bool parse_number(const std::string& s, T& out) {
@@ -11,14 +13,6 @@ bool parse_number(const std::string& s, T& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-bool valid_date(const std::string& s) {
-    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
-    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (s[static_cast<std::size_t>(i)] < '0' || s[static_cast<std::size_t>(i)] > '9') return false;
-    int m = (s[5] - '0') * 10 + (s[6] - '0');
-    int d = (s[8] - '0') * 10 + (s[9] - '0');
-    return m >= 1 && m <= 12 && d >= 1 && d <= 31;
-}
 }  // namespace
 
 const char* usage_text() {
@@ -106,7 +100,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             }
         } else if (a == "--date") {
             if (!value(v)) return std::nullopt;
-            if (!valid_date(v)) { error = "--date takes YYYY-MM-DD"; return std::nullopt; }
+            if (!is_calendar_date(v)) { error = "--date takes a calendar date, YYYY-MM-DD"; return std::nullopt; }
             o.date = v;
         } else if (a == "--aisle") {
             if (!value(v)) return std::nullopt;

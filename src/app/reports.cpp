@@ -72,8 +72,7 @@ std::string round_report(const Game& g) {
     if (!g.run.empty() && !g.run.done.empty()) j["leg"] = g.run.done.size() - 1;
     j["setup"] = g.setup_text();
     j["outfit"] = g.outfit;
-    // Daily and party rounds are played without the perk, which is back on once they finish.
-    j["perk"] = g.fair() ? std::string() : g.perk;
+    j["perk"] = std::string(g.perk_in_play());
     j["badges"] = g.result.badges;
     if (g.save_exists()) {
         j["rounds_played"] = g.rounds_played;

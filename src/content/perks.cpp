@@ -21,3 +21,9 @@ bool is_outfit(std::string_view id) {
         if (o.id == id) return true;
     return false;
 }
+
+bool is_perk(std::string_view id) {
+    for (const ShopItem& p : PERKS)
+        if (p.id == id) return true;
+    return false;
+}

@@ -44,3 +44,9 @@ const BoostDef& boost_row(std::string_view id) {
         if (b.id == id) return b;
     return none;
 }
+
+bool is_synergy(std::string_view name) {
+    for (const SynergyDef& s : SYNERGIES)
+        if (s.name == name) return true;
+    return false;
+}

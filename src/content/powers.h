@@ -33,6 +33,8 @@ extern const std::array<BoostDef, 8> BOOSTS;
 // The offer's subtitle, chosen by the combo modulo 4.
 extern const std::array<std::string_view, 4> PICK_TITLES;
 extern const std::array<SynergyDef, 5> SYNERGIES;
+// Whether a synergy of SYNERGIES has that name.
+bool is_synergy(std::string_view name);
 
 // Prizes on the floor.
 inline constexpr float PRIZE_CD = 14.0f;     // after a cleared section drops one

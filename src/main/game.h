@@ -132,6 +132,12 @@ public:
     bool aisle_open(const AisleDef& a) const;
     // A daily or party round: perks off, no tutorial, no Dad.
     bool fair() const;
+    // What the shelves of this aisle hold, the twist included: the kind of a slot, and every kind the
+    // store stocks, end displays too. Set-up draws nothing for either.
+    std::string_view shelf_kind(int stock, int fi, int si) const;
+    std::set<std::string_view> stocked_kinds() const;
+    // The perk the round plays with: the equipped one, none in a fair round. The saved choice stays put.
+    std::string_view perk_in_play() const;
     // The mode of the current round as reports name it: free, tutorial, daily, party, trip or finale.
     std::string round_mode() const;
 
@@ -457,7 +463,6 @@ public:
     std::map<std::string, bool> aisles_played;
     bool daily = false;
     std::string perk;
-    std::string saved_perk;
     TripRun run;
     PartyState party;
     bool finale = false;

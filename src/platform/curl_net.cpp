@@ -76,6 +76,12 @@ int CurlNet::request(const std::string& method, const std::string& url, const st
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &c);
     curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method == "GET" || method == "POST" ? nullptr : method.c_str());
+    // libcurl sends a request again when a kept-alive connection dies before the reply; a post or a
+    // deletion must go out once, so those take a connection of their own that nothing reuses.
+    if (method != "GET") {
+        curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+    }
     if (method == "POST" || !c.body.empty()) {
         c.headers = curl_slist_append(nullptr, "Content-Type: application/json");
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, c.headers);

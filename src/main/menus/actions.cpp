@@ -41,7 +41,6 @@ const std::map<std::string, Action>& plain_actions() {
         {"daily",
          [](Game& g) {
              if (g.rounds_played == 0) return g.refuse(FIRST_ROUND_FIRST);
-             g.saved_perk = g.perk;
              g.start_daily();
          }},
         {"badges",

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "atlas/bounds_canvas.h"
 #include "base/commas.h"
 #include "content/perks.h"
 #include "crude/art.h"
@@ -19,6 +20,12 @@ constexpr float CARDS_TOP = 328.0f;
 constexpr float GAP = 14.0f;
 constexpr int ROWS = SHOP_PER_PAGE / 2;
 constexpr Color PALE_RED = hex(0xff9a9a);
+// The font's reach above and below the baseline, as shares of the size, and the cards' text outline.
+constexpr float CARD_ASCENT = 0.72f;
+constexpr float CARD_DESCENT = 0.31f;
+constexpr float DESC_STEP = 1.1f;
+constexpr float CARD_TEXT_OUTLINE = 4.0f;
+constexpr float MIN_DESC_SIZE = 12.0f;
 
 // The perks' pictures, centred on c in a square of side s.
 void perk_icon(Canvas& cv, std::string_view id, Vec2 c, float s, float t) {
@@ -27,7 +34,7 @@ void perk_icon(Canvas& cv, std::string_view id, Vec2 c, float s, float t) {
         crude::blob(cv, c, 34 * k, RED, 4, 300);
         crude::text(cv, {c.x - 40 * k, c.y + 9 * k}, "WAAH", 26 * k, WHITE, 80 * k, 5);
     } else if (id == "sticky") {
-        CanvasFrame f(cv, c + Vec2{0, 8 * k}, 0.0f, 2.0f * k * 1.3f, 2.0f * k * 1.3f);
+        CanvasFrame f(cv, c + Vec2{0, 8 * k}, 0.0f, 2.0f * k, 2.0f * k);
         crude::item(cv, "cookies", 301);
     } else if (id == "fibre") {
         crude::blob(cv, c + Vec2{-4 * k, 6 * k}, 30 * k, BROWN, 4, 302);
@@ -41,6 +48,14 @@ void perk_icon(Canvas& cv, std::string_view id, Vec2 c, float s, float t) {
         cv.polyline(p, 13 * k, INK, false);
         cv.polyline(p, 7 * k, YELLOW, false);
     }
+}
+
+void dressed_toddler(Canvas& cv, const std::string& id, Vec2 feet, float k) {
+    CanvasFrame f(cv, feet, 0.0f, k, k);
+    crude::shadow(cv, 20);
+    crude::outfit_back(cv, id, 0.0f);
+    crude::toddler(cv, 0.0f, 20.0f, false, false, {0.5f, 0.2f});
+    crude::outfit_front(cv, id, 0.0f, false);
 }
 
 struct Status {
@@ -72,25 +87,30 @@ void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
     const float ps = std::min(rr.h - 2 * pad, 0.36f * rr.w);
     const Rect pic{rr.x + pad, rr.y + (rr.h - ps) / 2, ps, ps};
     crude::box(cv, pic, crude::mix(BG, 0.4f, PANEL), 2.5f, salt + 3);
+    Rect veil = pic;
     if (outfits) {
         const float k = ps / 118.0f;
-        CanvasFrame f(cv, {pic.x + ps / 2, pic.y + ps - 5 * k}, 0.0f, k, k);
-        crude::shadow(cv, 20);
-        crude::outfit_back(cv, id, 0.0f);
-        crude::toddler(cv, 0.0f, 20.0f, false, false, {0.5f, 0.2f});
-        crude::outfit_front(cv, id, 0.0f, false);
+        const Vec2 feet{pic.x + ps / 2, pic.y + ps - 5 * k};
+        dressed_toddler(cv, id, feet, k);
+        // Tall hats reach above the picture; the veil covers them too, or they would give it away.
+        if (!g.owned.count(id)) {
+            BoundsCanvas b;
+            dressed_toddler(b, id, feet, k);
+            veil = veil.united({b.min_x, b.min_y, b.max_x - b.min_x, b.max_y - b.min_y});
+        }
     } else {
         perk_icon(cv, id, pic.centre(), ps, g.t);
     }
     if (!g.owned.count(id)) {
-        cv.rect(pic, crude::at(INK, 0.72f));
+        cv.rect(veil, crude::at(INK, 0.72f));
         cv.text("?", {pic.x + ps / 2, pic.y + ps * 0.78f}, ps * 0.8f, GREY, TextAlign::Centre, 7, INK);
     }
 
     const float tx = pic.x + ps + 10;
     const float tw = rr.x + rr.w - pad - tx;
     const float ns = std::min(25.0f, rr.h * 0.19f);
-    const float ds = std::min(19.0f, rr.h * 0.145f);
+    const float status_size = std::min(19.0f, rr.h * 0.145f) + 1;
+    const float status_base = rr.y + rr.h - pad - 2;
     std::vector<std::string> name = crude::wrap(cv, std::string(x.name), tw, ns);
     if (name.size() > 2) name.resize(2);
     float y = rr.y + pad + ns * 0.9f;
@@ -98,15 +118,28 @@ void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
         cv.text(line, {tx, y}, ns, YELLOW, TextAlign::Left, 5, INK);
         y += ns * 1.05f;
     }
-    std::vector<std::string> desc = crude::wrap(cv, std::string(x.desc), tw, ds);
-    desc.resize(std::min(desc.size(), name.size() > 1 ? std::size_t{2} : std::size_t{3}));
-    y += ds * 0.15f;
+    // The description sits just under the name and shrinks until its last line's descenders, with the
+    // status line's outline, clear the status line's tallest letters.
+    const std::size_t most = name.size() > 1 ? 2 : 3;
+    const float name_bottom = y - ns * 1.05f + CARD_DESCENT * ns;
+    const float status_top = status_base - CARD_ASCENT * status_size - CARD_TEXT_OUTLINE;
+    float ds = status_size - 1;
+    std::vector<std::string> desc;
+    for (;;) {
+        desc = crude::wrap(cv, std::string(x.desc), tw, ds);
+        desc.resize(std::min(desc.size(), most));
+        const float lines = static_cast<float>(desc.empty() ? 1 : desc.size());
+        const float bottom = name_bottom + CARD_TEXT_OUTLINE + ds * (CARD_ASCENT + DESC_STEP * (lines - 1) + CARD_DESCENT);
+        if (bottom <= status_top || ds <= MIN_DESC_SIZE) break;
+        ds -= 0.5f;
+    }
+    y = name_bottom + CARD_TEXT_OUTLINE + CARD_ASCENT * ds;
     for (const std::string& line : desc) {
-        cv.text(line, {tx, y}, ds, WHITE, TextAlign::Left, 4, INK);
-        y += ds * 1.1f;
+        cv.text(line, {tx, y}, ds, WHITE, TextAlign::Left, CARD_TEXT_OUTLINE, INK);
+        y += ds * DESC_STEP;
     }
     const Status st = status_of(g, x, outfits, on);
-    cv.text(st.text, {tx, rr.y + rr.h - pad - 2}, ds + 1, st.col, TextAlign::Left, 4, INK);
+    cv.text(st.text, {tx, status_base}, status_size, st.col, TextAlign::Left, CARD_TEXT_OUTLINE, INK);
     g.register_hit(r, hit);
 }
 }  // namespace

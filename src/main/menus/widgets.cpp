@@ -58,22 +58,30 @@ float Game::wobbly_word(const std::string& word, float x, float y, float size, C
     float full = cv.measure(word, size);
     if (full > vw - 2 * HEADING_MARGIN && full > 0.0f)
         size = static_cast<float>(static_cast<int>(size * (vw - 2 * HEADING_MARGIN) / full));
-    float cx = x;
     const float s = static_cast<float>(salt);
-    int i = 0;
-    for (std::size_t k = 0; k < word.size(); ++i) {
-        std::size_t n = glyph_len(static_cast<unsigned char>(word[k]));
-        std::string letter = word.substr(k, n);
-        k += n;
-        float w = cv.measure(letter, size);
-        float fi = static_cast<float>(i);
-        float bob = calm_on ? 0.0f : std::sin(3 * t + 0.8f * fi + s) * 0.05f * size;
-        float ang = calm_on ? 0.0f : 0.08f * std::sin(2 * t + 1.3f * fi + s);
-        {
-            CanvasFrame f(cv, {cx + w / 2, y + bob}, ang);
-            cv.text(letter, {-w / 2, 0}, size, col, TextAlign::Left, LETTER_OUTLINE, INK);
+    // Every outline goes down before any fill: a letter's outline drawn after its neighbour's fill
+    // bites into it (an O reads as a C).
+    float cx = x;
+    for (int pass = 0; pass < 2; ++pass) {
+        cx = x;
+        int i = 0;
+        for (std::size_t k = 0; k < word.size(); ++i) {
+            std::size_t n = glyph_len(static_cast<unsigned char>(word[k]));
+            std::string letter = word.substr(k, n);
+            k += n;
+            float w = cv.measure(letter, size);
+            float fi = static_cast<float>(i);
+            float bob = calm_on ? 0.0f : std::sin(3 * t + 0.8f * fi + s) * 0.05f * size;
+            float ang = calm_on ? 0.0f : 0.08f * std::sin(2 * t + 1.3f * fi + s);
+            {
+                CanvasFrame f(cv, {cx + w / 2, y + bob}, ang);
+                if (pass == 0)
+                    cv.text(letter, {-w / 2, 0}, size, Color{0, 0, 0, 0}, TextAlign::Left, LETTER_OUTLINE, INK);
+                else
+                    cv.text(letter, {-w / 2, 0}, size, col);
+            }
+            cx += w;
         }
-        cx += w;
     }
     return cx;
 }

@@ -70,7 +70,9 @@ DailySummary Game::finish_daily(int total, const std::string& d) {
     s.score = total;
     s.date = d;
     s.streak = streak;
-    s.bonus = std::min(DAILY_BONUS_CAP, DAILY_BONUS + DAILY_BONUS_STEP * (streak - 1));
+    // Wide arithmetic: a streak read from a hand-edited save can be as large as an int allows.
+    s.bonus = static_cast<int>(std::min<long long>(
+        DAILY_BONUS_CAP, DAILY_BONUS + DAILY_BONUS_STEP * (std::max<long long>(streak, 1) - 1)));
     if (streak % JACKPOT_EVERY == 0) {
         s.bonus = DAILY_JACKPOT;
         s.jackpot = true;

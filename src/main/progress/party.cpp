@@ -9,8 +9,6 @@ void Game::start_party(int n) {
     std::vector<std::string> open;
     for (const AisleDef& a : aisles())
         if (aisle_open(a)) open.emplace_back(a.id);
-    // A rematch keeps the perk the first party put aside.
-    if (party.empty()) saved_perk = perk;
     daily = false;
     clear_trip();
     party = PartyState{};
@@ -43,6 +41,5 @@ bool Game::party_done() const {
 }
 
 void Game::leave_party() {
-    if (!party.empty()) perk = saved_perk;
     party = PartyState{};
 }

@@ -90,12 +90,10 @@ void Game::finish_round() {
             if (online_on) lb_post_daily(total, daily_run_date);
         }
         daily_scored = false;
-        perk = saved_perk;
     }
     if (!party.empty()) {
         party.scores.push_back(total);
         result.party = {true, party.turn + 1, party.players};
-        perk = saved_perk;
     }
 
     check_badges();

@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "content/perks.h"
+#include "content/powers.h"
 #include "main/game.h"
+#include "main/online/wire_forms.h"
 #include "platform/config_store.h"
 
 namespace {
@@ -165,7 +168,8 @@ void Game::load_game() {
     best = clamp_int(c.get_int("progress", "best", 0));
     rounds_played = std::max(0, clamp_int(c.get_int("progress", "rounds", 0)));
     for (const std::string& id : c.get_list("progress", "goals")) goals_done.insert(id);
-    stars_ever = clamp_int(c.get_int("progress", "stars_ever", static_cast<long long>(rounds_played) * 2));
+    // Below zero every aisle would be locked, the first one too.
+    stars_ever = std::max(0, clamp_int(c.get_int("progress", "stars_ever", static_cast<long long>(rounds_played) * 2)));
     if (const ConfigValue* v = c.find("progress", "aisle_best"); v && v->kind == ConfigValue::Kind::Table) {
         for (const auto& [id, val] : v->table) {
             long long n = 0;
@@ -174,7 +178,8 @@ void Game::load_game() {
     } else {
         aisle_best[std::string(aisles().front().id)] = best;
     }
-    aisle = c.get_text("progress", "aisle", "zindle");
+    // An aisle the table does not know is played as its fallback, so it is recorded as that one too.
+    aisle = std::string(aisle_def(c.get_text("progress", "aisle", "zindle")).id);
     trips_done = clamp_int(c.get_int("progress", "trips", 0));
     trip_best = clamp_int(c.get_int("progress", "trip_best", 0));
     eggs_total = clamp_int(c.get_int("progress", "eggs", 0));
@@ -189,9 +194,10 @@ void Game::load_game() {
     daily_date = c.get_text("daily", "date", "");
     daily_score = clamp_int(c.get_int("daily", "score", 0));
     daily_best = clamp_int(c.get_int("daily", "best", 0));
-    streak = clamp_int(c.get_int("daily", "streak", 0));
-    streak_best = clamp_int(c.get_int("daily", "streak_best", 0));
-    for (const std::string& id : c.get_list("progress", "synergies")) synergies_found.insert(id);
+    streak = std::max(0, clamp_int(c.get_int("daily", "streak", 0)));
+    streak_best = std::max(0, clamp_int(c.get_int("daily", "streak_best", 0)));
+    for (const std::string& name : c.get_list("progress", "synergies"))
+        if (is_synergy(name)) synergies_found.insert(name);
     lefty = c.get_bool("settings", "lefty", false);
     sound_on = c.get_bool("settings", "sound", true);
     haptics_on = c.get_bool("settings", "haptics", true);
@@ -202,6 +208,8 @@ void Game::load_game() {
     big_text = c.get_bool("settings", "big_text", false);
     online_on = c.get_bool("online", "on", false);
     lb_player = c.get_text("online", "player", "");
+    // An id the service would refuse could never post: a fresh one comes when the board is on.
+    if (!is_player_id(lb_player)) lb_player.clear();
     lb_code = c.get_text("online", "name", "");
     for (const std::string& id : c.get_list("shop", "owned")) owned.insert(id);
     outfit = c.get_text("shop", "outfit", "");
@@ -209,8 +217,8 @@ void Game::load_game() {
 
     if (!aisle_open(aisle_def(aisle))) aisle = "zindle";
     if (online_on && lb_player.empty()) lb_new_identity();
-    if (!outfit.empty() && !owned.count(outfit)) outfit.clear();
-    if (!perk.empty() && !owned.count(perk)) perk.clear();
+    if (!outfit.empty() && (!is_outfit(outfit) || !owned.count(outfit))) outfit.clear();
+    if (!perk.empty() && (!is_perk(perk) || !owned.count(perk))) perk.clear();
 }
 
 bool Game::save_exists() const {

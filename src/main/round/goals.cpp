@@ -1,8 +1,11 @@
 // The round's three goals: how they are picked and how events complete them.
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "content/aisles.h"
 #include "content/goals.h"
+#include "content/items.h"
 #include "content/palette.h"
 #include "content/scoring.h"
 #include "main/game.h"
@@ -15,18 +18,9 @@ std::string_view event_kind(std::string_view ev) {
     return {};
 }
 
-// Whether a round in that aisle can ever put the kind on the floor. Wall faces run
-// long enough to use their whole stock list; island faces hold two sections, so only
-// the first two kinds of theirs are stocked. Display kinds count too.
-bool stocks(const AisleDef& a, std::string_view kind) {
-    if (kind == a.top || kind == "melon") return true;
-    for (std::size_t f = 0; f < a.stock.size(); ++f) {
-        const auto& list = a.stock[f];
-        std::size_t used = f < 2 ? list.size() : std::min<std::size_t>(2, list.size());
-        if (std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(used), kind) !=
-            list.begin() + static_cast<std::ptrdiff_t>(used))
-            return true;
-    }
+bool any_edible(const std::set<std::string_view>& kinds) {
+    for (std::string_view k : kinds)
+        if (item_def(k).edible > 0) return true;
     return false;
 }
 }  // namespace
@@ -52,10 +46,15 @@ void Game::pick_goals() {
     if (goals_done.empty() && !fair()) {
         pool = {goal_by_id("peekaboo"), goal_by_id("topple"), goal_by_id("snack")};
     } else {
-        // A goal asking for a kind this aisle never stocks could never be finished: leave it out.
-        auto offerable = [this](const GoalDef& g) {
-            std::string_view kind = event_kind(g.ev);
-            return kind.empty() || stocks(*AI, kind);
+        // Only goals this store, twist included, lets a player finish.
+        const std::set<std::string_view> kinds = stocked_kinds();
+        auto offerable = [&](const GoalDef& g) {
+            if (std::string_view kind = event_kind(g.ev); !kind.empty()) return kinds.count(kind) > 0;
+            if (g.ev == "flour") return kinds.count("flour") > 0;
+            if (g.ev == "eat") return any_edible(kinds);
+            // A second sugar rush while one runs: candy does it, or any snack on a free-samples day.
+            if (g.ev == "sugar2") return twist == "sugar" ? any_edible(kinds) : kinds.count("candy") > 0;
+            return true;
         };
         const std::string_view here = AI->id;
         std::vector<GoalDef> general, own;

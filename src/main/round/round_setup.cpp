@@ -27,6 +27,19 @@ constexpr Rect BOTTOM_GONDOLA{300, 1460, 120, 480};
 constexpr Rect MIDDLE_GONDOLA{300, 860, 120, 480};
 
 Vec2 away_from(Vec2 c, Vec2 p) { return (p - c).unit(); }
+
+// Every shelf slot of the aisle in store order: the face, its number among the aisle's faces,
+// the slot's height and its section on the face.
+template <class Visit>
+void for_each_slot(bool checkout, Visit visit) {
+    int fi = 0;
+    for (int f = 0; f < 8; ++f) {
+        if (checkout && (f == 4 || f == 5)) continue;
+        const Face& face = FACES[f];
+        for (float y = face.y0; y <= face.y1; y += 30.0f) visit(face, fi, y, static_cast<int>((y - face.y0) / 240.0f));
+        ++fi;
+    }
+}
 }  // namespace
 
 const AisleDef& Game::aisle_def(const std::string& id) const { return aisle_row(id); }
@@ -34,6 +47,24 @@ const AisleDef& Game::aisle_def(const std::string& id) const { return aisle_row(
 bool Game::aisle_open(const AisleDef& a) const { return stars_ever >= a.stars; }
 
 bool Game::fair() const { return daily || !party.empty(); }
+
+std::string_view Game::shelf_kind(int stock, int fi, int si) const {
+    const auto& list = AI->stock[static_cast<std::size_t>(stock)];
+    if (twist == "bananas" && (si + fi) % 2 == 0) return "banana";
+    return list[static_cast<std::size_t>(si) % list.size()];
+}
+
+std::set<std::string_view> Game::stocked_kinds() const {
+    std::set<std::string_view> kinds;
+    for_each_slot(aisle == "checkout",
+                  [&](const Face& face, int fi, float, int si) { kinds.insert(shelf_kind(face.stock, fi, si)); });
+    // The end displays: the aisle's top display and the melon bin.
+    kinds.insert(AI->top);
+    kinds.insert("melon");
+    return kinds;
+}
+
+std::string_view Game::perk_in_play() const { return fair() ? std::string_view() : std::string_view(perk); }
 
 Item Game::new_item(Vec2 p, const std::string& kind, Vec2 face) {
     Item it;
@@ -51,22 +82,12 @@ void Game::build_store() {
     items.clear();
     sections.clear();
 
-    int fi = 0;
-    for (int f = 0; f < 8; ++f) {
-        if (checkout && (f == 4 || f == 5)) continue;
-        const Face& face = FACES[f];
-        const auto& stock = AI->stock[static_cast<std::size_t>(face.stock)];
-        for (float y = face.y0; y <= face.y1; y += 30.0f) {
-            int si = static_cast<int>((y - face.y0) / 240.0f);
-            std::string kind(stock[static_cast<std::size_t>(si) % stock.size()]);
-            if (twist == "bananas" && (si + fi) % 2 == 0) kind = "banana";
-            Item it = new_item({face.x, y}, kind, face.facing);
-            it.sec = fi * 10 + si;
-            sections[it.sec].push_back({it.p, it.kind, it.face});
-            items.push_back(std::move(it));
-        }
-        ++fi;
-    }
+    for_each_slot(checkout, [this](const Face& face, int fi, float y, int si) {
+        Item it = new_item({face.x, y}, std::string(shelf_kind(face.stock, fi, si)), face.facing);
+        it.sec = fi * 10 + si;
+        sections[it.sec].push_back({it.p, it.kind, it.face});
+        items.push_back(std::move(it));
+    });
 
     displays.clear();
     const bool produce = aisle == "produce";
@@ -175,10 +196,7 @@ void Game::start_round() {
     timeout_t = 0.0f;
     gag_self = 0.0f;
     // 11.
-    if (fair()) {
-        perk.clear();
-        tut = false;
-    }
+    if (fair()) tut = false;
     // 12.
     prizes.clear();
     dominoes.clear();

@@ -97,7 +97,6 @@ void Game::back() {
 
 void Game::return_to_title() {
     leave_party();
-    if (daily) perk = saved_perk;
     daily = false;
     clear_trip();
     screen = "title";
