@@ -56,7 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static BoardApi api(store, notice, 1 << 30, 1 << 30);
     static Router router = [] {
         Router r;
-        r.add("/api/", [](const BoardRequest& q, const std::string& path) { return api.handle(q, path); });
+        r.add("/api/", [](const BoardRequest& q, const std::string& path, Router::Done done) {
+            done(api.handle(q, path));
+        });
         return r;
     }();
     std::string rest(reinterpret_cast<const char*>(data), size);
@@ -76,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_board(req.target, 20817, false);
     if (nlohmann::json j = nlohmann::json::parse(req.body, nullptr, false); !j.is_discarded()) check_score(j);
 
-    BoardReply reply = router.handle(req);
+    BoardReply reply;
+    reply.status = 0;
+    router.handle(req, [&](BoardReply r) { reply = std::move(r); });
     if (reply.status < 200 || reply.status > 599) std::abort();
     if (reply.content_type == "application/json" && !nlohmann::json::accept(reply.body)) std::abort();
     return 0;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Load benchmark of the leaderboard service: builds it optimised, starts it on loopback with each backend
-# (a fresh SQLite file, then a throwaway redis-server) with its rate limits off, drives it with wrk at nine
-# board reads to one score post, and prints one JSON line per backend.
+# (a fresh SQLite file, then a throwaway redis-server) with its rate limits off, and drives it with wrk:
+# nine board reads to one score post, then (SQLite) board reads only; beside them nginx serves the same
+# board reply as a static file, so the service's figure can be read against it from one run. Prints one
+# JSON line per run and a last line with the ratio of the SQLite reads to nginx.
 # Knobs: BENCH_SECONDS (10), BENCH_CONNECTIONS (16), BENCH_THREADS (wrk threads, 2), BOARD_THREADS (4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,16 +41,62 @@ start_board() {
   exit 1
 }
 
+# One wrk run against $port with the given backend name and mix; its JSON line goes to stdout and $work/runs.
+drive() {
+  BOARD_BACKEND="$1" BOARD_MIX="$2" wrk -t"$wrk_threads" -c"$conns" -d"${seconds}s" -s scripts/board-bench.lua \
+    "http://127.0.0.1:$3" | grep '^{"event":"board-bench"' | tee -a "$work/runs"
+}
+
 run() {
   local backend="$1"
   shift
   start_board "$backend" "$@"
-  BOARD_BACKEND="$backend" wrk -t"$wrk_threads" -c"$conns" -d"${seconds}s" -s scripts/board-bench.lua \
-    "http://127.0.0.1:$port" | grep '^{"event":"board-bench"'
-  kill "${pids[-1]}"
+  drive "$backend" 9:1 "$port"
 }
 
+# The mix first, so the reads find a board of 5000 players.
 run sqlite --db "$work/board.db"
+drive sqlite reads "$port"
+
+# nginx with as many workers as the service has threads, serving the board reply the reads got.
+mkdir -p "$work/www"
+curl -fsS "http://127.0.0.1:$port/api/scores?game=aisle-zindle-skrumble&board=daily:$BOARD_DATE&player=0000000000000001&limit=10" \
+  >"$work/www/board.json"
+kill "${pids[-1]}"
+chmod 755 "$work" "$work/www"
+chmod 644 "$work/www/board.json"
+nginx_port=""
+for _ in 1 2 3 4 5; do
+  try=$((20000 + RANDOM % 40000))
+  cat >"$work/nginx.conf" <<CONF
+worker_processes $board_threads;
+daemon off;
+pid $work/nginx.pid;
+error_log $work/nginx.err;
+events { worker_connections 1024; }
+http {
+  access_log off;
+  client_body_temp_path $work/nginx-body;
+  proxy_temp_path $work/nginx-proxy;
+  fastcgi_temp_path $work/nginx-fastcgi;
+  uwsgi_temp_path $work/nginx-uwsgi;
+  scgi_temp_path $work/nginx-scgi;
+  default_type application/json;
+  server { listen 127.0.0.1:$try; root $work/www; }
+}
+CONF
+  nginx -c "$work/nginx.conf" -p "$work" 2>>"$work/nginx.err" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    if curl -fsS "http://127.0.0.1:$try/board.json" >/dev/null 2>&1; then nginx_port="$try"; break; fi
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -n "$nginx_port" ] && break
+done
+[ -n "$nginx_port" ] || { echo "nginx did not start:" >&2; cat "$work/nginx.err" >&2; exit 1; }
+drive nginx static "$nginx_port"
+kill "${pids[-1]}"
 
 # A throwaway redis-server; a random port that turns out taken just makes it exit, so try another.
 redis_up=""
@@ -66,3 +114,15 @@ for _ in 1 2 3 4 5; do
 done
 [ -n "$redis_up" ] || { echo "redis-server did not start" >&2; exit 1; }
 run redis --redis "127.0.0.1:$redis_port"
+kill "${pids[-1]}"
+
+python3 - "$work/runs" <<'PY'
+import json, sys
+runs = [json.loads(line) for line in open(sys.argv[1])]
+reads = next(r for r in runs if r["backend"] == "sqlite" and r["mix"] == "reads")
+static = next(r for r in runs if r["backend"] == "nginx")
+print(json.dumps({"event": "board-bench-ratio", "sqlite_reads_per_s": reads["reads_per_s"],
+                  "sqlite_reads_p99_ms": reads["p99_ms"], "nginx_per_s": static["reads_per_s"],
+                  "nginx_p99_ms": static["p99_ms"],
+                  "ratio": round(reads["reads_per_s"] / static["reads_per_s"], 3)}, separators=(",", ":")))
+PY

@@ -14,8 +14,15 @@ using nlohmann::json;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
 constexpr int DEFAULT_LIMIT = 10;
 constexpr int MAX_LIMIT = 100;
+// Under the game's 10 s time-out with room to spare: a store call waits at most this long for a
+// queue thread, and a writer waiting on a lock gives up at the same deadline.
+constexpr auto READ_DEADLINE = std::chrono::milliseconds(3000);
+constexpr auto WRITE_DEADLINE = std::chrono::milliseconds(2000);
+constexpr size_t QUEUE_CAPACITY = 512;
+constexpr size_t KEPT_REPLIES = 16384;
 
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -71,6 +78,12 @@ BoardReply ok_reply(const json& j) {
     return r;
 }
 
+BoardReply resting() {
+    BoardReply r = error_reply(503, "the leaderboard is resting, try again later");
+    r.headers.emplace_back("Retry-After", "5");
+    return r;
+}
+
 BoardReply too_many(int seconds) {
     BoardReply r = error_reply(429, "too many requests, try again later");
     r.headers.emplace_back("Retry-After", std::to_string(seconds));
@@ -83,6 +96,33 @@ json row_json(const BoardRow& r) {
     return j;
 }
 
+BoardApi::Step now(BoardReply r) { return BoardApi::Step{std::move(r), nullptr, false, nullptr}; }
+
+BoardReply checker_busy() {
+    BoardReply r = error_reply(503, "too many scores are being checked, try again in a minute");
+    r.headers.emplace_back("Retry-After", "30");
+    return r;
+}
+
+BoardReply refusal(const ReplayCheck::Verdict& v) {
+    if (v.status == 503) return checker_busy();
+    return error_reply(v.status, v.error);
+}
+
+// A store call that fails is a 503: the request may simply be tried again.
+std::function<BoardReply()> stored(ScoreStore& store, const char* what, std::string player,
+                                   std::function<BoardReply(ScoreStore&)> fn) {
+    return [&store, what, player = std::move(player), fn = std::move(fn)] {
+        try {
+            return fn(store);
+        } catch (const StoreError& e) {
+            std::cerr << "skrumble-board: " << what << " for player " << redact_player(player)
+                      << " failed: " << e.what() << "\n";
+            return resting();
+        }
+    };
+}
+
 // The string field, or "" when it is absent or not a string.
 std::string text_field(const json& body, const char* key) {
     auto it = body.find(key);
@@ -92,20 +132,61 @@ std::string text_field(const json& body, const char* key) {
 }  // namespace
 
 BoardApi::BoardApi(ScoreStore& store, VersionNotice& notice, int reads_per_minute, int writes_per_minute,
-                   ReplayCheck* check)
+                   int store_threads, ReplayChecking checking)
     : store_(store),
       notice_(notice),
       reads_(reads_per_minute),
       writes_by_addr_(writes_per_minute),
       writes_by_player_(writes_per_minute),
-      check_(check) {}
+      checking_(checking),
+      replies_(KEPT_REPLIES) {
+    if (store_threads > 0) {
+        read_queue_ = std::make_unique<WorkQueue>(store_threads, QUEUE_CAPACITY, READ_DEADLINE);
+        // One writer at a time gets anywhere with SQLite; the second takes over from a stuck one.
+        write_queue_ = std::make_unique<WorkQueue>(2, QUEUE_CAPACITY, WRITE_DEADLINE);
+        if (!checking_.trust_scores)
+            replay_queue_ = std::make_unique<WorkQueue>(1, checking_.queue, checking_.wait);
+    }
+}
 
 BoardReply BoardApi::handle(const BoardRequest& req, const std::string& path) {
-    auto only = [&](const char* method, BoardReply (BoardApi::*fn)(const BoardRequest&)) {
+    Step s = plan(req, path);
+    if (s.check) {
+        ReplayCheck::Verdict v = s.check(Clock::now() + checking_.budget);
+        if (v.status != 200) return refusal(v);
+    }
+    return s.store_call ? s.store_call() : std::move(s.reply);
+}
+
+void BoardApi::handle_async(const BoardRequest& req, const std::string& path, std::function<void(BoardReply)> done) {
+    Step s = plan(req, path);
+    auto shared_done = std::make_shared<std::function<void(BoardReply)>>(std::move(done));
+    if (!s.check || !replay_queue_) return queue_store_call(std::move(s), std::move(shared_done));
+    // The replay plays on its own queue; only a score it gives goes on to the write queue.
+    auto step = std::make_shared<Step>(std::move(s));
+    bool queued = replay_queue_->push([this, step, shared_done](bool in_time) {
+        if (!in_time) return (*shared_done)(checker_busy());
+        ReplayCheck::Verdict v = step->check(Clock::now() + checking_.budget);
+        if (v.status != 200) return (*shared_done)(refusal(v));
+        step->check = nullptr;
+        queue_store_call(std::move(*step), shared_done);
+    });
+    if (!queued) (*shared_done)(checker_busy());
+}
+
+void BoardApi::queue_store_call(Step s, std::shared_ptr<std::function<void(BoardReply)>> done) {
+    WorkQueue* q = s.writes ? write_queue_.get() : read_queue_.get();
+    if (!s.store_call || !q) return (*done)(s.store_call ? s.store_call() : std::move(s.reply));
+    bool queued = q->push([call = std::move(s.store_call), done](bool in_time) { (*done)(in_time ? call() : resting()); });
+    if (!queued) (*done)(resting());
+}
+
+BoardApi::Step BoardApi::plan(const BoardRequest& req, const std::string& path) {
+    auto only = [&](const char* method, Step (BoardApi::*fn)(const BoardRequest&)) {
         if (req.method == method) return (this->*fn)(req);
         BoardReply r = error_reply(405, std::string("use ") + method);
         r.headers.emplace_back("Allow", method);
-        return r;
+        return now(std::move(r));
     };
     if (path == "/api/version") return only("GET", &BoardApi::version);
     if (path == "/api/scores/delete") return only("POST", &BoardApi::delete_scores);
@@ -114,115 +195,124 @@ BoardReply BoardApi::handle(const BoardRequest& req, const std::string& path) {
         if (req.method == "POST") return post_score(req);
         return only("GET", &BoardApi::read_board);
     }
-    return error_reply(404, "no such path");
+    return now(error_reply(404, "no such path"));
 }
 
-BoardReply BoardApi::stored(const char* what, const std::string& player, const std::function<BoardReply()>& fn) {
-    try {
-        return fn();
-    } catch (const StoreError& e) {
-        std::cerr << "skrumble-board: " << what << " for player " << redact_player(player) << " failed: " << e.what()
-                  << "\n";
-        return error_reply(503, "the leaderboard is resting, try again later");
-    }
-}
-
-BoardReply BoardApi::version(const BoardRequest& req) {
+BoardApi::Step BoardApi::version(const BoardRequest& req) {
     std::map<std::string, std::string> q;
-    if (std::string e = parse_query(req.target, q); !e.empty()) return error_reply(400, e);
-    if (std::string e = check_game(q["game"]); !e.empty()) return error_reply(400, e);
+    if (std::string e = parse_query(req.target, q); !e.empty()) return now(error_reply(400, e));
+    if (std::string e = check_game(q["game"]); !e.empty()) return now(error_reply(400, e));
     auto body = notice_.reply();
-    if (!body) return error_reply(404, "no update notice");
+    if (!body) return now(error_reply(404, "no update notice"));
     BoardReply r;
     r.body = *body;
-    return r;
+    return now(std::move(r));
 }
 
-BoardReply BoardApi::read_board(const BoardRequest& req) {
-    if (int wait = reads_.check(req.client)) return too_many(wait);
+BoardApi::Step BoardApi::read_board(const BoardRequest& req) {
+    if (int wait = reads_.check(req.client)) return now(too_many(wait));
+    // Only a target that was answered 200 is ever kept, so a kept reply skips the checks too.
+    std::optional<unsigned long long> generation = store_.generation();
+    if (generation)
+        if (auto body = replies_.find(req.target, *generation)) {
+            BoardReply r;
+            r.body = std::move(*body);
+            return now(std::move(r));
+        }
     std::map<std::string, std::string> q;
-    if (std::string e = parse_query(req.target, q); !e.empty()) return error_reply(400, e);
-    if (std::string e = check_game(q["game"]); !e.empty()) return error_reply(400, e);
+    if (std::string e = parse_query(req.target, q); !e.empty()) return now(error_reply(400, e));
+    if (std::string e = check_game(q["game"]); !e.empty()) return now(error_reply(400, e));
     const std::string board = q["board"];
-    if (std::string e = check_board(board, utc_today(), false); !e.empty()) return error_reply(400, e);
+    if (std::string e = check_board(board, utc_today(), false); !e.empty()) return now(error_reply(400, e));
     const std::string player = q["player"];
     if (!player.empty())
-        if (std::string e = check_player(player); !e.empty()) return error_reply(400, e);
+        if (std::string e = check_player(player); !e.empty()) return now(error_reply(400, e));
     int limit = DEFAULT_LIMIT;
     if (q.count("limit")) {
         const std::string& l = q["limit"];
         bool digits = !l.empty() && l.size() <= 3 && l.find_first_not_of("0123456789") == std::string::npos;
         limit = digits ? std::stoi(l) : 0;
-        if (limit < 1 || limit > MAX_LIMIT) return error_reply(400, "limit must be from 1 to 100");
+        if (limit < 1 || limit > MAX_LIMIT) return now(error_reply(400, "limit must be from 1 to 100"));
     }
-    return stored("board read", player, [&] {
-        BoardView v = store_.board(board, player, limit);
-        json top = json::array();
-        for (const BoardRow& r : v.top) top.push_back(row_json(r));
-        return ok_reply({{"top", top}, {"total", v.total}, {"you", v.you ? row_json(*v.you) : json(nullptr)}});
-    });
+    // The generation is taken before the store is read: a post landing meanwhile moves it, so what
+    // this read saw is never kept as newer than it is.
+    return {{}, stored(store_, "board read", player, [this, board, player, limit, generation, target = req.target](ScoreStore& store) {
+                BoardView v = store.board(board, player, limit);
+                json top = json::array();
+                for (const BoardRow& r : v.top) top.push_back(row_json(r));
+                BoardReply r = ok_reply({{"top", top}, {"total", v.total}, {"you", v.you ? row_json(*v.you) : json(nullptr)}});
+                if (generation) replies_.keep(target, *generation, r.body);
+                return r;
+            }),
+            false, nullptr};
 }
 
-BoardReply BoardApi::post_score(const BoardRequest& req) {
-    if (!is_json_type(req.content_type)) return error_reply(415, "send application/json");
-    if (int wait = writes_by_addr_.check(req.client)) return too_many(wait);
+BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
+    if (!is_json_type(req.content_type)) return now(error_reply(415, "send application/json"));
+    if (int wait = writes_by_addr_.check(req.client)) return now(too_many(wait));
     json body;
     if (std::string e = parse_flat_object(req.body, body, "replay", ReplayCheck::MAX_REPLAY_TEXT); !e.empty())
-        return error_reply(400, e);
+        return now(error_reply(400, e));
     for (const char* key : {"game", "board", "player", "name_code"})
-        if (!body.contains(key) || !body[key].is_string()) return error_reply(400, std::string(key) + " is missing");
+        if (!body.contains(key) || !body[key].is_string()) return now(error_reply(400, std::string(key) + " is missing"));
     for (const char* key : {"version", "meta", "replay"})
-        if (body.contains(key) && !body[key].is_string()) return error_reply(400, std::string(key) + " must be text");
-    if (!body.contains("score")) return error_reply(400, "score is missing");
+        if (body.contains(key) && !body[key].is_string()) return now(error_reply(400, std::string(key) + " must be text"));
+    if (!body.contains("score")) return now(error_reply(400, "score is missing"));
     ScoreEntry e{text_field(body, "board"), text_field(body, "player"), "", 0};
     for (const std::string& problem :
          {check_game(text_field(body, "game")), check_board(e.board, utc_today(), true), check_player(e.player),
           check_name_code(text_field(body, "name_code")), check_score(body["score"])})
-        if (!problem.empty()) return error_reply(400, problem);
-    if (int wait = writes_by_player_.check(e.player)) return too_many(wait);
+        if (!problem.empty()) return now(error_reply(400, problem));
+    if (int wait = writes_by_player_.check(e.player)) return now(too_many(wait));
     e.score = body["score"].get<long long>();
     e.name = lb_name(text_field(body, "name_code"));
-    std::string replay;
-    if (body.contains("replay") && !base64_decode(text_field(body, "replay"), replay))
-        return error_reply(400, "replay must be base64");
-    if (check_) {
-        // Only a score its replay reproduces goes on the board.
-        if (replay.empty()) return error_reply(422, "a score needs the replay of its round");
-        ReplayCheck::Verdict v = check_->check(replay, e.board.substr(e.board.find(':') + 1), e.score);
-        if (v.status != 200) return error_reply(v.status, v.error);
-    }
-    return stored("post", e.player, [&] {
-        store_.post(e);
-        if (!replay.empty()) store_.keep_replay(e, replay);
-        return ok_reply({{"ok", true}});
-    });
+    auto replay = std::make_shared<std::string>();
+    if (body.contains("replay") && !base64_decode(text_field(body, "replay"), *replay))
+        return now(error_reply(400, "replay must be base64"));
+    Step step{{}, stored(store_, "post", e.player, [e, replay](ScoreStore& store) {
+                  store.post(e);
+                  if (!replay->empty()) store.keep_replay(e, *replay);
+                  return ok_reply({{"ok", true}});
+              }),
+              true, nullptr};
+    if (checking_.trust_scores) return step;
+    // Only a score its replay reproduces goes on the board.
+    if (replay->empty()) return now(error_reply(422, "a score needs the replay of its round"));
+    step.check = [replay, date = e.board.substr(e.board.find(':') + 1), score = e.score](Clock::time_point until) {
+        return ReplayCheck::check(*replay, date, score, until);
+    };
+    return step;
 }
 
 // The kept replay of a player's best on a board, base64 in {"replay": ...}.
-BoardReply BoardApi::read_replay(const BoardRequest& req) {
-    if (int wait = reads_.check(req.client)) return too_many(wait);
+BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
+    if (int wait = reads_.check(req.client)) return now(too_many(wait));
     std::map<std::string, std::string> q;
-    if (std::string e = parse_query(req.target, q); !e.empty()) return error_reply(400, e);
-    if (std::string e = check_game(q["game"]); !e.empty()) return error_reply(400, e);
+    if (std::string e = parse_query(req.target, q); !e.empty()) return now(error_reply(400, e));
+    if (std::string e = check_game(q["game"]); !e.empty()) return now(error_reply(400, e));
     const std::string board = q["board"];
-    if (std::string e = check_board(board, utc_today(), false); !e.empty()) return error_reply(400, e);
+    if (std::string e = check_board(board, utc_today(), false); !e.empty()) return now(error_reply(400, e));
     const std::string player = q["player"];
-    if (std::string e = check_player(player); !e.empty()) return error_reply(400, e);
-    return stored("replay read", player, [&] {
-        const std::string bytes = store_.replay(board, player);
-        if (bytes.empty()) return error_reply(404, "no replay of that score is kept");
-        return ok_reply({{"replay", base64_encode(bytes)}});
-    });
+    if (std::string e = check_player(player); !e.empty()) return now(error_reply(400, e));
+    return {{}, stored(store_, "replay read", player, [board, player](ScoreStore& store) {
+                const std::string bytes = store.replay(board, player);
+                if (bytes.empty()) return error_reply(404, "no replay of that score is kept");
+                return ok_reply({{"replay", base64_encode(bytes)}});
+            }),
+            false, nullptr};
 }
 
-BoardReply BoardApi::delete_scores(const BoardRequest& req) {
-    if (!is_json_type(req.content_type)) return error_reply(415, "send application/json");
-    if (int wait = writes_by_addr_.check(req.client)) return too_many(wait);
+BoardApi::Step BoardApi::delete_scores(const BoardRequest& req) {
+    if (!is_json_type(req.content_type)) return now(error_reply(415, "send application/json"));
+    if (int wait = writes_by_addr_.check(req.client)) return now(too_many(wait));
     json body;
-    if (std::string e = parse_flat_object(req.body, body); !e.empty()) return error_reply(400, e);
+    if (std::string e = parse_flat_object(req.body, body); !e.empty()) return now(error_reply(400, e));
     const std::string player = text_field(body, "player");
     for (const std::string& problem : {check_game(text_field(body, "game")), check_player(player)})
-        if (!problem.empty()) return error_reply(400, problem);
-    if (int wait = writes_by_player_.check(player)) return too_many(wait);
-    return stored("delete", player, [&] { return ok_reply({{"ok", true}, {"boards", store_.erase(player)}}); });
+        if (!problem.empty()) return now(error_reply(400, problem));
+    if (int wait = writes_by_player_.check(player)) return now(too_many(wait));
+    return {{}, stored(store_, "delete", player, [player](ScoreStore& store) {
+                return ok_reply({{"ok", true}, {"boards", store.erase(player)}});
+            }),
+            true, nullptr};
 }

@@ -1,6 +1,8 @@
 #include "board_checks.h"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 const char* const BOARD_GAME = "aisle-zindle-skrumble";
@@ -81,8 +83,20 @@ std::string check_board(std::string_view board, long long today, bool for_post) 
 
 std::string parse_flat_object(const std::string& body, nlohmann::json& out, std::string_view long_key,
                               std::size_t long_max) {
-    out = nlohmann::json::parse(body, nullptr, false);
+    std::vector<std::string> seen;
+    // A key given twice is refused, as in the query: no two readings of one body may differ.
+    std::string twice;
+    auto keys = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key && depth == 1 && twice.empty()) {
+            const std::string& k = parsed.get_ref<const std::string&>();
+            if (std::find(seen.begin(), seen.end(), k) != seen.end()) twice = k;
+            seen.push_back(k);
+        }
+        return true;
+    };
+    out = nlohmann::json::parse(body, keys, false);
     if (out.is_discarded()) return "body is not valid JSON";
+    if (!twice.empty()) return twice + " is given twice";
     if (!out.is_object()) return "body must be a JSON object";
     for (const auto& [key, v] : out.items()) {
         if (v.is_object() || v.is_array()) return "nested values are not accepted";

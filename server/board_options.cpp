@@ -18,6 +18,8 @@ const char* const BOARD_USAGE =
     "  --behind-proxy            trust X-Forwarded-For from a proxy on loopback\n"
     "  --trust-scores            store posted scores without playing their replays back (local tests\n"
     "                            and load benchmarks only: anyone could post any score)\n"
+    "  --max-connections N       open connections in all (default: what the descriptor limit leaves room for)\n"
+    "  --max-per-address N       open connections from one client address (default 64, 0 = no limit)\n"
     "  --help                    show this\n";
 
 namespace {
@@ -89,10 +91,15 @@ std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::stri
                                : a == "--web" ? o.web_dir
                                                    : o.tls_key;
             dst = std::string(v);
-        } else if (a == "--threads" || a == "--rate-limit-reads" || a == "--rate-limit-writes") {
+        } else if (a == "--threads" || a == "--rate-limit-reads" || a == "--rate-limit-writes" ||
+                   a == "--max-connections" || a == "--max-per-address") {
             if (!value(v)) return std::nullopt;
-            int lo = a == "--threads" ? 1 : 0;
-            int& dst = a == "--threads" ? o.threads : a == "--rate-limit-reads" ? o.rate_reads : o.rate_writes;
+            int lo = a == "--threads" || a == "--max-connections" ? 1 : 0;
+            int& dst = a == "--threads"              ? o.threads
+                       : a == "--rate-limit-reads"   ? o.rate_reads
+                       : a == "--rate-limit-writes"  ? o.rate_writes
+                       : a == "--max-connections"    ? o.max_connections
+                                                     : o.max_per_address;
             if (!to_int(v, lo, 1000000, dst)) {
                 error = std::string(a) + " wants a whole number of at least " + std::to_string(lo) + ", not " +
                         std::string(v);

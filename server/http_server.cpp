@@ -1,17 +1,22 @@
 #include "http_server.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/ssl.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <sys/resource.h>
+
 #include <iostream>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "connection_table.h"
 #include "redact.h"
 #include "replay_check.h"
 
@@ -31,7 +36,16 @@ constexpr auto IDLE = std::chrono::seconds(30);
 struct Shared {
     const BoardOptions& opt;
     const Router& router;
+    std::unique_ptr<ConnectionTable> table;
 };
+
+BoardReply turned_away(ConnectionTable::Refusal why) {
+    BoardReply r = error_reply(503, why == ConnectionTable::Refusal::address_full
+                                        ? "too many connections from your address, try again shortly"
+                                        : "the leaderboard is full right now, try again shortly");
+    r.headers.emplace_back("Retry-After", "5");
+    return r;
+}
 
 // One connection. Stream is a plain TCP stream or a TLS stream over one.
 template <class Stream>
@@ -40,15 +54,28 @@ public:
     template <class... Args>
     Session(Shared& shared, Args&&... args) : shared_(shared), stream_(std::forward<Args>(args)...) {}
 
-    void start() {
+    // Takes a place in the connection table, or answers 503 and goes when there is none.
+    void start(const std::string& address, bool count_address) {
+        auto ex = stream_.get_executor();
+        auto shed = [weak = this->weak_from_this(), ex] {
+            asio::post(ex, [weak] {
+                if (auto self = weak.lock()) beast::get_lowest_layer(self->stream_).close();
+            });
+        };
+        ConnectionTable::Refusal why;
+        place_ = shared_.table->admit(address, count_address, std::move(shed), why);
         auto self = this->shared_from_this();
-        asio::dispatch(stream_.get_executor(), [self] {
-            if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+        asio::dispatch(ex, [self, why] {
+            auto begin = [self, why] {
+                if (!self->place_) return self->answer(turned_away(why), false, 11);
                 self->read();
+            };
+            if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+                begin();
             } else {
                 beast::get_lowest_layer(self->stream_).expires_after(IDLE);
-                self->stream_.async_handshake(ssl::stream_base::server, [self](beast::error_code ec) {
-                    if (!ec) self->read();
+                self->stream_.async_handshake(ssl::stream_base::server, [begin](beast::error_code ec) {
+                    if (!ec) begin();
                 });
             }
         });
@@ -56,6 +83,7 @@ public:
 
 private:
     void read() {
+        if (buffer_.size() == 0) place_->idle(true);
         parser_.emplace();
         // The parser weighs a declared length against the limit as the header ends, so it starts
         // at the post's and comes down for everything else once the header is read.
@@ -78,6 +106,7 @@ private:
     }
 
     void on_read(beast::error_code ec) {
+        if (place_) place_->idle(false);
         if (ec == http::error::body_limit) return answer(error_reply(413, "request body too large"), false, 11);
         if (ec == http::error::header_limit) return answer(error_reply(431, "request headers too large"), false, 11);
         if (ec) {
@@ -92,16 +121,25 @@ private:
         r.method = std::string(req.method_string());
         r.target = std::string(req.target());
         if (auto it = req.find(http::field::content_type); it != req.end()) r.content_type = std::string(it->value());
+        for (auto [field, dst] : {std::pair{http::field::if_none_match, &r.if_none_match},
+                                  std::pair{http::field::if_modified_since, &r.if_modified_since},
+                                  std::pair{http::field::accept_encoding, &r.accept_encoding}})
+            if (auto it = req.find(field); it != req.end()) *dst = std::string(it->value());
         r.body = std::move(req.body());
         r.client = client_address(req);
-        BoardReply reply;
+        // The reply may come from a store queue's thread; it is answered back on this connection's own loop.
+        auto done = [self = this->shared_from_this(), keep_alive = req.keep_alive(),
+                     version = req.version()](BoardReply reply) {
+            asio::dispatch(self->stream_.get_executor(), [self, keep_alive, version, reply = std::move(reply)]() mutable {
+                self->answer(std::move(reply), keep_alive, version);
+            });
+        };
         try {
-            reply = shared_.router.handle(r);
+            shared_.router.handle(r, done);
         } catch (const std::exception& e) {
             std::cerr << "skrumble-board: request from " << redact_address(r.client) << " failed: " << e.what() << "\n";
-            reply = error_reply(500, "something went wrong");
+            done(error_reply(500, "something went wrong"));
         }
-        answer(std::move(reply), req.keep_alive(), req.version());
     }
 
     std::string client_address(const http::request<http::string_body>& req) {
@@ -111,8 +149,11 @@ private:
         std::string peer = ep.address().to_string();
         // Behind a proxy on this machine, the last hop it added is the client.
         if (shared_.opt.behind_proxy && ep.address().is_loopback()) {
-            if (auto it = req.find("X-Forwarded-For"); it != req.end()) {
-                std::string_view v(it->value().data(), it->value().size());
+            // A proxy may append its own header line rather than merge: the last line holds the last hop.
+            auto lines = req.equal_range("X-Forwarded-For");
+            std::string_view v;
+            for (auto it = lines.first; it != lines.second; ++it) v = std::string_view(it->value().data(), it->value().size());
+            if (lines.first != lines.second) {
                 size_t comma = v.rfind(',');
                 std::string_view last = comma == std::string_view::npos ? v : v.substr(comma + 1);
                 while (!last.empty() && last.front() == ' ') last.remove_prefix(1);
@@ -124,6 +165,7 @@ private:
     }
 
     void answer(BoardReply reply, bool keep_alive, unsigned version) {
+        if (reply.source) return stream(std::move(reply), keep_alive, version);
         res_.emplace();
         res_->version(version);
         res_->result(static_cast<unsigned>(reply.status));
@@ -139,6 +181,38 @@ private:
             if (keep_alive) return self->read();
             self->close();
         });
+    }
+
+    // A long body: the head, then one piece at a time, so the connection holds one piece, not the file.
+    void stream(BoardReply reply, bool keep_alive, unsigned version) {
+        head_.emplace();
+        head_->version(version);
+        head_->result(static_cast<unsigned>(reply.status));
+        head_->set(http::field::content_type, reply.content_type);
+        for (auto& [k, v] : reply.headers) head_->set(k, v);
+        head_->set(http::field::content_length, std::to_string(reply.source->size()));
+        head_->keep_alive(keep_alive);
+        source_ = std::move(reply.source);
+        beast::get_lowest_layer(stream_).expires_after(IDLE);
+        http::async_write(stream_, *head_, [self = this->shared_from_this(), keep_alive](beast::error_code ec, size_t) {
+            if (ec) return self->close();
+            self->send_piece(0, keep_alive);
+        });
+    }
+
+    void send_piece(unsigned long long offset, bool keep_alive) {
+        if (offset >= source_->size()) {
+            source_.reset();
+            return keep_alive ? read() : close();
+        }
+        auto piece = source_->piece(offset);
+        if (!piece || piece->empty()) return close();  // the file changed under us: cut the reply short
+        beast::get_lowest_layer(stream_).expires_after(IDLE);
+        asio::async_write(stream_, asio::buffer(*piece),
+                          [self = this->shared_from_this(), piece, offset, keep_alive](beast::error_code ec, size_t) {
+                              if (ec) return self->close();
+                              self->send_piece(offset + piece->size(), keep_alive);
+                          });
     }
 
     void close() {
@@ -166,6 +240,9 @@ private:
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::optional<http::response<http::string_body>> res_;
+    std::optional<http::response<http::empty_body>> head_;
+    std::shared_ptr<const BodySource> source_;
+    std::unique_ptr<ConnectionTable::Place> place_;
     std::array<char, 4096> scratch_{};
     size_t drained_ = 0;
 };
@@ -173,29 +250,75 @@ private:
 }  // namespace
 
 struct HttpServer::Impl {
-    explicit Impl(Shared s) : shared(s) {}
+    explicit Impl(const BoardOptions& o, const Router& r) : shared{o, r, nullptr} {}
     Shared shared;
-    asio::io_context ioc;
+    // One event loop per thread, each connection on one of them: a loop shared by every thread
+    // made them queue on its lock, and needed a strand per connection besides.
+    std::vector<std::unique_ptr<asio::io_context>> loops;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keep_running;
+    size_t next_loop = 0;
+    asio::io_context ioc{1};  // the acceptor's, the signals' and the back-off timer's
     std::optional<ssl::context> tls;
     tcp::acceptor acceptor{ioc};
+    asio::steady_timer retry{ioc};
+    std::chrono::milliseconds backoff{0};
 
     void accept() {
-        acceptor.async_accept(asio::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
-            if (!ec) {
-                socket.set_option(tcp::no_delay(true), ec);
-                if (tls)
-                    std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(shared, std::move(socket), *tls)
-                        ->start();
-                else
-                    std::make_shared<Session<beast::tcp_stream>>(shared, std::move(socket))->start();
-            }
-            if (acceptor.is_open()) accept();
+        asio::io_context& loop = *loops[next_loop++ % loops.size()];
+        acceptor.async_accept(loop, [this](beast::error_code ec, tcp::socket socket) {
+            if (!acceptor.is_open()) return;
+            if (ec) return back_off();
+            backoff = std::chrono::milliseconds(0);
+            serve(std::move(socket));
+            accept();
         });
+    }
+
+    // Out of descriptors (or memory): accepting again at once would fail again at once and spin.
+    // Shedding an idle connection frees a descriptor; the wait grows while the trouble lasts.
+    void back_off() {
+        shared.table->shed_one();
+        backoff = std::clamp(backoff * 2, std::chrono::milliseconds(10), std::chrono::milliseconds(500));
+        retry.expires_after(backoff);
+        retry.async_wait([this](beast::error_code ec) {
+            if (!ec && acceptor.is_open()) accept();
+        });
+    }
+
+    void serve(tcp::socket socket) {
+        beast::error_code ec;
+        socket.set_option(tcp::no_delay(true), ec);
+        auto peer = socket.remote_endpoint(ec);
+        if (ec) return;
+        // A proxy on this machine carries many clients over its connections: its address has no allowance.
+        bool count_address = !(shared.opt.behind_proxy && peer.address().is_loopback());
+        std::string address = peer.address().to_string();
+        if (tls)
+            std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(shared, std::move(socket), *tls)
+                ->start(address, count_address);
+        else
+            std::make_shared<Session<beast::tcp_stream>>(shared, std::move(socket))->start(address, count_address);
     }
 };
 
+namespace {
+// Raises the descriptor limit as far as allowed and returns how many connections fit under it,
+// leaving room for the store's files and connections and the static files being read.
+int connection_room() {
+    rlimit lim{};
+    if (getrlimit(RLIMIT_NOFILE, &lim) != 0) return 1000;
+    if (lim.rlim_cur < lim.rlim_max) {
+        rlimit raised = lim;
+        raised.rlim_cur = std::min<rlim_t>(lim.rlim_max, 1 << 20);
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) lim = raised;
+    }
+    long long n = static_cast<long long>(std::min<rlim_t>(lim.rlim_cur, 1 << 20));
+    return static_cast<int>(n > 256 ? n - 96 : std::max(8LL, n / 2));
+}
+}  // namespace
+
 HttpServer::HttpServer(const BoardOptions& options, const Router& router)
-    : impl_(std::make_unique<Impl>(Shared{options, router})) {}
+    : impl_(std::make_unique<Impl>(options, router)) {}
 
 HttpServer::~HttpServer() = default;
 
@@ -232,18 +355,27 @@ int HttpServer::run() {
     }
     int port = acc.local_endpoint().port();
     int threads = o.threads > 0 ? o.threads : std::max(1u, std::thread::hardware_concurrency());
+    int room = connection_room();
+    int max_connections = o.max_connections > 0 ? std::min(o.max_connections, room) : room;
+    impl_->shared.table = std::make_unique<ConnectionTable>(max_connections, o.max_per_address);
     std::cout << "{\"event\":\"listening\",\"address\":\"" << o.listen_host << "\",\"port\":" << port
-              << ",\"tls\":" << (impl_->tls ? "true" : "false") << ",\"threads\":" << threads << "}" << std::endl;
+              << ",\"tls\":" << (impl_->tls ? "true" : "false") << ",\"threads\":" << threads
+              << ",\"max_connections\":" << max_connections << "}" << std::endl;
 
+    for (int i = 0; i < threads; ++i) {
+        impl_->loops.push_back(std::make_unique<asio::io_context>(1));
+        impl_->keep_running.push_back(asio::make_work_guard(*impl_->loops.back()));
+    }
     asio::signal_set signals(impl_->ioc, SIGINT, SIGTERM);
     signals.async_wait([this](beast::error_code, int) {
         beast::error_code ignored;
         impl_->acceptor.close(ignored);
-        impl_->ioc.stop();
+        impl_->retry.cancel();
+        for (auto& loop : impl_->loops) loop->stop();
     });
     impl_->accept();
     std::vector<std::thread> pool;
-    for (int i = 1; i < threads; ++i) pool.emplace_back([this] { impl_->ioc.run(); });
+    for (auto& loop : impl_->loops) pool.emplace_back([&loop] { loop->run(); });
     impl_->ioc.run();
     for (auto& t : pool) t.join();
     return 0;

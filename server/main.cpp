@@ -2,21 +2,15 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "board_api.h"
 #include "board_options.h"
 #include "http_server.h"
 #include "redis_store.h"
-#include "replay_check.h"
 #include "router.h"
 #include "sqlite_store.h"
 #include "static_files.h"
-
-namespace {
-constexpr std::size_t REPLAY_QUEUE = 4;
-// A release build checks a 150 s round in a fraction of a second; sanitizer builds take seconds.
-constexpr std::chrono::milliseconds REPLAY_DEADLINE{10000};
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -40,16 +34,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     VersionNotice notice(opt->version_file, opt->public_url);
-    // A few posts may wait for the checker; a flood is told to come back, and reads never wait.
-    std::optional<ReplayCheck> check;
-    if (opt->trust_scores)
-        std::cerr << "skrumble-board: --trust-scores: posted scores are stored without playing their replays back;"
-                     " anyone can post any score. For local tests and load benchmarks only.\n";
-    else
-        check.emplace(REPLAY_QUEUE, REPLAY_DEADLINE);
-    BoardApi api(*store, notice, opt->rate_reads, opt->rate_writes, check ? &*check : nullptr);
+    int threads = opt->threads > 0 ? opt->threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    ReplayChecking checking;
+    checking.trust_scores = opt->trust_scores;
     Router router;
-    router.add("/api/", [&api](const BoardRequest& req, const std::string& path) { return api.handle(req, path); });
+    // Made before the API so its store queues, finishing last jobs on the way out, still find the
+    // connections' event loop.
+    HttpServer server(*opt, router);
+    BoardApi api(*store, notice, opt->rate_reads, opt->rate_writes, threads, checking);
+    router.add("/api/", [&api](const BoardRequest& req, const std::string& path, Router::Done done) {
+        api.handle_async(req, path, std::move(done));
+    });
     // The game's page at the same address, so it reaches its board without crossing origins.
     std::optional<StaticFiles> site;
     if (!opt->web_dir.empty()) {
@@ -58,9 +53,15 @@ int main(int argc, char** argv) {
             std::cerr << "skrumble-board: --web: no directory " << opt->web_dir << "\n";
             return 2;
         }
-        router.add("/", [&site](const BoardRequest& req, const std::string& path) { return site->handle(req, path); });
+        router.add("/", [&site](const BoardRequest& req, const std::string& path, Router::Done done) {
+            done(site->handle(req, path));
+        });
     }
     std::cerr << "skrumble-board: boards in " << store->describe() << "\n";
-    HttpServer server(*opt, router);
+    if (opt->trust_scores)
+        std::cerr << "skrumble-board: --trust-scores: posted scores are stored without playing their replays back;"
+                     " anyone can post any score. For local tests and load benchmarks only.\n";
+    else
+        std::cerr << "skrumble-board: every posted score is checked by playing its replay back\n";
     return server.run();
 }

@@ -26,8 +26,12 @@ public:
 
 private:
     struct Conn;
-    std::unique_ptr<Conn> take();
+    std::unique_ptr<Conn> take(bool& pooled);
     void give(std::unique_ptr<Conn> c);
+    // Runs fn on a connection. When a pooled one turns out dead (Redis restarted, say), every pooled
+    // one is dropped and fn runs once more on a fresh one: each command here is safe to repeat.
+    template <class Fn>
+    auto with_conn(Fn fn);
 
     std::string host_;
     int port_;

@@ -9,11 +9,13 @@
 // else is a 404. More handlers (static files, say) are added with add().
 class Router {
 public:
-    using Handler = std::function<BoardReply(const BoardRequest&, const std::string& path)>;
+    using Done = std::function<void(BoardReply)>;
+    // Calls done exactly once, on its own thread or later on another.
+    using Handler = std::function<void(const BoardRequest&, const std::string& path, Done done)>;
 
     // prefix "/api/" matches "/api/..." ; prefix "/" matches every path.
     void add(std::string prefix, Handler handler);
-    BoardReply handle(const BoardRequest& req) const;
+    void handle(const BoardRequest& req, Done done) const;
 
 private:
     struct Route {

@@ -58,4 +58,7 @@ public:
         (void)player;
         return {};
     }
+    // A number that moves whenever any board changes, through this process or another sharing the
+    // store; nothing when the store can't tell, and then no reply is kept for reuse.
+    virtual std::optional<unsigned long long> generation() const { return std::nullopt; }
 };

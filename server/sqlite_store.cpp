@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
+
+#include "work_queue.h"
 
 namespace {
 
@@ -61,6 +64,19 @@ ON CONFLICT(board, player) DO UPDATE SET
   reached = CASE WHEN excluded.score > scores.score THEN excluded.reached ELSE scores.reached END,
   score = MAX(scores.score, excluded.score))";
 
+// A writer ahead of the others for longer than this is stuck.
+constexpr auto STUCK = std::chrono::milliseconds(250);
+
+// Another process holding the write lock: wait in 1 ms steps, giving up after half
+// a second (its writes take a millisecond or two; one holding on longer is stuck,
+// and a fast 503 beats the game's time-out) or at the queued job's deadline.
+int busy_wait(void*, int tries) {
+    if (tries >= 500 || WorkQueue::Clock::now() + std::chrono::milliseconds(1) >= WorkQueue::current_deadline())
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
+
 }  // namespace
 
 struct SqliteStore::Conn {
@@ -99,7 +115,15 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
         throw StoreError("cannot set up " + path_ + ": " + msg);
     }
     give(std::move(c));
-    checkpointer_ = std::thread([this] { checkpoints(); });
+    // The watch starts before the first request, so no other process's commit slips past it.
+    auto watch = open_conn();
+    sqlite3_stmt* version = watch->prepare("PRAGMA data_version");
+    long long seen = sqlite3_step(version) == SQLITE_ROW ? sqlite3_column_int64(version, 0) : -1;
+    sqlite3_reset(version);
+    checkpointer_ = std::thread([this, c = std::move(watch), version, seen]() mutable {
+        checkpoints(*c, version, seen);
+        sqlite3_finalize(version);
+    });
 }
 
 SqliteStore::~SqliteStore() {
@@ -111,21 +135,39 @@ SqliteStore::~SqliteStore() {
     if (checkpointer_.joinable()) checkpointer_.join();
 }
 
-void SqliteStore::checkpoints() {
-    std::unique_ptr<Conn> c;
-    try {
-        c = open_conn();
-    } catch (const StoreError& e) {
-        std::fprintf(stderr, "skrumble-board: no checkpoints: %s\n", e.what());
-        return;
-    }
+void SqliteStore::checkpoints(Conn& c, sqlite3_stmt* version, long long seen) {
     std::unique_lock lock(stop_mu_);
-    while (!stop_cv_.wait_for(lock, std::chrono::milliseconds(500), [this] { return stopping_; })) {
+    for (int tick = 1; !stop_cv_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopping_; }); ++tick) {
         lock.unlock();
+        // Commits by any other connection, ours or another process's, move it: replies kept from
+        // before then are stale.
+        if (sqlite3_step(version) == SQLITE_ROW) {
+            long long v = sqlite3_column_int64(version, 0);
+            if (v != seen) ++generation_;
+            seen = v;
+        }
+        sqlite3_reset(version);
         // PASSIVE never waits for readers or the writer; what it can't copy now it copies next time.
-        sqlite3_wal_checkpoint_v2(c->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (tick % 10 == 0) sqlite3_wal_checkpoint_v2(c.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         lock.lock();
     }
+}
+
+// A writer ahead that has waited long already is stuck (another process holds the file's write lock,
+// say): the writers behind it give up at once rather than each wait out its own deadline.
+std::unique_lock<std::timed_mutex> SqliteStore::lock_writes() {
+    using Clock = WorkQueue::Clock;
+    std::unique_lock lock(write_mu_, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        auto deadline = WorkQueue::current_deadline();
+        auto stuck_at = Clock::time_point(Clock::duration(write_since_.load())) + STUCK;
+        if (deadline == Clock::time_point::max())
+            lock.lock();
+        else if (!lock.try_lock_until(std::min(deadline, stuck_at)))
+            throw StoreError("the writer ahead is stuck");
+    }
+    write_since_ = Clock::now().time_since_epoch().count();
+    return lock;
 }
 
 std::string SqliteStore::describe() const { return "sqlite:" + path_; }
@@ -134,7 +176,7 @@ std::unique_ptr<SqliteStore::Conn> SqliteStore::open_conn() {
     auto c = std::make_unique<Conn>();
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path_.c_str(), &c->db, flags, nullptr) != SQLITE_OK) c->fail(("cannot open " + path_).c_str());
-    sqlite3_busy_timeout(c->db, 5000);
+    sqlite3_busy_handler(c->db, busy_wait, nullptr);
     // Pages straight from the mapped file, not copied into each connection's cache.
     sqlite3_exec(c->db, "PRAGMA synchronous=NORMAL; PRAGMA mmap_size=268435456; PRAGMA wal_autocheckpoint=0;"
                  " PRAGMA journal_size_limit=67108864",
@@ -181,20 +223,28 @@ long long SqliteStore::next_reached() {
 }
 
 void SqliteStore::post(const ScoreEntry& e) {
+    auto lock = lock_writes();
     auto c = take();
     sqlite3_stmt* s = c->upsert;
     c->text(s, 1, e.board);
     c->text(s, 2, e.player);
     c->text(s, 3, e.name);
     sqlite3_bind_int64(s, 4, e.score);
-    std::unique_lock lock(write_mu_);
     sqlite3_bind_int64(s, 5, next_reached());
     int rc = sqlite3_step(s);
+    ++generation_;
     lock.unlock();
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
-    if (rc != SQLITE_DONE) c->fail("post");
+    finish_write(std::move(c), rc, "post");
+}
+
+// A connection whose write was refused (busy, say) is still good: it goes back to the pool.
+void SqliteStore::finish_write(std::unique_ptr<Conn> c, int rc, const char* what) {
+    if (rc == SQLITE_DONE) return give(std::move(c));
+    StoreError error(std::string(what) + ": " + sqlite3_errmsg(c->db));
     give(std::move(c));
+    throw error;
 }
 
 // A statement run once: texts bound from 1 on, and a blob at blob_at when it is not -1.
@@ -216,8 +266,8 @@ int SqliteStore::one_off(Conn& c, const char* sql, std::initializer_list<std::st
 }
 
 void SqliteStore::keep_replay(const ScoreEntry& e, const std::string& replay) {
+    auto lock = lock_writes();
     auto c = take();
-    std::unique_lock lock(write_mu_);
     // Only a better score's replay replaces the kept one.
     int rc = one_off(*c,
                      "INSERT INTO replays(board, player, score, replay) VALUES(?1, ?2, ?3, ?4) "
@@ -225,8 +275,7 @@ void SqliteStore::keep_replay(const ScoreEntry& e, const std::string& replay) {
                      "WHERE excluded.score > replays.score",
                      {e.board, e.player, std::to_string(e.score)}, &replay, 4);
     lock.unlock();
-    if (rc != SQLITE_DONE) c->fail("keep replay");
-    give(std::move(c));
+    finish_write(std::move(c), rc, "keep replay");
 }
 
 std::string SqliteStore::replay(const std::string& board, const std::string& player) {
@@ -295,15 +344,15 @@ BoardView SqliteStore::board(const std::string& board, const std::string& player
 }
 
 long long SqliteStore::erase(const std::string& player) {
+    auto lock = lock_writes();
     auto c = take();
     c->text(c->erase, 1, player);
-    std::unique_lock lock(write_mu_);
     int rc = sqlite3_step(c->erase);
     long long n = sqlite3_changes(c->db);
-    if (rc == SQLITE_DONE) rc = one_off(*c, "DELETE FROM replays WHERE player = ?1", {player}, nullptr, -1);
-    lock.unlock();
     sqlite3_reset(c->erase);
-    if (rc != SQLITE_DONE) c->fail("delete");
-    give(std::move(c));
+    if (rc == SQLITE_DONE) rc = one_off(*c, "DELETE FROM replays WHERE player = ?1", {player}, nullptr, -1);
+    ++generation_;
+    lock.unlock();
+    finish_write(std::move(c), rc, "delete");
     return n;
 }

@@ -26,6 +26,7 @@ public:
     std::string describe() const override;
     void keep_replay(const ScoreEntry& e, const std::string& replay) override;
     std::string replay(const std::string& board, const std::string& player) override;
+    std::optional<unsigned long long> generation() const override { return generation_.load(); }
 
     struct Conn;
 
@@ -33,20 +34,27 @@ private:
     std::unique_ptr<Conn> open_conn();
     std::unique_ptr<Conn> take();
     void give(std::unique_ptr<Conn> c);
+    void finish_write(std::unique_ptr<Conn> c, int rc, const char* what);
     long long next_reached();
     static int one_off(Conn& c, const char* sql, std::initializer_list<std::string> texts, const std::string* blob,
                        int blob_at, std::string* column0 = nullptr);
-    void checkpoints();
+    std::unique_lock<std::timed_mutex> lock_writes();
+    void checkpoints(Conn& c, sqlite3_stmt* version, long long seen);
 
     std::string path_;
     std::mutex pool_mu_;
     // Writers queue here rather than in SQLite's busy handler, which sleeps in
     // whole milliseconds; other processes on the same file still use that.
-    std::mutex write_mu_;
+    // Either wait ends at the deadline of the work queue's job.
+    std::timed_mutex write_mu_;
+    std::atomic<long long> write_since_{0};  // when the writer holding it took it, steady clock
+    // Moved after every write here, and when the background thread sees
+    // another process's (PRAGMA data_version).
+    std::atomic<unsigned long long> generation_{1};
     std::vector<std::unique_ptr<Conn>> pool_;
     std::atomic<long long> last_reached_{0};
     // Checkpoints (the only step that flushes to disk) run here, not in a
-    // writer that a request is waiting on.
+    // writer that a request is waiting on; it also watches for other writers.
     std::mutex stop_mu_;
     std::condition_variable stop_cv_;
     bool stopping_ = false;

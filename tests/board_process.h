@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -25,9 +26,34 @@ struct HttpAnswer {
     nlohmann::json json() const { return nlohmann::json::parse(body, nullptr, false); }
 };
 
+// Today's date, or a day near it, in UTC as YYYY-MM-DD.
+inline std::string utc_date(int days_from_today) {
+    using namespace std::chrono;
+    year_month_day d{floor<days>(system_clock::now()) + days(days_from_today)};
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
+                  static_cast<unsigned>(d.day()));
+    return buf;
+}
+
+inline std::string player_id(int i) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016x", 0xb0a4d000u + static_cast<unsigned>(i));
+    return buf;
+}
+
+inline std::string score_body(const std::string& player, const std::string& code, long long score,
+                              const std::string& date) {
+    return nlohmann::json{{"game", "aisle-zindle-skrumble"}, {"board", "daily:" + date}, {"player", player},
+                          {"name_code", code},           {"score", score},              {"version", "0.1.0"},
+                          {"meta", "Fresh Produce"}}
+        .dump();
+}
+
 // Sends one raw request on a fresh connection and reads until the server closes.
 // from picks the loopback address it comes from, so tests can be several clients.
-inline HttpAnswer http_raw(int port, const std::string& request, const char* from = "127.0.0.1") {
+inline HttpAnswer http_raw(int port, const std::string& request, const char* from = "127.0.0.1",
+                           int wait_seconds = 5) {
     HttpAnswer a;
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in src{};
@@ -38,7 +64,7 @@ inline HttpAnswer http_raw(int port, const std::string& request, const char* fro
     sa.sin_family = AF_INET;
     sa.sin_port = htons(static_cast<uint16_t>(port));
     sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval tv{5, 0};
+    timeval tv{wait_seconds, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     if (connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0) {
         close(fd);
@@ -62,16 +88,41 @@ inline HttpAnswer http_raw(int port, const std::string& request, const char* fro
     return a;
 }
 
+// A connection that sends nothing and stays open; -1 when it could not connect.
+inline int idle_socket(int port, const char* from = "127.0.0.1") {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in src{};
+    src.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &src.sin_addr);
+    bind(fd, reinterpret_cast<sockaddr*>(&src), sizeof src);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(static_cast<uint16_t>(port));
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the server has closed the connection (or said anything on it) within the time.
+inline bool hung_up(int fd, int timeout_ms) {
+    pollfd pfd{fd, POLLIN, 0};
+    return poll(&pfd, 1, timeout_ms) > 0;
+}
+
 inline HttpAnswer http_get(int port, const std::string& target) {
     return http_raw(port, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
 }
 
 inline HttpAnswer http_post(int port, const std::string& path, const std::string& body,
-                            const std::string& content_type = "application/json", const char* from = "127.0.0.1") {
+                            const std::string& content_type = "application/json", const char* from = "127.0.0.1",
+                            int wait_seconds = 5) {
     std::string req = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
     if (!content_type.empty()) req += "Content-Type: " + content_type + "\r\n";
     req += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-    return http_raw(port, req, from);
+    return http_raw(port, req, from, wait_seconds);
 }
 
 // A child process, ended with SIGTERM (or SIGKILL) when it goes out of scope.
@@ -166,6 +217,18 @@ public:
         return false;
     }
     int port() const { return port_; }
+    // Stops it and starts a fresh one on the same port, its data gone.
+    bool restart() {
+        child_.reset();
+        child_ = std::make_unique<Child>();
+        child_->start({"redis-server", "--port", std::to_string(port_), "--bind", "127.0.0.1", "--save", "",
+                       "--appendonly", "no", "--loglevel", "warning"});
+        for (int i = 0; i < 250; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (answers_ping()) return true;
+        }
+        return false;
+    }
 
 private:
     bool answers_ping() const {

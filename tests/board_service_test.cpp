@@ -16,29 +16,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string utc_date(int days_from_today) {
-    using namespace std::chrono;
-    year_month_day d{floor<days>(system_clock::now()) + days(days_from_today)};
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
-                  static_cast<unsigned>(d.day()));
-    return buf;
-}
-
-std::string player_id(int i) {
-    char buf[17];
-    std::snprintf(buf, sizeof buf, "%016x", 0xb0a4d000u + static_cast<unsigned>(i));
-    return buf;
-}
-
-std::string score_body(const std::string& player, const std::string& code, long long score,
-                       const std::string& date) {
-    return json{{"game", "aisle-zindle-skrumble"}, {"board", "daily:" + date}, {"player", player},
-                {"name_code", code},           {"score", score},              {"version", "0.1.0"},
-                {"meta", "Fresh Produce"}}
-        .dump();
-}
-
 class BoardServiceTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
@@ -211,6 +188,7 @@ TEST_P(BoardServiceTest, BadRequestsGetAClientErrorAndChangeNothing) {
         {"a 2 KiB post", "/api/scores", big},
         {"a 200 KiB post", "/api/scores", huge, "application/json", 413},
         {"broken JSON", "/api/scores", body({}).substr(0, 40)},
+        {"a key given twice", "/api/scores", body({}).substr(0, body({}).size() - 1) + ",\"score\":50}"},
         {"not an object", "/api/scores", "[" + body({}) + "]"},
         {"a nested object", "/api/scores", body({{"score", {{"value", 9000}}}})},
         {"a nested array", "/api/scores", body({{"meta", json::array({1, 2})}})},

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
 
 #include "board_process.h"
@@ -80,5 +81,77 @@ TEST(BoardWeb, ServesTheBuildBesideTheApiAndNothingOutsideIt) {
                       "' --web '" + (dir / "nowhere").string() + "' 2>/dev/null";
     int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 2);
+    fs::remove_all(dir);
+}
+
+TEST(BoardWeb, StreamsFilesWithValidatorsAndTheirPrecompressedCopies) {
+    fs::path dir = fs::temp_directory_path() / ("skrumble-web-copies-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "site");
+    // Several pieces of the stream, and not a whole number of them.
+    std::string big;
+    for (int i = 0; big.size() < 300000; ++i) big += std::to_string(i * 7919) + ",";
+    std::ofstream(dir / "site" / "big.wasm", std::ios::binary) << big;
+    std::ofstream(dir / "site" / "big.wasm.gz", std::ios::binary) << "gzip copy";
+    std::ofstream(dir / "site" / "big.wasm.br", std::ios::binary) << "brotli copy";
+    std::ofstream(dir / "site" / "app.js") << "fresh script";
+    std::ofstream(dir / "site" / "app.js.gz") << "stale copy";
+    auto now = fs::last_write_time(dir / "site" / "app.js");
+    fs::last_write_time(dir / "site" / "app.js.gz", now - std::chrono::hours(1));
+
+    BoardService s;
+    ASSERT_TRUE(s.start({"--db", (dir / "b.db").string(), "--web", (dir / "site").string()}));
+    auto get = [&](const std::string& path, const std::string& headers) {
+        return http_raw(s.port(), "GET " + path + " HTTP/1.1\r\nHost: x\r\n" + headers + "Connection: close\r\n\r\n");
+    };
+    struct Case {
+        std::string path, accept, body, encoding;
+    };
+    const Case cases[] = {
+        {"/big.wasm", "", big, ""},
+        {"/big.wasm", "gzip, deflate, br", "brotli copy", "br"},
+        {"/big.wasm", "gzip", "gzip copy", "gzip"},
+        {"/big.wasm", "br;q=0, gzip;q=0.5", "gzip copy", "gzip"},
+        {"/big.wasm", "br;q=0", big, ""},
+        {"/app.js", "gzip", "fresh script", ""},  // its copy is older than it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " with " + c.accept);
+        HttpAnswer a = get(c.path, c.accept.empty() ? "" : "Accept-Encoding: " + c.accept + "\r\n");
+        EXPECT_EQ(a.status, 200);
+        EXPECT_EQ(a.body, c.body);
+        EXPECT_EQ(header(a, "Content-Encoding"), c.encoding);
+        EXPECT_EQ(header(a, "Content-Length"), std::to_string(c.body.size()));
+        EXPECT_EQ(header(a, "Content-Type").rfind(c.path == "/app.js" ? "text/javascript" : "application/wasm", 0), 0u);
+        EXPECT_EQ(header(a, "Vary"), "Accept-Encoding");
+    }
+
+    HttpAnswer first = get("/big.wasm", "");
+    std::string etag = header(first, "ETag"), modified = header(first, "Last-Modified");
+    ASSERT_FALSE(etag.empty());
+    ASSERT_FALSE(modified.empty());
+    EXPECT_NE(header(get("/big.wasm", "Accept-Encoding: br\r\n"), "ETag"), etag);  // each encoding its own
+    EXPECT_EQ(header(first, "Cache-Control"), "no-cache");
+    struct Revalidation {
+        std::string headers;
+        int status;
+    };
+    for (const Revalidation& r : {Revalidation{"If-None-Match: " + etag + "\r\n", 304},
+                                  Revalidation{"If-None-Match: \"other\", W/" + etag + "\r\n", 304},
+                                  Revalidation{"If-None-Match: \"other\"\r\n", 200},
+                                  Revalidation{"If-Modified-Since: " + modified + "\r\n", 304},
+                                  // The tag decides when both are sent.
+                                  Revalidation{"If-None-Match: \"other\"\r\nIf-Modified-Since: " + modified + "\r\n", 200}}) {
+        SCOPED_TRACE(r.headers);
+        HttpAnswer a = get("/big.wasm", r.headers);
+        EXPECT_EQ(a.status, r.status);
+        EXPECT_EQ(a.body.size(), r.status == 304 ? 0u : big.size());
+    }
+    // A file changed since its validators were handed out is sent afresh.
+    std::ofstream(dir / "site" / "big.wasm", std::ios::binary) << big << "more";
+    HttpAnswer changed = get("/big.wasm", "If-None-Match: " + etag + "\r\n");
+    EXPECT_EQ(changed.status, 200);
+    EXPECT_EQ(changed.body, big + "more");
+    s.stop();
     fs::remove_all(dir);
 }

@@ -5,27 +5,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "base/base64.h"
+#include "board_api.h"
 #include "board_process.h"
 #include "cli_run.h"
 #include "replay_check.h"
+#include "sqlite_store.h"
 #include "test_game.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-std::string utc_date(int days_from_today) {
-    using namespace std::chrono;
-    year_month_day d{floor<days>(system_clock::now()) + days(days_from_today)};
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
-                  static_cast<unsigned>(d.day()));
-    return buf;
-}
-
 // Today's daily, played by the autopilot and recorded: its replay and its total.
 struct Played {
     std::string replay;
@@ -79,6 +76,10 @@ protected:
         EXPECT_EQ(a.status, 200) << a.body;
         return a.json();
     }
+    // Sanitizer builds take seconds to play a round back.
+    HttpAnswer post(const std::string& body) {
+        return http_post(service_.port(), "/api/scores", body, "application/json", "127.0.0.1", 60);
+    }
     HttpAnswer replay_of(const std::string& player) {
         return http_get(service_.port(), "/api/replays?game=aisle-zindle-skrumble&board=daily:" + utc_date(0) +
                                              "&player=" + player);
@@ -110,14 +111,14 @@ TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
         {"a replay beyond any real round", body(p.total, std::string(ReplayCheck::MAX_REPLAY_TEXT + 4, 'A')), 400},
     };
     for (const Case& c : cases) {
-        HttpAnswer a = http_post(service_.port(), "/api/scores", c.body);
+        HttpAnswer a = post(c.body);
         EXPECT_EQ(a.status, c.status) << c.what << ": " << a.body;
         EXPECT_TRUE(a.json().contains("error")) << c.what;
     }
     EXPECT_EQ(board()["total"], 0);
     EXPECT_EQ(replay_of(PLAYER).status, 404);
 
-    HttpAnswer ok = http_post(service_.port(), "/api/scores", body(p.total, real));
+    HttpAnswer ok = post(body(p.total, real));
     ASSERT_EQ(ok.status, 200) << ok.body;
     json b = board();
     ASSERT_EQ(b["total"], 1);
@@ -125,6 +126,10 @@ TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
     HttpAnswer kept = replay_of(PLAYER);
     ASSERT_EQ(kept.status, 200) << kept.body;
     EXPECT_EQ(kept.json()["replay"], real);
+    // A forgery over a kept score leaves both the score and its replay as they were.
+    EXPECT_EQ(post(body(p.total + 1, real)).status, 422);
+    EXPECT_EQ(board()["top"][0]["score"], p.total);
+    EXPECT_EQ(replay_of(PLAYER).json()["replay"], real);
 
     // Deleting the player takes the replay with the scores.
     ASSERT_EQ(http_post(service_.port(), "/api/scores/delete",
@@ -137,26 +142,54 @@ TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
 INSTANTIATE_TEST_SUITE_P(Backends, ReplayServiceTest, ::testing::Values("sqlite", "redis"),
                          [](const auto& info) { return info.param; });
 
-// More posts than the queue holds: the ones that find it full are told to come back, the rest
-// are checked; nothing waits past its deadline.
-TEST(ReplayCheckQueue, AFloodIsToldToComeBackLater) {
+// More posts than the replay queue holds: the ones that find it full are told to come back, the
+// rest are checked and stored; a board read meanwhile never waits behind them.
+TEST(ReplayCheckQueue, AFloodIsToldToComeBackAndReadsGoOn) {
     const Played& p = todays_daily();
     ASSERT_FALSE(p.replay.empty());
-    ReplayCheck check(1, std::chrono::seconds(60));
-    std::vector<ReplayCheck::Verdict> got(6);
-    std::vector<std::thread> posts;
-    for (auto& v : got) posts.emplace_back([&] { v = check.check(p.replay, utc_date(0), p.total); });
-    for (auto& t : posts) t.join();
-    int ok = 0, busy = 0;
-    for (const auto& v : got) {
-        ok += v.status == 200;
-        busy += v.status == 503;
-    }
-    EXPECT_GE(ok, 1);
-    EXPECT_GE(busy, 1);
-    EXPECT_EQ(ok + busy, 6);
+    ScratchDir dir;
+    SqliteStore store(dir.file("board.db"));
+    VersionNotice notice("", "");
+    ReplayChecking checking;
+    checking.queue = 1;
+    checking.wait = std::chrono::seconds(60);
+    checking.budget = std::chrono::seconds(60);
+    BoardApi api(store, notice, 0, 0, 2, checking);
 
-    // A deadline too short for a whole round: 503, never a verdict on half a round.
-    ReplayCheck hurried(4, std::chrono::milliseconds(1));
-    EXPECT_EQ(hurried.check(p.replay, utc_date(0), p.total).status, 503);
+    auto request = [](const char* method, std::string target, std::string content_type, std::string body) {
+        BoardRequest r;
+        r.method = method;
+        r.target = std::move(target);
+        r.content_type = std::move(content_type);
+        r.body = std::move(body);
+        r.client = "10.0.0.1";
+        return r;
+    };
+    const BoardRequest post = request("POST", "/api/scores", "application/json", body(p.total, base64_encode(p.replay)));
+    std::mutex mu;
+    std::condition_variable cv;
+    std::vector<int> statuses;
+    for (int i = 0; i < 6; ++i)
+        api.handle_async(post, "/api/scores",
+                         [&](BoardReply r) {
+                             std::lock_guard lock(mu);
+                             statuses.push_back(r.status);
+                             cv.notify_all();
+                         });
+    // One is playing and one waits, so the other four were answered before handle_async returned.
+    {
+        std::lock_guard lock(mu);
+        EXPECT_EQ(statuses.size(), 4u);
+        EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 503), 4);
+    }
+    std::atomic<int> read_status{0};
+    api.handle_async(request("GET", "/api/scores?game=aisle-zindle-skrumble&board=daily:" + utc_date(0), "", ""),
+                     "/api/scores", [&](BoardReply r) { read_status = r.status; });
+    std::unique_lock lock(mu);
+    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(60), [&] { return statuses.size() == 6; }));
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 2);
+    EXPECT_EQ(read_status.load(), 200);
+
+    // A budget too short for a whole round: 503, never a verdict on half a round.
+    EXPECT_EQ(ReplayCheck::check(p.replay, utc_date(0), p.total, std::chrono::steady_clock::now()).status, 503);
 }

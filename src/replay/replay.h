@@ -43,7 +43,6 @@ struct ReplayStart {
     std::string date;
     std::string aisle;
     std::string perk;
-    std::string saved_perk;
     uint64_t rng_state = 0;
     float view_w = 720.0f;
     float view_h = 1280.0f;

@@ -173,7 +173,6 @@ void put_start(ByteWriter& w, const ReplayStart& s) {
     w.text(s.date);
     w.text(s.aisle);
     w.text(s.perk);
-    w.text(s.saved_perk);
     w.u64(s.rng_state);
     w.f32(s.view_w);
     w.f32(s.view_h);
@@ -213,7 +212,6 @@ bool get_start(ByteReader& r, ReplayStart& s) {
     s.date = r.text();
     s.aisle = r.text();
     s.perk = r.text();
-    s.saved_perk = r.text();
     s.rng_state = r.u64();
     s.view_w = r.f32();
     s.view_h = r.f32();

@@ -28,7 +28,6 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, Canvas* canvas, Audio* audio)
     g.daily = s.daily;
     g.aisle = s.aisle;
     g.perk = s.perk;
-    g.saved_perk = s.saved_perk;
     g.vw = s.view_w;
     g.vh = s.view_h;
     g.t = s.t;

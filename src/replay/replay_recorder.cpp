@@ -27,7 +27,6 @@ void ReplayRecorder::begin(const Game& g) {
     s.date = g.today();
     s.aisle = g.aisle;
     s.perk = g.perk;
-    s.saved_perk = g.saved_perk;
     s.rng_state = g.rng.state();
     s.view_w = g.pf.view_w;
     s.view_h = g.pf.view_h;
