@@ -26,6 +26,7 @@ set(WEB_SOURCES
   src/platform/web/web_host.cpp
   src/platform/web/web_net.cpp
   src/app/game_adapter.cpp
+  src/app/replay_files.cpp
   src/app/web_main.cpp
 )
 add_executable(skrumble_web ${WEB_SOURCES})

@@ -284,7 +284,9 @@ BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
     return step;
 }
 
-// The kept replay of a player's best on a board, base64 in {"replay": ...}.
+// The kept replay of a player's best on a board, base64 in {"replay": ..., "name": ..., "score": ...}.
+// player= names the player; row= the row of the board's top list, so anyone may watch the best
+// without learning their ids, which delete scores.
 BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
     if (int wait = reads_.check(req.client)) return now(too_many(wait));
     std::map<std::string, std::string> q;
@@ -293,11 +295,29 @@ BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
     const std::string board = q["board"];
     if (std::string e = check_board(board, utc_today(), false); !e.empty()) return now(error_reply(400, e));
     const std::string player = q["player"];
-    if (std::string e = check_player(player); !e.empty()) return now(error_reply(400, e));
-    return {{}, stored(store_, "replay read", player, [board, player](ScoreStore& store) {
-                const std::string bytes = store.replay(board, player);
+    int row = 0;
+    if (q.count("row")) {
+        const std::string& r = q["row"];
+        bool digits = !r.empty() && r.size() <= 3 && r.find_first_not_of("0123456789") == std::string::npos;
+        row = digits ? std::stoi(r) : 0;
+        if (row < 1 || row > MAX_LIMIT) return now(error_reply(400, "row must be from 1 to 100"));
+        if (!player.empty()) return now(error_reply(400, "give a player or a row, not both"));
+    } else if (std::string e = check_player(player); !e.empty()) {
+        return now(error_reply(400, e));
+    }
+    return {{}, stored(store_, "replay read", player, [board, player, row](ScoreStore& store) {
+                BoardRow who;
+                who.player = player;
+                if (row > 0) {
+                    BoardView v = store.board(board, "", row);
+                    if (static_cast<int>(v.top.size()) < row) return error_reply(404, "the board has no such row");
+                    who = v.top[static_cast<std::size_t>(row - 1)];
+                }
+                const std::string bytes = store.replay(board, who.player);
                 if (bytes.empty()) return error_reply(404, "no replay of that score is kept");
-                return ok_reply({{"replay", base64_encode(bytes)}});
+                json j = {{"replay", base64_encode(bytes)}};
+                if (row > 0) j.update({{"name", who.name}, {"score", who.score}, {"rank", who.rank}});
+                return ok_reply(j);
             }),
             false, nullptr};
 }

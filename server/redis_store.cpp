@@ -220,6 +220,7 @@ BoardView RedisStore::board(const std::string& board, const std::string& player,
             prev_score = r.score;
             prev_rank = r.rank;
             r.name = name_at(i);
+            r.player = players[i];
             r.you = have_me && players[i] == player;
             v.top.push_back(std::move(r));
         }

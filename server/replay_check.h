@@ -17,7 +17,7 @@ public:
                          std::chrono::steady_clock::time_point until);
 
     // Large enough for any real round: a 150 s round is some 4 KB deflated.
-    static constexpr std::size_t MAX_REPLAY_BYTES = 32 * 1024;
+    static constexpr std::size_t MAX_REPLAY_BYTES = 64 * 1024;
     // The same in base64, as a post's body carries it; the post path's body limit is this and 1 KiB.
     static constexpr std::size_t MAX_REPLAY_TEXT = (MAX_REPLAY_BYTES + 2) / 3 * 4;
 };

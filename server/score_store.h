@@ -10,6 +10,8 @@ struct BoardRow {
     std::string name;
     long long score = 0;
     bool you = false;
+    // The player's id: a credential for deleting their scores, so it never goes out in a reply.
+    std::string player;
 };
 
 // A day's board: the top rows, how many players, and the asking player's row.

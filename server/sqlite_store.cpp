@@ -308,7 +308,8 @@ BoardView SqliteStore::board(const std::string& board, const std::string& player
             prev_score = r.score;
             prev_rank = r.rank;
             r.name = reinterpret_cast<const char*>(sqlite3_column_text(c->top, 1));
-            r.you = !player.empty() && player == reinterpret_cast<const char*>(sqlite3_column_text(c->top, 0));
+            r.player = reinterpret_cast<const char*>(sqlite3_column_text(c->top, 0));
+            r.you = !player.empty() && player == r.player;
             v.top.push_back(std::move(r));
         }
         sqlite3_reset(c->top);

@@ -126,6 +126,21 @@ TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
     HttpAnswer kept = replay_of(PLAYER);
     ASSERT_EQ(kept.status, 200) << kept.body;
     EXPECT_EQ(kept.json()["replay"], real);
+    // Anyone may watch the best by its row, without learning the ids that delete scores.
+    auto row = [&](const char* n) {
+        return http_get(service_.port(), "/api/replays?game=aisle-zindle-skrumble&board=daily:" + utc_date(0) +
+                                             "&row=" + n);
+    };
+    HttpAnswer first = row("1");
+    ASSERT_EQ(first.status, 200) << first.body;
+    EXPECT_EQ(first.json()["replay"], real);
+    EXPECT_EQ(first.json()["name"], b["top"][0]["name"]);
+    EXPECT_EQ(first.json()["score"], p.total);
+    EXPECT_EQ(row("2").status, 404);
+    EXPECT_EQ(row("0").status, 400);
+    for (const std::string& reply : {first.body, http_get(service_.port(), "/api/scores?game=aisle-zindle-skrumble"
+                                                                             "&board=daily:" + utc_date(0)).body})
+        EXPECT_EQ(reply.find(PLAYER), std::string::npos) << reply;
     // A forgery over a kept score leaves both the score and its replay as they were.
     EXPECT_EQ(post(body(p.total + 1, real)).status, 422);
     EXPECT_EQ(board()["top"][0]["score"], p.total);
