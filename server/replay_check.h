@@ -16,8 +16,10 @@ public:
     static Verdict check(const std::string& replay, const std::string& date, long long score,
                          std::chrono::steady_clock::time_point until);
 
-    // Large enough for any real round: a 150 s round is some 4 KB deflated.
-    static constexpr std::size_t MAX_REPLAY_BYTES = 64 * 1024;
+    // Large enough for any real round: a 150 s round is some 4 KB deflated, but the web build
+    // stores it unpacked, a frame time every frame and a finger's every move (400 B a second in
+    // the browser test, several times that under a finger that never rests).
+    static constexpr std::size_t MAX_REPLAY_BYTES = 256 * 1024;
     // The same in base64, as a post's body carries it; the post path's body limit is this and 1 KiB.
     static constexpr std::size_t MAX_REPLAY_TEXT = (MAX_REPLAY_BYTES + 2) / 3 * 4;
 };
