@@ -12,9 +12,11 @@
 #include <thread>
 
 #include "base/base64.h"
+#include "base/commas.h"
 #include "board_api.h"
 #include "board_process.h"
 #include "cli_run.h"
+#include "platform/curl_net.h"
 #include "replay_check.h"
 #include "sqlite_store.h"
 #include "test_game.h"
@@ -207,4 +209,67 @@ TEST(ReplayCheckQueue, AFloodIsToldToComeBackAndReadsGoOn) {
 
     // A budget too short for a whole round: 503, never a verdict on half a round.
     EXPECT_EQ(ReplayCheck::check(p.replay, utc_date(0), p.total, std::chrono::steady_clock::now()).status, 503);
+}
+
+// The board screen plays a top row's run back as a ghost round, to the total the row shows; a row
+// whose replay the service does not keep says so.
+TEST(GhostRound, ATopRowsRunPlaysBackOnTheBoardScreen) {
+    const Played& p = todays_daily();
+    ASSERT_FALSE(p.replay.empty());
+    ScratchDir dir;
+    BoardService checked, trusted;
+    ASSERT_TRUE(checked.start({"--db", dir.file("checked.db")}, false));
+    ASSERT_TRUE(trusted.start({"--db", dir.file("trusted.db")}));
+    ASSERT_EQ(http_post(checked.port(), "/api/scores", body(p.total, base64_encode(p.replay)), "application/json",
+                        "127.0.0.1", 60)
+                  .status,
+              200);
+    ASSERT_EQ(http_post(trusted.port(), "/api/scores", body(p.total, "")).status, 200);
+
+    struct Case {
+        const BoardService& service;
+        const char* screen_after_tap;
+        std::string status_at_end;
+    } cases[] = {
+        {checked, "ghost", "'s run came to " + commas(p.total) + "."},
+        {trusted, "board", "No replay of "},
+    };
+    for (const Case& c : cases) {
+        HeadlessDevice device;
+        NullCanvas canvas;
+        CurlNet net;
+        TomlConfigStore config(dir.file("player"));
+        device.date_override = utc_date(0);
+        Platform pf;
+        pf.canvas = &canvas;
+        pf.device = &device;
+        pf.config = &config;
+        pf.net = &net;
+        Game g(pf);
+        g.seeded = true;
+        g.api_base = "http://127.0.0.1:" + std::to_string(c.service.port());
+        g.startup();
+        g.lb_switch(true);
+        auto settle = [&] {
+            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+            while (net.in_flight() > 0 && std::chrono::steady_clock::now() < until) {
+                net.wait(20);
+                net.pump();
+            }
+        };
+        settle();
+        g.open_board("title");
+        settle();
+        ASSERT_EQ(g.lb_top_rows, 1) << g.lb_status;
+        g.activate("watch:1");
+        settle();
+        EXPECT_EQ(g.screen, c.screen_after_tap) << g.lb_status;
+        for (int i = 0; i < 20000 && g.screen == "ghost"; ++i) {
+            g.frame(1.0f / 60.0f);
+            g.draw();
+        }
+        EXPECT_EQ(g.screen, "board");
+        EXPECT_NE(g.lb_status.find(c.status_at_end), std::string::npos) << g.lb_status;
+        EXPECT_NE(g.lb_status.find(g.lb_rows[0].name), std::string::npos) << g.lb_status;
+    }
 }

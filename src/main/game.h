@@ -4,6 +4,7 @@
 // the draw pass. Fields are grouped by the area that owns them; behaviour lives in
 // the .cpp files of main/ named after each area.
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,10 +35,13 @@
 
 
 class ReplayRecorder;
+class ReplayPlayer;
+struct Replay;
 
 class Game {
 public:
     explicit Game(Platform platform);
+    ~Game();
 
     // ---- entry points (shell) ----
     void startup();
@@ -590,6 +594,20 @@ public:
     // What the post channel is doing: "post", "delete" or "".
     std::string lb_pending;
     // The request channels, opened at start-up; without an HTTP client they stay unready.
+    // Watching a top row's run: the service's replay of it, played as a ghost round on this canvas
+    // with a boil counter of its own.
+    int lb_top_rows = 0;  // how many of lb_rows are the board's top list; the player's own may follow
+    NetChannel lb_ghost_get;
+    std::unique_ptr<Replay> ghost_replay;
+    std::unique_ptr<ReplayPlayer> ghost;
+    std::string ghost_name;
+    int ghost_boil = 0;
+    void lb_watch(int row);
+    void _on_lb_ghost(const HttpReply& r);
+    void update_ghost();
+    void draw_ghost();
+    void draw_ghost_round();
+    void stop_ghost(const std::string& status);
     NetChannel lb_get;
     NetChannel lb_post;
     NetChannel upd_req;

@@ -4,7 +4,7 @@
 #include "main/game.h"
 #include "platform/null_canvas.h"
 
-ReplayPlayer::ReplayPlayer(const Replay& replay, Canvas* canvas, Audio* audio)
+ReplayPlayer::ReplayPlayer(const Replay& replay, Canvas* canvas, Audio* audio, bool font_loaded)
     : replay_(replay), device_(replay.start.date) {
     const ReplayStart& s = replay.start;
     if (!canvas) {
@@ -22,7 +22,7 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, Canvas* canvas, Audio* audio)
     store_.files["save.cfg"] = s.save;
     game_ = std::make_unique<Game>(pf);
     Game& g = *game_;
-    if (!blank_) g.font_ok = canvas->load_font(SKRUMBLE_FONT_PATH);
+    if (!blank_) g.font_ok = font_loaded || canvas->load_font(SKRUMBLE_FONT_PATH);
     if (audio) g.build_sound_bank();
     g.load_game();
     g.daily = s.daily;

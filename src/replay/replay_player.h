@@ -18,7 +18,9 @@ class NullCanvas;
 // draws nothing: the play screens' buttons and draws never depend on how wide text measures.
 class ReplayPlayer {
 public:
-    explicit ReplayPlayer(const Replay& replay, Canvas* canvas = nullptr, Audio* audio = nullptr);
+    // font_loaded: the canvas already holds the game's font (a ghost round drawn inside the game).
+    explicit ReplayPlayer(const Replay& replay, Canvas* canvas = nullptr, Audio* audio = nullptr,
+                          bool font_loaded = false);
     ~ReplayPlayer();
     // One recorded frame: its key state and view, its events, the update and the draw pass.
     // False once every frame has run.

@@ -72,6 +72,7 @@ void Game::lb_post_daily(int score, const std::string& date) {
 
 void Game::lb_fetch() {
     lb_rows.clear();
+    lb_top_rows = 0;
     if (!lb_net_ok()) return;
     lb_status = "Loading...";
     lb_get.cancel();
@@ -106,6 +107,7 @@ void Game::_on_lb_board(const HttpReply& r) {
         return;
     }
     lb_rows = std::move(rows);
+    lb_top_rows = static_cast<int>(lb_rows.size());
     lb_total = total;
     // The player's own row stands under the top list when the list doesn't hold it. Going by the
     // service's mark rather than by rank keeps it there when ties share a rank inside the top ten.

@@ -56,6 +56,7 @@ void Game::frame(float elapsed_s) {
     }
     results_age = screen == "results" ? results_age + dt : 0.0f;
     if (screen == "play") update_play(dt);
+    if (screen == "ghost") update_ghost();
     shake = std::max(0.0f, shake - 40.0f * dt);
 }
 
@@ -82,6 +83,8 @@ void Game::draw() {
         draw_settings();
     } else if (screen == "board") {
         draw_board();
+    } else if (screen == "ghost") {
+        draw_ghost();
     } else if (screen == "badges") {
         draw_badges();
     } else if (screen == "trip_next") {

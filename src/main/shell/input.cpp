@@ -87,6 +87,8 @@ void Game::back() {
         screen = "play";
     } else if (screen == "board") {
         screen = lb_back;
+    } else if (screen == "ghost") {
+        stop_ghost("");
     } else if (screen == "title") {
         if (pf.device) pf.device->request_quit();
         quit_requested = true;
