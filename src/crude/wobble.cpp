@@ -85,7 +85,7 @@ Pts wob_scratch = reserved(SCRATCH_POINTS), ring_scratch = reserved(SCRATCH_POIN
 float rnd(int i, int salt) { return value(boil, i, salt); }
 
 void boil_ahead() {
-    if (in_use_boil != boil) return;
+    if (still || in_use_boil != boil) return;
     // About a fifth of what is in use each frame: all of it before the next tick at 60 frames a second.
     const int next = boil + 1;
     const std::size_t budget = in_use.size() / 5 + 16;
@@ -98,6 +98,10 @@ void boil_ahead() {
 }
 
 void wob_into(const Vec2* p, int n, float amp, int salt, Pts& out) {
+    if (still) {
+        out.assign(p, p + n);
+        return;
+    }
     out.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) out[static_cast<size_t>(i)] = p[i] + jitter(i, salt) * amp;
 }

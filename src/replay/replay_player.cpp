@@ -56,7 +56,13 @@ bool ReplayPlayer::step() {
     return true;
 }
 
-void ReplayPlayer::draw() { game_->draw(); }
+void ReplayPlayer::draw() {
+    // On the blank canvas nothing is seen, so outlines need not wobble.
+    const bool was = crude::still;
+    crude::still = blank_ != nullptr;
+    game_->draw();
+    crude::still = was;
+}
 
 bool ReplayPlayer::update() {
     if (next_ >= replay_.frames.size()) return false;
