@@ -5,7 +5,8 @@
 #   1. posts that replay one at a time and reads the service's CPU time: replays checked per second
 #      of one core, and each post's wall time;
 #   2. drives board reads with wrk, first alone, then while posts carrying the replay arrive at
-#      10 a second, and prints both p99s.
+#      10 a second, then beside the same posts to a service started with --trust-scores, and prints
+#      the three p99s (the last tells what of the difference is the checks and what the writes).
 # Knobs: BENCH_SECONDS (10), BENCH_CONNECTIONS (16), BENCH_THREADS (wrk threads, 2), BOARD_THREADS (4),
 # BENCH_CHECKS (posts in part 1, 40).
 set -euo pipefail
@@ -39,16 +40,24 @@ for seed in $(seq 2 30); do
 done
 [ -n "$found" ] || { echo "no autopilot daily ran its whole 150 s" >&2; exit 1; }
 
-build/release/skrumble-board --listen 127.0.0.1:0 --threads "$board_threads" --db "$work/board.db" \
-  --rate-limit-reads 0 --rate-limit-writes 0 >"$work/board.out" 2>"$work/board.err" &
-board_pid=$!
-port=""
-for _ in $(seq 100); do
-  port="$(grep -o '"port":[0-9]*' "$work/board.out" 2>/dev/null | cut -d: -f2 || true)"
-  [ -n "$port" ] && break
-  sleep 0.05
-done
-[ -n "$port" ] || { echo "skrumble-board did not start:" >&2; cat "$work/board.err" >&2; exit 1; }
+# Starts a service on a fresh board file with the given switches; sets $port and $board_pid.
+start_board() {
+  [ -n "$board_pid" ] && kill "$board_pid" 2>/dev/null && wait "$board_pid" 2>/dev/null
+  rm -f "$work/board.db"* "$work/board.out"
+  build/release/skrumble-board --listen 127.0.0.1:0 --threads "$board_threads" --db "$work/board.db" \
+    --rate-limit-reads 0 --rate-limit-writes 0 "$@" >"$work/board.out" 2>"$work/board.err" &
+  board_pid=$!
+  port=""
+  for _ in $(seq 100); do
+    port="$(grep -o '"port":[0-9]*' "$work/board.out" 2>/dev/null | cut -d: -f2 || true)"
+    [ -n "$port" ] && return 0
+    sleep 0.05
+  done
+  echo "skrumble-board did not start:" >&2
+  cat "$work/board.err" >&2
+  exit 1
+}
+start_board
 
 # Posts of the recorded round: one at a time (part 1), or at a steady rate for a while (part 2).
 cat >"$work/post.py" <<'PY'
@@ -80,18 +89,28 @@ if mode == "serial":
         statuses[s] = statuses.get(s, 0) + 1
         walls.append(w)
 else:
-    i, start = 0, time.monotonic()
-    while time.monotonic() - start < amount:
+    # Each post on a thread of its own, started on the tenth of a second whatever the others do.
+    import threading
+    lock, threads, start = threading.Lock(), [], time.monotonic()
+    def one(i):
         s, w = post(i)
-        statuses[s] = statuses.get(s, 0) + 1
-        walls.append(w)
+        with lock:
+            statuses[s] = statuses.get(s, 0) + 1
+            walls.append(w)
+    i = 0
+    while time.monotonic() - start < amount:
+        threads.append(threading.Thread(target=one, args=(i,)))
+        threads[-1].start()
         i += 1
         time.sleep(max(0.0, start + i / 10.0 - time.monotonic()))
+    for t in threads:
+        t.join()
 cpu, wall = cpu_seconds() - cpu0, time.monotonic() - t0
 walls.sort()
 print(json.dumps({"posts": len(walls), "statuses": statuses, "service_cpu_s": round(cpu, 3), "wall_s": round(wall, 2),
                   "checks_per_core_s": round(len(walls) / cpu, 1) if cpu > 0 else None,
                   "post_p50_ms": round(1000 * walls[len(walls) // 2], 1),
+                  "post_p99_ms": round(1000 * walls[min(len(walls) - 1, len(walls) * 99 // 100)], 1),
                   "post_max_ms": round(1000 * walls[-1], 1)}, separators=(",", ":")))
 PY
 line="$found"
@@ -103,14 +122,22 @@ reads() {
   BOARD_BACKEND=sqlite BOARD_MIX=reads wrk -t"$wrk_threads" -c"$conns" -d"${seconds}s" -s scripts/board-bench.lua \
     "http://127.0.0.1:$port" | grep '^{"event":"board-bench"'
 }
+# Reads alone, then beside posts at 10 a second; the same beside trusted posts tells what of the
+# difference is the checking and what the writes.
+beside_posts() {
+  python3 "$work/post.py" "$port" "$work/daily.skr" "$line" rate "$seconds" "$board_pid" >"$work/rate$1.json" &
+  local poster=$!
+  reads
+  wait "$poster"
+}
 alone="$(reads)"
-python3 "$work/post.py" "$port" "$work/daily.skr" "$line" rate "$seconds" "$board_pid" >"$work/rate.json" &
-poster=$!
-beside="$(reads)"
-wait "$poster"
-python3 - "$serial" "$alone" "$beside" "$(cat "$work/rate.json")" "$elapsed" "$size" <<'PY'
+beside="$(beside_posts checked)"
+start_board --trust-scores
+trusted="$(beside_posts trusted)"
+python3 - "$serial" "$alone" "$beside" "$(cat "$work/ratechecked.json")" "$elapsed" "$size" "$trusted" <<'PY'
 import json, sys
 serial, alone, beside, rate = (json.loads(a) for a in sys.argv[1:5])
+trusted = json.loads(sys.argv[7])
 print(json.dumps({"event": "replay-bench", "round_s": float(sys.argv[5]), "replay_bytes": int(sys.argv[6]),
                   "checks": serial["posts"], "check_statuses": serial["statuses"],
                   "checks_per_core_s": serial["checks_per_core_s"],
@@ -119,5 +146,8 @@ print(json.dumps({"event": "replay-bench", "round_s": float(sys.argv[5]), "repla
                   "reads_alone_per_s": alone["reads_per_s"], "reads_alone_p99_ms": alone["p99_ms"],
                   "reads_with_posts_per_s": beside["reads_per_s"], "reads_with_posts_p99_ms": beside["p99_ms"],
                   "posts_beside": rate["posts"], "posts_beside_statuses": rate["statuses"],
-                  "posts_beside_per_s": round(rate["posts"] / rate["wall_s"], 1)}, separators=(",", ":")))
+                  "posts_beside_p99_ms": rate["post_p99_ms"],
+                  "posts_beside_per_s": round(rate["posts"] / rate["wall_s"], 1),
+                  "reads_with_trusted_posts_per_s": trusted["reads_per_s"],
+                  "reads_with_trusted_posts_p99_ms": trusted["p99_ms"]}, separators=(",", ":")))
 PY

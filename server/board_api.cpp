@@ -1,6 +1,8 @@
 #include "board_api.h"
 
+#include <algorithm>
 #include <cctype>
+#include <thread>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -144,8 +146,12 @@ BoardApi::BoardApi(ScoreStore& store, VersionNotice& notice, int reads_per_minut
         read_queue_ = std::make_unique<WorkQueue>(store_threads, QUEUE_CAPACITY, READ_DEADLINE);
         // One writer at a time gets anywhere with SQLite; the second takes over from a stuck one.
         write_queue_ = std::make_unique<WorkQueue>(2, QUEUE_CAPACITY, WRITE_DEADLINE);
-        if (!checking_.trust_scores)
-            replay_queue_ = std::make_unique<WorkQueue>(1, checking_.queue, checking_.wait);
+        if (!checking_.trust_scores) {
+            // Each check keeps a core busy; the other half stays with the network and the store.
+            const int half = static_cast<int>(std::thread::hardware_concurrency() / 2);
+            const int checkers = checking_.checkers > 0 ? checking_.checkers : std::clamp(half, 1, 4);
+            replay_queue_ = std::make_unique<WorkQueue>(checkers, checking_.queue, checking_.wait);
+        }
     }
 }
 

@@ -11,10 +11,11 @@
 #include "version_notice.h"
 #include "work_queue.h"
 
-// How posted replays are played back: on a queue of their own, one at a time, each waiting at
-// most wait for its turn and then given budget to play; a full queue is told to come back.
+// How posted replays are played back: on a queue of their own, each waiting at most wait for its
+// turn and then given budget to play; a full queue is told to come back.
 struct ReplayChecking {
     bool trust_scores = false;  // store posted scores unplayed (local tests and load benchmarks)
+    int checkers = 0;           // threads playing replays; 0: half the cores, at most four
     std::size_t queue = 8;
     std::chrono::milliseconds wait{2000};
     // A release build checks a 150 s round in a fraction of a second; sanitizer builds take seconds.

@@ -3,8 +3,8 @@
 #include <string>
 
 // Plays a posted daily's replay back and says whether it gives the posted score. The board runs
-// it on a queue thread of its own, never a network thread: the game's drawing code keeps scratch
-// state of its own, so one process checks one replay at a time, and more cores take more processes.
+// it on queue threads of its own, never a network thread; the drawing code's scratch is per
+// thread, so several replays may play at once.
 class ReplayCheck {
 public:
     struct Verdict {

@@ -168,6 +168,7 @@ TEST(ReplayCheckQueue, AFloodIsToldToComeBackAndReadsGoOn) {
     SqliteStore store(dir.file("board.db"));
     VersionNotice notice("", "");
     ReplayChecking checking;
+    checking.checkers = 1;
     checking.queue = 1;
     checking.wait = std::chrono::seconds(60);
     checking.budget = std::chrono::seconds(60);
@@ -272,4 +273,19 @@ TEST(GhostRound, ATopRowsRunPlaysBackOnTheBoardScreen) {
         EXPECT_NE(g.lb_status.find(c.status_at_end), std::string::npos) << g.lb_status;
         EXPECT_NE(g.lb_status.find(g.lb_rows[0].name), std::string::npos) << g.lb_status;
     }
+}
+
+// Replays checked on several threads at once each come out as they would alone: the drawing
+// code's scratch is per thread.
+TEST(ReplayCheckThreads, ManyAtOnceAllCheckOut) {
+    const Played& p = todays_daily();
+    ASSERT_FALSE(p.replay.empty());
+    std::vector<ReplayCheck::Verdict> got(4);
+    std::vector<std::thread> threads;
+    for (auto& v : got)
+        threads.emplace_back([&] {
+            v = ReplayCheck::check(p.replay, utc_date(0), p.total, std::chrono::steady_clock::now() + std::chrono::minutes(2));
+        });
+    for (auto& t : threads) t.join();
+    for (const auto& v : got) EXPECT_EQ(v.status, 200) << v.error;
 }
