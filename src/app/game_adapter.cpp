@@ -43,6 +43,7 @@ std::string GameAdapter::probe() const {
     j += ",\"mode\":" + quoted(g_.round_mode());
     j += ",\"daily_date\":" + quoted(g_.daily_run_date);
     j += ",\"total\":" + std::to_string(g_.result.total);
+    j += ",\"board_status\":" + quoted(g_.lb_status);
     j += ",\"buttons\":[";
     bool first = true;
     for (const ButtonHit& b : g_.btns) {

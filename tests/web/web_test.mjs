@@ -177,6 +177,22 @@ async function dailyOnBoard(page, c) {
   const line = played.status === 0 ? JSON.parse(played.stdout.trim().split('\n').pop()) : {};
   check(line.total === g.total && line.setup === g.setup && line.mode === 'daily',
     `the desktop plays the page's replay back to its total and set-up (${line.total}, ${line.setup})`);
+
+  // The board again, now holding the run: its row plays the run back as a ghost round.
+  await tap(page, 'board_back');
+  await waitScreen(page, 'results');
+  await tap(page, 'board');
+  await page.waitForFunction(() => window.skrumble.state().game.buttons.some((b) => b.id === 'watch:1'),
+    { timeout: 20000, polling: 100 }).catch(() => {});
+  await tap(page, 'watch:1');
+  const watched = await waitScreen(page, 'ghost', 20000).then(() => true, () => false);
+  check(watched, 'tapping the top row plays its run as a ghost round');
+  if (watched) {
+    await waitScreen(page, 'board', 400000).catch(() => {});
+    const after = (await state(page)).game;
+    check(after.screen === 'board' && after.board_status.includes(`run came to`),
+      `the ghost round plays to its end and goes back to the board ("${after.board_status}")`);
+  }
 }
 
 const boardDir = fs.mkdtempSync(path.join(os.tmpdir(), 'skrumble-board-'));
