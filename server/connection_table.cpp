@@ -21,7 +21,13 @@ ConnectionTable::Place::~Place() {
     if (!gone_) table_.forget_locked(*this);
 }
 
-void ConnectionTable::Place::idle(bool yes) { idle_since_ms_.store(yes ? now_ms() : 0, std::memory_order_relaxed); }
+// An idle connection keeps the time it went idle: its first wait starts at admission, on the accept
+// thread, not whenever its own loop gets round to reading, so the idlest is the one admitted first.
+void ConnectionTable::Place::idle(bool yes) {
+    if (!yes) return idle_since_ms_.store(0, std::memory_order_relaxed);
+    long long busy = 0;
+    idle_since_ms_.compare_exchange_strong(busy, now_ms(), std::memory_order_relaxed);
+}
 
 void ConnectionTable::forget_locked(Place& p) {
     --total_;

@@ -11,6 +11,7 @@
 #include <boost/beast/ssl.hpp>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -37,7 +38,11 @@ struct Shared {
     const BoardOptions& opt;
     const Router& router;
     std::unique_ptr<ConnectionTable> table;
+    // Connections being told 503: each holds a descriptor until its client has read the answer, so
+    // past this many a flood is just closed on, keeping the descriptors the store needs.
+    std::atomic<int> turning_away{0};
 };
+constexpr int MAX_TURNING_AWAY = 32;
 
 BoardReply turned_away(ConnectionTable::Refusal why) {
     BoardReply r = error_reply(503, why == ConnectionTable::Refusal::address_full
@@ -53,6 +58,9 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
 public:
     template <class... Args>
     Session(Shared& shared, Args&&... args) : shared_(shared), stream_(std::forward<Args>(args)...) {}
+    ~Session() {
+        if (counted_away_) --shared_.turning_away;
+    }
 
     // Takes a place in the connection table, or answers 503 and goes when there is none.
     void start(const std::string& address, bool count_address) {
@@ -64,6 +72,14 @@ public:
         };
         ConnectionTable::Refusal why;
         place_ = shared_.table->admit(address, count_address, std::move(shed), why);
+        if (!place_) {
+            if (shared_.turning_away.fetch_add(1) >= MAX_TURNING_AWAY) {
+                --shared_.turning_away;
+                beast::get_lowest_layer(stream_).close();
+                return;
+            }
+            counted_away_ = true;
+        }
         auto self = this->shared_from_this();
         asio::dispatch(ex, [self, why] {
             auto begin = [self, why] {
@@ -243,6 +259,7 @@ private:
     std::optional<http::response<http::empty_body>> head_;
     std::shared_ptr<const BodySource> source_;
     std::unique_ptr<ConnectionTable::Place> place_;
+    bool counted_away_ = false;
     std::array<char, 4096> scratch_{};
     size_t drained_ = 0;
 };

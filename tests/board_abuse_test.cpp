@@ -65,6 +65,33 @@ TEST(BoardAbuse, EachAddressHasAnAllowanceAndAFullServiceShedsTheIdlest) {
     for (int fd : greedy) close(fd);
 }
 
+// Each client told 503 holds a descriptor until it reads the answer; a flood that never reads must
+// not hold them all, so past a few the service just closes on it.
+TEST(BoardAbuse, AFloodThatNeverReadsItsRefusalsIsClosedOn) {
+    TempDir dir("flood");
+    BoardService s;
+    ASSERT_TRUE(s.start({"--db", (dir.path / "b.db").string(), "--max-per-address", "2"}));
+    std::vector<int> flood;
+    for (int i = 0; i < 100; ++i) flood.push_back(idle_socket(s.port(), "127.0.0.7"));
+    int told_503 = 0, closed_on = 0, kept = 0;
+    for (int fd : flood) {
+        if (!hung_up(fd, 1000)) {
+            ++kept;
+            continue;
+        }
+        char buf[64] = {};
+        ssize_t n = recv(fd, buf, sizeof buf - 1, MSG_DONTWAIT);
+        if (n > 0 && std::string(buf).rfind("HTTP/1.1 503", 0) == 0) ++told_503;
+        if (n <= 0) ++closed_on;
+    }
+    EXPECT_EQ(kept, 2);
+    EXPECT_GE(told_503, 1);
+    EXPECT_LE(told_503, 32);
+    EXPECT_EQ(told_503 + closed_on, 98);
+    EXPECT_EQ(get_from(s.port(), board_target(), "127.0.0.1").status, 200);
+    for (int fd : flood) close(fd);
+}
+
 TEST(BoardAbuse, AWriterHeldUpFromOutsideGetsFast503sWhileReadsGoOn) {
     TempDir dir("stuck");
     std::string db = (dir.path / "b.db").string();
