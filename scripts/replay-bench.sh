@@ -72,7 +72,8 @@ def cpu_seconds():
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 def post(i):
-    body = json.dumps({"game": "aisle-zindle-skrumble", "board": "daily:" + date, "player": "%016x" % (0xbe00 + i),
+    # One player throughout: anyone else posting the same run is refused as a copy.
+    body = json.dumps({"game": "aisle-zindle-skrumble", "board": "daily:" + date, "player": "%016x" % 0xbe00,
                        "name_code": "3-4-5", "score": line["total"], "replay": replay})
     c = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
     t = time.monotonic()

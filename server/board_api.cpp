@@ -276,6 +276,12 @@ BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
     if (body.contains("replay") && !base64_decode(text_field(body, "replay"), *replay))
         return now(error_reply(400, "replay must be base64"));
     Step step{{}, stored(store_, "post", e.player, [e, replay](ScoreStore& store) {
+                  // A run already kept for another player is theirs, whoever posts it again.
+                  if (!replay->empty()) {
+                      const std::string owner = store.replay_player(e.board, ReplayCheck::digest(*replay));
+                      if (!owner.empty() && owner != e.player)
+                          return error_reply(422, "that run is already on the board as another player's");
+                  }
                   store.post(e);
                   if (!replay->empty()) store.keep_replay(e, *replay);
                   return ok_reply({{"ok", true}});

@@ -1,5 +1,7 @@
 #include "redis_store.h"
 
+#include "replay_check.h"
+
 #include <hiredis/hiredis.h>
 
 #include <algorithm>
@@ -38,6 +40,7 @@ std::string boards_key(const std::string& player) { return "skrumble:{player:" +
 // Replays beside their board, in the board's slot: player -> replay, and player -> its score.
 std::string replays_key(const std::string& board) { return "skrumble:{board:" + board + "}:replays"; }
 std::string replay_scores_key(const std::string& board) { return "skrumble:{board:" + board + "}:replay_scores"; }
+std::string replay_digests_key(const std::string& board) { return "skrumble:{board:" + board + "}:replay_digests"; }
 
 // Only a better score's replay replaces the kept one, in one step.
 const char* const KEEP_REPLAY = R"(
@@ -45,6 +48,7 @@ local s = redis.call('HGET', KEYS[2], ARGV[1])
 if s and tonumber(s) >= tonumber(ARGV[2]) then return 0 end
 redis.call('HSET', KEYS[1], ARGV[1], ARGV[3])
 redis.call('HSET', KEYS[2], ARGV[1], ARGV[2])
+redis.call('HSET', KEYS[3], ARGV[4], ARGV[1])
 return 1)";
 
 // The connection itself failed, as opposed to Redis refusing a command.
@@ -239,12 +243,21 @@ BoardView RedisStore::board(const std::string& board, const std::string& player,
 void RedisStore::keep_replay(const ScoreEntry& e, const std::string& replay) {
     with_conn([&](Conn& c) {
         c.append({"SADD", boards_key(e.player), e.board});
-        c.append({"EVAL", KEEP_REPLAY, "2", replays_key(e.board), replay_scores_key(e.board), e.player,
-                  std::to_string(e.score), replay});
+        c.append({"EVAL", KEEP_REPLAY, "3", replays_key(e.board), replay_scores_key(e.board),
+                  replay_digests_key(e.board), e.player, std::to_string(e.score), replay, ReplayCheck::digest(replay)});
         Reply a, b;
         c.get(a);
         c.get(b);
         return 0;
+    });
+}
+
+std::string RedisStore::replay_player(const std::string& board, const std::string& digest) {
+    return with_conn([&](Conn& c) {
+        c.append({"HGET", replay_digests_key(board), digest});
+        Reply r;
+        c.get(r);
+        return r.r->type == REDIS_REPLY_STRING ? std::string(r.r->str, r.r->len) : std::string();
     });
 }
 

@@ -1,5 +1,9 @@
 #include "replay_check.h"
 
+#include <openssl/sha.h>
+
+#include <cstdio>
+
 #include "main/game.h"
 #include "replay/replay_codec.h"
 #include "replay/replay_player.h"
@@ -12,6 +16,18 @@ constexpr std::size_t FRAMES_PER_LOOK = 256;
 
 ReplayCheck::Verdict refused(const std::string& why) { return {422, why}; }
 }  // namespace
+
+std::string ReplayCheck::digest(const std::string& replay) {
+    unsigned char d[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(replay.data()), replay.size(), d);
+    std::string hex;
+    char b[3];
+    for (unsigned char c : d) {
+        std::snprintf(b, sizeof b, "%02x", c);
+        hex += b;
+    }
+    return hex;
+}
 
 ReplayCheck::Verdict ReplayCheck::check(const std::string& bytes, const std::string& date, long long score,
                                         Clock::time_point until) {

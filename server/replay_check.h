@@ -16,6 +16,9 @@ public:
     static Verdict check(const std::string& replay, const std::string& date, long long score,
                          std::chrono::steady_clock::time_point until);
 
+    // SHA-256 of the replay, in hex: the same run posted twice has the same digest.
+    static std::string digest(const std::string& replay);
+
     // Large enough for any real round: a 150 s round is some 4 KB deflated, but the web build
     // stores it unpacked, a frame time every frame and a finger's every move (400 B a second in
     // the browser test, several times that under a finger that never rests).

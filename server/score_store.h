@@ -54,6 +54,12 @@ public:
         (void)replay;
         throw StoreError("this store keeps no replays");
     }
+    // The player whose kept replay on the board has this digest (ReplayCheck::digest); empty when none.
+    virtual std::string replay_player(const std::string& board, const std::string& digest) {
+        (void)board;
+        (void)digest;
+        return {};
+    }
     // The kept replay of the player's best on the board; empty when there is none.
     virtual std::string replay(const std::string& board, const std::string& player) {
         (void)board;

@@ -1,5 +1,7 @@
 #include "sqlite_store.h"
 
+#include "replay_check.h"
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -23,7 +25,8 @@ CREATE TABLE IF NOT EXISTS scores(
 CREATE INDEX IF NOT EXISTS scores_rank ON scores(board, score DESC, reached);
 CREATE INDEX IF NOT EXISTS scores_player ON scores(player);
 CREATE TABLE IF NOT EXISTS replays(board TEXT NOT NULL, player TEXT NOT NULL, score INTEGER NOT NULL,
-  replay BLOB NOT NULL, PRIMARY KEY(board, player)) WITHOUT ROWID;
+  replay BLOB NOT NULL, digest TEXT NOT NULL, PRIMARY KEY(board, player)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS replays_digest ON replays(board, digest);
 CREATE TABLE IF NOT EXISTS boards(board TEXT PRIMARY KEY, players INTEGER NOT NULL) WITHOUT ROWID;
 CREATE TRIGGER IF NOT EXISTS scores_in AFTER INSERT ON scores BEGIN
   INSERT INTO boards(board, players) VALUES(new.board, 1)
@@ -270,12 +273,22 @@ void SqliteStore::keep_replay(const ScoreEntry& e, const std::string& replay) {
     auto c = take();
     // Only a better score's replay replaces the kept one.
     int rc = one_off(*c,
-                     "INSERT INTO replays(board, player, score, replay) VALUES(?1, ?2, ?3, ?4) "
-                     "ON CONFLICT(board, player) DO UPDATE SET score = excluded.score, replay = excluded.replay "
-                     "WHERE excluded.score > replays.score",
-                     {e.board, e.player, std::to_string(e.score)}, &replay, 4);
+                     "INSERT INTO replays(board, player, score, digest, replay) VALUES(?1, ?2, ?3, ?4, ?5) "
+                     "ON CONFLICT(board, player) DO UPDATE SET score = excluded.score, replay = excluded.replay, "
+                     "digest = excluded.digest WHERE excluded.score > replays.score",
+                     {e.board, e.player, std::to_string(e.score), ReplayCheck::digest(replay)}, &replay, 5);
     lock.unlock();
     finish_write(std::move(c), rc, "keep replay");
+}
+
+std::string SqliteStore::replay_player(const std::string& board, const std::string& digest) {
+    auto c = take();
+    std::string out;
+    int rc = one_off(*c, "SELECT player FROM replays WHERE board = ?1 AND digest = ?2 LIMIT 1", {board, digest},
+                     nullptr, -1, &out);
+    if (rc != SQLITE_DONE) c->fail("replay player");
+    give(std::move(c));
+    return out;
 }
 
 std::string SqliteStore::replay(const std::string& board, const std::string& player) {

@@ -147,6 +147,12 @@ TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
     EXPECT_EQ(post(body(p.total + 1, real)).status, 422);
     EXPECT_EQ(board()["top"][0]["score"], p.total);
     EXPECT_EQ(replay_of(PLAYER).json()["replay"], real);
+    // Someone else's copy of the kept run is refused; its player may post it again.
+    json copied = json::parse(body(p.total, real));
+    copied["player"] = "0badc0de0badc0de";
+    EXPECT_EQ(post(copied.dump()).status, 422);
+    EXPECT_EQ(post(body(p.total, real)).status, 200);
+    EXPECT_EQ(board()["total"], 1);
 
     // Deleting the player takes the replay with the scores.
     ASSERT_EQ(http_post(service_.port(), "/api/scores/delete",
