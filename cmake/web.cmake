@@ -38,6 +38,7 @@ set(WEB_SOURCES
   src/app/frame_stats.cpp
   src/app/play_frames.cpp
   src/app/web_bench.cpp
+  src/app/replay_files.cpp
   src/app/web_main.cpp
 )
 add_executable(skrumble_web ${WEB_SOURCES})

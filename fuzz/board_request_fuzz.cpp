@@ -26,7 +26,7 @@ public:
         BoardView v;
         for (const auto& [p, row] : rows_[board]) {
             ++v.total;
-            if (static_cast<int>(v.top.size()) < limit) v.top.push_back({v.total, row.second, row.first, p == player});
+            if (static_cast<int>(v.top.size()) < limit) v.top.push_back({v.total, row.second, row.first, p == player, p});
         }
         return v;
     }

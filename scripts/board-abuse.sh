@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The leaderboard service under abuse: builds it optimised, then for each attack starts a fresh service on
-# loopback (rate limits off, so only the attack is measured) and runs well-behaved clients beside the
+# loopback (rate limits and replay checks off, so only the attack is measured) and runs well-behaved clients beside the
 # attack: game-like clients from 127.0.0.1, each asking for a day's board nine times to one score post,
 # with the game's 10 s time-out. Attacks:
 #   descriptors  the service under `ulimit -n 200`, 400 idle sockets from 8 addresses, reopened as they close
@@ -36,7 +36,7 @@ def start_service(args, nofile=None):
         if nofile:
             resource.setrlimit(resource.RLIMIT_NOFILE, (nofile, nofile))
     p = subprocess.Popen([BOARD, "--listen", "127.0.0.1:0", "--threads", "4", "--rate-limit-reads", "0",
-                          "--rate-limit-writes", "0"] + args,
+                          "--rate-limit-writes", "0", "--trust-scores"] + args,
                          stdout=subprocess.PIPE, stderr=open(os.path.join(WORK, "board.err"), "a"),
                          preexec_fn=limit)
     line = p.stdout.readline()

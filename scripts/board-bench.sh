@@ -29,7 +29,7 @@ export BOARD_DATE="$(date -u +%F)"
 start_board() {
   local out="$work/board-$1.out"
   build/release/skrumble-board --listen 127.0.0.1:0 --threads "$board_threads" \
-    --rate-limit-reads 0 --rate-limit-writes 0 "${@:2}" >"$out" 2>"$work/board-$1.err" &
+    --rate-limit-reads 0 --rate-limit-writes 0 --trust-scores "${@:2}" >"$out" 2>"$work/board-$1.err" &
   pids+=($!)
   for _ in $(seq 100); do
     port="$(grep -o '"port":[0-9]*' "$out" 2>/dev/null | cut -d: -f2 || true)"

@@ -60,7 +60,7 @@ def kill_board(n):
 
     def start():
         p = subprocess.Popen([BOARD, "--listen", "127.0.0.1:0", "--db", db, "--threads", "4",
-                              "--rate-limit-writes", "0", "--rate-limit-reads", "0"],
+                              "--rate-limit-writes", "0", "--rate-limit-reads", "0", "--trust-scores"],
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         return p, json.loads(p.stdout.readline())["port"]
 

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-10}"
-TARGETS=(save_load_fuzz board_request_fuzz leaderboard_reply_fuzz)
+TARGETS=(save_load_fuzz board_request_fuzz leaderboard_reply_fuzz replay_check_fuzz)
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DSKRUMBLE_FUZZ=ON -DSKRUMBLE_TESTS=OFF >/dev/null
 cmake --build build/fuzz --target "${TARGETS[@]}"

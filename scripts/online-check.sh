@@ -36,7 +36,16 @@ c1=$(grep -o 'name = "[0-9-]*"' "$W/d1/save.cfg" | cut -d'"' -f2)
 n1=$(python3 -c "import json,sys; b=json.loads(sys.argv[1]); print(b['total'])" "$board")
 echo "totals: $t1 $t2 (name code of the first: $c1)"
 check "two players on the board" '[ "$n1" = 2 ]'
+check "the service says it checks every score" 'grep -q "checked by playing its replay back" "$W/board.err"'
 check "ranked by score" 'python3 -c "import json,sys; t=json.loads(sys.argv[1])[\"top\"]; sys.exit(0 if t[0][\"score\"] >= t[1][\"score\"] and sorted([r[\"score\"] for r in t]) == sorted([$t1, $t2]) else 1)" "$board"'
+
+# The service keeps the replay behind each score; played back here it gives the line the round printed.
+p1=$(grep -o 'player = "[0-9a-f]*"' "$W/d1/save.cfg" | cut -d'"' -f2)
+curl -s "$API/api/replays?game=aisle-zindle-skrumble&board=daily:$D&player=$p1" |
+  python3 -c "import base64,json,sys; sys.stdout.buffer.write(base64.b64decode(json.load(sys.stdin)['replay']))" > "$W/best.skr"
+"$B/skrumble" --replay "$W/best.skr" --headless > "$W/replayed.out" 2>/dev/null
+check "the kept replay plays back to the round's own line" \
+  '[ -s "$W/replayed.out" ] && [ "$(grep "\"event\":\"round\"" "$W/replayed.out")" = "$(grep "\"event\":\"round\"" "$W/daily1.out")" ]'
 
 # The update event: newer under our address, older, and newer elsewhere.
 notice() { echo "$1" > "$W/notice.json"; sleep 1.2; }

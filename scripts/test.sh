@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the address and undefined-behaviour sanitizers and runs every
 # test; builds again with clang, warnings as errors, and checks that seeded stores and rounds come out
-# the same; then builds the web version and plays it in headless Chromium.
+# the same and that replays play back alike across compilers and optimisation; then builds the web
+# version and plays it in headless Chromium against the desktop-built service.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,13 +11,20 @@ cmake --build build/debug
 ctest --test-dir build/debug --output-on-failure -j2
 # Both compilers must pin the same hashes: the determinism tests hold the seeded store and round.
 cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSKRUMBLE_TESTS=ON >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O3 -g -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSKRUMBLE_TESTS=ON >/dev/null
 cmake --build build/clang
 ctest --test-dir build/clang --output-on-failure --no-tests=error -R '^Determinism\.'
+# A round recorded by any of gcc and clang at -O0 and -O3 plays back alike on all four.
+cmake -S . -B build/clang-o0 -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DSKRUMBLE_TESTS=OFF >/dev/null
+cmake --build build/clang-o0 --target skrumble
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKRUMBLE_TESTS=OFF >/dev/null
+cmake --build build/release --target skrumble
+bash scripts/replay-cross.sh build/debug/skrumble build/clang-o0/skrumble build/clang/skrumble build/release/skrumble
 bash scripts/web.sh
 scripts/install-deps.sh browser
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-node tests/web/web_test.mjs build/web build/debug/skrumble
+# The page comes from the desktop-built service, which must take the daily played in it.
+node tests/web/web_test.mjs build/web build/debug/skrumble build/debug/skrumble-board
 # A few seconds of fuzzing per target, with the kept inputs replayed first.
 scripts/fuzz.sh 3
 # A short soak under the sanitizers and a few hard kills of the game and the service.

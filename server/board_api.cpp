@@ -1,10 +1,13 @@
 #include "board_api.h"
 
+#include <algorithm>
 #include <cctype>
+#include <thread>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "base/base64.h"
 #include "board_checks.h"
 #include "content/lb_words.h"
 #include "redact.h"
@@ -13,6 +16,7 @@ using nlohmann::json;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
 constexpr int DEFAULT_LIMIT = 10;
 constexpr int MAX_LIMIT = 100;
 // Under the game's 10 s time-out with room to spare: a store call waits at most this long for a
@@ -94,7 +98,18 @@ json row_json(const BoardRow& r) {
     return j;
 }
 
-BoardApi::Step now(BoardReply r) { return BoardApi::Step{std::move(r), nullptr, false}; }
+BoardApi::Step now(BoardReply r) { return BoardApi::Step{std::move(r), nullptr, false, nullptr}; }
+
+BoardReply checker_busy() {
+    BoardReply r = error_reply(503, "too many scores are being checked, try again in a minute");
+    r.headers.emplace_back("Retry-After", "30");
+    return r;
+}
+
+BoardReply refusal(const ReplayCheck::Verdict& v) {
+    if (v.status == 503) return checker_busy();
+    return error_reply(v.status, v.error);
+}
 
 // A store call that fails is a 503: the request may simply be tried again.
 std::function<BoardReply()> stored(ScoreStore& store, const char* what, std::string player,
@@ -119,34 +134,57 @@ std::string text_field(const json& body, const char* key) {
 }  // namespace
 
 BoardApi::BoardApi(ScoreStore& store, VersionNotice& notice, int reads_per_minute, int writes_per_minute,
-                   int store_threads)
+                   int store_threads, ReplayChecking checking)
     : store_(store),
       notice_(notice),
       reads_(reads_per_minute),
       writes_by_addr_(writes_per_minute),
       writes_by_player_(writes_per_minute),
+      checking_(checking),
       replies_(KEPT_REPLIES) {
     if (store_threads > 0) {
         read_queue_ = std::make_unique<WorkQueue>(store_threads, QUEUE_CAPACITY, READ_DEADLINE);
         // One writer at a time gets anywhere with SQLite; the second takes over from a stuck one.
         write_queue_ = std::make_unique<WorkQueue>(2, QUEUE_CAPACITY, WRITE_DEADLINE);
+        if (!checking_.trust_scores) {
+            // Each check keeps a core busy; the other half stays with the network and the store.
+            const int half = static_cast<int>(std::thread::hardware_concurrency() / 2);
+            const int checkers = checking_.checkers > 0 ? checking_.checkers : std::clamp(half, 1, 4);
+            replay_queue_ = std::make_unique<WorkQueue>(checkers, checking_.queue, checking_.wait);
+        }
     }
 }
 
 BoardReply BoardApi::handle(const BoardRequest& req, const std::string& path) {
     Step s = plan(req, path);
+    if (s.check) {
+        ReplayCheck::Verdict v = s.check(Clock::now() + checking_.budget);
+        if (v.status != 200) return refusal(v);
+    }
     return s.store_call ? s.store_call() : std::move(s.reply);
 }
 
 void BoardApi::handle_async(const BoardRequest& req, const std::string& path, std::function<void(BoardReply)> done) {
     Step s = plan(req, path);
-    WorkQueue* q = s.writes ? write_queue_.get() : read_queue_.get();
-    if (!s.store_call || !q) return done(s.store_call ? s.store_call() : std::move(s.reply));
     auto shared_done = std::make_shared<std::function<void(BoardReply)>>(std::move(done));
-    bool queued = q->push([call = std::move(s.store_call), shared_done](bool in_time) {
-        (*shared_done)(in_time ? call() : resting());
+    if (!s.check || !replay_queue_) return queue_store_call(std::move(s), std::move(shared_done));
+    // The replay plays on its own queue; only a score it gives goes on to the write queue.
+    auto step = std::make_shared<Step>(std::move(s));
+    bool queued = replay_queue_->push([this, step, shared_done](bool in_time) {
+        if (!in_time) return (*shared_done)(checker_busy());
+        ReplayCheck::Verdict v = step->check(Clock::now() + checking_.budget);
+        if (v.status != 200) return (*shared_done)(refusal(v));
+        step->check = nullptr;
+        queue_store_call(std::move(*step), shared_done);
     });
-    if (!queued) (*shared_done)(resting());
+    if (!queued) (*shared_done)(checker_busy());
+}
+
+void BoardApi::queue_store_call(Step s, std::shared_ptr<std::function<void(BoardReply)>> done) {
+    WorkQueue* q = s.writes ? write_queue_.get() : read_queue_.get();
+    if (!s.store_call || !q) return (*done)(s.store_call ? s.store_call() : std::move(s.reply));
+    bool queued = q->push([call = std::move(s.store_call), done](bool in_time) { (*done)(in_time ? call() : resting()); });
+    if (!queued) (*done)(resting());
 }
 
 BoardApi::Step BoardApi::plan(const BoardRequest& req, const std::string& path) {
@@ -158,6 +196,7 @@ BoardApi::Step BoardApi::plan(const BoardRequest& req, const std::string& path) 
     };
     if (path == "/api/version") return only("GET", &BoardApi::version);
     if (path == "/api/scores/delete") return only("POST", &BoardApi::delete_scores);
+    if (path == "/api/replays") return only("GET", &BoardApi::read_replay);
     if (path == "/api/scores") {
         if (req.method == "POST") return post_score(req);
         return only("GET", &BoardApi::read_board);
@@ -211,17 +250,18 @@ BoardApi::Step BoardApi::read_board(const BoardRequest& req) {
                 if (generation) replies_.keep(target, *generation, r.body);
                 return r;
             }),
-            false};
+            false, nullptr};
 }
 
 BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
     if (!is_json_type(req.content_type)) return now(error_reply(415, "send application/json"));
     if (int wait = writes_by_addr_.check(req.client)) return now(too_many(wait));
     json body;
-    if (std::string e = parse_flat_object(req.body, body); !e.empty()) return now(error_reply(400, e));
+    if (std::string e = parse_flat_object(req.body, body, "replay", ReplayCheck::MAX_REPLAY_TEXT); !e.empty())
+        return now(error_reply(400, e));
     for (const char* key : {"game", "board", "player", "name_code"})
         if (!body.contains(key) || !body[key].is_string()) return now(error_reply(400, std::string(key) + " is missing"));
-    for (const char* key : {"version", "meta"})
+    for (const char* key : {"version", "meta", "replay"})
         if (body.contains(key) && !body[key].is_string()) return now(error_reply(400, std::string(key) + " must be text"));
     if (!body.contains("score")) return now(error_reply(400, "score is missing"));
     ScoreEntry e{text_field(body, "board"), text_field(body, "player"), "", 0};
@@ -232,11 +272,66 @@ BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
     if (int wait = writes_by_player_.check(e.player)) return now(too_many(wait));
     e.score = body["score"].get<long long>();
     e.name = lb_name(text_field(body, "name_code"));
-    return {{}, stored(store_, "post", e.player, [e](ScoreStore& store) {
-                store.post(e);
-                return ok_reply({{"ok", true}});
+    auto replay = std::make_shared<std::string>();
+    if (body.contains("replay") && !base64_decode(text_field(body, "replay"), *replay))
+        return now(error_reply(400, "replay must be base64"));
+    Step step{{}, stored(store_, "post", e.player, [e, replay](ScoreStore& store) {
+                  // A run already kept for another player is theirs, whoever posts it again.
+                  if (!replay->empty()) {
+                      const std::string owner = store.replay_player(e.board, ReplayCheck::digest(*replay));
+                      if (!owner.empty() && owner != e.player)
+                          return error_reply(422, "that run is already on the board as another player's");
+                  }
+                  store.post(e);
+                  if (!replay->empty()) store.keep_replay(e, *replay);
+                  return ok_reply({{"ok", true}});
+              }),
+              true, nullptr};
+    if (checking_.trust_scores) return step;
+    // Only a score its replay reproduces goes on the board.
+    if (replay->empty()) return now(error_reply(422, "a score needs the replay of its round"));
+    step.check = [replay, date = e.board.substr(e.board.find(':') + 1), score = e.score](Clock::time_point until) {
+        return ReplayCheck::check(*replay, date, score, until);
+    };
+    return step;
+}
+
+// The kept replay of a player's best on a board, base64 in {"replay": ..., "name": ..., "score": ...}.
+// player= names the player; row= the row of the board's top list, so anyone may watch the best
+// without learning their ids, which delete scores.
+BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
+    if (int wait = reads_.check(req.client)) return now(too_many(wait));
+    std::map<std::string, std::string> q;
+    if (std::string e = parse_query(req.target, q); !e.empty()) return now(error_reply(400, e));
+    if (std::string e = check_game(q["game"]); !e.empty()) return now(error_reply(400, e));
+    const std::string board = q["board"];
+    if (std::string e = check_board(board, utc_today(), false); !e.empty()) return now(error_reply(400, e));
+    const std::string player = q["player"];
+    int row = 0;
+    if (q.count("row")) {
+        const std::string& r = q["row"];
+        bool digits = !r.empty() && r.size() <= 3 && r.find_first_not_of("0123456789") == std::string::npos;
+        row = digits ? std::stoi(r) : 0;
+        if (row < 1 || row > MAX_LIMIT) return now(error_reply(400, "row must be from 1 to 100"));
+        if (!player.empty()) return now(error_reply(400, "give a player or a row, not both"));
+    } else if (std::string e = check_player(player); !e.empty()) {
+        return now(error_reply(400, e));
+    }
+    return {{}, stored(store_, "replay read", player, [board, player, row](ScoreStore& store) {
+                BoardRow who;
+                who.player = player;
+                if (row > 0) {
+                    BoardView v = store.board(board, "", row);
+                    if (static_cast<int>(v.top.size()) < row) return error_reply(404, "the board has no such row");
+                    who = v.top[static_cast<std::size_t>(row - 1)];
+                }
+                const std::string bytes = store.replay(board, who.player);
+                if (bytes.empty()) return error_reply(404, "no replay of that score is kept");
+                json j = {{"replay", base64_encode(bytes)}};
+                if (row > 0) j.update({{"name", who.name}, {"score", who.score}, {"rank", who.rank}});
+                return ok_reply(j);
             }),
-            true};
+            false, nullptr};
 }
 
 BoardApi::Step BoardApi::delete_scores(const BoardRequest& req) {
@@ -251,5 +346,5 @@ BoardApi::Step BoardApi::delete_scores(const BoardRequest& req) {
     return {{}, stored(store_, "delete", player, [player](ScoreStore& store) {
                 return ok_reply({{"ok", true}, {"boards", store.erase(player)}});
             }),
-            true};
+            true, nullptr};
 }

@@ -5,10 +5,26 @@
 
 #include "board_request.h"
 #include "rate_limiter.h"
+#include "replay_check.h"
 #include "reply_cache.h"
 #include "score_store.h"
 #include "version_notice.h"
 #include "work_queue.h"
+
+// How posted replays are played back: on a queue of their own, each waiting at most wait for its
+// turn and then given budget to play; a full queue is told to come back.
+struct ReplayChecking {
+    bool trust_scores = false;  // store posted scores unplayed (local tests and load benchmarks)
+    int checkers = 0;           // threads playing replays; 0: half the cores, at most four
+    std::size_t queue = 8;
+    std::chrono::milliseconds wait{2000};
+    // A release build checks a 150 s round in a fraction of a second; sanitizer builds take seconds.
+#ifdef NDEBUG
+    std::chrono::milliseconds budget{4000};
+#else
+    std::chrono::milliseconds budget{30000};
+#endif
+};
 
 // The game's requests under /api/: the update check, posting a score, reading
 // a day's board and deleting a player's scores. Everything is checked before
@@ -16,9 +32,9 @@
 class BoardApi {
 public:
     // store_threads > 0 gives the store calls queues of their own (reads apart from
-    // writes, so reads never wait behind a stuck writer); 0 makes them in the caller.
+    // writes, so reads never wait behind a stuck writer) and replays one too; 0 makes them in the caller.
     BoardApi(ScoreStore& store, VersionNotice& notice, int reads_per_minute, int writes_per_minute,
-             int store_threads = 0);
+             int store_threads = 0, ReplayChecking checking = {});
 
     // The reply, store call included, made on the calling thread.
     BoardReply handle(const BoardRequest& req, const std::string& path);
@@ -31,6 +47,8 @@ public:
         BoardReply reply;
         std::function<BoardReply()> store_call;
         bool writes = false;
+        // A post's replay, played back before its store call; the call is made only when it passes.
+        std::function<ReplayCheck::Verdict(std::chrono::steady_clock::time_point until)> check;
     };
 
 private:
@@ -39,10 +57,13 @@ private:
     Step read_board(const BoardRequest& req);
     Step post_score(const BoardRequest& req);
     Step delete_scores(const BoardRequest& req);
+    Step read_replay(const BoardRequest& req);
+    void queue_store_call(Step s, std::shared_ptr<std::function<void(BoardReply)>> done);
 
     ScoreStore& store_;
     VersionNotice& notice_;
     RateLimiter reads_, writes_by_addr_, writes_by_player_;
+    ReplayChecking checking_;
     ReplyCache replies_;
-    std::unique_ptr<WorkQueue> read_queue_, write_queue_;
+    std::unique_ptr<WorkQueue> read_queue_, write_queue_, replay_queue_;
 };

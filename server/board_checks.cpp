@@ -81,7 +81,8 @@ std::string check_board(std::string_view board, long long today, bool for_post) 
     return "";
 }
 
-std::string parse_flat_object(const std::string& body, nlohmann::json& out) {
+std::string parse_flat_object(const std::string& body, nlohmann::json& out, std::string_view long_key,
+                              std::size_t long_max) {
     std::vector<std::string> seen;
     // A key given twice is refused, as in the query: no two readings of one body may differ.
     std::string twice;
@@ -100,7 +101,8 @@ std::string parse_flat_object(const std::string& body, nlohmann::json& out) {
     for (const auto& [key, v] : out.items()) {
         if (v.is_object() || v.is_array()) return "nested values are not accepted";
         if (key.size() > 32) return "field name too long";
-        if (v.is_string() && v.get_ref<const std::string&>().size() > 128) return key + " is too long";
+        const std::size_t max = !long_key.empty() && key == long_key ? long_max : 128;
+        if (v.is_string() && v.get_ref<const std::string&>().size() > max) return key + " is too long";
     }
     return "";
 }

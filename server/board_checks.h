@@ -22,4 +22,6 @@ long long utc_today();
 
 // Parses a request body that must be one flat JSON object: no arrays or objects
 // inside, every string at most 128 bytes.
-std::string parse_flat_object(const std::string& body, nlohmann::json& out);
+// long_key, when given, may hold text up to long_max characters (a post's replay).
+std::string parse_flat_object(const std::string& body, nlohmann::json& out, std::string_view long_key = {},
+                              std::size_t long_max = 0);

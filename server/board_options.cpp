@@ -16,6 +16,8 @@ const char* const BOARD_USAGE =
     "  --rate-limit-reads N      board reads per client address and minute (default 120, 0 = off)\n"
     "  --rate-limit-writes N     posts and deletions per address and per player and minute (default 20, 0 = off)\n"
     "  --behind-proxy            trust X-Forwarded-For from a proxy on loopback\n"
+    "  --trust-scores            store posted scores without playing their replays back (local tests\n"
+    "                            and load benchmarks only: anyone could post any score)\n"
     "  --max-connections N       open connections in all (default: what the descriptor limit leaves room for)\n"
     "  --max-per-address N       open connections from one client address (default 64, 0 = no limit)\n"
     "  --help                    show this\n";
@@ -59,6 +61,8 @@ std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::stri
         std::string_view v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--trust-scores") {
+            o.trust_scores = true;
         } else if (a == "--behind-proxy") {
             o.behind_proxy = true;
         } else if (a == "--listen") {

@@ -17,6 +17,8 @@ struct BoardOptions {
     int rate_reads = 120;          // per client address and minute; 0 = no limit
     int rate_writes = 20;          // per client address and per player, each minute; 0 = no limit
     bool behind_proxy = false;     // take the client address from X-Forwarded-For of a loopback peer
+    // Store posted scores without playing their replays back: for local tests and load benchmarks.
+    bool trust_scores = false;
     int max_connections = 0;       // 0: as many as the descriptor limit leaves room for
     int max_per_address = 64;      // connections from one client address; 0 = no limit
     bool help = false;

@@ -19,6 +19,7 @@
 
 #include "connection_table.h"
 #include "redact.h"
+#include "replay_check.h"
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -30,6 +31,7 @@ namespace {
 
 constexpr size_t BODY_LIMIT = 1024;     // no honest request comes near it
 constexpr size_t HEADER_LIMIT = 8192;
+constexpr size_t POST_BODY_LIMIT = ReplayCheck::MAX_REPLAY_TEXT + 1024;
 constexpr auto IDLE = std::chrono::seconds(30);
 
 struct Shared {
@@ -99,11 +101,24 @@ private:
     void read() {
         if (buffer_.size() == 0) place_->idle(true);
         parser_.emplace();
-        parser_->body_limit(BODY_LIMIT);
+        // The parser weighs a declared length against the limit as the header ends, so it starts
+        // at the post's and comes down for everything else once the header is read.
+        parser_->body_limit(POST_BODY_LIMIT);
         parser_->header_limit(HEADER_LIMIT);
         beast::get_lowest_layer(stream_).expires_after(IDLE);
-        http::async_read(stream_, buffer_, *parser_,
-                         [self = this->shared_from_this()](beast::error_code ec, size_t) { self->on_read(ec); });
+        http::async_read_header(stream_, buffer_, *parser_, [self = this->shared_from_this()](beast::error_code ec,
+                                                                                               size_t) {
+            if (ec) return self->on_read(ec);
+            // A score's post carries its round's replay; no other request needs more than a line.
+            const auto& head = self->parser_->get();
+            if (head.method() != http::verb::post || head.target() != "/api/scores") {
+                auto declared = self->parser_->content_length();
+                if (declared && *declared > BODY_LIMIT) return self->on_read(http::error::body_limit);
+                self->parser_->body_limit(BODY_LIMIT);
+            }
+            http::async_read(self->stream_, self->buffer_, *self->parser_,
+                             [self](beast::error_code ec2, size_t) { self->on_read(ec2); });
+        });
     }
 
     void on_read(beast::error_code ec) {

@@ -35,11 +35,13 @@ int main(int argc, char** argv) {
     }
     VersionNotice notice(opt->version_file, opt->public_url);
     int threads = opt->threads > 0 ? opt->threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    ReplayChecking checking;
+    checking.trust_scores = opt->trust_scores;
     Router router;
     // Made before the API so its store queues, finishing last jobs on the way out, still find the
     // connections' event loop.
     HttpServer server(*opt, router);
-    BoardApi api(*store, notice, opt->rate_reads, opt->rate_writes, threads);
+    BoardApi api(*store, notice, opt->rate_reads, opt->rate_writes, threads, checking);
     router.add("/api/", [&api](const BoardRequest& req, const std::string& path, Router::Done done) {
         api.handle_async(req, path, std::move(done));
     });
@@ -56,5 +58,10 @@ int main(int argc, char** argv) {
         });
     }
     std::cerr << "skrumble-board: boards in " << store->describe() << "\n";
+    if (opt->trust_scores)
+        std::cerr << "skrumble-board: --trust-scores: posted scores are stored without playing their replays back;"
+                     " anyone can post any score. For local tests and load benchmarks only.\n";
+    else
+        std::cerr << "skrumble-board: every posted score is checked by playing its replay back\n";
     return server.run();
 }

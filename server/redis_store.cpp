@@ -1,5 +1,7 @@
 #include "redis_store.h"
 
+#include "replay_check.h"
+
 #include <hiredis/hiredis.h>
 
 #include <algorithm>
@@ -35,6 +37,19 @@ long long packed(const std::string& board, long long score) {
 std::string rank_key(const std::string& board) { return "skrumble:{board:" + board + "}:rank"; }
 std::string names_key(const std::string& board) { return "skrumble:{board:" + board + "}:names"; }
 std::string boards_key(const std::string& player) { return "skrumble:{player:" + player + "}:boards"; }
+// Replays beside their board, in the board's slot: player -> replay, and player -> its score.
+std::string replays_key(const std::string& board) { return "skrumble:{board:" + board + "}:replays"; }
+std::string replay_scores_key(const std::string& board) { return "skrumble:{board:" + board + "}:replay_scores"; }
+std::string replay_digests_key(const std::string& board) { return "skrumble:{board:" + board + "}:replay_digests"; }
+
+// Only a better score's replay replaces the kept one, in one step.
+const char* const KEEP_REPLAY = R"(
+local s = redis.call('HGET', KEYS[2], ARGV[1])
+if s and tonumber(s) >= tonumber(ARGV[2]) then return 0 end
+redis.call('HSET', KEYS[1], ARGV[1], ARGV[3])
+redis.call('HSET', KEYS[2], ARGV[1], ARGV[2])
+redis.call('HSET', KEYS[3], ARGV[4], ARGV[1])
+return 1)";
 
 // The connection itself failed, as opposed to Redis refusing a command.
 struct Lost : StoreError {
@@ -209,6 +224,7 @@ BoardView RedisStore::board(const std::string& board, const std::string& player,
             prev_score = r.score;
             prev_rank = r.rank;
             r.name = name_at(i);
+            r.player = players[i];
             r.you = have_me && players[i] == player;
             v.top.push_back(std::move(r));
         }
@@ -221,6 +237,36 @@ BoardView RedisStore::board(const std::string& board, const std::string& player,
             v.you = std::move(me);
         }
         return v;
+    });
+}
+
+void RedisStore::keep_replay(const ScoreEntry& e, const std::string& replay) {
+    with_conn([&](Conn& c) {
+        c.append({"SADD", boards_key(e.player), e.board});
+        c.append({"EVAL", KEEP_REPLAY, "3", replays_key(e.board), replay_scores_key(e.board),
+                  replay_digests_key(e.board), e.player, std::to_string(e.score), replay, ReplayCheck::digest(replay)});
+        Reply a, b;
+        c.get(a);
+        c.get(b);
+        return 0;
+    });
+}
+
+std::string RedisStore::replay_player(const std::string& board, const std::string& digest) {
+    return with_conn([&](Conn& c) {
+        c.append({"HGET", replay_digests_key(board), digest});
+        Reply r;
+        c.get(r);
+        return r.r->type == REDIS_REPLY_STRING ? std::string(r.r->str, r.r->len) : std::string();
+    });
+}
+
+std::string RedisStore::replay(const std::string& board, const std::string& player) {
+    return with_conn([&](Conn& c) {
+        c.append({"HGET", replays_key(board), player});
+        Reply r;
+        c.get(r);
+        return r.r->type == REDIS_REPLY_STRING ? std::string(r.r->str, r.r->len) : std::string();
     });
 }
 
@@ -237,10 +283,12 @@ long long RedisStore::erase(const std::string& player) {
             c->append({"MULTI"});
             c->append({"ZREM", rank_key(b), player});
             c->append({"HDEL", names_key(b), player});
+            c->append({"HDEL", replays_key(b), player});
+            c->append({"HDEL", replay_scores_key(b), player});
             c->append({"EXEC"});
-            Reply r[4];
+            Reply r[6];
             for (auto& x : r) c->get(x);
-            if (r[3].r->type == REDIS_REPLY_ARRAY && r[3].r->elements >= 1 && r[3].r->element[0]->integer > 0) ++n;
+            if (r[5].r->type == REDIS_REPLY_ARRAY && r[5].r->elements >= 1 && r[5].r->element[0]->integer > 0) ++n;
         }
         c->append({"DEL", bk});
         Reply del;

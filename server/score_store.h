@@ -10,6 +10,8 @@ struct BoardRow {
     std::string name;
     long long score = 0;
     bool you = false;
+    // The player's id: a credential for deleting their scores, so it never goes out in a reply.
+    std::string player;
 };
 
 // A day's board: the top rows, how many players, and the asking player's row.
@@ -44,6 +46,26 @@ public:
     // Removes every row of the player; returns how many boards they were on.
     virtual long long erase(const std::string& player) = 0;
     virtual std::string describe() const = 0;
+    // Keeps the replay behind a posted score while that score is the player's best on the board
+    // (a lower post later leaves it), so a top score can be checked again. Deleting a player
+    // removes their replays too.
+    virtual void keep_replay(const ScoreEntry& e, const std::string& replay) {
+        (void)e;
+        (void)replay;
+        throw StoreError("this store keeps no replays");
+    }
+    // The player whose kept replay on the board has this digest (ReplayCheck::digest); empty when none.
+    virtual std::string replay_player(const std::string& board, const std::string& digest) {
+        (void)board;
+        (void)digest;
+        return {};
+    }
+    // The kept replay of the player's best on the board; empty when there is none.
+    virtual std::string replay(const std::string& board, const std::string& player) {
+        (void)board;
+        (void)player;
+        return {};
+    }
     // A number that moves whenever any board changes, through this process or another sharing the
     // store; nothing when the store can't tell, and then no reply is kept for reuse.
     virtual std::optional<unsigned long long> generation() const { return std::nullopt; }

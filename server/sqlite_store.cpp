@@ -1,5 +1,7 @@
 #include "sqlite_store.h"
 
+#include "replay_check.h"
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -22,6 +24,9 @@ CREATE TABLE IF NOT EXISTS scores(
   PRIMARY KEY(board, player)) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS scores_rank ON scores(board, score DESC, reached);
 CREATE INDEX IF NOT EXISTS scores_player ON scores(player);
+CREATE TABLE IF NOT EXISTS replays(board TEXT NOT NULL, player TEXT NOT NULL, score INTEGER NOT NULL,
+  replay BLOB NOT NULL, digest TEXT NOT NULL, PRIMARY KEY(board, player)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS replays_digest ON replays(board, digest);
 CREATE TABLE IF NOT EXISTS boards(board TEXT PRIMARY KEY, players INTEGER NOT NULL) WITHOUT ROWID;
 CREATE TRIGGER IF NOT EXISTS scores_in AFTER INSERT ON scores BEGIN
   INSERT INTO boards(board, players) VALUES(new.board, 1)
@@ -245,6 +250,57 @@ void SqliteStore::finish_write(std::unique_ptr<Conn> c, int rc, const char* what
     throw error;
 }
 
+// A statement run once: texts bound from 1 on, and a blob at blob_at when it is not -1.
+int SqliteStore::one_off(Conn& c, const char* sql, std::initializer_list<std::string> texts, const std::string* blob,
+                         int blob_at, std::string* column0) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(c.db, sql, -1, &s, nullptr) != SQLITE_OK) c.fail("prepare");
+    int i = 1;
+    for (const std::string& t : texts) c.text(s, i++, t);
+    if (blob) sqlite3_bind_blob(s, blob_at, blob->data(), static_cast<int>(blob->size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW && column0) {
+        const void* p = sqlite3_column_blob(s, 0);
+        column0->assign(static_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+        rc = SQLITE_DONE;
+    }
+    sqlite3_finalize(s);
+    return rc;
+}
+
+void SqliteStore::keep_replay(const ScoreEntry& e, const std::string& replay) {
+    auto lock = lock_writes();
+    auto c = take();
+    // Only a better score's replay replaces the kept one.
+    int rc = one_off(*c,
+                     "INSERT INTO replays(board, player, score, digest, replay) VALUES(?1, ?2, ?3, ?4, ?5) "
+                     "ON CONFLICT(board, player) DO UPDATE SET score = excluded.score, replay = excluded.replay, "
+                     "digest = excluded.digest WHERE excluded.score > replays.score",
+                     {e.board, e.player, std::to_string(e.score), ReplayCheck::digest(replay)}, &replay, 5);
+    lock.unlock();
+    finish_write(std::move(c), rc, "keep replay");
+}
+
+std::string SqliteStore::replay_player(const std::string& board, const std::string& digest) {
+    auto c = take();
+    std::string out;
+    int rc = one_off(*c, "SELECT player FROM replays WHERE board = ?1 AND digest = ?2 LIMIT 1", {board, digest},
+                     nullptr, -1, &out);
+    if (rc != SQLITE_DONE) c->fail("replay player");
+    give(std::move(c));
+    return out;
+}
+
+std::string SqliteStore::replay(const std::string& board, const std::string& player) {
+    auto c = take();
+    std::string out;
+    int rc = one_off(*c, "SELECT replay FROM replays WHERE board = ?1 AND player = ?2", {board, player}, nullptr, -1,
+                     &out);
+    if (rc != SQLITE_DONE) c->fail("replay");
+    give(std::move(c));
+    return out;
+}
+
 BoardView SqliteStore::board(const std::string& board, const std::string& player, int limit) {
     auto c = take();
     BoardView v;
@@ -265,7 +321,8 @@ BoardView SqliteStore::board(const std::string& board, const std::string& player
             prev_score = r.score;
             prev_rank = r.rank;
             r.name = reinterpret_cast<const char*>(sqlite3_column_text(c->top, 1));
-            r.you = !player.empty() && player == reinterpret_cast<const char*>(sqlite3_column_text(c->top, 0));
+            r.player = reinterpret_cast<const char*>(sqlite3_column_text(c->top, 0));
+            r.you = !player.empty() && player == r.player;
             v.top.push_back(std::move(r));
         }
         sqlite3_reset(c->top);
@@ -305,10 +362,11 @@ long long SqliteStore::erase(const std::string& player) {
     auto c = take();
     c->text(c->erase, 1, player);
     int rc = sqlite3_step(c->erase);
+    long long n = sqlite3_changes(c->db);
+    sqlite3_reset(c->erase);
+    if (rc == SQLITE_DONE) rc = one_off(*c, "DELETE FROM replays WHERE player = ?1", {player}, nullptr, -1);
     ++generation_;
     lock.unlock();
-    sqlite3_reset(c->erase);
-    long long n = sqlite3_changes(c->db);
     finish_write(std::move(c), rc, "delete");
     return n;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <condition_variable>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,6 +24,9 @@ public:
     BoardView board(const std::string& board, const std::string& player, int limit) override;
     long long erase(const std::string& player) override;
     std::string describe() const override;
+    void keep_replay(const ScoreEntry& e, const std::string& replay) override;
+    std::string replay(const std::string& board, const std::string& player) override;
+    std::string replay_player(const std::string& board, const std::string& digest) override;
     std::optional<unsigned long long> generation() const override { return generation_.load(); }
 
     struct Conn;
@@ -33,6 +37,8 @@ private:
     void give(std::unique_ptr<Conn> c);
     void finish_write(std::unique_ptr<Conn> c, int rc, const char* what);
     long long next_reached();
+    static int one_off(Conn& c, const char* sql, std::initializer_list<std::string> texts, const std::string* blob,
+                       int blob_at, std::string* column0 = nullptr);
     std::unique_lock<std::timed_mutex> lock_writes();
     void checkpoints(Conn& c, sqlite3_stmt* version, long long seen);
 

@@ -52,7 +52,8 @@ inline std::string score_body(const std::string& player, const std::string& code
 
 // Sends one raw request on a fresh connection and reads until the server closes.
 // from picks the loopback address it comes from, so tests can be several clients.
-inline HttpAnswer http_raw(int port, const std::string& request, const char* from = "127.0.0.1") {
+inline HttpAnswer http_raw(int port, const std::string& request, const char* from = "127.0.0.1",
+                           int wait_seconds = 5) {
     HttpAnswer a;
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in src{};
@@ -63,7 +64,7 @@ inline HttpAnswer http_raw(int port, const std::string& request, const char* fro
     sa.sin_family = AF_INET;
     sa.sin_port = htons(static_cast<uint16_t>(port));
     sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval tv{5, 0};
+    timeval tv{wait_seconds, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     if (connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0) {
         close(fd);
@@ -116,11 +117,12 @@ inline HttpAnswer http_get(int port, const std::string& target) {
 }
 
 inline HttpAnswer http_post(int port, const std::string& path, const std::string& body,
-                            const std::string& content_type = "application/json", const char* from = "127.0.0.1") {
+                            const std::string& content_type = "application/json", const char* from = "127.0.0.1",
+                            int wait_seconds = 5) {
     std::string req = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
     if (!content_type.empty()) req += "Content-Type: " + content_type + "\r\n";
     req += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-    return http_raw(port, req, from);
+    return http_raw(port, req, from, wait_seconds);
 }
 
 // A child process, ended with SIGTERM (or SIGKILL) when it goes out of scope.
@@ -249,8 +251,10 @@ private:
 // A running skrumble-board; extra switches come after the listen address.
 class BoardService {
 public:
-    bool start(const std::vector<std::string>& extra) {
+    // Trusted unless told otherwise: most tests post made-up scores.
+    bool start(const std::vector<std::string>& extra, bool trusted = true) {
         std::vector<std::string> args = {SKRUMBLE_BOARD_BIN, "--listen", "127.0.0.1:0", "--threads", "4"};
+        if (trusted) args.push_back("--trust-scores");
         args.insert(args.end(), extra.begin(), extra.end());
         child_ = std::make_unique<Child>();
         if (!child_->start(args)) return false;

@@ -175,6 +175,8 @@ TEST_P(BoardServiceTest, BadRequestsGetAClientErrorAndChangeNothing) {
     };
     const json good = json::parse(score_body(p, "3-7-42", 9000, today));
     std::string big = body({{"meta", std::string(2048, 'x')}});
+    // A post carries its round's replay, so only its limit is higher than a replay ever needs.
+    std::string huge = body({{"meta", std::string(400 * 1024, 'x')}});
 
     struct Case {
         const char* what;
@@ -182,7 +184,9 @@ TEST_P(BoardServiceTest, BadRequestsGetAClientErrorAndChangeNothing) {
         int status = 400;
     };
     std::vector<Case> cases = {
-        {"a 2 KiB body", "/api/scores", big, "application/json", 413},
+        {"a 2 KiB deletion", "/api/scores/delete", big, "application/json", 413},
+        {"a 2 KiB post", "/api/scores", big},
+        {"a 400 KiB post", "/api/scores", huge, "application/json", 413},
         {"broken JSON", "/api/scores", body({}).substr(0, 40)},
         {"a key given twice", "/api/scores", body({}).substr(0, body({}).size() - 1) + ",\"score\":50}"},
         {"not an object", "/api/scores", "[" + body({}) + "]"},

@@ -11,8 +11,12 @@
 #include "app/game_adapter.h"
 #include "app/headless_run.h"
 #include "app/options.h"
+#include "app/replay_files.h"
+#include "app/replay_run.h"
 #include "main/game.h"
 #include "platform/curl_net.h"
+#include "platform/toml_config_store.h"
+#include "replay/replay_recorder.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace {
@@ -34,6 +38,10 @@ int run_window(const Options& o) {
     Platform pf = window.platform();
     pf.net = &net;
     Game g(pf);
+    ReplayRecorder recorder;
+    ReplayFiles replays(static_cast<TomlConfigStore*>(pf.config)->dir(), o.record);
+    replays.attach(recorder);
+    g.recorder = &recorder;
     if (!o.api.empty()) g.api_base = api_base_of(o.api);
     g.seeded = o.seed.has_value();
     g.seed = o.seed.value_or(0);
@@ -71,6 +79,7 @@ int run_app(int argc, char** argv) {
         return 0;
     }
     bool needs_no_window = opts->dump_store || !opts->dump_sounds.empty() || !opts->capture.empty();
+    if (!opts->replay.empty()) return run_replay(*opts);
     if (opts->headless || needs_no_window) return run_headless(*opts);
     return run_window(*opts);
 }

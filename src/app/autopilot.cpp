@@ -1,5 +1,6 @@
 #include "app/autopilot.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "main/game.h"
@@ -54,7 +55,9 @@ void Autopilot::steer(Vec2 wish) {
     InputEvent ev;
     ev.kind = InputEvent::Kind::TouchMove;
     ev.index = STICK_TOUCH;
-    ev.pos = g_.joy_o + wish * 70.0f;
+    // On the sixteenth-unit grid a window's fingers are on too, which keeps replays small.
+    const Vec2 at = g_.joy_o + wish * 70.0f;
+    ev.pos = {std::round(at.x * 16.0f) / 16.0f, std::round(at.y * 16.0f) / 16.0f};
     g_.on_input(ev);
 }
 

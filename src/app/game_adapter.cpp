@@ -38,6 +38,12 @@ std::string GameAdapter::probe() const {
     j += ",\"strikes\":" + std::to_string(g_.strikes);
     j += ",\"rounds_played\":" + std::to_string(g_.rounds_played);
     j += ",\"total_chaos\":" + std::to_string(g_.total_chaos);
+    // The round in play or just finished: its set-up, mode and day, and the total it came to.
+    j += ",\"setup\":" + quoted(g_.setup_text());
+    j += ",\"mode\":" + quoted(g_.round_mode());
+    j += ",\"daily_date\":" + quoted(g_.daily_run_date);
+    j += ",\"total\":" + std::to_string(g_.result.total);
+    j += ",\"board_status\":" + quoted(g_.lb_status);
     j += ",\"buttons\":[";
     bool first = true;
     for (const ButtonHit& b : g_.btns) {

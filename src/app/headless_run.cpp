@@ -13,6 +13,7 @@
 #include "app/game_adapter.h"
 #include "app/live_capture.h"
 #include "app/options.h"
+#include "app/replay_files.h"
 #include "app/reports.h"
 #include "app/round_watch.h"
 #include "app/sound_dump.h"
@@ -27,6 +28,7 @@
 #include "platform/null_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/toml_config_store.h"
+#include "replay/replay_recorder.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -99,6 +101,11 @@ int run_headless(const Options& o) {
     pf.net = &net;
 
     Game g(pf);
+    ReplayRecorder recorder;
+    ReplayFiles replays(config.dir(), o.record);
+    replays.attach(recorder);
+    // A bench's forked replays would keep the same files again.
+    if (!o.bench) g.recorder = &recorder;
     if (!o.api.empty()) g.api_base = api_base_of(o.api);
     g.seeded = o.seed.has_value();
     g.seed = o.seed.value_or(0);

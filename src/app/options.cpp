@@ -42,6 +42,10 @@ const char* usage_text() {
            "  --dump-sounds DIR      write every sound as a WAV file into DIR, exit\n"
            "  --capture NAME --out FILE.png [--size WxH] [--at SECONDS]\n"
            "                         render a named screen to a PNG, exit\n"
+           "  --record FILE          write the replay of each finished free or daily round to FILE\n"
+           "                         (scored dailies are kept in the data directory anyway)\n"
+           "  --replay FILE          play a replay back (in a window, or --headless) and print\n"
+           "                         its round line\n"
            "  --help                 show this text\n";
 }
 
@@ -143,6 +147,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!value(o.capture)) return std::nullopt;
         } else if (a == "--out") {
             if (!value(o.out)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return std::nullopt;
         } else {
             error = "unknown switch " + a;
             return std::nullopt;
@@ -160,6 +168,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     }
     if (o.flash_for > 0 && !o.flash_check) {
         error = "--flash-for goes with --flash-check";
+        return std::nullopt;
+    }
+    if (!o.replay.empty() && (o.autopilot || !o.record.empty() || o.dump_store || !o.capture.empty())) {
+        error = "--replay plays a recorded round; it goes with no --autopilot, --record, --dump-store or --capture";
         return std::nullopt;
     }
     if (!o.capture.empty() && o.out.empty()) {

@@ -35,6 +35,10 @@ struct Options {
     int size_h = 1280;
     bool size_given = false;
     std::optional<double> at;
+    // Write each finished free or daily round's replay to this file.
+    std::string record;
+    // Play this replay back instead of starting the game.
+    std::string replay;
     bool help = false;
 };
 

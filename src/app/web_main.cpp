@@ -3,6 +3,7 @@
 
 #include "app/game_adapter.h"
 #include "app/web_bench.h"
+#include "app/replay_files.h"
 #include "main/game.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_canvas.h"
@@ -11,6 +12,7 @@
 #include "platform/web/web_host.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_net.h"
+#include "replay/replay_recorder.h"
 
 int main() {
     if (!WebCanvas::create_context()) {
@@ -34,6 +36,11 @@ int main() {
     pf.net = &net;
     host.view_size(pf.view_w, pf.view_h);
     static Game g(pf);
+    // Rounds are recorded as on the desktop: a scored daily's post carries its replay.
+    static ReplayRecorder recorder;
+    static ReplayFiles replays("/save", "");
+    replays.attach(recorder);
+    g.recorder = &recorder;
     // The page's own service, on the page's own scheme.
     if (std::string origin = device.origin(); !origin.empty()) g.api_base = origin;
     g.font_path = "/PatrickHand-Regular.ttf";

@@ -37,6 +37,8 @@ public:
     }
 
     uint64_t state() const { return state_; }
+    // Puts the generator back where state() was read (the stream never changes).
+    void set_state(uint64_t s) { state_ = s; }
 
 private:
     uint64_t state_ = 0;

@@ -10,7 +10,7 @@ constexpr float PI = 3.14159265f;
 void plain_rect(Canvas& cv, float x, float y, float w, float h, Color c) { cv.rect({x, y, w, h}, c); }
 
 void banana(Canvas& cv, int salt) {
-    static Pts p(7);
+    static thread_local Pts p(7);
     for (int k = 0; k < 7; ++k) {
         float a = 0.4f + 0.38f * static_cast<float>(k);
         p[static_cast<size_t>(k)] = Vec2{std::cos(a), std::sin(a)} * 11.0f + Vec2{0, -8};
@@ -138,7 +138,7 @@ void item(Canvas& cv, std::string_view kind, int s) {
 }
 
 void star(Canvas& cv, Vec2 c, float r, Color col, int salt) {
-    static Pts p(10);
+    static thread_local Pts p(10);
     for (int k = 0; k < 10; ++k) {
         float a = -PI / 2 + static_cast<float>(k) * PI / 5;
         float d = k % 2 == 0 ? r : 0.48f * r;

@@ -20,7 +20,7 @@ void mopbot(Canvas& cv, float spin, bool busy) {
 }
 
 void foot_ring(Canvas& cv, float rx, Color col, float width) {
-    static Pts p;
+    static thread_local Pts p;
     ring_into({0, 0}, rx, 0.4f * rx, p);
     // The repeated closing point wobbles on its own, so the loop's ends miss like one pen stroke.
     p.push_back(p.front());

@@ -62,7 +62,7 @@ void eye(Canvas& cv, Vec2 c, float r, Vec2 look, int salt) {
 }
 
 void mouth(Canvas& cv, Vec2 c, float w, float curve, int salt) {
-    static Pts p(7);
+    static thread_local Pts p(7);
     for (int k = 0; k < 7; ++k) {
         float t = static_cast<float>(k) / 6.0f;
         p[static_cast<size_t>(k)] = c + Vec2{(t - 0.5f) * w, std::sin(t * 3.14159265f) * curve};

@@ -14,7 +14,7 @@ void toddler(Canvas& cv, float walk, float belly, bool scream, bool sugar, Vec2 
     const float flail = scream ? std::sin(2.1f * b) * 14.0f : 0.6f * sw;
     const Vec2 hc{0, -61 + bob};
     // Made with the first toddler drawn, not when the nappy first fills mid-round.
-    static Pts stink_pts(5);
+    static thread_local Pts stink_pts(5);
     // A full nappy's stink rises over the head, drawn last: the shirt and head would hide it lower down.
     auto stink = [&] {
         if (belly < 100.0f) return;

@@ -35,14 +35,14 @@ struct Slot {
     bool used;
 };
 constexpr unsigned SLOTS = 16384;
-Slot slots[SLOTS];
-std::vector<unsigned> in_use = [] {
+thread_local Slot slots[SLOTS];
+thread_local std::vector<unsigned> in_use = [] {
     std::vector<unsigned> v;
     v.reserve(SLOTS);
     return v;
 }();
-std::size_t ahead_next = 0;
-int in_use_boil = 0;
+thread_local std::size_t ahead_next = 0;
+thread_local int in_use_boil = 0;
 
 void note_in_use(unsigned at) {
     if (in_use_boil != boil) {
@@ -79,13 +79,13 @@ Pts reserved(size_t n) {
     p.reserve(n);
     return p;
 }
-Pts wob_scratch = reserved(SCRATCH_POINTS), ring_scratch = reserved(SCRATCH_POINTS);
+thread_local Pts wob_scratch = reserved(SCRATCH_POINTS), ring_scratch = reserved(SCRATCH_POINTS);
 }  // namespace
 
 float rnd(int i, int salt) { return value(boil, i, salt); }
 
 void boil_ahead() {
-    if (in_use_boil != boil) return;
+    if (still || in_use_boil != boil) return;
     // About a fifth of what is in use each frame: all of it before the next tick at 60 frames a second.
     const int next = boil + 1;
     const std::size_t budget = in_use.size() / 5 + 16;
@@ -98,6 +98,10 @@ void boil_ahead() {
 }
 
 void wob_into(const Vec2* p, int n, float amp, int salt, Pts& out) {
+    if (still) {
+        out.assign(p, p + n);
+        return;
+    }
     out.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) out[static_cast<size_t>(i)] = p[i] + jitter(i, salt) * amp;
 }
@@ -134,12 +138,12 @@ const Pts& ring_pts(Vec2 c, float rx, float ry) {
 
 const Pts& pts(std::initializer_list<Vec2> list) {
     // A few buffers in turn, so one call's points survive the next few.
-    static std::array<Pts, 16> pool = [] {
+    static thread_local std::array<Pts, 16> pool = [] {
         std::array<Pts, 16> made;
         for (Pts& p : made) p.reserve(64);
         return made;
     }();
-    static unsigned next = 0;
+    static thread_local unsigned next = 0;
     Pts& out = pool[next++ % pool.size()];
     out.assign(list);
     return out;

@@ -5,6 +5,7 @@
 // the .cpp files of main/ named after each area.
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@
 #include "main/round/store.h"
 #include "main/shell/button_list.h"
 #include "main/view/hud_texts.h"
+#include "platform/config.h"
 #include "platform/input_event.h"
 #include "platform/net_channel.h"
 #include "platform/platform.h"
@@ -36,10 +38,14 @@
 
 
 class Config;
+class ReplayRecorder;
+class ReplayPlayer;
+struct Replay;
 
 class Game {
 public:
     explicit Game(Platform platform);
+    ~Game();
 
     // ---- entry points (shell) ----
     void startup();
@@ -67,6 +73,8 @@ public:
     // The platform's last frame time, neither clamped nor slowed.
     float frame_dt = 0.0f;
     bool quit_requested = false;
+    // Set by the app: sees every round from start_round to finish_round, with its frames and input.
+    ReplayRecorder* recorder = nullptr;
     // Set by the app before start-up: skip reseeding from an unpredictable source.
     bool seeded = false;
     uint64_t seed = 0;
@@ -523,6 +531,8 @@ public:
     void award(const std::string& id);
     // Writes the whole save file; wiping progress leaves the saving to the caller.
     void save_game();
+    // Everything save_game writes, as the file's sections.
+    Config save_record() const;
     void load_game();
     // The keys of the settings that let everyone play, in their own section of the save.
     void save_access(Config& c) const;
@@ -639,12 +649,29 @@ public:
     // What the post channel is doing: "post", "delete" or "".
     std::string lb_pending;
     // The request channels, opened at start-up; without an HTTP client they stay unready.
+    // Watching a top row's run: the service's replay of it, played as a ghost round on this canvas
+    // with a boil counter of its own.
+    int lb_top_rows = 0;  // how many of lb_rows are the board's top list; the player's own may follow
+    NetChannel lb_ghost_get;
+    std::unique_ptr<Replay> ghost_replay;
+    std::unique_ptr<ReplayPlayer> ghost;
+    std::string ghost_name;
+    int ghost_boil = 0;
+    void lb_watch(int row);
+    void _on_lb_ghost(const HttpReply& r);
+    void update_ghost();
+    void draw_ghost();
+    void draw_ghost_round();
+    void stop_ghost(const std::string& status);
     NetChannel lb_get;
     NetChannel lb_post;
     NetChannel upd_req;
     std::string lb_status;
     bool lb_del_armed = false;
     std::string lb_view_date;
+    // The file bytes of the last recorded round's replay; a scored daily's post carries them.
+    std::string lb_replay;
+    std::string lb_replay_date;
     UpdateNotice upd;
 
     std::string lb_random_code();

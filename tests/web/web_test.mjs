@@ -5,10 +5,13 @@
 // SHARE hands over the receipt picture, and the progress of the finished round survives a reload.
 // Back online, a new build takes over on the second visit, whole; back from the title leaves.
 //
-//   node web_test.mjs WEB_DIR [SKRUMBLE_BINARY]
+//   node web_test.mjs WEB_DIR [SKRUMBLE_BINARY [SKRUMBLE_BOARD_BINARY]]
 //
-// With the desktop binary the title is also compared with `skrumble --capture title`.
-import { spawnSync } from 'node:child_process';
+// With the desktop binary the title is also compared with `skrumble --capture title`. With the
+// desktop service too, the page comes from it, and a daily played in the page is posted to it with
+// its replay: the service must accept it, and the desktop build must play the replay back to the
+// page's total and set-up, which must be the one `skrumble --dump-store` gives for that day.
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -19,6 +22,7 @@ import { serve } from './serve.mjs';
 
 const webDir = path.resolve(process.argv[2] || 'build/web');
 const desktop = process.argv[3] ? path.resolve(process.argv[3]) : '';
+const boardBinary = process.argv[4] ? path.resolve(process.argv[4]) : '';
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -72,11 +76,153 @@ function pixel(img, x, y) {
   return [img.px[o], img.px[o + 1], img.px[o + 2]];
 }
 
+// Plays the round on screen to its end: runs at Mum, screaming, until she has seen enough, with
+// the touch stick held at c. Returns the state on the screen the round ends on.
+async function playRound(page, c) {
+  const roundStart = Date.now();
+  let told = 0, stuckSince = Date.now(), lastElapsed = -1;
+  let s = await state(page);
+  let holding = false;
+  const release = async () => {
+    if (holding) await page.touchscreen.touchEnd();
+    holding = false;
+  };
+  while (s.game.screen === 'play' || s.game.screen === 'paused') {
+    // At 20 frames a second or more the game keeps real time; a slow machine gets room.
+    if (Date.now() - roundStart > 400000) break;
+    const offer = s.game.buttons.find((b) => b.id.startsWith('boost:'));
+    if (s.game.elapsed !== lastElapsed) {
+      lastElapsed = s.game.elapsed;
+      stuckSince = Date.now();
+    } else if (Date.now() - stuckSince > 20000) {
+      console.log(`  the round stands still at ${s.game.elapsed} s with buttons ${s.game.buttons.map((b) => b.id)}`);
+      break;
+    }
+    if (s.game.screen === 'paused') {
+      await release();
+      await tap(page, 'resume');
+    } else if (offer) {
+      // A combo milestone offers boosts and waits for a pick.
+      await release();
+      await tap(page, offer.id);
+    } else {
+      const [tx, ty] = s.game.toddler, [mx, my] = s.game.mum;
+      // Down the middle of the aisle, clear of the shelves and their spills, to just beside her.
+      const gx = Math.min(Math.max(mx, 300), 420), gy = my + (ty > my ? 110 : -110);
+      let dx = gx - tx, dy = gy - ty;
+      // There, circle round her so there is always movement for her to see.
+      if (Math.hypot(dx, dy) < 60) [dx, dy] = [-(my - ty), mx - tx];
+      const n = Math.max(Math.hypot(dx, dy), 1);
+      if (!holding) {
+        await page.touchscreen.touchStart(c.x, c.y);
+        holding = true;
+      }
+      await page.touchscreen.touchMove(c.x + (50 * dx) / n, c.y + (50 * dy) / n);
+      await page.keyboard.press('Space');
+    }
+    await sleep(100);
+    s = await state(page);
+    if (Date.now() - told > 10000) {
+      told = Date.now();
+      const g = s.game;
+      console.log(`  ${g.screen} at ${g.elapsed} s: mum ${g.mum_state}, suspicion ${g.suspicion}, strikes ${g.strikes}`);
+    }
+  }
+  await release();
+  await waitScreen(page, 'results', 10000).catch(() => {});
+  s = await state(page);
+  console.log(`round finished on "${s.game.screen}" after ${((Date.now() - roundStart) / 1000).toFixed(1)} s`);
+  return s;
+}
+
+// The desktop service serving root too, on loopback (port 0 picks a free one); resolves with a
+// handle whose close() waits for it to go, and its port.
+function startBoard(dir, root, listenPort) {
+  const child = spawn(boardBinary, ['--listen', `127.0.0.1:${listenPort}`, '--web', root, '--db', path.join(dir, 'board.db'),
+    '--rate-limit-reads', '0', '--rate-limit-writes', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const gone = new Promise((r) => child.on('exit', r));
+  return new Promise((resolve, reject) => {
+    let out = '';
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/"port":(\d+)/);
+      if (m) resolve({ close: () => { child.kill(); return gone; }, port: Number(m[1]) });
+    });
+    child.on('exit', (code) => reject(new Error(`skrumble-board exited (${code}) before it listened`)));
+  });
+}
+
+// A daily in the page, the board turned on after it so its score goes out with the replay; then the
+// service's verdict, and the desktop build's playback of what the service kept.
+async function dailyOnBoard(page, c) {
+  await tap(page, 'daily');
+  await page.waitForFunction(() => ['intro', 'play'].includes(window.skrumble.screen()), { timeout: 15000, polling: 50 });
+  if ((await state(page)).game.screen === 'intro') await tap(page, 'go');
+  await waitScreen(page, 'play');
+  const s = await playRound(page, c);
+  const g = s.game;
+  check(s.game.screen === 'results' && g.mode === 'daily' && g.total > 0,
+    `the daily of ${g.daily_date} finishes on the results screen (total ${g.total}, set-up ${g.setup})`);
+  const dump = spawnSync(desktop, ['--dump-store', '--mode', 'daily', '--date', g.daily_date, '--data-dir',
+    path.join(boardDir, 'dump')], { encoding: 'utf8' });
+  const want = dump.status === 0 ? JSON.parse(dump.stdout.trim().split('\n').pop()).setup : '?';
+  check(g.setup === want, `the page's daily set-up is the desktop's for that day (${g.setup}, desktop ${want})`);
+
+  await tap(page, 'board');
+  await waitScreen(page, 'board');
+  await tap(page, 'lb_on');
+  const api = `http://127.0.0.1:${port}/api`;
+  const boardUrl = `${api}/scores?game=aisle-zindle-skrumble&board=daily:${g.daily_date}&limit=10`;
+  let board = null;
+  // A sanitizer build of the service takes seconds to play a round back.
+  for (let i = 0; i < 120 && !(board && board.total > 0); ++i) {
+    await sleep(500);
+    board = await (await fetch(boardUrl)).json();
+  }
+  check(board && board.total === 1 && board.top[0].score === g.total,
+    `the service played the page's replay back and took its score (${JSON.stringify(board)})`);
+
+  const kept = await fetch(`${api}/replays?game=aisle-zindle-skrumble&board=daily:${g.daily_date}&row=1`);
+  const replay = kept.status === 200 ? Buffer.from((await kept.json()).replay, 'base64') : Buffer.alloc(0);
+  console.log(`the page's replay: ${replay.length} B`);
+  const file = path.join(boardDir, 'page.skr');
+  fs.writeFileSync(file, replay);
+  const played = spawnSync(desktop, ['--replay', file, '--headless'], { encoding: 'utf8' });
+  const line = played.status === 0 ? JSON.parse(played.stdout.trim().split('\n').pop()) : {};
+  check(line.total === g.total && line.setup === g.setup && line.mode === 'daily',
+    `the desktop plays the page's replay back to its total and set-up (${line.total}, ${line.setup})`);
+
+  // The board again, now holding the run: its row plays the run back as a ghost round.
+  await tap(page, 'board_back');
+  await waitScreen(page, 'results');
+  await tap(page, 'board');
+  await page.waitForFunction(() => window.skrumble.state().game.buttons.some((b) => b.id === 'watch:1'),
+    { timeout: 20000, polling: 100 }).catch(() => {});
+  await tap(page, 'watch:1');
+  const watched = await waitScreen(page, 'ghost', 20000).then(() => true, () => false);
+  check(watched, 'tapping the top row plays its run as a ghost round');
+  if (watched) {
+    await waitScreen(page, 'board', 400000).catch(() => {});
+    const after = (await state(page)).game;
+    check(after.screen === 'board' && after.board_status.includes(`run came to`),
+      `the ghost round plays to its end and goes back to the board ("${after.board_status}")`);
+  }
+}
+
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skrumble-chromium-'));
 // A copy of the build, so a newer one can be put in its place later.
 const site = path.join(profile, 'site');
 fs.cpSync(webDir, site, { recursive: true });
-const { server, port, gate } = await serve(site);
+// With the desktop service the page comes from it, and the network goes by stopping it; otherwise
+// from the test's own server, whose gate drops every connection.
+const boardDir = fs.mkdtempSync(path.join(os.tmpdir(), 'skrumble-board-'));
+let { server, port, gate } = boardBinary ? await startBoard(boardDir, site, 0).then((b) => ({ server: b, port: b.port }))
+  : await serve(site);
+async function network(on) {
+  if (gate) gate.down = !on;
+  else if (on) server = await startBoard(boardDir, site, port);
+  else await server.close();
+}
 // Sound only after a gesture, as on a phone.
 const args = ['--disable-gpu', '--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync', '--mute-audio',
@@ -167,7 +313,7 @@ try {
     `icons at 192 and 512, plain and maskable, each the size it says (${sized})`);
 
   // ---- the network goes; the game still starts ----
-  gate.down = true;
+  await network(false);
   await page.setOfflineMode(true);
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.ready === '1' && window.skrumble.screen() === 'title',
@@ -226,59 +372,7 @@ try {
   // ---- finish the round: run at Mum, screaming, until she has seen enough ----
   // Pixels cost the software renderer dearly; one per CSS pixel keeps the frame rate up.
   await page.setViewport({ ...PHONE, deviceScaleFactor: 1 });
-  const roundStart = Date.now();
-  let told = 0, stuckSince = Date.now(), lastElapsed = -1;
-  let s = await state(page);
-  let holding = false;
-  const release = async () => {
-    if (holding) await page.touchscreen.touchEnd();
-    holding = false;
-  };
-  while (s.game.screen === 'play' || s.game.screen === 'paused') {
-    // At 20 frames a second or more the game keeps real time; a slow machine gets room.
-    if (Date.now() - roundStart > 400000) break;
-    const offer = s.game.buttons.find((b) => b.id.startsWith('boost:'));
-    if (s.game.elapsed !== lastElapsed) {
-      lastElapsed = s.game.elapsed;
-      stuckSince = Date.now();
-    } else if (Date.now() - stuckSince > 20000) {
-      console.log(`  the round stands still at ${s.game.elapsed} s with buttons ${s.game.buttons.map((b) => b.id)}`);
-      break;
-    }
-    if (s.game.screen === 'paused') {
-      await release();
-      await tap(page, 'resume');
-    } else if (offer) {
-      // A combo milestone offers boosts and waits for a pick.
-      await release();
-      await tap(page, offer.id);
-    } else {
-      const [tx, ty] = s.game.toddler, [mx, my] = s.game.mum;
-      // Down the middle of the aisle, clear of the shelves and their spills, to just beside her.
-      const gx = Math.min(Math.max(mx, 300), 420), gy = my + (ty > my ? 110 : -110);
-      let dx = gx - tx, dy = gy - ty;
-      // There, circle round her so there is always movement for her to see.
-      if (Math.hypot(dx, dy) < 60) [dx, dy] = [-(my - ty), mx - tx];
-      const n = Math.max(Math.hypot(dx, dy), 1);
-      if (!holding) {
-        await page.touchscreen.touchStart(c.x, c.y);
-        holding = true;
-      }
-      await page.touchscreen.touchMove(c.x + (50 * dx) / n, c.y + (50 * dy) / n);
-      await page.keyboard.press('Space');
-    }
-    await sleep(100);
-    s = await state(page);
-    if (Date.now() - told > 10000) {
-      told = Date.now();
-      const g = s.game;
-      console.log(`  ${g.screen} at ${g.elapsed} s: mum ${g.mum_state}, suspicion ${g.suspicion}, strikes ${g.strikes}`);
-    }
-  }
-  await release();
-  await waitScreen(page, 'results', 10000).catch(() => {});
-  s = await state(page);
-  console.log(`round finished on "${s.game.screen}" after ${((Date.now() - roundStart) / 1000).toFixed(1)} s`);
+  let s = await playRound(page, c);
   check(s.game.screen === 'results' && s.game.rounds_played === 1, 'the round finishes on the results screen');
 
   // ---- SHARE hands over the receipt, or downloads it where there is no share sheet ----
@@ -314,7 +408,7 @@ try {
     `after a reload the progress is still there (${again.rounds_played} rounds, ${again.total_chaos} chaos)`);
 
   // ---- back online, a new build: kept on this visit, taking over whole on the next ----
-  gate.down = false;
+  await network(true);
   await page.setOfflineMode(false);
   const swFile = path.join(site, 'sw.js'), pageFile = path.join(site, 'index.html');
   const oldBuild = fs.readFileSync(swFile, 'utf8').match(/const BUILD = '(\w+)'/)[1];
@@ -343,6 +437,13 @@ try {
   const rounds = (await state(page)).game.rounds_played;
   check(rounds === progress.rounds, `the save outlives the new build (${rounds} rounds)`);
 
+  // ---- a daily posted with its replay, checked by the service and watched back ----
+  if (boardBinary && desktop) {
+    await dailyOnBoard(page, c);
+    await page.reload();
+    await waitScreen(page, 'title', 20000);
+  }
+
   // ---- back from the title leaves the game ----
   await page.keyboard.press('Shift');
   const here = page.url();
@@ -353,6 +454,7 @@ try {
   await browser.close();
   server.close();
   fs.rmSync(profile, { recursive: true, force: true });
+  fs.rmSync(boardDir, { recursive: true, force: true });
 }
 console.log(failures === 0 ? 'web: all checks passed' : `web: ${failures} check(s) failed`);
 process.exit(failures === 0 ? 0 : 1);

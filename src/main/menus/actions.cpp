@@ -1,5 +1,6 @@
 // What every button does: one dispatcher for every tap, keyed by the button's id.
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -201,6 +202,7 @@ const std::map<std::string, Action>& plain_actions() {
              g.lb_delete();
          }},
         {"board_back", [](Game& g) { g.screen = g.lb_back; }},
+        {"ghost_stop", [](Game& g) { g.stop_ghost(""); }},
         {"update",
          [](Game& g) {
              if (g.pf.device && !g.upd.url.empty()) g.pf.device->open_url(g.upd.url);
@@ -274,6 +276,10 @@ void Game::activate(const std::string& id) {
     }
     if (take_prefix(id, "bind:", arg)) {
         binding = binding == arg ? "" : arg;
+        return;
+    }
+    if (take_prefix(id, "watch:", arg)) {
+        lb_watch(std::atoi(arg.c_str()));
         return;
     }
     if (take_prefix(id, "badge:", arg)) {

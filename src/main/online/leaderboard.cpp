@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "base/base64.h"
 #include "content/aisles.h"
 #include "main/game.h"
 #include "main/online/wire_forms.h"
@@ -60,6 +61,8 @@ void Game::lb_post_daily(int score, const std::string& date) {
                  {"score", score},
                  {"version", pf.device && !pf.device->version().empty() ? pf.device->version() : "?"},
                  {"meta", std::string(aisle_def(daily_aisle(date)).name)}};
+    // The service plays the round back and keeps the score only when it gives that total.
+    if (!lb_replay.empty() && lb_replay_date == date) body["replay"] = base64_encode(lb_replay);
     lb_pending = "post";
     lb_post.cancel();
     // The service checks every field too; a malformed id or date never leaves the phone.
@@ -69,6 +72,7 @@ void Game::lb_post_daily(int score, const std::string& date) {
 
 void Game::lb_fetch() {
     lb_rows.clear();
+    lb_top_rows = 0;
     if (!lb_net_ok()) return;
     lb_status = "Loading...";
     lb_get.cancel();
@@ -103,6 +107,7 @@ void Game::_on_lb_board(const HttpReply& r) {
         return;
     }
     lb_rows = std::move(rows);
+    lb_top_rows = static_cast<int>(lb_rows.size());
     lb_total = total;
     // The player's own row stands under the top list when the list doesn't hold it. Going by the
     // service's mark rather than by rank keeps it there when ties share a rank inside the top ten.

@@ -41,6 +41,7 @@ void Game::open_channels() {
     if (!pf.net) return;
     lb_get = NetChannel(pf.net, 10000, [this](const HttpReply& r) { _on_lb_board(r); });
     lb_post = NetChannel(pf.net, 10000, [this](const HttpReply& r) { _on_lb_posted(r); });
+    lb_ghost_get = NetChannel(pf.net, 10000, [this](const HttpReply& r) { _on_lb_ghost(r); });
     upd_req = NetChannel(pf.net, 10000, [this](const HttpReply& r) { _on_update_info(r); });
     if (pf.device && pf.device->has_feature("play")) return;
     upd_req.send("GET", api_base + "/api/version?game=aisle-zindle-skrumble", "");

@@ -4,6 +4,7 @@
 
 #include "content/rewards.h"
 #include "main/game.h"
+#include "replay/replay_recorder.h"
 
 namespace {
 // Lifetime sums stop at the top instead of wrapping around.
@@ -72,6 +73,11 @@ void Game::finish_round() {
     best = std::max(best, total);
     rounds_played += 1;
     aisles_played[aisle] = true;
+    // Sealed before the score is posted, which carries it.
+    if (recorder) {
+        lb_replay = recorder->finish(*this);
+        lb_replay_date = daily_run_date;
+    }
 
     if (daily) {
         result.daily = DailySummary{};

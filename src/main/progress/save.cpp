@@ -116,8 +116,7 @@ bool salvage_save(ConfigStore& store, Config& c) {
 }
 }  // namespace
 
-void Game::save_game() {
-    if (!pf.config) return;
+Config Game::save_record() const {
     Config c;
     c.set("progress", "chaos", ConfigValue::of_int(total_chaos));
     c.set("progress", "stickers", ConfigValue::of_int(stickers));
@@ -162,7 +161,12 @@ void Game::save_game() {
     c.set("shop", "perk", ConfigValue::of_text(perk));
     save_access(c);
     save_controls(c);
+    return c;
+}
 
+void Game::save_game() {
+    if (!pf.config) return;
+    const Config c = save_record();
     ConfigStore& store = *pf.config;
     // A half-written temporary file never touches the real save or its backup.
     if (!store.write(SAVE_TMP, c)) return;

@@ -15,7 +15,7 @@ void Game::update_restock(float dt) {
     restock_scan = RESTOCK_SCAN;
 
     // Items about to fall still stand. Scratch kept between scans, so a scan allocates nothing.
-    static std::vector<int> standing, held;
+    static thread_local std::vector<int> standing, held;
     standing.assign(sections.empty() ? 0 : static_cast<std::size_t>(sections.rbegin()->first) + 1, 0);
     for (const Item& it : items) {
         if (!it.alive || !it.shelf || it.sec < 0) continue;

@@ -2,6 +2,7 @@
 
 #include "content/mum_lines.h"
 #include "main/game.h"
+#include "replay/replay_recorder.h"
 
 namespace {
 struct Face {
@@ -122,6 +123,7 @@ void Game::build_store() {
 }
 
 void Game::start_round() {
+    if (recorder) recorder->begin(*this);
     // 1. Mode and seeding.
     new_badges.clear();
     twist.clear();

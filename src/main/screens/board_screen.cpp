@@ -45,14 +45,21 @@ void board_on(Game& g, Canvas& cv) {
     cv.text("You are: " + lb_name(g.lb_code), {48, 300}, 32, WHITE, TextAlign::Left, 5, INK);
     g.button({g.vw - 48 - 170, 262, 170, 60}, "REROLL", "reroll", false, 28);
     float y = 336;
+    int index = 0;
     for (const LbRow& row : g.lb_rows) {
         const Rect r{40, y + 2, g.vw - 80, 50};
+        // A top row is its run's tap target: tapping it plays the run back as a ghost round.
+        if (++index <= g.lb_top_rows) g.btns.add(r, "watch:" + std::to_string(index));
         if (row.you) crude::box(cv, r, crude::mix(PANEL, 0.35f, YELLOW), 4, wobble_seed(row.rank));
         const Color c = row.you ? YELLOW : WHITE;
         cv.text(std::to_string(row.rank) + ".", {64, y + 38}, 30, c, TextAlign::Left, 4, INK);
         cv.text(row.name, {140, y + 38}, 30, c, TextAlign::Left, 4, INK);
         cv.text(commas(row.score), {g.vw - 64, y + 38}, 30, c, TextAlign::Right, 4, INK);
         y += 54;
+    }
+    if (g.lb_top_rows > 0) {
+        cv.text("Tap a row to watch that run.", {g.vw * 0.5f, y + 22}, 22, GREY, TextAlign::Centre, 3, INK);
+        y += 30;
     }
     if (!g.lb_status.empty()) cv.text_wrapped(g.lb_status, {48, y + 30}, w, 26, GREY, TextAlign::Centre, 3, INK);
     if (g.daily_date != g.lb_view_date)

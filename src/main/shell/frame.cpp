@@ -7,6 +7,7 @@
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/device.h"
+#include "replay/replay_recorder.h"
 
 namespace {
 uint64_t unpredictable_seed() {
@@ -35,6 +36,7 @@ void Game::startup() {
 }
 
 void Game::frame(float elapsed_s) {
+    if (recorder) recorder->frame(*this, elapsed_s);
     frame_dt = elapsed_s;
     float dt = std::min(elapsed_s, 0.05f);
     vw = pf.view_w;
@@ -57,6 +59,7 @@ void Game::frame(float elapsed_s) {
     }
     results_age = screen == "results" ? results_age + dt : 0.0f;
     if (screen == "play") update_play(dt);
+    if (screen == "ghost") update_ghost();
     shake = std::max(0.0f, shake - 40.0f * dt);
 }
 
@@ -83,6 +86,8 @@ void Game::draw() {
         draw_settings();
     } else if (screen == "board") {
         draw_board();
+    } else if (screen == "ghost") {
+        draw_ghost();
     } else if (screen == "badges") {
         draw_badges();
     } else if (screen == "trip_next") {

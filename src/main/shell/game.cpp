@@ -1,3 +1,7 @@
 #include "main/game.h"
+#include "replay/replay_player.h"
 
 Game::Game(Platform platform) : pf(platform) { reset_controls(); }
+
+// Here, where a ghost round's player is a whole type.
+Game::~Game() = default;

@@ -5,6 +5,7 @@
 #include "content/scoring.h"
 #include "main/game.h"
 #include "platform/device.h"
+#include "replay/replay_recorder.h"
 
 namespace {
 // Screens whose back leads home to the title.
@@ -14,6 +15,7 @@ const std::set<std::string> MENU_SCREENS = {"moves",    "results",   "intro",   
 }  // namespace
 
 void Game::on_input(const InputEvent& ev) {
+    if (recorder) recorder->input(ev);
     using K = InputEvent::Kind;
     switch (ev.kind) {
         case K::TouchDown:
@@ -70,6 +72,7 @@ void Game::press_key(Key k) {
 }
 
 void Game::on_lifecycle(Lifecycle kind) {
+    if (recorder) recorder->lifecycle(kind);
     switch (kind) {
         case Lifecycle::Back: back(); break;
         case Lifecycle::FocusLost:
@@ -100,6 +103,8 @@ void Game::back() {
     } else if (screen == "controls") {
         binding.clear();
         screen = "moves";
+    } else if (screen == "ghost") {
+        stop_ghost("");
     } else if (screen == "title") {
         if (pf.device) pf.device->request_quit();
         quit_requested = true;

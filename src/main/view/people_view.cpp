@@ -38,7 +38,7 @@ float facing(Vec2 dir) { return dir.x < -0.1f ? -1.0f : 1.0f; }
 
 void Game::draw_actors(Vec2 off, float y0, float y1) {
     // Reused between frames, so a steady frame does not allocate.
-    static std::vector<Entry> order;
+    static thread_local std::vector<Entry> order;
     order.clear();
     // Room for everyone who could be listed, made once the round's lists have theirs.
     order.reserve(items.capacity() + shoppers.capacity() + 5);

@@ -72,7 +72,7 @@ bool Game::prepare_stamp_text(const std::string& chars) {
 bool Game::prepare_stamp_headlines() {
     // A long headline shrinks to fit, to a size no other text is drawn in: without this its
     // glyphs would all render in the frame it slams in.
-    static std::string line;
+    static thread_local std::string line;
     auto fitted = [this](const std::string& h) {
         return pf.canvas->prepare_text(h, fit_size(h, STAMP_SIZE, STAMP_TEXT_W), STAMP_OUTLINE);
     };

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <cmath>
 
 #include <cstdio>
 
@@ -133,9 +134,13 @@ bool SdlWindow::quitting() const { return device_->quit; }
 float SdlWindow::elapsed() {
     Uint64 now = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    float dt = static_cast<float>(static_cast<double>(now - last_count_) / freq);
+    // Whole 1/1024 s, the rest carried into the next frame: a replay stores a tick count
+    // rather than a float, and no time is lost.
+    const double raw = static_cast<double>(now - last_count_) / freq + carry_s_;
     last_count_ = now;
-    return dt;
+    const double ticks = std::floor(raw * 1024.0);
+    carry_s_ = raw - ticks / 1024.0;
+    return static_cast<float>(ticks / 1024.0);
 }
 
 void SdlWindow::begin_draw() {
@@ -198,7 +203,9 @@ void SdlWindow::pump(GameEntry& game) {
                 ev.index = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
                 // The renderer already maps finger positions into its logical viewport (0 to 1
                 // across the view), so mapping through the window again would count the bars twice.
-                ev.pos = {e.tfinger.x * CANVAS_W, e.tfinger.y * static_cast<float>(view_h_)};
+                // On a grid of 1/16 unit, far finer than a finger, which keeps replays small.
+                ev.pos = {std::round(e.tfinger.x * CANVAS_W * 16.0f) / 16.0f,
+                          std::round(e.tfinger.y * static_cast<float>(view_h_) * 16.0f) / 16.0f};
                 game.on_input(ev);
                 break;
             case SDL_KEYDOWN:

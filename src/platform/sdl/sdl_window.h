@@ -62,4 +62,5 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<ConfigStore> config_;
     unsigned long long last_count_ = 0;
+    double carry_s_ = 0.0;
 };

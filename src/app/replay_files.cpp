@@ -1,0 +1,54 @@
+#include "app/replay_files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "replay/replay_recorder.h"
+
+namespace fs = std::filesystem;
+
+bool write_replay_file(const std::string& path, const std::string& bytes) {
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            std::fprintf(stderr, "skrumble: could not write the replay %s\n", path.c_str());
+            std::error_code ec;
+            fs::remove(tmp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        std::fprintf(stderr, "skrumble: could not put the replay %s in place (%s)\n", path.c_str(),
+                     ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+void ReplayFiles::attach(ReplayRecorder& rec) {
+    rec.on_done = [this](const Replay& r, const std::string& bytes, bool scored_daily) {
+        if (scored_daily) keep_daily(r.start.date, bytes);
+        if (!record_.empty()) write_replay_file(record_, bytes);
+    };
+}
+
+void ReplayFiles::keep_daily(const std::string& date, const std::string& bytes) {
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    // A day has one scored go, so its date names it, and names sort oldest first.
+    if (!write_replay_file(dir_ + "/daily-" + date + ".skr", bytes)) return;
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(dir_, ec))
+        if (e.path().extension() == ".skr" && e.path().filename().string().rfind("daily-", 0) == 0)
+            kept.push_back(e.path());
+    std::sort(kept.begin(), kept.end());
+    for (std::size_t i = 0; i + KEEP < kept.size(); ++i) fs::remove(kept[i], ec);
+}

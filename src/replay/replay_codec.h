@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "replay/replay.h"
+
+// The file format: "SKRP", the format number, the game's version (so another version's file is
+// refused before anything else is read), the payload's length, then the payload: the start
+// record and the frames, a run of frames that repeat the one before as one count.
+std::string encode_replay(const Replay& r);
+
+// False with a message for the player or the service in error when bytes are not a replay of
+// this version of the game, or are damaged. Never reads past the input, whatever it holds.
+bool decode_replay(std::string_view bytes, Replay& out, std::string& error);

@@ -1,0 +1,297 @@
+// The service plays every posted daily back: only the score its replay gives goes on the board.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "base/base64.h"
+#include "base/commas.h"
+#include "board_api.h"
+#include "board_process.h"
+#include "cli_run.h"
+#include "platform/curl_net.h"
+#include "replay_check.h"
+#include "sqlite_store.h"
+#include "test_game.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+// Today's daily, played by the autopilot and recorded: its replay and its total.
+struct Played {
+    std::string replay;
+    long long total = 0;
+};
+
+const Played& todays_daily() {
+    static const Played played = [] {
+        Played p;
+        ScratchDir home;
+        const std::string data = home.file("data");
+        CliResult first = run_cli("--headless --autopilot --seed 2 --fps 20 --data-dir '" + data + "'", home.path);
+        CliResult daily = run_cli("--headless --autopilot --seed 8 --fps 20 --mode daily --date " + utc_date(0) +
+                                      " --data-dir '" + data + "' --record '" + home.file("d.skr") + "'",
+                                  home.path);
+        if (first.status != 0 || daily.status != 0 || daily.lines.empty()) return p;
+        p.total = json::parse(daily.lines.back())["total"].get<long long>();
+        std::ifstream in(home.file("d.skr"), std::ios::binary);
+        p.replay.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return p;
+    }();
+    return played;
+}
+
+const std::string PLAYER = "00c0ffee00c0ffee";
+
+std::string body(long long score, const std::string& replay_text, int day = 0) {
+    json j = {{"game", "aisle-zindle-skrumble"}, {"board", "daily:" + utc_date(day)}, {"player", PLAYER},
+              {"name_code", "3-4-5"}, {"score", score}, {"version", SKRUMBLE_VERSION}};
+    if (!replay_text.empty()) j["replay"] = replay_text;
+    return j.dump();
+}
+}  // namespace
+
+class ReplayServiceTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(todays_daily().replay.empty()) << "the autopilot's daily was not recorded";
+        if (GetParam() == "redis") {
+            ASSERT_TRUE(redis_.start()) << "redis-server did not start";
+            store_ = {"--redis", "127.0.0.1:" + std::to_string(redis_.port())};
+        } else {
+            store_ = {"--db", dir_.file("board.db")};
+        }
+        store_.insert(store_.end(), {"--rate-limit-writes", "0", "--rate-limit-reads", "0"});
+        ASSERT_TRUE(service_.start(store_, false));
+    }
+    json board() {
+        HttpAnswer a = http_get(service_.port(),
+                                "/api/scores?game=aisle-zindle-skrumble&board=daily:" + utc_date(0) + "&limit=10");
+        EXPECT_EQ(a.status, 200) << a.body;
+        return a.json();
+    }
+    // Sanitizer builds take seconds to play a round back.
+    HttpAnswer post(const std::string& body) {
+        return http_post(service_.port(), "/api/scores", body, "application/json", "127.0.0.1", 60);
+    }
+    HttpAnswer replay_of(const std::string& player) {
+        return http_get(service_.port(), "/api/replays?game=aisle-zindle-skrumble&board=daily:" + utc_date(0) +
+                                             "&player=" + player);
+    }
+
+    ScratchDir dir_;
+    RedisServer redis_;
+    BoardService service_;
+    std::vector<std::string> store_;
+};
+
+TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
+    const Played& p = todays_daily();
+    const std::string real = base64_encode(p.replay);
+    std::string other_version = p.replay;
+    other_version[6] = static_cast<char>(other_version[6] ^ 1);  // a digit of the version text
+    struct Case {
+        const char* what;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"a made-up score with no replay", body(p.total, ""), 422},
+        {"the real replay, its score raised by one", body(p.total + 1, real), 422},
+        {"the real replay, its score lowered by one", body(p.total - 1, real), 422},
+        {"the real replay posted to yesterday's board", body(p.total, real, -1), 422},
+        {"bytes that are no replay", body(p.total, base64_encode("SKRP\x01 nothing much")), 422},
+        {"another version's replay", body(p.total, base64_encode(other_version)), 422},
+        {"a replay that is not base64", body(p.total, "not base64!"), 400},
+        {"a replay beyond any real round", body(p.total, std::string(ReplayCheck::MAX_REPLAY_TEXT + 4, 'A')), 400},
+    };
+    for (const Case& c : cases) {
+        HttpAnswer a = post(c.body);
+        EXPECT_EQ(a.status, c.status) << c.what << ": " << a.body;
+        EXPECT_TRUE(a.json().contains("error")) << c.what;
+    }
+    EXPECT_EQ(board()["total"], 0);
+    EXPECT_EQ(replay_of(PLAYER).status, 404);
+
+    HttpAnswer ok = post(body(p.total, real));
+    ASSERT_EQ(ok.status, 200) << ok.body;
+    json b = board();
+    ASSERT_EQ(b["total"], 1);
+    EXPECT_EQ(b["top"][0]["score"], p.total);
+    HttpAnswer kept = replay_of(PLAYER);
+    ASSERT_EQ(kept.status, 200) << kept.body;
+    EXPECT_EQ(kept.json()["replay"], real);
+    // Anyone may watch the best by its row, without learning the ids that delete scores.
+    auto row = [&](const char* n) {
+        return http_get(service_.port(), "/api/replays?game=aisle-zindle-skrumble&board=daily:" + utc_date(0) +
+                                             "&row=" + n);
+    };
+    HttpAnswer first = row("1");
+    ASSERT_EQ(first.status, 200) << first.body;
+    EXPECT_EQ(first.json()["replay"], real);
+    EXPECT_EQ(first.json()["name"], b["top"][0]["name"]);
+    EXPECT_EQ(first.json()["score"], p.total);
+    EXPECT_EQ(row("2").status, 404);
+    EXPECT_EQ(row("0").status, 400);
+    for (const std::string& reply : {first.body, http_get(service_.port(), "/api/scores?game=aisle-zindle-skrumble"
+                                                                             "&board=daily:" + utc_date(0)).body})
+        EXPECT_EQ(reply.find(PLAYER), std::string::npos) << reply;
+    // A forgery over a kept score leaves both the score and its replay as they were.
+    EXPECT_EQ(post(body(p.total + 1, real)).status, 422);
+    EXPECT_EQ(board()["top"][0]["score"], p.total);
+    EXPECT_EQ(replay_of(PLAYER).json()["replay"], real);
+    // Someone else's copy of the kept run is refused; its player may post it again.
+    json copied = json::parse(body(p.total, real));
+    copied["player"] = "0badc0de0badc0de";
+    EXPECT_EQ(post(copied.dump()).status, 422);
+    EXPECT_EQ(post(body(p.total, real)).status, 200);
+    EXPECT_EQ(board()["total"], 1);
+
+    // Deleting the player takes the replay with the scores.
+    ASSERT_EQ(http_post(service_.port(), "/api/scores/delete",
+                        json{{"game", "aisle-zindle-skrumble"}, {"player", PLAYER}}.dump())
+                  .status,
+              200);
+    EXPECT_EQ(replay_of(PLAYER).status, 404);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReplayServiceTest, ::testing::Values("sqlite", "redis"),
+                         [](const auto& info) { return info.param; });
+
+// More posts than the replay queue holds: the ones that find it full are told to come back, the
+// rest are checked and stored; a board read meanwhile never waits behind them.
+TEST(ReplayCheckQueue, AFloodIsToldToComeBackAndReadsGoOn) {
+    const Played& p = todays_daily();
+    ASSERT_FALSE(p.replay.empty());
+    ScratchDir dir;
+    SqliteStore store(dir.file("board.db"));
+    VersionNotice notice("", "");
+    ReplayChecking checking;
+    checking.checkers = 1;
+    checking.queue = 1;
+    checking.wait = std::chrono::seconds(60);
+    checking.budget = std::chrono::seconds(60);
+    BoardApi api(store, notice, 0, 0, 2, checking);
+
+    auto request = [](const char* method, std::string target, std::string content_type, std::string body) {
+        BoardRequest r;
+        r.method = method;
+        r.target = std::move(target);
+        r.content_type = std::move(content_type);
+        r.body = std::move(body);
+        r.client = "10.0.0.1";
+        return r;
+    };
+    const BoardRequest post = request("POST", "/api/scores", "application/json", body(p.total, base64_encode(p.replay)));
+    std::mutex mu;
+    std::condition_variable cv;
+    std::vector<int> statuses;
+    for (int i = 0; i < 6; ++i)
+        api.handle_async(post, "/api/scores",
+                         [&](BoardReply r) {
+                             std::lock_guard lock(mu);
+                             statuses.push_back(r.status);
+                             cv.notify_all();
+                         });
+    // One is playing and one waits, so the other four were answered before handle_async returned.
+    {
+        std::lock_guard lock(mu);
+        EXPECT_EQ(statuses.size(), 4u);
+        EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 503), 4);
+    }
+    std::atomic<int> read_status{0};
+    api.handle_async(request("GET", "/api/scores?game=aisle-zindle-skrumble&board=daily:" + utc_date(0), "", ""),
+                     "/api/scores", [&](BoardReply r) { read_status = r.status; });
+    std::unique_lock lock(mu);
+    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(60), [&] { return statuses.size() == 6; }));
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 2);
+    EXPECT_EQ(read_status.load(), 200);
+
+    // A budget too short for a whole round: 503, never a verdict on half a round.
+    EXPECT_EQ(ReplayCheck::check(p.replay, utc_date(0), p.total, std::chrono::steady_clock::now()).status, 503);
+}
+
+// The board screen plays a top row's run back as a ghost round, to the total the row shows; a row
+// whose replay the service does not keep says so.
+TEST(GhostRound, ATopRowsRunPlaysBackOnTheBoardScreen) {
+    const Played& p = todays_daily();
+    ASSERT_FALSE(p.replay.empty());
+    ScratchDir dir;
+    BoardService checked, trusted;
+    ASSERT_TRUE(checked.start({"--db", dir.file("checked.db")}, false));
+    ASSERT_TRUE(trusted.start({"--db", dir.file("trusted.db")}));
+    ASSERT_EQ(http_post(checked.port(), "/api/scores", body(p.total, base64_encode(p.replay)), "application/json",
+                        "127.0.0.1", 60)
+                  .status,
+              200);
+    ASSERT_EQ(http_post(trusted.port(), "/api/scores", body(p.total, "")).status, 200);
+
+    struct Case {
+        const BoardService& service;
+        const char* screen_after_tap;
+        std::string status_at_end;
+    } cases[] = {
+        {checked, "ghost", "'s run came to " + commas(p.total) + "."},
+        {trusted, "board", "No replay of "},
+    };
+    for (const Case& c : cases) {
+        HeadlessDevice device;
+        NullCanvas canvas;
+        CurlNet net;
+        TomlConfigStore config(dir.file("player"));
+        device.date_override = utc_date(0);
+        Platform pf;
+        pf.canvas = &canvas;
+        pf.device = &device;
+        pf.config = &config;
+        pf.net = &net;
+        Game g(pf);
+        g.seeded = true;
+        g.api_base = "http://127.0.0.1:" + std::to_string(c.service.port());
+        g.startup();
+        g.lb_switch(true);
+        auto settle = [&] {
+            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+            while (net.in_flight() > 0 && std::chrono::steady_clock::now() < until) {
+                net.wait(20);
+                net.pump();
+            }
+        };
+        settle();
+        g.open_board("title");
+        settle();
+        ASSERT_EQ(g.lb_top_rows, 1) << g.lb_status;
+        g.activate("watch:1");
+        settle();
+        EXPECT_EQ(g.screen, c.screen_after_tap) << g.lb_status;
+        for (int i = 0; i < 20000 && g.screen == "ghost"; ++i) {
+            g.frame(1.0f / 60.0f);
+            g.draw();
+        }
+        EXPECT_EQ(g.screen, "board");
+        EXPECT_NE(g.lb_status.find(c.status_at_end), std::string::npos) << g.lb_status;
+        EXPECT_NE(g.lb_status.find(g.lb_rows[0].name), std::string::npos) << g.lb_status;
+    }
+}
+
+// Replays checked on several threads at once each come out as they would alone: the drawing
+// code's scratch is per thread.
+TEST(ReplayCheckThreads, ManyAtOnceAllCheckOut) {
+    const Played& p = todays_daily();
+    ASSERT_FALSE(p.replay.empty());
+    std::vector<ReplayCheck::Verdict> got(4);
+    std::vector<std::thread> threads;
+    for (auto& v : got)
+        threads.emplace_back([&] {
+            v = ReplayCheck::check(p.replay, utc_date(0), p.total, std::chrono::steady_clock::now() + std::chrono::minutes(2));
+        });
+    for (auto& t : threads) t.join();
+    for (const auto& v : got) EXPECT_EQ(v.status, 200) << v.error;
+}

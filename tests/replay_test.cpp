@@ -1,0 +1,305 @@
+// Replays: the file format, recording a round and playing it back to the same round line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "cli_run.h"
+#include "replay/replay_codec.h"
+#include "replay/replay_player.h"
+#include "replay/replay_recorder.h"
+#include "test_game.h"
+
+namespace {
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void spit(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+InputEvent touch(InputEvent::Kind k, int idx, Vec2 p) {
+    InputEvent ev;
+    ev.kind = k;
+    ev.index = idx;
+    ev.pos = p;
+    return ev;
+}
+
+// Every kind of field the format has, with values that are off its grids as well as on them.
+Replay fixture() {
+    Replay r;
+    r.version = SKRUMBLE_VERSION;
+    ReplayStart& s = r.start;
+    s.save.set("progress", "chaos", ConfigValue::of_int(-41200));
+    s.save.set("progress", "goals", ConfigValue::of_list({"melonboss", "doctor"}));
+    s.save.set("progress", "aisle_best", ConfigValue::of_table({{"zindle", ConfigValue::of_int(9)}}));
+    s.save.set("settings", "calm", ConfigValue::of_bool(true));
+    s.save.set("shop", "outfit", ConfigValue::of_text("dino"));
+    s.daily = true;
+    s.date = "2026-12-30";
+    s.aisle = "produce";
+    s.rng_state = 0x853c49e6748fea9bULL;
+    s.view_h = 1560.0f;
+    s.t = 12.345f;
+    s.boil = 77;
+    s.screen = "title";
+    s.btn_down = "daily";
+    s.joy_idx = 3;
+    s.joy_p = {1.0f / 3.0f, -2.5f};
+    s.btns.push_back({{10, 20, 30, 40}, "daily"});
+    for (int i = 0; i < 40; ++i) {
+        ReplayFrame f;
+        f.dt = i < 10 ? 1.0f / 60.0f : (i % 3 ? 17.0f / 1024.0f : 16.0f / 1024.0f);
+        f.view_h = i < 20 ? 1560.0f : 1600.0f;
+        f.keys = i > 30 ? 5 : 0;
+        r.frames.push_back(f);
+    }
+    r.frames[0].events.push_back({false, touch(InputEvent::Kind::TouchUp, 0, {360.5f, 700.0f}), Lifecycle::Back});
+    r.frames[12].events.push_back({false, touch(InputEvent::Kind::TouchMove, 3, {0.1f, 1e9f}), Lifecycle::Back});
+    r.frames[12].events.push_back({false, touch(InputEvent::Kind::TouchMove, 3, {-20.0625f, 9.0f}), Lifecycle::Back});
+    ReplayEvent key;
+    key.input.kind = InputEvent::Kind::KeyDown;
+    key.input.key = Key::Space;
+    key.input.repeat = true;
+    r.frames[25].events.push_back(key);
+    ReplayEvent life;
+    life.lifecycle = true;
+    life.life = Lifecycle::FocusLost;
+    r.frames[39].events.push_back(life);
+    r.end = {38715, "1595e1dc39c0a56f", "checkout"};
+    return r;
+}
+
+}  // namespace
+
+TEST(ReplayFile, GivesBackExactlyWhatWasRecorded) {
+    const Replay a = fixture();
+    Replay b;
+    std::string error;
+    ASSERT_TRUE(decode_replay(encode_replay(a), b, error)) << error;
+    EXPECT_EQ(b.version, a.version);
+    EXPECT_EQ(b.start.save.get_int("progress", "chaos", 0), -41200);
+    EXPECT_EQ(b.start.save.get_list("progress", "goals"), a.start.save.get_list("progress", "goals"));
+    EXPECT_EQ(b.start.save.get_table("progress", "aisle_best").size(), 1u);
+    EXPECT_TRUE(b.start.save.get_bool("settings", "calm", false));
+    EXPECT_EQ(b.start.save.get_text("shop", "outfit", ""), "dino");
+    EXPECT_TRUE(b.start.daily);
+    EXPECT_EQ(b.start.date, "2026-12-30");
+    EXPECT_EQ(b.start.rng_state, a.start.rng_state);
+    EXPECT_EQ(b.start.t, a.start.t);
+    EXPECT_EQ(b.start.boil, 77);
+    EXPECT_EQ(b.start.joy_idx, 3);
+    EXPECT_EQ(b.start.joy_p.x, a.start.joy_p.x);
+    ASSERT_EQ(b.start.btns.size(), 1u);
+    EXPECT_EQ(b.start.btns[0].id, "daily");
+    EXPECT_EQ(b.start.btns[0].r.h, 40.0f);
+    ASSERT_EQ(b.frames.size(), a.frames.size());
+    for (std::size_t i = 0; i < a.frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(b.frames[i].dt, a.frames[i].dt);
+        EXPECT_EQ(b.frames[i].keys, a.frames[i].keys);
+        EXPECT_EQ(b.frames[i].view_w, a.frames[i].view_w);
+        EXPECT_EQ(b.frames[i].view_h, a.frames[i].view_h);
+        ASSERT_EQ(b.frames[i].events.size(), a.frames[i].events.size());
+        for (std::size_t k = 0; k < a.frames[i].events.size(); ++k) {
+            const ReplayEvent& x = a.frames[i].events[k];
+            const ReplayEvent& y = b.frames[i].events[k];
+            EXPECT_EQ(y.lifecycle, x.lifecycle);
+            EXPECT_EQ(y.life, x.life);
+            EXPECT_EQ(y.input.kind, x.input.kind);
+            EXPECT_EQ(y.input.index, x.input.index);
+            EXPECT_EQ(y.input.pos.x, x.input.pos.x);
+            EXPECT_EQ(y.input.pos.y, x.input.pos.y);
+            EXPECT_EQ(y.input.key, x.input.key);
+            EXPECT_EQ(y.input.repeat, x.input.repeat);
+        }
+    }
+    EXPECT_EQ(b.end.total, 38715);
+    EXPECT_EQ(b.end.setup, "1595e1dc39c0a56f");
+    EXPECT_EQ(b.end.outcome, "checkout");
+}
+
+TEST(ReplayFile, RefusesOtherVersionsAndDamageWithoutReadingPastTheEnd) {
+    Replay other = fixture();
+    other.version = "0.0.9";
+    Replay out;
+    std::string error;
+    EXPECT_FALSE(decode_replay(encode_replay(other), out, error));
+    EXPECT_NE(error.find("version 0.0.9"), std::string::npos) << error;
+
+    const std::string good = encode_replay(fixture());
+    // Every cut of a good file, and every single byte of it flipped, is refused or read whole;
+    // the sanitizers watch for a read out of bounds.
+    for (std::size_t n = 0; n < good.size(); ++n) {
+        error.clear();
+        EXPECT_FALSE(decode_replay(std::string_view(good).substr(0, n), out, error)) << n;
+        EXPECT_FALSE(error.empty());
+    }
+    for (std::size_t i = 0; i < good.size(); ++i) {
+        std::string bad = good;
+        bad[i] = static_cast<char>(bad[i] ^ 0x5a);
+        decode_replay(bad, out, error);
+    }
+    EXPECT_FALSE(decode_replay("SKRP\x02", out, error));
+    EXPECT_NE(error.find("format 2"), std::string::npos) << error;
+    EXPECT_FALSE(decode_replay("PK\x03\x04 not ours", out, error));
+    EXPECT_EQ(error, "not a replay file");
+}
+
+namespace {
+// Taps the button whose id holds part, as a finger on its middle would; false when none is up.
+bool tap(Game& g, const std::string& part) {
+    for (auto it = g.btns.rbegin(); it != g.btns.rend(); ++it) {
+        if (it->id.find(part) == std::string::npos) continue;
+        g.on_input(touch(InputEvent::Kind::TouchDown, 0, it->r.centre()));
+        g.on_input(touch(InputEvent::Kind::TouchUp, 0, it->r.centre()));
+        return true;
+    }
+    return false;
+}
+
+// Plays a daily from the title through the entry points, script(frame index) feeding input
+// before each frame, boost offers taken as they come; the replay's bytes once it finished.
+template <class Script>
+std::string play_daily(TestRig& rig, ReplayRecorder& rec, Script script) {
+    Game& g = rig.g();
+    g.rounds_played = 4;
+    std::string kept;
+    rec.on_done = [&](const Replay&, const std::string& bytes, bool) { kept = bytes; };
+    g.recorder = &rec;
+    g.draw();
+    tap(g, "daily");
+    for (int i = 0; i < 20000 && g.rounds_played == 4; ++i) {
+        if (!g.picking.empty()) tap(g, g.picking[0]);
+        script(i);
+        g.frame(i % 3 ? 0.05f : 0.0625f);
+        g.draw();
+    }
+    return kept;
+}
+
+InputEvent key(Key k) {
+    InputEvent ev;
+    ev.kind = InputEvent::Kind::KeyDown;
+    ev.key = k;
+    return ev;
+}
+}  // namespace
+
+// A daily played by hand through the entry points, with keys, a drag, a pause and a resume,
+// frame times that vary, and a view turned mid-round: played back on a canvas that draws nothing
+// and measures text unlike the one it was recorded on, it ends the same.
+TEST(ReplayPlayback, AHandPlayedDailyComesOutTheSame) {
+    ScratchDir dir;
+    TestRig rig(7, dir.path);
+    Game& g = rig.g();
+    g.calm_on = true;
+    ReplayRecorder rec;
+    const std::string kept = play_daily(rig, rec, [&](int i) {
+        if (i == 10) tap(g, "go");
+        if (i == 40) rig.keys.down = {Key::Left, Key::Up};
+        if (i == 200) rig.keys.down = {Key::D};
+        if (i == 300) rig.keys.down.clear();
+        if (i == 320) g.on_input(touch(InputEvent::Kind::TouchDown, 2, {300, 900}));
+        if (i > 320 && i < 700) g.on_input(touch(InputEvent::Kind::TouchMove, 2, {300.0f + 0.37f * (i % 90), 820.0f}));
+        if (i == 700) g.on_input(touch(InputEvent::Kind::TouchUp, 2, {0, 0}));
+        if (i == 750) g.on_lifecycle(Lifecycle::FocusLost);
+        if (i == 800) g.on_input(key(Key::Enter));
+        if (i == 900) rig.keys.down = {Key::S, Key::A};
+        if (i % 150 == 0) g.on_input(key(Key::Space));
+        if (i == 1200) g.pf.view_h = 1500.0f;
+    });
+    ASSERT_EQ(g.rounds_played, 5);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(g.lb_replay, kept);
+
+    Replay r;
+    std::string error;
+    ASSERT_TRUE(decode_replay(kept, r, error)) << error;
+    ReplayPlayer p(r);
+    ASSERT_TRUE(p.run());
+    EXPECT_TRUE(p.matches());
+    const Game& h = p.game();
+    EXPECT_EQ(h.result.total, g.result.total);
+    EXPECT_EQ(h.chaos, g.chaos);
+    EXPECT_EQ(h.elapsed, g.elapsed);
+    EXPECT_EQ(h.stats.get("spotted"), g.stats.get("spotted"));
+    EXPECT_EQ(h.pp.x, g.pp.x);
+    EXPECT_EQ(h.rng.state(), g.rng.state());
+    EXPECT_EQ(h.setup_text(), g.setup_text());
+    // The online identity stays behind.
+    EXPECT_EQ(r.start.save.get_text("online", "player", "x"), "");
+}
+
+// Other held keys play out differently and are told apart.
+TEST(ReplayPlayback, ATamperedReplayDoesNotMatch) {
+    TestRig rig(9);
+    Game& g = rig.g();
+    ReplayRecorder rec;
+    const std::string kept = play_daily(rig, rec, [&](int i) {
+        if (i == 5) tap(g, "go");
+        if (i == 6) rig.keys.down = {Key::Left, Key::W};
+        if (i == 100) rig.keys.down = {Key::Down};
+        if (i == 200) rig.keys.down = {Key::Right, Key::Up};
+    });
+    Replay r;
+    std::string error;
+    ASSERT_TRUE(decode_replay(kept, r, error)) << error;
+    Replay other = r;
+    for (std::size_t i = 50; i < 100; ++i) other.frames[i].keys = 0;
+    ReplayPlayer p(other);
+    p.run();
+    EXPECT_FALSE(p.matches() && p.game().chaos == g.chaos && p.game().pp.x == g.pp.x);
+}
+
+// The command line: a recorded round plays back to the identical round line; a scored daily is
+// kept beside the save, the newest ten only; a file from another version is refused.
+TEST(ReplayCli, RecordThenReplayPrintsTheSameRoundLine) {
+    ScratchDir home;
+    const std::string data = home.file("data");
+    std::filesystem::create_directories(data + "/replays");
+    for (int d = 1; d <= 10; ++d) spit(data + "/replays/daily-2026-11-" + (d < 10 ? "0" : "") + std::to_string(d) + ".skr", "old");
+    CliResult first = run_cli("--headless --autopilot --seed 5 --fps 20 --data-dir '" + data + "' --record '" +
+                                  home.file("free.skr") + "'",
+                              home.path);
+    ASSERT_EQ(first.status, 0);
+    CliResult daily = run_cli("--headless --autopilot --seed 6 --fps 20 --mode daily --date 2026-12-30 --data-dir '" + data +
+                                  "' --record '" + home.file("daily.skr") + "'",
+                              home.path);
+    ASSERT_EQ(daily.status, 0);
+    ASSERT_FALSE(first.lines.empty());
+    ASSERT_FALSE(daily.lines.empty());
+
+    CliResult again = run_cli("--headless --replay '" + home.file("free.skr") + "'", home.path);
+    EXPECT_EQ(again.status, 0);
+    ASSERT_EQ(again.lines.size(), 1u);
+    EXPECT_EQ(again.lines[0], first.lines.back());
+    CliResult daily_again = run_cli("--headless --replay '" + home.file("daily.skr") + "'", home.path);
+    EXPECT_EQ(daily_again.status, 0);
+    ASSERT_EQ(daily_again.lines.size(), 1u);
+    EXPECT_EQ(daily_again.lines[0], daily.lines.back());
+
+    // The daily was kept beside the save as well, and the oldest of eleven went.
+    EXPECT_EQ(slurp(data + "/replays/daily-2026-12-30.skr"), slurp(home.file("daily.skr")));
+    EXPECT_FALSE(std::filesystem::exists(data + "/replays/daily-2026-11-01.skr"));
+    EXPECT_TRUE(std::filesystem::exists(data + "/replays/daily-2026-11-02.skr"));
+    int kept = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data + "/replays")) kept += e.path().extension() == ".skr";
+    EXPECT_EQ(kept, 10);
+
+    // Another version's file: refused with status 2, and no round line.
+    Replay r;
+    std::string error;
+    ASSERT_TRUE(decode_replay(slurp(home.file("free.skr")), r, error)) << error;
+    r.version = "9.9.9";
+    spit(home.file("old.skr"), encode_replay(r));
+    CliResult refused = run_cli("--headless --replay '" + home.file("old.skr") + "'", home.path);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.lines.empty());
+    CliResult missing = run_cli("--headless --replay '" + home.file("nothing.skr") + "'", home.path);
+    EXPECT_EQ(missing.status, 2);
+}
