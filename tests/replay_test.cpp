@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/replay_files.h"
 #include "cli_run.h"
 #include "replay/replay_codec.h"
 #include "replay/replay_player.h"
@@ -302,4 +303,35 @@ TEST(ReplayCli, RecordThenReplayPrintsTheSameRoundLine) {
     EXPECT_TRUE(refused.lines.empty());
     CliResult missing = run_cli("--headless --replay '" + home.file("nothing.skr") + "'", home.path);
     EXPECT_EQ(missing.status, 2);
+}
+
+// The scored daily's replay stays the one a post carries: a free round after it does not take its
+// place, and a game started again on the same data directory has it back from the kept file.
+TEST(ReplayFiles, TheScoredDailysReplayOutlivesFreeRoundsAndARestart) {
+    ScratchDir dir;
+    std::string kept;
+    {
+        TestRig rig(7, dir.path);
+        Game& g = rig.g();
+        ReplayRecorder rec;
+        kept = play_daily(rig, rec, [&](int i) {
+            if (i == 10) tap(g, "go");
+        });
+        ASSERT_FALSE(kept.empty());
+        ReplayFiles files(dir.path, "");
+        files.attach(rec);
+        rig.quiet_round();
+        g.finish_round();
+        EXPECT_EQ(g.lb_replay, kept);
+        EXPECT_EQ(g.lb_replay_date, "2026-12-30");
+        g.save_game();
+    }
+    std::filesystem::create_directories(dir.path + "/replays");
+    spit(dir.path + "/replays/daily-2026-12-30.skr", kept);
+    TestRig again(7, dir.path);
+    ASSERT_EQ(again.g().daily_date, "2026-12-30");
+    ASSERT_TRUE(again.g().lb_replay.empty());
+    ReplayFiles(dir.path, "").restore_daily(again.g());
+    EXPECT_EQ(again.g().lb_replay, kept);
+    EXPECT_EQ(again.g().lb_replay_date, "2026-12-30");
 }

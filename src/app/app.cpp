@@ -48,6 +48,7 @@ int run_window(const Options& o) {
     g.font_path = SKRUMBLE_FONT_PATH;
     double before_startup = first.since_start();
     g.startup();
+    replays.restore_daily(g);
     double startup_us = first.since_start() - before_startup;
     if (!o.aisle.empty() && !aisle_playable(g, o.aisle)) return 2;
     if (!o.aisle.empty()) g.aisle = o.aisle;

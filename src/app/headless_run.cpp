@@ -113,6 +113,7 @@ int run_headless(const Options& o) {
 
     auto t0 = Clock::now();
     g.startup();
+    replays.restore_daily(g);
     double startup_us = micros(t0, Clock::now());
     // A store dump only describes the aisle, so it may show a locked one; a run plays it.
     if (!o.aisle.empty() && !o.dump_store && !aisle_playable(g, o.aisle)) return 2;

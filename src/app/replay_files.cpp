@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
+#include "main/game.h"
 #include "replay/replay_recorder.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +40,16 @@ void ReplayFiles::attach(ReplayRecorder& rec) {
         if (scored_daily) keep_daily(r.start.date, bytes);
         if (!record_.empty()) write_replay_file(record_, bytes);
     };
+}
+
+void ReplayFiles::restore_daily(Game& g) const {
+    if (g.daily_date.empty() || g.lb_replay_date == g.daily_date) return;
+    std::ifstream in(dir_ + "/daily-" + g.daily_date + ".skr", std::ios::binary);
+    if (!in) return;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad() || bytes.empty()) return;
+    g.lb_replay = std::move(bytes);
+    g.lb_replay_date = g.daily_date;
 }
 
 void ReplayFiles::keep_daily(const std::string& date, const std::string& bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+class Game;
 class ReplayRecorder;
 
 // Where finished rounds' replays go: every scored daily into the data directory's replays
@@ -14,6 +15,9 @@ public:
     // The newest ten are kept; older ones are removed.
     static constexpr int KEEP = 10;
     const std::string& dir() const { return dir_; }
+    // Gives a game just started its last scored daily's replay again, so a post made after a
+    // restart (the board turned on later) still carries it.
+    void restore_daily(Game& g) const;
 
 private:
     void keep_daily(const std::string& date, const std::string& bytes);

@@ -53,6 +53,7 @@ int main() {
         host.set_fixed_step(1.0f / 60.0f);
     }
     entry.startup();
+    replays.restore_daily(g);
     static WebBench watch(g, seed, [](const std::string& json) { WebHost::report_bench(json); });
     if (bench) host.watch(watch);
     host.run(entry);

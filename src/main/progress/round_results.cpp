@@ -75,8 +75,12 @@ void Game::finish_round() {
     aisles_played[aisle] = true;
     // Sealed before the score is posted, which carries it.
     if (recorder) {
-        lb_replay = recorder->finish(*this);
-        lb_replay_date = daily_run_date;
+        std::string bytes = recorder->finish(*this);
+        // Only the day's scored go is ever posted: a free round after it must not take its place.
+        if (daily && daily_scored) {
+            lb_replay = std::move(bytes);
+            lb_replay_date = daily_run_date;
+        }
     }
 
     if (daily) {
