@@ -648,6 +648,8 @@ public:
     int lb_total = 0;
     // What the post channel is doing: "post", "delete" or "".
     std::string lb_pending;
+    // The service played the last post's replay and it did not give the posted score.
+    bool lb_post_refused = false;
     // The request channels, opened at start-up; without an HTTP client they stay unready.
     // Watching a top row's run: the service's replay of it, played as a ghost round on this canvas
     // with a boil counter of its own.

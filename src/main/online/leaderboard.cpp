@@ -15,6 +15,7 @@ using nlohmann::json;
 namespace {
 constexpr const char* GAME_ID = "aisle-zindle-skrumble";
 constexpr const char* UNREACHABLE = "Couldn't reach the leaderboard. No internet?";
+constexpr const char* RUN_REFUSED = "The board couldn't check your run, so it isn't listed.";
 
 // An integer that fits the game's int; a bigger one would come out as some other number.
 bool read_int(const json& j, int& out) {
@@ -117,11 +118,13 @@ void Game::_on_lb_board(const HttpReply& r) {
     }
     lb_status = lb_rows.empty() ? "Nobody yet today. Be the first!"
                                 : std::to_string(lb_total) + " player" + (lb_total == 1 ? "" : "s") + " today";
+    if (lb_post_refused) lb_status = RUN_REFUSED;
 }
 
 void Game::_on_lb_posted(const HttpReply& r) {
     std::string was = lb_pending;
     lb_pending.clear();
+    if (was == "post") lb_post_refused = r.status == 422;
     if (was == "delete") {
         if (r.status == 200) {
             online_on = false;
