@@ -50,11 +50,8 @@ inline std::string score_body(const std::string& player, const std::string& code
         .dump();
 }
 
-// Sends one raw request on a fresh connection and reads until the server closes.
-// from picks the loopback address it comes from, so tests can be several clients.
-inline HttpAnswer http_raw(int port, const std::string& request, const char* from = "127.0.0.1",
-                           int wait_seconds = 5) {
-    HttpAnswer a;
+// A socket bound to the loopback address from, connected to port; -1 when it could not connect.
+inline int connect_from(int port, const char* from, int wait_seconds = 0) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in src{};
     src.sin_family = AF_INET;
@@ -64,12 +61,24 @@ inline HttpAnswer http_raw(int port, const std::string& request, const char* fro
     sa.sin_family = AF_INET;
     sa.sin_port = htons(static_cast<uint16_t>(port));
     sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval tv{wait_seconds, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    if (wait_seconds > 0) {
+        timeval tv{wait_seconds, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    }
     if (connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0) {
         close(fd);
-        return a;
+        return -1;
     }
+    return fd;
+}
+
+// Sends one raw request on a fresh connection and reads until the server closes.
+// from picks the loopback address it comes from, so tests can be several clients.
+inline HttpAnswer http_raw(int port, const std::string& request, const char* from = "127.0.0.1",
+                           int wait_seconds = 5) {
+    HttpAnswer a;
+    int fd = connect_from(port, from, wait_seconds);
+    if (fd < 0) return a;
     for (size_t sent = 0; sent < request.size();) {
         ssize_t n = send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) break;
@@ -90,20 +99,7 @@ inline HttpAnswer http_raw(int port, const std::string& request, const char* fro
 
 // A connection that sends nothing and stays open; -1 when it could not connect.
 inline int idle_socket(int port, const char* from = "127.0.0.1") {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in src{};
-    src.sin_family = AF_INET;
-    inet_pton(AF_INET, from, &src.sin_addr);
-    bind(fd, reinterpret_cast<sockaddr*>(&src), sizeof src);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_port = htons(static_cast<uint16_t>(port));
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
+    return connect_from(port, from);
 }
 
 // Whether the server has closed the connection (or said anything on it) within the time.
