@@ -8,6 +8,7 @@ const char* const BOARD_USAGE =
     "  --listen HOST:PORT        where to listen (default 127.0.0.1:8080; port 0 picks a free one)\n"
     "  --db FILE                 SQLite file, the default store (default skrumble-board.db)\n"
     "  --redis HOST:PORT         keep the boards in Redis instead (shared by many processes)\n"
+    "  --redis-cluster HOST:PORT[,HOST:PORT...]   keep them in a Redis Cluster, found through these nodes\n"
     "  --public-url URL          the base address clients use\n"
     "  --version-file FILE       the update notice: {\"version\",\"title\",\"url\"}, re-read when it changes\n"
     "  --threads N               worker threads (default: one per core)\n"
@@ -77,6 +78,23 @@ std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::stri
                 error = "--redis wants HOST:PORT, not " + std::string(v);
                 return std::nullopt;
             }
+        } else if (a == "--redis-cluster") {
+            if (!value(v)) return std::nullopt;
+            o.redis_cluster.clear();
+            for (std::string_view rest = v; !rest.empty() || o.redis_cluster.empty();) {
+                size_t comma = rest.find(',');
+                RedisAddress node;
+                if (!host_port(rest.substr(0, comma), node.host, node.port) || node.port == 0) {
+                    error = "--redis-cluster wants HOST:PORT[,HOST:PORT...], not " + std::string(v);
+                    return std::nullopt;
+                }
+                o.redis_cluster.push_back(node);
+                rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+                if (comma != std::string_view::npos && rest.empty()) {
+                    error = "--redis-cluster wants HOST:PORT[,HOST:PORT...], not " + std::string(v);
+                    return std::nullopt;
+                }
+            }
         } else if (a == "--db" || a == "--public-url" || a == "--version-file" || a == "--tls-cert" ||
                    a == "--tls-key" || a == "--web") {
             if (!value(v)) return std::nullopt;
@@ -109,6 +127,10 @@ std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::stri
             error = "unknown switch " + std::string(a);
             return std::nullopt;
         }
+    }
+    if (!o.redis_host.empty() && !o.redis_cluster.empty()) {
+        error = "--redis and --redis-cluster are two different stores: give one";
+        return std::nullopt;
     }
     if (o.tls_cert.empty() != o.tls_key.empty()) {
         error = "--tls-cert and --tls-key go together";

@@ -1,6 +1,9 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "redis_nodes.h"
 
 // What skrumble-board was started with.
 struct BoardOptions {
@@ -9,6 +12,7 @@ struct BoardOptions {
     std::string db = "skrumble-board.db";
     std::string redis_host;        // empty: the SQLite file
     int redis_port = 6379;
+    std::vector<RedisAddress> redis_cluster;  // non-empty: a Redis Cluster, reached through these nodes
     std::string public_url;        // the base address clients use, for checking the update notice
     std::string version_file;      // empty: the update check answers 404
     int threads = 0;               // 0: one per core

@@ -25,10 +25,12 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<ScoreStore> store;
     try {
-        if (opt->redis_host.empty())
-            store = std::make_unique<SqliteStore>(opt->db);
-        else
+        if (!opt->redis_cluster.empty())
+            store = std::make_unique<RedisStore>(opt->redis_cluster);
+        else if (!opt->redis_host.empty())
             store = std::make_unique<RedisStore>(opt->redis_host, opt->redis_port);
+        else
+            store = std::make_unique<SqliteStore>(opt->db);
     } catch (const StoreError& e) {
         std::cerr << "skrumble-board: " << e.what() << "\n";
         return 1;

@@ -1,20 +1,21 @@
 #pragma once
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "redis_nodes.h"
 #include "score_store.h"
-
-struct redisContext;
 
 // The boards in Redis, for many service processes sharing one Redis or a Redis
 // Cluster. Each board is a sorted set plus a hash of names, both under the
 // board's hash tag so they share a slot; each player has a set of their boards
-// under their own tag, for deletion.
+// under their own tag, for deletion. In a cluster those two live in different
+// slots, so a write reaches them in turn: the player's list first, then the
+// board, each confirmed by a replica before the next, and each safe to repeat.
 class RedisStore : public ScoreStore {
 public:
     RedisStore(std::string host, int port);  // throws StoreError when Redis can't be reached
+    explicit RedisStore(std::vector<RedisAddress> cluster_seeds);  // throws StoreError likewise
     ~RedisStore() override;
 
     void post(const ScoreEntry& e) override;
@@ -26,16 +27,8 @@ public:
     std::string replay_player(const std::string& board, const std::string& digest) override;
 
 private:
-    struct Conn;
-    std::unique_ptr<Conn> take(bool& pooled);
-    void give(std::unique_ptr<Conn> c);
-    // Runs fn on a connection. When a pooled one turns out dead (Redis restarted, say), every pooled
-    // one is dropped and fn runs once more on a fresh one: each command here is safe to repeat.
-    template <class Fn>
-    auto with_conn(Fn fn);
+    // Adds the board to the player's list, so a deletion finds it before the board holds the player.
+    void list_board(const std::string& player, const std::string& board);
 
-    std::string host_;
-    int port_;
-    std::mutex pool_mu_;
-    std::vector<std::unique_ptr<Conn>> pool_;
+    RedisNodes nodes_;
 };
