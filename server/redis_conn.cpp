@@ -9,7 +9,13 @@ RedisConn::RedisConn(const std::string& host, int port) {
     // command may take longer: WAIT blocks for its own time-out, well under this.
     timeval connect_tv{1, 0}, command_tv{2, 0};
     c_ = redisConnectWithTimeout(host.c_str(), port, connect_tv);
-    if (!c_ || c_->err) fail("connect");
+    if (!c_ || c_->err) {
+        // No destructor runs for a constructor that throws.
+        std::string why = c_ ? c_->errstr : "out of memory";
+        if (c_) redisFree(c_);
+        c_ = nullptr;
+        throw RedisLost("redis connect: " + why);
+    }
     redisSetTimeout(c_, command_tv);
 }
 

@@ -10,6 +10,7 @@
 
 #include "board_process.h"
 #include "content/lb_words.h"
+#include "redis_cluster_process.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -28,6 +29,9 @@ protected:
         if (GetParam() == "redis") {
             ASSERT_TRUE(redis_.start()) << "redis-server did not start";
         }
+        if (GetParam() == "cluster") {
+            ASSERT_TRUE(cluster_.start()) << "the Redis Cluster did not start";
+        }
     }
     void TearDown() override {
         service_.stop();
@@ -36,6 +40,7 @@ protected:
 
     std::vector<std::string> store_args() const {
         if (GetParam() == "redis") return {"--redis", "127.0.0.1:" + std::to_string(redis_.port())};
+        if (GetParam() == "cluster") return {"--redis-cluster", cluster_.seeds()};
         return {"--db", (dir_ / "board.db").string()};
     }
     void launch(int reads = 0, int writes = 0) {
@@ -60,6 +65,7 @@ protected:
 
     fs::path dir_;
     RedisServer redis_;
+    LocalRedisCluster cluster_;
     BoardService service_;
 };
 
@@ -329,7 +335,7 @@ TEST_P(BoardServiceTest, KillNineLosesNoAnsweredPost) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, BoardServiceTest, ::testing::Values("sqlite", "redis"),
+INSTANTIATE_TEST_SUITE_P(Backends, BoardServiceTest, ::testing::Values("sqlite", "redis", "cluster"),
                          [](const auto& info) { return info.param; });
 
 TEST(BoardService, UpdateNoticeFollowsItsFile) {

@@ -16,6 +16,7 @@
 #include "board_api.h"
 #include "board_process.h"
 #include "cli_run.h"
+#include "redis_cluster_process.h"
 #include "platform/curl_net.h"
 #include "replay_check.h"
 #include "sqlite_store.h"
@@ -66,6 +67,9 @@ protected:
         if (GetParam() == "redis") {
             ASSERT_TRUE(redis_.start()) << "redis-server did not start";
             store_ = {"--redis", "127.0.0.1:" + std::to_string(redis_.port())};
+        } else if (GetParam() == "cluster") {
+            ASSERT_TRUE(cluster_.start()) << "the Redis Cluster did not start";
+            store_ = {"--redis-cluster", cluster_.seeds()};
         } else {
             store_ = {"--db", dir_.file("board.db")};
         }
@@ -89,6 +93,7 @@ protected:
 
     ScratchDir dir_;
     RedisServer redis_;
+    LocalRedisCluster cluster_;
     BoardService service_;
     std::vector<std::string> store_;
 };
@@ -160,9 +165,11 @@ TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
                   .status,
               200);
     EXPECT_EQ(replay_of(PLAYER).status, 404);
+    // Nothing of theirs is left to claim the run: someone else may now post it.
+    EXPECT_EQ(post(copied.dump()).status, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ReplayServiceTest, ::testing::Values("sqlite", "redis"),
+INSTANTIATE_TEST_SUITE_P(Backends, ReplayServiceTest, ::testing::Values("sqlite", "redis", "cluster"),
                          [](const auto& info) { return info.param; });
 
 // More posts than the replay queue holds: the ones that find it full are told to come back, the
