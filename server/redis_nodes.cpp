@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -82,8 +83,28 @@ std::shared_ptr<const RedisNodes::SlotMap> RedisNodes::map() const {
 std::shared_ptr<const RedisNodes::SlotMap> RedisNodes::read_map(const RedisAddress& from) const {
     RedisConn c(from.host, from.port);
     c.append({"CLUSTER", "SLOTS"});
+    // CLUSTER SLOTS leaves out a replica until its master has seen it take data, so the replicas to
+    // wait for are counted from the node list: every one not known to have failed.
+    c.append({"CLUSTER", "NODES"});
     RedisReply r = c.get();
+    RedisReply listing = c.get();
     if (r->type == REDIS_REPLY_ERROR) throw StoreError(std::string("redis: ") + r->str);
+    std::map<std::string, int> replicas;
+    if (listing->type == REDIS_REPLY_STRING || listing->type == REDIS_REPLY_STATUS) {
+        std::istringstream lines(std::string(listing->str, listing->len));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream fields(line);
+            std::string id, addr, flags, master;
+            fields >> id >> addr >> flags >> master;
+            bool replica = false, failed = false;
+            std::istringstream each(flags);
+            for (std::string f; std::getline(each, f, ',');) {
+                replica |= f == "slave";
+                failed |= f == "fail" || f == "noaddr" || f == "handshake";
+            }
+            if (replica && !failed) ++replicas[master];
+        }
+    }
     if (r->type != REDIS_REPLY_ARRAY || r->elements == 0) throw StoreError("redis: no slots in the cluster map");
     auto m = std::make_shared<SlotMap>();
     m->owner.fill(NOBODY);
@@ -98,8 +119,11 @@ std::shared_ptr<const RedisNodes::SlotMap> RedisNodes::read_map(const RedisAddre
         size_t idx = 0;
         while (idx < m->nodes.size() && !(m->nodes[idx].addr == a)) ++idx;
         if (idx == m->nodes.size()) m->nodes.push_back({a, 0});
-        // Past the master come its replicas in step with it; failed ones are left out.
-        m->nodes[idx].replicas = std::max(m->nodes[idx].replicas, static_cast<int>(range->elements) - 3);
+        const redisReply* id = master->elements > 2 ? master->element[2] : nullptr;
+        auto counted = id && id->type == REDIS_REPLY_STRING ? replicas.find(std::string(id->str, id->len))
+                                                           : replicas.end();
+        const int seen = counted != replicas.end() ? counted->second : static_cast<int>(range->elements) - 3;
+        m->nodes[idx].replicas = std::max(m->nodes[idx].replicas, seen);
         long long lo = std::max(0LL, range->element[0]->integer);
         long long hi = std::min<long long>(REDIS_SLOTS - 1, range->element[1]->integer);
         for (long long s = lo; s <= hi; ++s) m->owner[static_cast<size_t>(s)] = static_cast<uint16_t>(idx);

@@ -187,6 +187,42 @@ TEST(RedisCluster, ABoardMovingToAnotherMasterIsFollowed) {
     EXPECT_EQ(command(src, {"EXISTS", rank_key(0)}).rfind("MOVED", 0), 0u);
 }
 
+// A 200 means a replica has the score too: with the replica of today's board held still, the post
+// is told 503 (it may be sent again) instead of being acknowledged on one copy.
+TEST(RedisCluster, APostNoReplicaConfirmsIsRefused) {
+    LocalRedisCluster cluster;
+    ASSERT_TRUE(cluster.start()) << "the Redis Cluster did not start";
+    BoardService service;
+    ASSERT_TRUE(service.start(no_limits({"--redis-cluster", cluster.seeds()})));
+    auto post = [&](long long score) {
+        return http_post(service.port(), "/api/scores", score_body(player_id(1), "1-2-3", score, utc_date(0))).status;
+    };
+    ASSERT_EQ(post(100), 200);
+    RedisNodes nodes({cluster.first()});
+    const RedisAddress master{"127.0.0.1", port_of(nodes.node_of(rank_key(0)))};
+    const std::string info = command(master, {"INFO", "replication"});
+    const size_t at = info.find("slave0:");
+    ASSERT_NE(at, std::string::npos) << info;
+    const int replica = std::atoi(info.c_str() + info.find("port=", at) + 5);
+    const int pid = cluster.pid_of(replica);
+    ASSERT_GT(pid, 0);
+
+    kill(pid, SIGSTOP);
+    const Clock::time_point sent = Clock::now();
+    EXPECT_EQ(post(200), 503);
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent).count();
+    kill(pid, SIGCONT);
+    EXPECT_GE(waited, RedisNodes::WAIT_MS);
+    // Sent again once the replica is back, it is acknowledged and on the board.
+    int status = 0;
+    for (int i = 0; i < 50 && status != 200; ++i) {
+        if (i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        status = post(200);
+    }
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(read_board(service.port(), 0, player_id(1))["you"]["score"], 200);
+}
+
 // Eight threads post rising scores for ten players each while the master holding today's board is
 // killed: once a replica has taken over, every score that was answered 200 is on the board, and
 // deleting every player empties it (their lists of boards came through too).
