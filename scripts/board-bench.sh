@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Load benchmark of the leaderboard service: builds it optimised, starts it on loopback with each backend
-# (a fresh SQLite file, then a throwaway redis-server) with its rate limits off, and drives it with wrk:
+# (a fresh SQLite file, then a throwaway redis-server, then a throwaway Redis Cluster of three masters
+# with a replica each, made by scripts/redis-cluster.sh) with its rate limits off, and drives it with wrk:
 # nine board reads to one score post, then (SQLite) board reads only; beside them nginx serves the same
 # board reply as a static file, so the service's figure can be read against it from one run. Prints one
 # JSON line per run and a last line with the ratio of the SQLite reads to nginx.
@@ -17,8 +18,10 @@ wrk_threads="${BENCH_THREADS:-2}"
 board_threads="${BOARD_THREADS:-4}"
 work="$(mktemp -d)"
 pids=()
+cluster_up=""
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -z "$cluster_up" ] || scripts/redis-cluster.sh stop || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -115,6 +118,22 @@ done
 [ -n "$redis_up" ] || { echo "redis-server did not start" >&2; exit 1; }
 run redis --redis "127.0.0.1:$redis_port"
 kill "${pids[-1]}"
+
+# The cluster on a random block of ports below the ephemeral range (12 of them: six nodes and their
+# buses); a taken one makes the script fail, so try another.
+export REDIS_CLUSTER_DIR="$work/cluster"
+seeds=""
+for _ in 1 2 3 4 5; do
+  export REDIS_CLUSTER_PORT=$((20000 + RANDOM % 12000))
+  cluster_up=1
+  seeds="$(scripts/redis-cluster.sh start 3 2>>"$work/cluster.err")" && break
+  seeds=""
+done
+[ -n "$seeds" ] || { echo "the Redis Cluster did not start:" >&2; cat "$work/cluster.err" >&2; exit 1; }
+run cluster --redis-cluster "$seeds"
+kill "${pids[-1]}"
+scripts/redis-cluster.sh stop
+cluster_up=""
 
 python3 - "$work/runs" <<'PY'
 import json, sys

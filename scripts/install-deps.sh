@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(build-essential clang cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libcurl4-openssl-dev nlohmann-json3-dev libtomlplusplus-dev libstb-dev zlib1g-dev
   libgtest-dev googletest
-  libboost-dev libssl-dev libsqlite3-dev libhiredis-dev redis-server wrk openssl curl nginx-light brotli)
+  libboost-dev libssl-dev libsqlite3-dev libhiredis-dev redis-server redis-tools wrk openssl curl nginx-light brotli)
 for group in "$@"; do
   case "$group" in
     # Emscripten's optimiser runs on Node and needs Debian's acorn module.

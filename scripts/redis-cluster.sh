@@ -17,9 +17,10 @@ timeout_ms="${REDIS_CLUSTER_TIMEOUT:-1000}"
 
 # A node's process, not yet reaped or not: a zombie counts as gone.
 alive() {
-  local state
-  state="$(ps -o stat= -p "$1" 2>/dev/null)" || return 1
-  [[ "$state" != Z* ]]
+  local stat
+  stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
+  stat="${stat##*) }"
+  [[ "$stat" != Z* ]]
 }
 
 # Nothing is kept on disk, so the nodes are simply killed: a graceful shutdown of all of them at once

@@ -26,7 +26,8 @@ public:
     bool start() {
         std::mt19937 pick(std::random_device{}());
         for (int attempt = 0; attempt < 5; ++attempt) {
-            int first = 20000 + static_cast<int>(pick() % 38000);
+            // Below the ephemeral ports, where the services under test listen.
+            int first = 20000 + static_cast<int>(pick() % 12000);
             if (!block_free(first)) continue;
             port0_ = first;
             std::string out = script("start " + std::to_string(MASTERS));
