@@ -88,7 +88,10 @@ std::string reply_text(const redisReply* r) {
 }  // namespace
 
 RedisStore::RedisStore(std::string host, int port) : nodes_(std::move(host), port) {
-    nodes_.run("", {{"PING"}});
+    // A cluster node would answer most keys with MOVED: say so now rather than with a 503 per request.
+    const std::string info = reply_text(nodes_.run("", {{"INFO", "cluster"}})[0].get());
+    if (info.find("cluster_enabled:1") != std::string::npos)
+        throw StoreError(nodes_.describe() + " is a Redis Cluster node: use --redis-cluster");
 }
 
 RedisStore::RedisStore(std::vector<RedisAddress> cluster_seeds) : nodes_(std::move(cluster_seeds)) {}

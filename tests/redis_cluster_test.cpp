@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "board_options.h"
 #include "board_process.h"
 #include "redis_cluster_process.h"
 #include "redis_conn.h"
@@ -77,6 +78,40 @@ TEST(RedisKeySlot, HashesAsRedisDoes) {
               redis_key_slot("skrumble:{board:daily:2026-12-30}:replays"));
 }
 
+TEST(RedisClusterSwitch, TakesOneOrMoreNodes) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> nodes;  // empty: refused
+    } cases[] = {
+        {{"--redis-cluster", "127.0.0.1:7000"}, {"127.0.0.1:7000"}},
+        {{"--redis-cluster", "10.0.0.5:7000,10.0.0.6:7001"}, {"10.0.0.5:7000", "10.0.0.6:7001"}},
+        {{"--redis-cluster", "[::1]:7000"}, {"::1:7000"}},
+        {{"--redis-cluster", ""}, {}},
+        {{"--redis-cluster", "127.0.0.1:7000,"}, {}},
+        {{"--redis-cluster", ",127.0.0.1:7000"}, {}},
+        {{"--redis-cluster", "127.0.0.1"}, {}},
+        {{"--redis-cluster", "127.0.0.1:0"}, {}},
+        {{"--redis-cluster"}, {}},
+        {{"--redis-cluster", "127.0.0.1:7000", "--redis", "127.0.0.1:6379"}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> argv = {const_cast<char*>("skrumble-board")};
+        for (const std::string& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+        std::string error;
+        auto o = parse_board_options(static_cast<int>(argv.size()), argv.data(), error);
+        const std::string what = c.args.size() > 1 ? c.args[1] : c.args[0];
+        if (c.nodes.empty()) {
+            EXPECT_FALSE(o) << what;
+            EXPECT_FALSE(error.empty()) << what;
+            continue;
+        }
+        ASSERT_TRUE(o) << what << ": " << error;
+        std::vector<std::string> got;
+        for (const RedisAddress& a : o->redis_cluster) got.push_back(a.text());
+        EXPECT_EQ(got, c.nodes) << what;
+    }
+}
+
 TEST(RedisCluster, BoardsOnSeveralMastersRankAsSqliteDoes) {
     LocalRedisCluster cluster;
     ASSERT_TRUE(cluster.start()) << "the Redis Cluster did not start";
@@ -85,6 +120,9 @@ TEST(RedisCluster, BoardsOnSeveralMastersRankAsSqliteDoes) {
     BoardService sqlite, redis;
     ASSERT_TRUE(sqlite.start(no_limits({"--db", (dir / "board.db").string()})));
     ASSERT_TRUE(redis.start(no_limits({"--redis-cluster", cluster.seeds()})));
+    // A cluster node taken for a single Redis is refused at start-up, not with a 503 per request.
+    BoardService mistaken;
+    EXPECT_FALSE(mistaken.start({"--redis", cluster.first().text()}));
 
     RedisNodes nodes({cluster.first()});
     const std::vector<int> days = {-2, -1, 0, 1};  // every board a post may go to
