@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -223,6 +224,50 @@ TEST(RedisCluster, ABoardMovingToAnotherMasterIsFollowed) {
     EXPECT_EQ(j["you"]["rank"], 7);
     EXPECT_EQ(command(dst, {"ZCARD", rank_key(0)}), "7");
     EXPECT_EQ(command(src, {"EXISTS", rank_key(0)}).rfind("MOVED", 0), 0u);
+}
+
+// A post or a deletion cut short by a dead master is told 503 and leaves nothing half-done that
+// matters: sent again once a replica has taken over, it ends as one success would.
+TEST(RedisCluster, RequestsCutShortByADeadMasterEndAsOneSuccessWhenSentAgain) {
+    LocalRedisCluster cluster;
+    ASSERT_TRUE(cluster.start()) << "the Redis Cluster did not start";
+    BoardService service;
+    ASSERT_TRUE(service.start(no_limits({"--redis-cluster", cluster.seeds()})));
+    RedisNodes nodes({cluster.first()});
+    const std::string board_master = nodes.node_of(rank_key(0));
+    int who = 0;
+    while (nodes.node_of(list_key(player_id(who))) == board_master) ++who;
+    const std::string player = player_id(who);
+    auto post = [&] {
+        return http_post(service.port(), "/api/scores", score_body(player, "2-3-4", 500, utc_date(0))).status;
+    };
+    auto until_200 = [](const std::function<int()>& send) {
+        for (int i = 0; i < 100; ++i) {
+            if (send() == 200) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    };
+
+    // The player's list is written first: with its master gone the board is left untouched.
+    kill(cluster.pid_of(port_of(nodes.node_of(list_key(player)))), SIGKILL);
+    EXPECT_EQ(post(), 503);
+    EXPECT_EQ(read_board(service.port(), 0, "")["total"], 0);
+    ASSERT_TRUE(until_200(post)) << "the post was never taken after the failover";
+    EXPECT_EQ(post(), 200);  // once more, as a game whose answer went astray would
+    json j = read_board(service.port(), 0, player);
+    EXPECT_EQ(j["total"], 1);
+    EXPECT_EQ(j["you"]["score"], 500);
+
+    // A deletion with the board's master gone keeps the list, so sending it again finishes it.
+    kill(cluster.pid_of(port_of(board_master)), SIGKILL);
+    EXPECT_EQ(erase(service.port(), player).status, 503);
+    HttpAnswer done;
+    ASSERT_TRUE(until_200([&] { return (done = erase(service.port(), player)).status; }));
+    EXPECT_EQ(done.json()["boards"], 1);
+    j = read_board(service.port(), 0, player);
+    EXPECT_EQ(j["total"], 0);
+    EXPECT_TRUE(j["you"].is_null());
 }
 
 // A 200 means a replica has the score too: with the replica of today's board held still, the post
