@@ -9,6 +9,9 @@ scripts/install-deps.sh
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKRUMBLE_TESTS=ON >/dev/null
 cmake --build build/debug
 ctest --test-dir build/debug --output-on-failure -j2
+# Once more in view: a Redis Cluster master killed under eight posting threads, and how long posts got 503.
+build/debug/skrumble_tests --gtest_filter='RedisCluster.AKilledMasterLosesNoAcknowledgedScore' 2>/dev/null |
+  grep '^{"event":"failover"'
 # Both compilers must pin the same hashes: the determinism tests hold the seeded store and round.
 cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O3 -g -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSKRUMBLE_TESTS=ON >/dev/null
