@@ -351,6 +351,20 @@ TEST(RedisCluster, AKilledMasterLosesNoAcknowledgedScore) {
                     if (p.status != 200) std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 }
         });
+    // And one reader of the board, every 10 ms.
+    std::vector<Post> reads;
+    std::thread reader([&] {
+        const std::string target = "/api/scores?game=aisle-zindle-skrumble&board=daily:" + utc_date(0) + "&limit=10";
+        while (!stop) {
+            Post r{Clock::now(), {}, http_get(service.port(), target).status};
+            r.answered = Clock::now();
+            {
+                std::lock_guard lock(mu);
+                reads.push_back(r);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const Clock::time_point killed = Clock::now();
     kill(pid, SIGKILL);
@@ -369,6 +383,7 @@ TEST(RedisCluster, AKilledMasterLosesNoAcknowledgedScore) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     stop = true;
     for (auto& th : posters) th.join();
+    reader.join();
     ASSERT_TRUE(first_refusal) << "the kill was never noticed";
     ASSERT_TRUE(back) << "the service never answered 200 again after the kill";
 
@@ -381,13 +396,25 @@ TEST(RedisCluster, AKilledMasterLosesNoAcknowledgedScore) {
         ok += p.status == 200;
         if (p.status != 200) last_refusal = std::max(last_refusal, p.answered);
     }
+    std::optional<Clock::time_point> first_read_refusal, last_read_refusal;
+    size_t reads_refused = 0;
+    for (const Post& r : reads) {
+        if (r.status == 200) continue;
+        ++reads_refused;
+        EXPECT_EQ(r.status, 503) << "a board read answered " << r.status;
+        if (!first_read_refusal) first_read_refusal = r.sent;
+        last_read_refusal = r.answered;
+    }
     std::string by_status;
     for (const auto& [status, n] : statuses)
         by_status += (by_status.empty() ? "\"" : ",\"") + std::to_string(status) + "\":" + std::to_string(n);
+    const long long read_window = first_read_refusal ? ms(*last_read_refusal - *first_read_refusal) : 0;
     std::printf("{\"event\":\"failover\",\"posts\":%zu,\"answered_200\":%zu,\"statuses\":{%s},"
-                "\"kill_to_first_503_ms\":%lld,\"window_503_ms\":%lld,\"kill_to_200_again_ms\":%lld}\n",
+                "\"kill_to_first_503_ms\":%lld,\"window_503_ms\":%lld,\"kill_to_200_again_ms\":%lld,"
+                "\"reads\":%zu,\"reads_503\":%zu,\"reads_window_503_ms\":%lld}\n",
                 posts.size(), ok, by_status.c_str(), static_cast<long long>(ms(*first_refusal - killed)),
-                static_cast<long long>(ms(last_refusal - *first_refusal)), static_cast<long long>(ms(*back - killed)));
+                static_cast<long long>(ms(last_refusal - *first_refusal)), static_cast<long long>(ms(*back - killed)),
+                reads.size(), reads_refused, read_window);
     EXPECT_LT(ms(*back - killed), 10000);
     for (const auto& [status, n] : statuses) EXPECT_TRUE(status == 200 || status == 503) << n << " answered " << status;
 
