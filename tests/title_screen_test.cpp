@@ -89,6 +89,7 @@ TEST(TitleScreen, UpdateNoticeReplacesTheTopLine) {
         Game& g = rig.g();
         g.pf.canvas = &rec;
         g.upd = {"0.15", c.title, "https://example.org/get"};
+        g.hands = Hands::Touch;
         g.draw();
         EXPECT_EQ(rec.find("A  GAME  ABOUT  BEING  TWO"), nullptr);
         const auto* t = rec.find(c.caption);

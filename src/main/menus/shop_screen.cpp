@@ -66,8 +66,9 @@ struct Status {
 Status status_of(const Game& g, const ShopItem& x, bool outfits, bool on) {
     const std::string id(x.id);
     if (on) return {outfits ? "WEARING" : "EQUIPPED", GREEN};
-    if (g.owned.count(id)) return {outfits ? "tap to wear" : "tap to equip", GREY};
-    if (g.shop_armed == id) return {"TAP AGAIN TO BUY", PINK};
+    std::string line;
+    if (g.owned.count(id)) return {g.hands_line(outfits ? SHOP_WEAR : SHOP_EQUIP, line), GREY};
+    if (g.shop_armed == id) return {g.hands_line(SHOP_BUY_AGAIN, line), PINK};
     if (x.streak > 0) return {std::to_string(x.streak) + "-day daily streak", YELLOW};
     return {commas(x.price) + " stickers", g.stickers >= x.price ? WHITE : PALE_RED};
 }
