@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/powers.h"
+#include "recording_canvas.h"
 #include "test_game.h"
 
 namespace {
@@ -367,4 +368,16 @@ TEST(BoostOffer, EscapeStillPausesAndTheOfferWaitsOnTheCard) {
     o.key(Key::Enter);
     EXPECT_EQ(o.g.screen, "play");
     EXPECT_EQ(o.g.picking, offer);
+}
+
+TEST(BoostOffer, OnTheKeysEachCardShowsTheNumberThatTakesIt) {
+    OfferRig o;
+    RecordingCanvas rec;
+    o.g.pf.canvas = &rec;
+    for (Hands h : {Hands::Keys, Hands::Touch, Hands::Pad}) {
+        o.g.hands = h;
+        rec.clear();
+        o.g.draw();
+        for (const char* n : {"1", "2", "3"}) EXPECT_EQ(rec.find(n) != nullptr, h == Hands::Keys) << n;
+    }
 }

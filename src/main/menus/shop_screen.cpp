@@ -140,7 +140,10 @@ void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
         y += ds * DESC_STEP;
     }
     const Status st = status_of(g, x, outfits, on);
-    cv.text(st.text, {tx, status_base}, status_size, st.col, TextAlign::Left, CARD_TEXT_OUTLINE, INK);
+    // The clicking and pad wordings run longer than a tap's: a status never spills off its card.
+    const float sw = cv.measure(st.text, status_size);
+    const float ss = sw > tw && sw > 0.0f ? std::floor(status_size * tw / sw) : status_size;
+    cv.text(st.text, {tx, status_base}, ss, st.col, TextAlign::Left, CARD_TEXT_OUTLINE, INK);
     g.register_hit(r, hit);
 }
 }  // namespace
