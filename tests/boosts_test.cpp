@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/powers.h"
+#include "recording_canvas.h"
 #include "test_game.h"
 
 namespace {
@@ -196,4 +197,187 @@ TEST(Tornado, ASpinKnocksTheShelfItemsWithinReach) {
     }
     EXPECT_GT(near, 0);
     EXPECT_EQ(far, 0);
+}
+
+namespace {
+// A round stopped on a boost offer of three cards, drawn so its cards can be hit.
+struct OfferRig {
+    TestRig rig;
+    Game& g;
+    OfferRig() : g(rig.quiet_round()) {
+        knock_to(g, 10);
+        g.draw();
+    }
+    void key(Key k) {
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::KeyDown;
+        ev.key = k;
+        g.on_input(ev);
+    }
+    void click(Vec2 at, int index = 0) {
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::TouchDown;
+        ev.index = index;
+        ev.pos = at;
+        g.on_input(ev);
+        ev.kind = InputEvent::Kind::TouchUp;
+        g.on_input(ev);
+    }
+    Rect hit(const std::string& id) const {
+        for (const ButtonHit& b : g.btns)
+            if (b.id == id) return b.r;
+        ADD_FAILURE() << "no " << id;
+        return {};
+    }
+};
+}  // namespace
+
+TEST(BoostOffer, NumberKeysTakeTheirCardAndOnlyCardsThatAreThere) {
+    for (int n = 0; n < 3; ++n) {
+        OfferRig o;
+        ASSERT_EQ(o.g.picking.size(), 3u);
+        const std::string want = o.g.picking[static_cast<std::size_t>(n)];
+        o.key(Key::Num4);
+        o.key(Key::Num0);
+        EXPECT_EQ(o.g.picking.size(), 3u) << "no fourth card, and 0 is none";
+        o.key(key_of_char(static_cast<char>('1' + n)));
+        EXPECT_TRUE(o.g.picking.empty()) << n + 1;
+        EXPECT_EQ(o.g.boosts, (std::vector<std::string>{want})) << n + 1;
+    }
+    // One boost left to offer: one card, so 2 does nothing and 1 takes it.
+    TestRig rig;
+    Game& g = rig.quiet_round();
+    for (const BoostDef& b : BOOSTS)
+        if (b.id != "lucky") g.boosts.emplace_back(b.id);
+    knock_to(g, 10);
+    ASSERT_EQ(g.picking, (std::vector<std::string>{"lucky"}));
+    g.draw();
+    InputEvent ev;
+    ev.kind = InputEvent::Kind::KeyDown;
+    ev.key = Key::Num2;
+    g.on_input(ev);
+    EXPECT_EQ(g.picking.size(), 1u);
+    ev.key = Key::Num1;
+    g.on_input(ev);
+    EXPECT_TRUE(g.has_boost("lucky"));
+}
+
+TEST(BoostOffer, ArrowsWalkTheCardsAndEnterTakesTheOneInFocus) {
+    struct Case {
+        std::vector<Key> walk;
+        std::size_t card;
+    };
+    const Case cases[] = {
+        {{}, 0},                                       // the focus starts on the first card
+        {{Key::Down}, 1},
+        {{Key::Down, Key::Down, Key::Down, Key::Down}, 2},  // and stops at the last
+        {{Key::Down, Key::Down, Key::Up}, 1},
+        {{Key::Up}, 0},
+        {{Key::Right, Key::Right, Key::Left}, 1},
+        {{Key::S, Key::S}, 2},                         // the waddle keys walk them too
+    };
+    for (const Case& c : cases) {
+        OfferRig o;
+        const std::vector<std::string> offer = o.g.picking;
+        for (Key k : c.walk) {
+            o.key(k);
+            o.g.draw();
+        }
+        EXPECT_EQ(o.g.focused()->id, "boost:" + offer[c.card]);
+        o.key(Key::Enter);
+        EXPECT_TRUE(o.g.picking.empty());
+        EXPECT_EQ(o.g.boosts, (std::vector<std::string>{offer[c.card]})) << "walked " << c.walk.size();
+        EXPECT_EQ(o.g.screen, "play");
+    }
+}
+
+TEST(BoostOffer, APadWalksOnlyTheCards) {
+    OfferRig o;
+    const std::vector<std::string> offer = o.g.picking;
+    auto pad = [&](PadButton b) {
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::PadDown;
+        ev.pad = b;
+        o.g.on_input(ev);
+        ev.kind = InputEvent::Kind::PadUp;
+        o.g.on_input(ev);
+        o.g.draw();
+    };
+    // Down and right past the last card never reach the scream button in the corner.
+    for (PadButton b : {PadButton::Down, PadButton::Down, PadButton::Right, PadButton::Down}) pad(b);
+    EXPECT_EQ(o.g.focused()->id, "boost:" + offer[2]);
+    const float cd = o.g.scream_cd;
+    pad(PadButton::South);
+    EXPECT_EQ(o.g.boosts, (std::vector<std::string>{offer[2]}));
+    EXPECT_EQ(o.g.stats.get("screams"), 0);
+    EXPECT_FLOAT_EQ(o.g.scream_cd, cd);
+}
+
+// Space, the Code Brown key, taps on the round's own buttons and on the veil, and the click that
+// picks: none of it reaches the round under the card.
+TEST(BoostOffer, NothingPressedOnTheCardReachesTheRound) {
+    OfferRig o;
+    Game& g = o.g;
+    g.mum.p = g.pp + Vec2{40, 0};  // in earshot: a scream would raise her suspicion
+    g.belly = 100.0f;
+    g.suspicion = 20.0f;
+    const float cd = g.scream_cd, susp = g.suspicion;
+    const std::size_t rings = g.rings.size();
+    auto untouched = [&](const char* after) {
+        EXPECT_FLOAT_EQ(g.suspicion, susp) << after;
+        EXPECT_FLOAT_EQ(g.scream_cd, cd) << after;
+        EXPECT_EQ(g.rings.size(), rings) << after;
+        EXPECT_EQ(g.stats.get("screams"), 0) << after;
+        EXPECT_LT(g.brown_hold, 0.0f) << after;
+        EXPECT_EQ(g.joy_idx, -1) << after;
+    };
+    o.key(Key::Space);
+    o.key(Key::B);
+    untouched("keys");
+    EXPECT_EQ(g.picking.size(), 3u);
+
+    o.click(o.hit("scream").centre());
+    o.click({g.vw / 2, 150}, 1);
+    // A finger held on the veil must not become the stick once the card is gone.
+    InputEvent down;
+    down.kind = InputEvent::Kind::TouchDown;
+    down.index = 2;
+    down.pos = {g.vw / 2, g.vh - 60};
+    g.on_input(down);
+    untouched("taps beside the cards");
+    EXPECT_EQ(g.picking.size(), 3u);
+
+    const std::string id = g.picking[1];
+    o.click(o.hit("boost:" + id).centre());
+    EXPECT_TRUE(g.picking.empty());
+    EXPECT_TRUE(g.has_boost(id));
+    untouched("the click that picked");
+    g.frame(1.0f / 60.0f);
+    g.draw();
+    EXPECT_EQ(g.stats.get("screams"), 0);
+    EXPECT_EQ(g.joy_idx, -1);
+}
+
+TEST(BoostOffer, EscapeStillPausesAndTheOfferWaitsOnTheCard) {
+    OfferRig o;
+    const std::vector<std::string> offer = o.g.picking;
+    o.key(Key::Escape);
+    EXPECT_EQ(o.g.screen, "paused");
+    o.key(Key::Num1);
+    EXPECT_EQ(o.g.picking, offer) << "the pause card is not the boost card";
+    o.key(Key::Enter);
+    EXPECT_EQ(o.g.screen, "play");
+    EXPECT_EQ(o.g.picking, offer);
+}
+
+TEST(BoostOffer, OnTheKeysEachCardShowsTheNumberThatTakesIt) {
+    OfferRig o;
+    RecordingCanvas rec;
+    o.g.pf.canvas = &rec;
+    for (Hands h : {Hands::Keys, Hands::Touch, Hands::Pad}) {
+        o.g.hands = h;
+        rec.clear();
+        o.g.draw();
+        for (const char* n : {"1", "2", "3"}) EXPECT_EQ(rec.find(n) != nullptr, h == Hands::Keys) << n;
+    }
 }

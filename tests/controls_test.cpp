@@ -104,3 +104,34 @@ TEST(Controls, AHandEditedSaveFallsBackToTheDefaults) {
         EXPECT_EQ(rig.g().bound("left"), r.left) << r.what;
     }
 }
+
+// How-to lines name the keys the controls are on now, and only for the keys' hands.
+TEST(Controls, HowToLinesNameTheKeysTheControlsAreOn) {
+    TestRig rig;
+    Game& g = rig.g();
+    std::string out;
+    struct Case {
+        Hands hands;
+        const HandsLine* line;
+        const char* want;
+    };
+    auto check = [&](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            g.hands = c.hands;
+            EXPECT_EQ(g.hands_line(*c.line, out), c.want);
+        }
+    };
+    check({{Hands::Keys, &WADDLE_HINT, "WASD OR ARROWS TO WADDLE"},
+           {Hands::Keys, &BROWN_READY, "CODE BROWN READY (hold B!)"},
+           {Hands::Touch, &BROWN_READY, "CODE BROWN READY (hold it!)"},
+           {Hands::Pad, &WADDLE_HINT, "STICK OR D-PAD TO WADDLE"}});
+    ASSERT_TRUE(g.rebind("brown", Key::Q));
+    ASSERT_TRUE(g.rebind("up", Key::Tab));
+    check({{Hands::Keys, &BROWN_READY, "CODE BROWN READY (hold Q!)"},
+           // A key with a longer name gets slashes, so the keys still read apart.
+           {Hands::Keys, &WADDLE_HINT, "TAB/A/S/D OR ARROWS TO WADDLE"},
+           {Hands::Pad, &BROWN_READY, "CODE BROWN READY (hold B!)"}});
+    // Reused, the buffer keeps nothing of the longer line before.
+    g.hands = Hands::Touch;
+    EXPECT_EQ(g.hands_line(LEAVE_ASK, out), "Press Esc again to leave");
+}

@@ -63,6 +63,7 @@ TEST(Eating, CandyDuringASugarRushRestartsItAndCountsForSugarCrash) {
 TEST(Eating, BananaLeavesAPeelLollyFreezesTheBrainAndAFullBellyIsAnnounced) {
     TestRig rig;
     Game& g = hungry_round(rig);
+    g.hands = Hands::Touch;  // the announcement as a phone says it
     g.belly = 90.0f;
     snack(g, "banana", {190, 1000});
     g.eat_snacks();

@@ -329,3 +329,39 @@ TEST(Autopilot, HeadlessRoundTraceShowsTheToddlerMoving) {
     EXPECT_GE(min_y, 20.0f);
     EXPECT_LE(max_y, 2180.0f);
 }
+
+// Whose hands the how-to lines speak to: the device's likely ones at start-up, then the last input.
+TEST(Hands, FollowTheLastInputAndStartFromTheDevice) {
+    for (bool phone : {false, true}) {
+        TestRig rig;
+        rig.device.phone = phone;
+        rig.g().startup();
+        EXPECT_EQ(rig.g().hands, phone ? Hands::Touch : Hands::Keys) << phone;
+    }
+    TestRig rig;
+    Game& g = rig.g();
+    InputEvent ev;
+    struct Step {
+        InputEvent::Kind kind;
+        int index;
+        Vec2 pos;
+        Hands want;
+    };
+    const Step steps[] = {
+        {InputEvent::Kind::TouchDown, 1, {10, 10}, Hands::Touch},
+        {InputEvent::Kind::PadStick, 0, {0.5f, 0}, Hands::Pad},
+        {InputEvent::Kind::TouchDown, 0, {10, 10}, Hands::Keys},  // the mouse
+        {InputEvent::Kind::PadStick, 0, {0, 0}, Hands::Keys},     // a stick settling back is nobody
+        {InputEvent::Kind::PadDown, 0, {}, Hands::Pad},
+        {InputEvent::Kind::KeyDown, 0, {}, Hands::Keys},
+        {InputEvent::Kind::TouchDown, 3, {10, 10}, Hands::Touch},
+    };
+    for (const Step& s : steps) {
+        ev = {};
+        ev.kind = s.kind;
+        ev.index = s.index;
+        ev.pos = s.pos;
+        g.on_input(ev);
+        EXPECT_EQ(g.hands, s.want) << static_cast<int>(s.kind) << " " << s.index;
+    }
+}

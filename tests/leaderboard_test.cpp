@@ -293,6 +293,7 @@ TEST_F(LeaderboardService, TheUpdateNoticeComesOnlyForANewerVersionUnderOurAddre
         OnlineRig rig(save.path, api);
         EXPECT_EQ(!rig.g().upd.empty(), c.shown) << c.what;
         if (c.shown) {
+            rig.g().hands = Hands::Touch;
             EXPECT_EQ(rig.g().update_caption(), "NEW v99.0: Melons!  \u00b7  TAP TO UPDATE");
             rig.g().activate("update");
             EXPECT_EQ(rig.device.opened_url, api + "/get");

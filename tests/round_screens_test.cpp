@@ -43,6 +43,7 @@ struct ScreenRig {
             if (b.id == id) {
                 InputEvent ev;
                 ev.kind = InputEvent::Kind::TouchDown;
+                ev.index = 1;  // the mouse is 0
                 ev.pos = b.r.centre();
                 g().on_input(ev);
                 ev.kind = InputEvent::Kind::TouchUp;
@@ -168,6 +169,9 @@ TEST(SettingsScreen, RowsToggleSaveAndResetTakesTwoTaps) {
         EXPECT_EQ(g.stickers, 400);
         s.draw();
         EXPECT_TRUE(s.cv.shows("Tap again: WIPE EVERYTHING"));
+        g.hands = Hands::Keys;
+        s.draw();
+        EXPECT_TRUE(s.cv.shows("Click again: WIPE EVERYTHING")) << "a mouse clicks";
         s.tap("reset");
         EXPECT_EQ(g.stickers, 0);
         EXPECT_FALSE(g.reset_armed);

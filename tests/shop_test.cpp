@@ -19,7 +19,9 @@ void card(Game& g, const std::string& id) { g.activate("item:" + id); }
 std::vector<std::string> statuses(RecordingCanvas& rec) {
     std::vector<std::string> out;
     for (const auto& t : rec.texts)
-        if (t.s == "WEARING" || t.s == "EQUIPPED" || t.s.find("tap to") == 0 || t.s == "TAP AGAIN TO BUY" ||
+        if (t.s == "WEARING" || t.s == "EQUIPPED" || t.s.find("tap to") == 0 || t.s.find("click to") == 0 ||
+            t.s.find("press A to") == 0 ||
+            t.s.find("AGAIN TO BUY") != std::string::npos ||
             t.s.find("stickers") != std::string::npos || t.s.find("streak") != std::string::npos)
             out.push_back(t.s);
     return out;
@@ -130,6 +132,7 @@ TEST(Shop, OnePerkAtATimeAndAPurchaseSurvivesARestart) {
         g.pf.canvas = &rec;
         g.activate("shop");
         g.activate("tab_perks");
+        g.hands = Hands::Touch;
         g.draw();
         EXPECT_EQ(statuses(rec), (std::vector<std::string>{"EQUIPPED", "4,500 stickers", "tap to equip", "10,000 stickers"}));
     }
@@ -178,14 +181,25 @@ TEST(Shop, CardsSayWhatATapWouldDo) {
     g.owned = {"bib", "moustache", "lungs"};
     g.outfit = "moustache";
     g.shop_armed = "headband";
-    rec.clear();
-    g.draw();
+    // Said for the hands in use: a finger taps, a mouse clicks, a pad presses A.
+    const struct {
+        Hands hands;
+        const char* wear;
+        const char* buy;
+    } hands[] = {{Hands::Touch, "tap to wear", "TAP AGAIN TO BUY"},
+                 {Hands::Keys, "click to wear", "CLICK AGAIN TO BUY"},
+                 {Hands::Pad, "press A to wear", "PRESS A AGAIN TO BUY"}};
+    for (const auto& h : hands) {
+        g.hands = h.hands;
+        rec.clear();
+        g.draw();
+        const auto st = statuses(rec);
+        ASSERT_GE(st.size(), 5u);
+        EXPECT_EQ(std::vector<std::string>(st.begin(), st.begin() + 5),
+                  (std::vector<std::string>{h.wear, "WEARING", h.buy, "1,400 stickers", "1,600 stickers"}));
+    }
     EXPECT_NE(rec.find("Collection 3 / 30"), nullptr);
     EXPECT_NE(rec.find("1,500"), nullptr);
-    const auto st = statuses(rec);
-    ASSERT_GE(st.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(st.begin(), st.begin() + 5),
-              (std::vector<std::string>{"tap to wear", "WEARING", "TAP AGAIN TO BUY", "1,400 stickers", "1,600 stickers"}));
     // Affordable prices in white, the rest pale red.
     EXPECT_TRUE(rec.find("1,400 stickers")->col == WHITE);
     EXPECT_FALSE(rec.find("1,600 stickers")->col == WHITE);

@@ -89,6 +89,7 @@ TEST(TitleScreen, UpdateNoticeReplacesTheTopLine) {
         Game& g = rig.g();
         g.pf.canvas = &rec;
         g.upd = {"0.15", c.title, "https://example.org/get"};
+        g.hands = Hands::Touch;
         g.draw();
         EXPECT_EQ(rec.find("A  GAME  ABOUT  BEING  TWO"), nullptr);
         const auto* t = rec.find(c.caption);
@@ -135,4 +136,72 @@ TEST(TitleScreen, RefusalMessageIsDrawnOverTheTitle) {
     ASSERT_FALSE(rec.texts.empty());
     EXPECT_EQ(rec.texts.back().s, "Play one normal round first!");
     EXPECT_EQ(g.screen, "title");
+}
+
+// A keyboard's Esc or a pad's B on the title asks first and leaves only when pressed again within
+// two seconds; a phone's back leaves at once.
+TEST(TitleScreen, BackFromKeysOrPadAsksFirstAndAPhonesBackLeavesAtOnce) {
+    auto esc = [](Game& g) {
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::KeyDown;
+        ev.key = Key::Escape;
+        g.on_input(ev);
+    };
+    auto pad_b = [](Game& g) {
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::PadDown;
+        ev.pad = PadButton::East;
+        g.on_input(ev);
+    };
+    struct Case {
+        const char* name;
+        void (*press)(Game&);
+        const char* ask;
+    };
+    const Case cases[] = {{"esc", +esc, "Press Esc again to leave"}, {"pad", +pad_b, "Press B again to leave"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestRig rig;
+        RecordingCanvas rec;
+        Game& g = rig.g();
+        g.pf.canvas = &rec;
+        g.draw();
+        EXPECT_EQ(rec.find(c.ask), nullptr);
+        c.press(g);
+        EXPECT_FALSE(rig.device.quit) << "the first press only asks";
+        g.frame(0.05f);
+        rec.clear();
+        g.draw();
+        EXPECT_NE(rec.find(c.ask), nullptr);
+        // Let the two seconds run out: the next press asks again.
+        for (int i = 0; i < 41; ++i) g.frame(0.05f);
+        rec.clear();
+        g.draw();
+        EXPECT_EQ(rec.find(c.ask), nullptr);
+        c.press(g);
+        EXPECT_FALSE(rig.device.quit) << "asked again after the window closed";
+        for (int i = 0; i < 38; ++i) g.frame(0.05f);
+        c.press(g);
+        EXPECT_TRUE(rig.device.quit) << "a second press within two seconds leaves";
+    }
+    // Two presses from the shop: back to the title, then only the question.
+    TestRig rig;
+    Game& g = rig.g();
+    g.screen = "shop";
+    esc(g);
+    EXPECT_EQ(g.screen, "title");
+    g.frame(0.05f);
+    esc(g);
+    EXPECT_FALSE(rig.device.quit);
+    // A question asked and then left (a menu and back) is forgotten.
+    g.activate("moves");
+    g.frame(0.05f);
+    esc(g);
+    EXPECT_EQ(g.screen, "title");
+    g.frame(0.05f);
+    esc(g);
+    EXPECT_FALSE(rig.device.quit);
+    // The phone's back on the title leaves straight away.
+    g.on_lifecycle(Lifecycle::Back);
+    EXPECT_TRUE(rig.device.quit);
 }

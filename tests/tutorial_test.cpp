@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "recording_canvas.h"
 #include "test_game.h"
 
 namespace {
@@ -69,4 +73,58 @@ TEST(Tutorial, DailyAndPartyRoundsNeverRunIt) {
     g.start_round();
     EXPECT_FALSE(g.tut);
     EXPECT_EQ(g.screen, "intro");
+}
+
+// The tutorial's first line says how to waddle with the hands last used: a finger, the keys the
+// controls are on (the mouse is the keyboard player's), or a pad; a change of hands mid-line shows.
+TEST(Tutorial, TheWaddleLineSpeaksToTheHandsInUse) {
+    auto finger = [](Game& g, int index) {
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::TouchDown;
+        ev.index = index;
+        ev.pos = {g.vw / 2, g.vh / 2};
+        g.on_input(ev);
+        ev.kind = InputEvent::Kind::TouchUp;
+        g.on_input(ev);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> use;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"finger", [&](Game& g) { finger(g, 1); }, "DRAG ANYWHERE TO WADDLE"},
+        {"mouse", [&](Game& g) { finger(g, 0); }, "WASD OR ARROWS TO WADDLE"},
+        {"moved keys", [&](Game& g) {
+             g.rebind("up", Key::I);
+             g.rebind("left", Key::J);
+             g.rebind("down", Key::K);
+             g.rebind("right", Key::L);
+             InputEvent ev;
+             ev.kind = InputEvent::Kind::KeyDown;
+             ev.key = Key::Up;
+             g.on_input(ev);
+         }, "IJKL OR ARROWS TO WADDLE"},
+        {"pad stick", [](Game& g) {
+             InputEvent ev;
+             ev.kind = InputEvent::Kind::PadStick;
+             ev.pos = {0.6f, 0};
+             g.on_input(ev);
+         }, "STICK OR D-PAD TO WADDLE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestRig rig;
+        RecordingCanvas rec;
+        Game& g = rig.g();
+        g.pf.canvas = &rec;
+        g.activate("play");
+        ASSERT_TRUE(g.tut);
+        c.use(g);
+        g.frame(1.0f / 60.0f);
+        g.draw();
+        EXPECT_NE(rec.find(c.line), nullptr);
+        for (const Case& other : cases)
+            if (std::string(other.line) != c.line) EXPECT_EQ(rec.find(other.line), nullptr) << other.name;
+    }
 }

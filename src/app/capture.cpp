@@ -62,6 +62,8 @@ int run_capture(const Options& o) {
     g.seed = o.seed.value_or(1);
     g.font_path = SKRUMBLE_FONT_PATH;
     g.startup();
+    // The pictures show the phone game, so its lines speak to a finger.
+    g.hands = Hands::Touch;
     if (!g.font_ok) std::fprintf(stderr, "skrumble: cannot read the font %s\n", g.font_path.c_str());
     if (def->setup) def->setup(g);
 

@@ -18,6 +18,7 @@
 #include "base/vec2.h"
 #include "content/aisles.h"
 #include "content/controls.h"
+#include "content/hand_hints.h"
 #include "content/powers.h"
 #include "main/progress/mode_records.h"
 #include "main/round/actors.h"
@@ -114,6 +115,16 @@ public:
     void release_touch(int idx);
     void drag_touch(int idx, Vec2 pos);
     void press_key(Key k);
+    // The hands the player used last, which the how-to lines speak to: set by every input event.
+    Hands hands = Hands::Keys;
+    // line for those hands into out, the keys the controls are on put in for {move}, {scream} and {brown}.
+    std::string& hands_line(const HandsLine& line, std::string& out) const;
+    // While the boost offer is up, keys and presses answer it and nothing else.
+    void press_key_on_offer(Key k);
+    bool answers_offer(std::string_view id) const;
+    // The title's back from a keyboard or pad asks first; a second one within this time leaves.
+    float leave_t = 0.0f;
+    void back_from_title_keys();
     // The keys the controls are on, in the order of CONTROLS, and the control waiting on the
     // controls screen for its new key ("" for none).
     std::array<Key, CONTROLS.size()> binds{};
@@ -142,6 +153,8 @@ public:
     // The button south would press now: the focused one, else the screen's biggest.
     const ButtonHit* focused() const;
     void move_focus(Vec2 dir);
+    // On the boost offer the focus steps through the cards in order, by step cards.
+    void step_offer_focus(int step);
     void press_focus();
     void draw_focus();
 

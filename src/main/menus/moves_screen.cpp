@@ -13,15 +13,15 @@ constexpr float GAP = 12.0f;
 
 struct MoveCard {
     const char* name;
-    const char* line;
+    HandsLine line;  // the keys' and the touch line are one; a pad gets its own where it differs
 };
 constexpr MoveCard CARDS[] = {
-    {"Move", "Drag anywhere, or {move} / arrows."},
-    {"Topple", "Push INTO a shelf and wiggle. It all goes."},
-    {"Eat", "Walk over snacks. Chewing = evidence."},
-    {"Scream", "WAAH! or {scream}. Freezes shoppers."},
-    {"Code Brown", "Load full: HOLD it (or {brown}). Bigger cloud."},
-    {"Act innocent", "Mum looks up? Let go. Freeze. Bonus!"},
+    {"Move", {"Drag anywhere, or {move} / arrows.", "", "Stick or d-pad. Or drag anywhere."}},
+    {"Topple", {"Push INTO a shelf and wiggle. It all goes."}},
+    {"Eat", {"Walk over snacks. Chewing = evidence."}},
+    {"Scream", {"WAAH! or {scream}. Freezes shoppers.", "", "WAAH! or A. Freezes shoppers."}},
+    {"Code Brown", {"Load full: HOLD it (or {brown}). Bigger cloud.", "", "Load full: HOLD it (or hold B). Bigger cloud."}},
+    {"Act innocent", {"Mum looks up? Let go. Freeze. Bonus!"}},
 };
 const char* const NOTES[] = {
     "Break stuff just before she looks, then freeze: DENIABLE!",
@@ -61,19 +61,6 @@ void move_icon(Canvas& cv, int k, Vec2 c, float s, float t) {
     }
 }
 
-// A card's line with the keys the controls are on now in place of {move}, {scream} and {brown}.
-std::string with_keys(const Game& g, std::string line) {
-    auto put = [&line](const std::string& mark, const std::string& keys) {
-        if (auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), keys);
-    };
-    std::string move;
-    for (const char* c : {"up", "left", "down", "right"}) move += key_name(g.bound(c));
-    put("{move}", move);
-    put("{scream}", std::string(key_name(g.bound("scream"))));
-    put("{brown}", std::string(key_name(g.bound("brown"))));
-    return line;
-}
-
 // One line at size, shrunk until it fits width.
 void fitted_line(Canvas& cv, const std::string& s, Vec2 pos, float width, float size, Color col) {
     float w = cv.measure(s, size);
@@ -107,7 +94,8 @@ void Game::draw_moves() {
         move_icon(cv, k, {r.x + 16 + icon / 2, r.y + pad + icon / 2}, icon, t);
         cv.text(CARDS[k].name, {r.x + 28 + icon, r.y + pad + icon * 0.5f + name_size * 0.35f}, name_size, YELLOW,
                 TextAlign::Left, 5, INK);
-        cv.text_wrapped(with_keys(*this, CARDS[k].line), {r.x + 16, r.y + pad + icon + line_size * 1.15f}, r.w - 28, line_size, WHITE,
+        std::string line;
+        cv.text_wrapped(hands_line(CARDS[k].line, line), {r.x + 16, r.y + pad + icon + line_size * 1.15f}, r.w - 28, line_size, WHITE,
                         TextAlign::Left, 4, INK, 1.15f);
     }
 

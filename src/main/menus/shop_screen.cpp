@@ -66,8 +66,9 @@ struct Status {
 Status status_of(const Game& g, const ShopItem& x, bool outfits, bool on) {
     const std::string id(x.id);
     if (on) return {outfits ? "WEARING" : "EQUIPPED", GREEN};
-    if (g.owned.count(id)) return {outfits ? "tap to wear" : "tap to equip", GREY};
-    if (g.shop_armed == id) return {"TAP AGAIN TO BUY", PINK};
+    std::string line;
+    if (g.owned.count(id)) return {g.hands_line(outfits ? SHOP_WEAR : SHOP_EQUIP, line), GREY};
+    if (g.shop_armed == id) return {g.hands_line(SHOP_BUY_AGAIN, line), PINK};
     if (x.streak > 0) return {std::to_string(x.streak) + "-day daily streak", YELLOW};
     return {commas(x.price) + " stickers", g.stickers >= x.price ? WHITE : PALE_RED};
 }
@@ -139,7 +140,10 @@ void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
         y += ds * DESC_STEP;
     }
     const Status st = status_of(g, x, outfits, on);
-    cv.text(st.text, {tx, status_base}, status_size, st.col, TextAlign::Left, CARD_TEXT_OUTLINE, INK);
+    // The clicking and pad wordings run longer than a tap's: a status never spills off its card.
+    const float sw = cv.measure(st.text, status_size);
+    const float ss = sw > tw && sw > 0.0f ? std::floor(status_size * tw / sw) : status_size;
+    cv.text(st.text, {tx, status_base}, ss, st.col, TextAlign::Left, CARD_TEXT_OUTLINE, INK);
     g.register_hit(r, hit);
 }
 }  // namespace

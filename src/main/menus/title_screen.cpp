@@ -1,4 +1,5 @@
 // The title screen: the name melting off the top, the tantrum emblem, lifetime totals and the menu.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,7 @@
 namespace {
 constexpr float TAU = 6.28318530718f;
 const char* const ORBIT[] = {"cereal", "can", "banana", "candy", "eggs", "cookies"};
+constexpr float LEAVE_SIZE = 40.0f, LEAVE_FADE_T = 0.4f;
 
 // Characters, not bytes: the caption carries a middle dot.
 std::size_t glyph_count(const std::string& s) {
@@ -23,7 +25,8 @@ std::size_t glyph_count(const std::string& s) {
 std::string Game::update_caption() const {
     std::string cap = "NEW v" + upd.version;
     if (!upd.title.empty()) cap += ": " + upd.title;
-    return cap + "  \u00b7  TAP TO UPDATE";
+    std::string call;
+    return cap + "  \u00b7  " + hands_line(UPDATE_CALL, call);
 }
 
 void Game::draw_title() {
@@ -93,5 +96,14 @@ void Game::draw_title() {
     for (int k = 0; k < 4; ++k)
         button({48 + k * (bw4 + 12), by + 196, bw4, 68}, row[k][0], row[k][1], false, 26);
 
+    if (leave_t > 0.0f) {
+        // Held steady over the emblem, fading as the chance to leave runs out.
+        std::string ask;
+        hands_line(LEAVE_ASK, ask);
+        const float alpha = std::clamp(leave_t / LEAVE_FADE_T, 0.0f, 1.0f);
+        const float w = cv.measure(ask, LEAVE_SIZE) + 56;
+        crude::box(cv, {cx - w / 2, e - LEAVE_SIZE * 1.05f, w, LEAVE_SIZE * 1.5f}, crude::at(INK, 0.85f * alpha), 0.0f, 776);
+        cv.text(ask, {cx, e}, LEAVE_SIZE, crude::at(WHITE, alpha), TextAlign::Centre, 9.0f, crude::at(INK, alpha));
+    }
     draw_notes();
 }

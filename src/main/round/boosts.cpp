@@ -20,8 +20,9 @@ void Game::offer_boosts() {
     rng.shuffle(picking);
     if (picking.size() > 3) picking.resize(3);
     pick_combo = combo;
-    // The finger that was steering has to come off to pick a card.
+    // The finger that was steering has to come off to pick a card, and a focus starts on the first.
     joy_idx = -1;
+    pad_focus.clear();
     play("star", 1.2f);
     buzz(120);
 }

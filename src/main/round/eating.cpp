@@ -55,6 +55,6 @@ void Game::eat_snacks() {
             play("sugar");
         }
         if (before < 100.0f && belly >= 100.0f)
-            pop(pp - Vec2{0, 150}, "CODE BROWN READY (hold it!)", STINK, 34, "ready");
+            pop(pp - Vec2{0, 150}, hands_line(BROWN_READY, pop_text), STINK, 34, "ready");
     }
 }

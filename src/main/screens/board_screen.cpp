@@ -58,7 +58,8 @@ void board_on(Game& g, Canvas& cv) {
         y += 54;
     }
     if (g.lb_top_rows > 0) {
-        cv.text("Tap a row to watch that run.", {g.vw * 0.5f, y + 22}, 22, GREY, TextAlign::Centre, 3, INK);
+        std::string hint;
+        cv.text(g.hands_line(BOARD_WATCH, hint), {g.vw * 0.5f, y + 22}, 22, GREY, TextAlign::Centre, 3, INK);
         y += 30;
     }
     if (!g.lb_status.empty()) cv.text_wrapped(g.lb_status, {48, y + 30}, w, 26, GREY, TextAlign::Centre, 3, INK);
@@ -67,7 +68,8 @@ void board_on(Game& g, Canvas& cv) {
                         TextAlign::Centre, 3, INK);
     const float half = (w - 16) * 0.5f;
     g.button({48, g.vh - 250, half, 72}, "Turn it off", "lb_off", false, 30);
-    g.button({48 + half + 16, g.vh - 250, half, 72}, g.lb_del_armed ? "Tap again: DELETE" : "Delete my scores",
+    std::string again;
+    g.button({48 + half + 16, g.vh - 250, half, 72}, g.lb_del_armed ? g.hands_line(BOARD_DELETE_AGAIN, again) : "Delete my scores",
              "lb_delete", false, g.lb_del_armed ? 26 : 28);
     g.button({48, g.vh - 160, w, 96}, "BACK", "board_back", true, 54);
 }

@@ -97,7 +97,8 @@ void Game::draw_intro() {
     }
 
     const std::size_t tip = (static_cast<std::size_t>(rounds_played) + goals_done.size()) % TIPS.size();
-    cv.text_wrapped("Tip: " + std::string(TIPS[tip]), {48, sy + 180}, vw - 96, 26, ACCENT, TextAlign::Centre, 5, INK);
+    std::string tip_line;
+    cv.text_wrapped("Tip: " + hands_line(TIPS[tip], tip_line), {48, sy + 180}, vw - 96, 26, ACCENT, TextAlign::Centre, 5, INK);
 
     button({48, vh - 190, vw - 96, 120}, "LET'S GO!", "go", true, 64);
 }

@@ -49,7 +49,8 @@ void Game::draw_settings() {
     crude::text(cv, {0, y + 24}, "Aisle Zindle Skrumble v" + version, 20, GREY, vw, 0);
 
     const float by = std::max(y + 40, vh - 200);
-    button({48, by, vw - 96, 72}, reset_armed ? "Tap again: WIPE EVERYTHING" : "Reset progress", "reset", false,
+    std::string again;
+    button({48, by, vw - 96, 72}, reset_armed ? hands_line(RESET_AGAIN, again) : "Reset progress", "reset", false,
            reset_armed ? 30 : 32);
     button({48, by + 88, vw - 96, 90}, "BACK", "back", true, 50);
 }

@@ -25,6 +25,8 @@ void Game::press_touch(int idx, Vec2 pos) {
     // A finger on the screen puts the pad's focus ring away.
     pad_used = false;
     std::string id = hit_button(pos);
+    // A boost offer takes the press that picks a card and swallows every other: no scream, no stick.
+    if (screen == "play" && !picking.empty() && !answers_offer(id)) return;
     if (!id.empty()) {
         if (id == "brown") brown_idx = idx;
         press_button(id);

@@ -30,6 +30,8 @@ void Game::startup() {
     if (pf.device && pf.device->has_display()) build_atlas();
     // Nothing to hear it through: the words are the sound.
     captions_on = pf.device && !pf.device->has_audio_output();
+    // Until the first input, the device says what the hands are likely to be.
+    hands = pf.device && pf.device->is_phone() ? Hands::Touch : Hands::Keys;
     load_game();
     if (pf.audio) pf.audio->set_muted(!sound_on);
     screen = "title";
@@ -58,6 +60,7 @@ void Game::frame(float elapsed_s) {
         slowmo = 0.0f;
     }
     results_age = screen == "results" ? results_age + dt : 0.0f;
+    leave_t = screen == "title" ? std::max(leave_t - dt, 0.0f) : 0.0f;
     if (screen == "play") update_play(dt);
     if (screen == "ghost") update_ghost();
     shake = std::max(0.0f, shake - 40.0f * dt);

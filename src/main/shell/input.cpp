@@ -8,6 +8,8 @@
 #include "replay/replay_recorder.h"
 
 namespace {
+// How long the title waits for a second back before it forgets the first.
+constexpr float LEAVE_ASK_T = 2.0f;
 // Screens whose back leads home to the title.
 const std::set<std::string> MENU_SCREENS = {"moves",    "results",   "intro",       "shop",
                                             "aisles",   "trip_next", "trip_end",    "badges",
@@ -19,6 +21,8 @@ void Game::on_input(const InputEvent& ev) {
     using K = InputEvent::Kind;
     switch (ev.kind) {
         case K::TouchDown:
+            // The mouse comes as touch 0, fingers from 1 on: a click is the keyboard player's hand.
+            hands = ev.index == 0 ? Hands::Keys : Hands::Touch;
             // A negative index would alias the "no touch" marker.
             if (ev.index >= 0) press_touch(ev.index, ev.pos);
             break;
@@ -32,11 +36,19 @@ void Game::on_input(const InputEvent& ev) {
             if (ev.key == bound("brown")) brown_release();
             break;
         case K::KeyDown:
+            hands = Hands::Keys;
             if (!ev.repeat) press_key(ev.key);
             break;
-        case K::PadDown: press_pad(ev.pad); break;
+        case K::PadDown:
+            hands = Hands::Pad;
+            press_pad(ev.pad);
+            break;
         case K::PadUp: release_pad(ev.pad); break;
-        case K::PadStick: pad_stick = ev.pos; break;
+        case K::PadStick:
+            // The stick coming back to rest is no sign of whose hands are on it.
+            if (ev.pos.x != 0.0f || ev.pos.y != 0.0f) hands = Hands::Pad;
+            pad_stick = ev.pos;
+            break;
     }
 }
 
@@ -45,6 +57,10 @@ void Game::press_key(Key k) {
     if (!binding.empty()) {
         if (k != Key::Escape && rebind(binding, k)) save_game();
         binding.clear();
+        return;
+    }
+    if (screen == "play" && !picking.empty()) {
+        press_key_on_offer(k);
         return;
     }
     // Outside a party, the title and results screens start the next round straight away; the
@@ -66,8 +82,41 @@ void Game::press_key(Key k) {
             else if (screen == "paused") screen = "play";
             else if (restart) start_round();
             break;
-        case Key::Escape: back(); break;
+        case Key::Escape:
+            if (screen == "title") back_from_title_keys();
+            else back();
+            break;
         default: break;
+    }
+}
+
+void Game::press_key_on_offer(Key k) {
+    // 1, 2 and 3 take their card straight away.
+    if (const char c = key_char(k); c >= '1' && c <= '9') {
+        const auto n = static_cast<std::size_t>(c - '1');
+        if (n < picking.size()) press_button("boost:" + picking[n]);
+        return;
+    }
+    const std::string_view control = control_of(k);
+    if (k == Key::Up || k == Key::Left || control == "up" || control == "left") {
+        step_offer_focus(-1);
+    } else if (k == Key::Down || k == Key::Right || control == "down" || control == "right") {
+        step_offer_focus(1);
+    } else if (k == Key::Enter) {
+        press_focus();
+    } else if (k == Key::Escape || control == "pause") {
+        back();
+    }
+    // Anything else, the scream's key first of all, is not heard by the round under the card.
+}
+
+bool Game::answers_offer(std::string_view id) const { return id.starts_with("boost:") || id == "pause"; }
+
+void Game::back_from_title_keys() {
+    if (leave_t > 0.0f) {
+        back();
+    } else {
+        leave_t = LEAVE_ASK_T;
     }
 }
 

@@ -1,6 +1,6 @@
 // A gamepad. In play the left stick or d-pad moves, south screams, east held is Code Brown and
 // start pauses. Everywhere else the d-pad walks a focus over the buttons of the last drawn frame,
-// south presses the focused one and east goes back.
+// south presses the focused one and east goes back (on the title, east asks first, as Esc does).
 #include <algorithm>
 #include <cmath>
 
@@ -33,7 +33,9 @@ void Game::press_pad(PadButton b) {
     pad_used = true;
     if (is_dpad(b)) {
         pad_dpad |= bit_of(b);
-        if (!pad_steers()) move_focus(dir_of(b));
+        if (pad_steers()) return;
+        if (!picking.empty()) step_offer_focus(b == PadButton::Up || b == PadButton::Left ? -1 : 1);
+        else move_focus(dir_of(b));
         return;
     }
     switch (b) {
@@ -43,6 +45,7 @@ void Game::press_pad(PadButton b) {
             break;
         case PadButton::East:
             if (pad_steers()) brown_press();
+            else if (screen == "title") back_from_title_keys();
             else if (screen != "play") back();  // a boost card is answered, not backed out of
             break;
         case PadButton::Start:
@@ -67,15 +70,28 @@ Vec2 Game::pad_vector() const {
 }
 
 const ButtonHit* Game::focused() const {
-    if (btns.empty()) return nullptr;
+    // Under a boost offer only its cards can be focused: the round's buttons wait below the veil.
+    const bool offer = screen == "play" && !picking.empty();
+    auto eligible = [&](const ButtonHit& h) { return !offer || h.id.starts_with("boost:"); };
     // Newest first, as a tap would: the focus sits on what is drawn on top.
     for (auto it = btns.rbegin(); it != btns.rend(); ++it)
-        if (it->id == pad_focus) return &*it;
+        if (it->id == pad_focus && eligible(*it)) return &*it;
     // No focus on this screen yet: the biggest button, which is the one the screen is for.
-    const ButtonHit* best = &btns[0];
+    const ButtonHit* best = nullptr;
     for (const ButtonHit& h : btns)
-        if (h.r.w * h.r.h > best->r.w * best->r.h) best = &h;
+        if (eligible(h) && (!best || h.r.w * h.r.h > best->r.w * best->r.h)) best = &h;
     return best;
+}
+
+void Game::step_offer_focus(int step) {
+    const ButtonHit* from = focused();
+    if (!from) return;
+    for (std::size_t i = 0; i < picking.size(); ++i) {
+        if (from->id.compare(6, std::string::npos, picking[i]) != 0) continue;
+        const auto to = std::clamp(static_cast<int>(i) + step, 0, static_cast<int>(picking.size()) - 1);
+        pad_focus = "boost:" + picking[static_cast<std::size_t>(to)];
+        return;
+    }
 }
 
 void Game::move_focus(Vec2 dir) {
@@ -111,7 +127,9 @@ void Game::press_focus() {
 }
 
 void Game::draw_focus() {
-    if (!pad_used || pad_steers() || !pf.canvas) return;
+    // The keys answer a boost offer through the ring too, so it shows for them there.
+    const bool keys_on_offer = screen == "play" && !picking.empty() && hands == Hands::Keys;
+    if (!(pad_used || keys_on_offer) || pad_steers() || !pf.canvas) return;
     const ButtonHit* h = focused();
     if (!h) return;
     const Rect r = h->r.grown(RING_GAP);

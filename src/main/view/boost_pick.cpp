@@ -52,9 +52,16 @@ void Game::draw_pick() {
             Vec2 edge[4] = {{in.x, in.y}, {in.right(), in.y}, {in.right(), in.bottom()}, {in.x, in.bottom()}};
             cv.polyline(edge, 4, 3.0f, PURPLE, true);
             name.assign(b.name);
-            cv.text(name, {lr.x + 24, lr.y + 58}, fit_size(name, NAME_SIZE, r.w - 48), YELLOW);
+            const float name_w = r.w - (hands == Hands::Keys ? 96 : 48);  // clear of the card's number
+            cv.text(name, {lr.x + 24, lr.y + 58}, fit_size(name, NAME_SIZE, name_w), YELLOW);
             desc.assign(b.desc);
             text_lines(desc, {lr.x + 24, lr.y + 102}, r.w - 48, DESC_SIZE, WHITE, 2);
+            // On the keys each card wears the number that takes it.
+            if (hands == Hands::Keys) {
+                std::string& key = hud_texts.pick_key;
+                key.assign(1, static_cast<char>('1' + i));
+                cv.text(key, {lr.right() - 28, lr.y + 50}, NAME_SIZE, at(WHITE, 0.7f), TextAlign::Right);
+            }
         }
         hit.assign("boost:").append(id);
         register_hit(r, hit);

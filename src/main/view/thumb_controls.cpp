@@ -91,7 +91,7 @@ void Game::draw_hints() {
     const std::string& st = mum.state;
     if (tut) {
         if (elapsed < 4.0f) {
-            centred("DRAG ANYWHERE TO WADDLE", 334, NUDGE_SIZE, WHITE);
+            text(cv, {0, 334}, hands_line(WADDLE_HINT, line_buf), NUDGE_SIZE, WHITE, vw);
         } else if (stats.get("topples") == 0 && tut_sec >= 0 && st != "warn" && st != "look") {
             draw_tut_arrow();
         }
