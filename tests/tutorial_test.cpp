@@ -124,7 +124,10 @@ TEST(Tutorial, TheWaddleLineSpeaksToTheHandsInUse) {
         g.frame(1.0f / 60.0f);
         g.draw();
         EXPECT_NE(rec.find(c.line), nullptr);
-        for (const Case& other : cases)
-            if (std::string(other.line) != c.line) EXPECT_EQ(rec.find(other.line), nullptr) << other.name;
+        for (const Case& other : cases) {
+            if (std::string(other.line) != c.line) {
+                EXPECT_EQ(rec.find(other.line), nullptr) << other.name;
+            }
+        }
     }
 }
