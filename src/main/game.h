@@ -435,6 +435,8 @@ public:
     std::vector<int> restock_q;
     std::map<int, float> empty_t;
     float restock_scan = 0.0f;
+    // update_restock's scratch, kept for its room: items standing by section, sections staff hold.
+    std::vector<int> restock_standing, restock_held;
     Mop mop;
 
     void update_restock(float dt);
