@@ -23,7 +23,10 @@ void Autopilot::tap(const std::string& id) {
         g_.on_input(ev);
         return;
     }
-    if (undrawn) return g_.activate(id);
+    if (undrawn) {
+        g_.activate(id);
+        return;
+    }
     // A player can only tap what is drawn: a missing button is a fault of the bot or the screen,
     // and the run fails rather than reaching past the screen.
     if (missed_button.empty())
