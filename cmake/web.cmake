@@ -26,6 +26,7 @@ set(WEB_SOURCES
   src/platform/web/web_host.cpp
   src/platform/web/web_net.cpp
   src/app/game_adapter.cpp
+  src/app/game_start.cpp
   src/app/autopilot.cpp
   src/app/autopilot_caution.cpp
   src/app/autopilot_goals.cpp
@@ -44,7 +45,7 @@ set(WEB_SOURCES
 add_executable(skrumble_web ${WEB_SOURCES})
 target_include_directories(skrumble_web SYSTEM PRIVATE "${WEB_INCLUDE}")
 target_include_directories(skrumble_sim SYSTEM PRIVATE "${WEB_INCLUDE}")
-target_link_libraries(skrumble_web PRIVATE skrumble_view skrumble_sim)
+target_link_libraries(skrumble_web PRIVATE skrumble_view skrumble_platform_core)
 # The save file's parser reports bad files by throwing; only the files that parse need catching.
 set_source_files_properties(src/platform/toml_config_store.cpp src/platform/toml_salvage.cpp
   PROPERTIES COMPILE_OPTIONS "-sDISABLE_EXCEPTION_CATCHING=0")

@@ -15,9 +15,9 @@ struct CliResult {
 
 // home stands in for HOME and XDG_DATA_HOME, so a run can never reach the real
 // per-user data directory even when it is not given --data-dir.
-inline CliResult run_cli(const std::string& args, const std::string& home) {
+inline CliResult run_program(const std::string& bin, const std::string& args, const std::string& home) {
     CliResult r;
-    std::string cmd = "env HOME='" + home + "' XDG_DATA_HOME='" + home + "/xdg' '" + SKRUMBLE_BIN + "' " + args +
+    std::string cmd = "env HOME='" + home + "' XDG_DATA_HOME='" + home + "/xdg' '" + bin + "' " + args +
                       " 2>/dev/null";
     FILE* f = popen(cmd.c_str(), "r");
     if (!f) return r;
@@ -39,6 +39,8 @@ inline CliResult run_cli(const std::string& args, const std::string& home) {
     if (rc != -1 && WIFEXITED(rc)) r.status = WEXITSTATUS(rc);
     return r;
 }
+
+inline CliResult run_cli(const std::string& args, const std::string& home) { return run_program(SKRUMBLE_BIN, args, home); }
 
 // Width and height from a PNG file's header; (0, 0) when it cannot be read.
 inline std::pair<int, int> png_size(const std::string& path) {

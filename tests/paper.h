@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "crude/boil.h"
+#include "base/boil.h"
 #include "platform/canvas.h"
 #include "platform/headless/soft_screen.h"
 #include "platform/null_canvas.h"

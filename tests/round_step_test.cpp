@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "crude/boil.h"
+#include "base/boil.h"
 #include "test_game.h"
 
 TEST(RoundStep, FrameClampsLongStepsAndAdvancesTheRoundOnlyInPlay) {

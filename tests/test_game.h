@@ -7,6 +7,7 @@
 #include <string>
 
 #include "main/game.h"
+#include "main/view/attach_view.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
 #include "platform/headless/recording_audio.h"
@@ -48,6 +49,7 @@ struct TestRig {
         }
         device.date_override = "2026-12-30";
         game = std::make_unique<Game>(pf);
+        attach_view(*game);
         game->seeded = true;
         game->seed = seed;
         game->startup();

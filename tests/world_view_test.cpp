@@ -8,7 +8,7 @@
 #include "content/items.h"
 #include "content/palette.h"
 #include "content/store_layout.h"
-#include "crude/boil.h"
+#include "base/boil.h"
 #include "view_recorder.h"
 #include "test_game.h"
 

@@ -9,6 +9,7 @@
 
 #include "app/first_frame_watch.h"
 #include "app/game_adapter.h"
+#include "app/game_start.h"
 #include "app/headless_run.h"
 #include "app/options.h"
 #include "app/replay_files.h"
@@ -41,14 +42,11 @@ int run_window(const Options& o) {
     ReplayRecorder recorder;
     ReplayFiles replays(static_cast<TomlConfigStore*>(pf.config)->dir(), o.record);
     replays.attach(recorder);
-    g.recorder = &recorder;
-    if (!o.api.empty()) g.api_base = api_base_of(o.api);
-    g.seeded = o.seed.has_value();
-    g.seed = o.seed.value_or(0);
-    g.font_path = SKRUMBLE_FONT_PATH;
+    GameStart start = start_of(o);
+    start.recorder = &recorder;
+    start.replays = &replays;
     double before_startup = first.since_start();
-    g.startup();
-    replays.restore_daily(g);
+    start_game(g, start);
     double startup_us = first.since_start() - before_startup;
     if (!o.aisle.empty() && !aisle_playable(g, o.aisle)) return 2;
     if (!o.aisle.empty()) g.aisle = o.aisle;

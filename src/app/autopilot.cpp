@@ -23,8 +23,16 @@ void Autopilot::tap(const std::string& id) {
         g_.on_input(ev);
         return;
     }
-    // A screen that registers no buttons yet: go straight to the action.
-    g_.activate(id);
+    if (undrawn) {
+        g_.activate(id);
+        return;
+    }
+    // A player can only tap what is drawn: a missing button is a fault of the bot or the screen,
+    // and the run fails rather than reaching past the screen.
+    if (missed_button.empty())
+        std::fprintf(stderr, "skrumble: the autopilot went to tap \"%s\", but the %s screen drew no such button\n",
+                     id.c_str(), g_.screen.c_str());
+    missed_button = id;
 }
 
 void Autopilot::release_stick() {

@@ -25,6 +25,12 @@ public:
     bool online = false;
     // What it bought in the shop (id, price) since the caller last emptied this.
     std::vector<std::pair<std::string, int>> bought;
+    // A button it went to tap that the last drawn frame did not have ("" for none): said on
+    // stderr, and the run fails.
+    std::string missed_button;
+    // Set where no draw pass runs at all (a capture's set-up plays its round undrawn): taps go to
+    // the buttons' actions by id.
+    bool undrawn = false;
 
 private:
     // The menus of the daily, party and trip modes; false when the screen is not one of theirs.

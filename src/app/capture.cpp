@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/game_start.h"
 #include "app/options.h"
 #include "main/game.h"
 #include "platform/headless/headless_device.h"
@@ -58,10 +59,9 @@ int run_capture(const Options& o) {
 
     Game g(pf);
     // Canned pictures come out the same every time unless a seed is asked for.
-    g.seeded = true;
-    g.seed = o.seed.value_or(1);
-    g.font_path = SKRUMBLE_FONT_PATH;
-    g.startup();
+    GameStart start;
+    start.seed = o.seed.value_or(1);
+    start_game(g, start);
     // The pictures show the phone game, so its lines speak to a finger.
     g.hands = Hands::Touch;
     if (!g.font_ok) std::fprintf(stderr, "skrumble: cannot read the font %s\n", g.font_path.c_str());

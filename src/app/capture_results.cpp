@@ -15,6 +15,7 @@ void setup_results(Game& g) {
     g.stars_ever = 4;
     g.best = 9000;
     Autopilot bot(g, g.seed);
+    bot.undrawn = true;
     const float dt = 1.0f / 60.0f;
     for (int i = 0; i < ROUND_FRAMES && g.screen != "results"; ++i) {
         g.frame(dt);

@@ -11,6 +11,7 @@
 #include "app/flash_watch.h"
 #include "app/screen_tour.h"
 #include "app/game_adapter.h"
+#include "app/game_start.h"
 #include "app/live_capture.h"
 #include "app/options.h"
 #include "app/replay_files.h"
@@ -47,11 +48,6 @@ double micros(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::micro>(b - a).count();
 }
 }  // namespace
-
-std::string api_base_of(std::string url) {
-    while (!url.empty() && url.back() == '/') url.pop_back();
-    return url;
-}
 
 bool aisle_playable(const Game& g, const std::string& id) {
     const AisleDef& a = g.aisle_def(id);
@@ -104,16 +100,13 @@ int run_headless(const Options& o) {
     ReplayRecorder recorder;
     ReplayFiles replays(config.dir(), o.record);
     replays.attach(recorder);
+    GameStart start = start_of(o);
     // A bench's forked replays would keep the same files again.
-    if (!o.bench) g.recorder = &recorder;
-    if (!o.api.empty()) g.api_base = api_base_of(o.api);
-    g.seeded = o.seed.has_value();
-    g.seed = o.seed.value_or(0);
-    g.font_path = SKRUMBLE_FONT_PATH;
+    if (!o.bench) start.recorder = &recorder;
+    start.replays = &replays;
 
     auto t0 = Clock::now();
-    g.startup();
-    replays.restore_daily(g);
+    start_game(g, start);
     double startup_us = micros(t0, Clock::now());
     // A store dump only describes the aisle, so it may show a locked one; a run plays it.
     if (!o.aisle.empty() && !o.dump_store && !aisle_playable(g, o.aisle)) return 2;

@@ -8,8 +8,5 @@ struct Options;
 // Whether the save has opened the aisle named by --aisle; when not, says why on stderr.
 bool aisle_playable(const Game& g, const std::string& id);
 
-// The --api switch's address as a base: without trailing slashes.
-std::string api_base_of(std::string url);
-
 // Runs the game without a window: autopilot rounds, store dumps, benchmarks. Returns the exit status.
 int run_headless(const Options& o);

@@ -61,6 +61,10 @@ bool RoundWatch::after_frame(const FrameTimes& f) {
         }
     }
     if (o_.autopilot) bot_.step(dt);
+    if (!bot_.missed_button.empty()) {
+        status_ = 1;
+        return false;
+    }
     for (const auto& [id, price] : bot_.bought) std::cout << shop_report(id, price) << std::endl;
     bot_.bought.clear();
     return true;

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/game_adapter.h"
+#include "app/game_start.h"
 #include "app/web_bench.h"
 #include "app/replay_files.h"
 #include "main/game.h"
@@ -40,20 +41,20 @@ int main() {
     static ReplayRecorder recorder;
     static ReplayFiles replays("/save", "");
     replays.attach(recorder);
-    g.recorder = &recorder;
+    GameStart start;
+    start.recorder = &recorder;
+    start.replays = &replays;
     // The page's own service, on the page's own scheme.
-    if (std::string origin = device.origin(); !origin.empty()) g.api_base = origin;
-    g.font_path = "/PatrickHand-Regular.ttf";
+    start.api_base = device.origin();
+    start.font_path = "/PatrickHand-Regular.ttf";
     static GameAdapter entry(g);
     uint64_t seed = 1;
     const bool bench = WebHost::bench_asked(seed);
     if (bench) {
-        g.seeded = true;
-        g.seed = seed;
+        start.seed = seed;
         host.set_fixed_step(1.0f / 60.0f);
     }
-    entry.startup();
-    replays.restore_daily(g);
+    start_game(g, start);
     static WebBench watch(g, seed, [](const std::string& json) { WebHost::report_bench(json); });
     if (bench) host.watch(watch);
     host.run(entry);

@@ -6,7 +6,7 @@
 #include "atlas/bounds_canvas.h"
 #include "content/items.h"
 #include "crude/art.h"
-#include "crude/boil.h"
+#include "base/boil.h"
 
 int atlas_variant(int salt, int boil) {
     int v = (salt + boil) % 3;

@@ -10,11 +10,14 @@
 #include "base/rect.h"
 #include "base/vec2.h"
 #include "content/palette.h"
-#include "crude/boil.h"
+#include "base/boil.h"
 
 class Canvas;
 
 namespace crude {
+// Works out ahead a share of the wobble values the next tick will ask for, so the frame where
+// `boil` ticks costs no more than the others. Called once a drawn frame.
+void boil_ahead();
 
 using Pts = std::vector<Vec2>;
 

@@ -30,7 +30,7 @@
 #include "main/round/shopper.h"
 #include "main/round/store.h"
 #include "main/shell/button_list.h"
-#include "main/view/hud_texts.h"
+#include "main/shell/hud_texts.h"
 #include "platform/config.h"
 #include "platform/input_event.h"
 #include "platform/net_channel.h"
@@ -40,7 +40,7 @@
 
 class Config;
 class ReplayRecorder;
-class ReplayPlayer;
+class ReplayFeed;
 struct Replay;
 
 class Game {
@@ -448,6 +448,8 @@ public:
     std::vector<int> restock_q;
     std::map<int, float> empty_t;
     float restock_scan = 0.0f;
+    // update_restock's scratch, kept for its room: items standing by section, sections staff hold.
+    std::vector<int> restock_standing, restock_held;
     Mop mop;
 
     void update_restock(float dt);
@@ -558,6 +560,9 @@ public:
     std::string share_text() const;
     // Makes the share card and hands it to the platform with the share text.
     void share_card();
+    // What paints the card: the view puts its own here (attach_view); a game without a view
+    // shares the text alone.
+    void (*share_card_painter)(Game&, Canvas&) = nullptr;
     void leave_party();
     // Ends any shopping trip without a summary: the run and Mum's upgrades are dropped.
     void clear_trip();
@@ -669,7 +674,7 @@ public:
     int lb_top_rows = 0;  // how many of lb_rows are the board's top list; the player's own may follow
     NetChannel lb_ghost_get;
     std::unique_ptr<Replay> ghost_replay;
-    std::unique_ptr<ReplayPlayer> ghost;
+    std::unique_ptr<ReplayFeed> ghost;
     std::string ghost_name;
     int ghost_boil = 0;
     void lb_watch(int row);

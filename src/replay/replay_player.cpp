@@ -1,54 +1,13 @@
 #include "replay/replay_player.h"
 
-#include "crude/boil.h"
+#include "base/boil.h"
 #include "main/game.h"
-#include "platform/null_canvas.h"
+#include "main/view/attach_view.h"
 
 ReplayPlayer::ReplayPlayer(const Replay& replay, Canvas* canvas, Audio* audio, bool font_loaded)
-    : replay_(replay), device_(replay.start.date) {
-    const ReplayStart& s = replay.start;
-    if (!canvas) {
-        blank_ = std::make_unique<NullCanvas>();
-        canvas = blank_.get();
-    }
-    Platform pf;
-    pf.canvas = canvas;
-    pf.audio = audio;
-    pf.device = &device_;
-    pf.keys = &keys_;
-    pf.config = &store_;
-    pf.view_w = s.view_w;
-    pf.view_h = s.view_h;
-    store_.files["save.cfg"] = s.save;
-    game_ = std::make_unique<Game>(pf);
-    Game& g = *game_;
-    if (!blank_) g.font_ok = font_loaded || canvas->load_font(SKRUMBLE_FONT_PATH);
-    if (audio) g.build_sound_bank();
-    g.load_game();
-    g.daily = s.daily;
-    g.aisle = s.aisle;
-    g.perk = s.perk;
-    g.vw = s.view_w;
-    g.vh = s.view_h;
-    g.t = s.t;
-    g.boil_t = s.boil_t;
-    crude::boil = s.boil;
-    g.share_t = s.share_t;
-    g.shake = s.shake;
-    g.screen = s.screen;
-    g.btn_down = s.btn_down;
-    g.btn_t = s.btn_t;
-    g.joy_idx = s.joy_idx;
-    g.joy_o = s.joy_o;
-    g.joy_p = s.joy_p;
-    g.btns.clear();
-    for (const ReplayButton& b : s.btns) g.btns.add(b.r, b.id);
-    g.rng.set_state(s.rng_state);
-    rounds_before_ = g.rounds_played;
-    g.start_round();
+    : feed_(replay, canvas, audio, font_loaded) {
+    attach_view(feed_.game());
 }
-
-ReplayPlayer::~ReplayPlayer() = default;
 
 bool ReplayPlayer::step() {
     if (!update()) return false;
@@ -59,36 +18,13 @@ bool ReplayPlayer::step() {
 void ReplayPlayer::draw() {
     // On the blank canvas nothing is seen, so outlines need not wobble.
     const bool was = crude::still;
-    crude::still = blank_ != nullptr;
-    game_->draw();
+    crude::still = feed_.blank();
+    feed_.game().draw();
     crude::still = was;
-}
-
-bool ReplayPlayer::update() {
-    if (next_ >= replay_.frames.size()) return false;
-    const ReplayFrame& f = replay_.frames[next_++];
-    Game& g = *game_;
-    keys_.mask = f.keys;
-    g.pf.view_w = f.view_w;
-    g.pf.view_h = f.view_h;
-    for (const ReplayEvent& e : f.events) {
-        if (e.lifecycle) g.on_lifecycle(e.life);
-        else g.on_input(e.input);
-    }
-    g.frame(f.dt);
-    return true;
 }
 
 bool ReplayPlayer::run() {
     while (!finished() && step()) {
     }
-    return finished() && next_ == replay_.frames.size();
-}
-
-bool ReplayPlayer::finished() const { return game_->rounds_played > rounds_before_; }
-
-bool ReplayPlayer::matches() const {
-    const Game& g = *game_;
-    return finished() && g.result.total == replay_.end.total && g.result.outcome == replay_.end.outcome &&
-           g.setup_text() == replay_.end.setup;
+    return finished() && frame_at() == replay().frames.size();
 }

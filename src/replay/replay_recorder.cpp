@@ -1,6 +1,6 @@
 #include "replay/replay_recorder.h"
 
-#include "crude/boil.h"
+#include "base/boil.h"
 #include "main/game.h"
 #include "platform/input_event.h"
 #include "replay/replay_codec.h"

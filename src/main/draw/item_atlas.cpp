@@ -1,4 +1,5 @@
-// The item atlas: requested at start-up, painted by the first drawn frame, in use from the third.
+// The item atlas: requested at start-up (shell/atlas_request.cpp), painted by the first drawn frame,
+// in use from the third.
 #include <string>
 
 #include "atlas/atlas_cells.h"
@@ -6,13 +7,6 @@
 #include "content/items.h"
 #include "main/game.h"
 #include "platform/canvas.h"
-
-void Game::build_atlas() {
-    atlas_row.clear();
-    const auto& table = items_table();
-    for (size_t i = 0; i < table.size(); ++i) atlas_row[std::string(table[i].kind)] = static_cast<int>(i);
-    atlas_wait = 2;
-}
 
 void Game::atlas_frame_done() {
     if (atlas_wait <= 0 || !pf.canvas) return;

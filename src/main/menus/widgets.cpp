@@ -1,4 +1,4 @@
-// The widgets every menu is built from: the chunky button and the bobbing heading.
+// The widgets every menu is built from: the chunky button, the bobbing heading and the pad's focus ring.
 #include <cmath>
 #include <string>
 
@@ -11,6 +11,7 @@ constexpr float PRESS_INSET = 5.0f;
 constexpr float SHADOW_DROP = 8.0f;
 constexpr float HEADING_MARGIN = 40.0f;
 constexpr float LETTER_OUTLINE = 14.0f;
+constexpr float RING_GAP = 6.0f, RING_WIDTH = 5.0f;
 
 // Length of the UTF-8 sequence that starts with byte c.
 std::size_t glyph_len(unsigned char c) {
@@ -84,4 +85,22 @@ float Game::wobbly_word(const std::string& word, float x, float y, float size, C
         }
     }
     return cx;
+}
+
+void Game::button(Rect r, const std::string& label, const std::string& id, bool primary, float size) {
+    draw_button(r, label, primary, size, btn_down == id);
+    // The full rectangle counts even while the button is drawn pressed in.
+    register_hit(r, id);
+}
+
+void Game::draw_focus() {
+    // The keys answer a boost offer through the ring too, so it shows for them there.
+    const bool keys_on_offer = screen == "play" && !picking.empty() && hands == Hands::Keys;
+    if (!(pad_used || keys_on_offer) || pad_steers() || !pf.canvas) return;
+    const ButtonHit* h = focused();
+    if (!h) return;
+    const Rect r = h->r.grown(RING_GAP);
+    const Vec2 q[4] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+    pf.canvas->polyline(q, 4, RING_WIDTH + 4.0f, INK, true);
+    pf.canvas->polyline(q, 4, RING_WIDTH, YELLOW, true);
 }

@@ -3,26 +3,16 @@
 
 #include "base/base64.h"
 #include "base/commas.h"
-#include "crude/boil.h"
 #include "main/game.h"
+#include "main/online/ghost_boil.h"
 #include "main/online/wire_forms.h"
 #include "replay/replay_codec.h"
-#include "replay/replay_player.h"
+#include "replay/replay_feed.h"
 
 using nlohmann::json;
 
 namespace {
 constexpr const char* GAME_ID = "aisle-zindle-skrumble";
-
-// Runs fn with the ghost's boil counter in place of the game's, so neither wobbles the other.
-template <class Fn>
-void with_ghost_boil(Game& g, Fn fn) {
-    const int own = crude::boil;
-    crude::boil = g.ghost_boil;
-    fn();
-    g.ghost_boil = crude::boil;
-    crude::boil = own;
-}
 }  // namespace
 
 void Game::lb_watch(int row) {
@@ -61,7 +51,7 @@ void Game::_on_lb_ghost(const HttpReply& r) {
     ghost.reset();
     ghost_replay = std::move(replay);
     ghost_boil = crude::boil;
-    with_ghost_boil(*this, [&] { ghost = std::make_unique<ReplayPlayer>(*ghost_replay, pf.canvas, nullptr, font_ok); });
+    with_ghost_boil(*this, [&] { ghost = std::make_unique<ReplayFeed>(*ghost_replay, pf.canvas, nullptr, font_ok); });
     lb_status.clear();
     screen = "ghost";
 }
@@ -73,10 +63,6 @@ void Game::update_ghost() {
     if (!more)
         stop_ghost(ghost->finished() ? ghost_name + "'s run came to " + commas(ghost->game().result.total) + "."
                                      : "");
-}
-
-void Game::draw_ghost_round() {
-    if (ghost) with_ghost_boil(*this, [&] { ghost->draw(); });
 }
 
 void Game::stop_ghost(const std::string& status) {

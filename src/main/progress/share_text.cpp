@@ -53,9 +53,10 @@ std::string Game::share_text() const {
 }
 
 void Game::share_card() {
-    if (!pf.canvas || !pf.device) return;
+    if (!pf.canvas || !pf.device || !share_card_painter) return;
     std::vector<unsigned char> rgba;
-    if (!pf.canvas->read_offscreen(RECEIPT_W, RECEIPT_H, [this](Canvas& c) { draw_share_card(c); }, rgba)) return;
+    if (!pf.canvas->read_offscreen(RECEIPT_W, RECEIPT_H, [this](Canvas& c) { share_card_painter(*this, c); }, rgba))
+        return;
     card_path = pf.device->share_picture(rgba, RECEIPT_W, RECEIPT_H, share_text());
     card_t = card_path.empty() ? 0.0f : RECEIPT_SAVED_T;
 }

@@ -15,7 +15,8 @@ void Game::update_restock(float dt) {
     restock_scan = RESTOCK_SCAN;
 
     // Items about to fall still stand. Scratch kept between scans, so a scan allocates nothing.
-    static thread_local std::vector<int> standing, held;
+    std::vector<int>& standing = restock_standing;
+    std::vector<int>& held = restock_held;
     standing.assign(sections.empty() ? 0 : static_cast<std::size_t>(sections.rbegin()->first) + 1, 0);
     for (const Item& it : items) {
         if (!it.alive || !it.shelf || it.sec < 0) continue;

@@ -1,15 +1,9 @@
-// The button registry: rebuilt by every draw pass, so a tap always finds the
-// buttons of the frame the player saw.
+// The button registry: rebuilt by every draw pass (the view's button() fills it), so a tap
+// always finds the buttons of the frame the player saw.
 #include "main/game.h"
 
 namespace {
 constexpr float PRESS_T = 0.15f;
-}
-
-void Game::button(Rect r, const std::string& label, const std::string& id, bool primary, float size) {
-    draw_button(r, label, primary, size, btn_down == id);
-    // The full rectangle counts even while the button is drawn pressed in.
-    register_hit(r, id);
 }
 
 void Game::register_hit(Rect r, const std::string& id) { btns.add(r, id); }

@@ -2,7 +2,7 @@
 #include <chrono>
 #include <random>
 
-#include "crude/boil.h"
+#include "base/boil.h"
 #include "main/game.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
@@ -51,7 +51,6 @@ void Game::frame(float elapsed_s) {
         boil_t = 0.0f;
         if (!calm_on) ++crude::boil;
     }
-    if (!calm_on) crude::boil_ahead();
     btn_t -= dt;
     if (btn_t <= 0.0f) btn_down.clear();
     age_notes(dt);
@@ -64,54 +63,4 @@ void Game::frame(float elapsed_s) {
     if (screen == "play") update_play(dt);
     if (screen == "ghost") update_ghost();
     shake = std::max(0.0f, shake - 40.0f * dt);
-}
-
-void Game::draw() {
-    btns.clear();
-    if (screen == "title") {
-        draw_title();
-    } else if (screen == "intro") {
-        draw_world();
-        draw_intro();
-    } else if (screen == "play") {
-        draw_world();
-        draw_hud(true);
-        if (!picking.empty()) draw_pick();
-    } else if (screen == "paused") {
-        draw_world();
-        draw_hud(false);
-        draw_pause();
-    } else if (screen == "results") {
-        draw_results();
-    } else if (screen == "shop") {
-        draw_shop();
-    } else if (screen == "settings") {
-        draw_settings();
-    } else if (screen == "board") {
-        draw_board();
-    } else if (screen == "ghost") {
-        draw_ghost();
-    } else if (screen == "badges") {
-        draw_badges();
-    } else if (screen == "trip_next") {
-        draw_trip_next();
-    } else if (screen == "trip_end") {
-        draw_trip_end();
-    } else if (screen == "party_setup") {
-        draw_party_setup();
-    } else if (screen == "party_next") {
-        draw_party_next();
-    } else if (screen == "party_end") {
-        draw_party_end();
-    } else if (screen == "aisles") {
-        draw_aisles();
-    } else if (screen == "moves") {
-        draw_moves();
-    } else if (screen == "controls") {
-        draw_controls_screen();
-    }
-    draw_focus();
-    // Between rounds the frames have time to spare for the glyphs the next round will want.
-    if (screen != "play") prepare_round_text();
-    atlas_frame_done();
 }

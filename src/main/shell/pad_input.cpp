@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/palette.h"
 #include "main/game.h"
-#include "platform/canvas.h"
 
 namespace {
 bool is_dpad(PadButton b) {
@@ -24,7 +22,6 @@ Vec2 dir_of(PadButton b) {
 }
 // A neighbour off the focus's line counts as further away, and one not even beside it far more.
 constexpr float ACROSS_WEIGHT = 0.25f, OFF_LINE_PENALTY = 10000.0f;
-constexpr float RING_GAP = 6.0f, RING_WIDTH = 5.0f;
 }  // namespace
 
 bool Game::pad_steers() const { return screen == "play" && picking.empty(); }
@@ -124,16 +121,4 @@ void Game::press_focus() {
         pad_focus = id;
         press_button(id);
     }
-}
-
-void Game::draw_focus() {
-    // The keys answer a boost offer through the ring too, so it shows for them there.
-    const bool keys_on_offer = screen == "play" && !picking.empty() && hands == Hands::Keys;
-    if (!(pad_used || keys_on_offer) || pad_steers() || !pf.canvas) return;
-    const ButtonHit* h = focused();
-    if (!h) return;
-    const Rect r = h->r.grown(RING_GAP);
-    const Vec2 q[4] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
-    pf.canvas->polyline(q, 4, RING_WIDTH + 4.0f, INK, true);
-    pf.canvas->polyline(q, 4, RING_WIDTH, YELLOW, true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// The drawing kit's wobble state, kept here because the frame update advances it and replays
+// record it: the simulation and the art both read it without either linking the other.
 namespace crude {
 // The wobble counter every outline re-jitters on; the shell advances it a few times a second.
 // This and the kit's scratch are per thread, so the service can check replays on several at once.
@@ -7,7 +9,4 @@ inline thread_local int boil = 0;
 // Outlines keep their points as given, unwobbled: set only while drawing onto a canvas nobody sees
 // (a replay checked by the service), where the jitter's sines are most of the cost and change no play.
 inline thread_local bool still = false;
-// Works out ahead a share of the wobble values the next tick will ask for, so the frame where
-// `boil` ticks costs no more than the others. Called once a frame.
-void boil_ahead();
 }  // namespace crude

@@ -1,4 +1,5 @@
-// The party's three screens: how many players, the hand-over card, and who won.
+// The party's screens around its goes: the hand-over card before each and who won at the end.
+// How many play is asked in menus/party_setup.cpp.
 #include <algorithm>
 #include <cmath>
 
@@ -20,24 +21,6 @@ const char* place_name(int k) {
     return names[std::clamp(k, 0, 3)];
 }
 }  // namespace
-
-void Game::draw_party_setup() {
-    if (!pf.canvas) return;
-    Canvas& cv = *pf.canvas;
-    cv.rect({0, 0, vw, vh}, BG);
-    const std::string title = "PARTY!";
-    wobbly_word(title, (vw - cv.measure(title, 110)) * 0.5f, 190, 110, YELLOW, 31);
-    cv.text_wrapped("Pass the phone. Everyone plays the same store with the same twist, one go each. Highest chaos wins.",
-                    {60, 280}, vw - 120, 34, WHITE, TextAlign::Centre, 5, INK);
-    crude::text(cv, {0, 480}, "How many toddlers?", 40, ACCENT, vw);
-    for (int n = 2; n <= 4; ++n) {
-        const float y = 530 + 130 * static_cast<float>(n - 2);
-        button({90, y, vw - 180, 110}, std::to_string(n) + " PLAYERS", "party_" + std::to_string(n), n == 2, 54);
-    }
-    cv.text_wrapped("No perks in a party, so it's fair. Stickers still count.", {60, 960}, vw - 120, 28, GREY,
-                    TextAlign::Centre, 5, INK);
-    button({48, vh - 130, vw - 96, 80}, "BACK", "back", false, 36);
-}
 
 void Game::draw_party_next() {
     if (!pf.canvas) return;

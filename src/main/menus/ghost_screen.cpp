@@ -1,7 +1,13 @@
 // A top row's run played back: the ghost round as it was, under a band that says whose it is.
 #include "content/palette.h"
 #include "main/game.h"
+#include "main/online/ghost_boil.h"
+#include "replay/replay_feed.h"
 #include "platform/canvas.h"
+
+void Game::draw_ghost_round() {
+    if (ghost) with_ghost_boil(*this, [&] { ghost->game().draw(); });
+}
 
 void Game::draw_ghost() {
     if (!pf.canvas) return;
