@@ -223,6 +223,8 @@ public:
     // Pops gone from the screen, kept for the room in their strings.
     std::vector<Pop> spent_pops;
     void spend_pop(Pop& q);
+    // Inside the walls and above every other pop showing that it would cover.
+    void place_pop(Pop& q);
     std::vector<Particle> parts;
     float hitstop = 0.0f;
     float slowmo = 0.0f;
@@ -783,6 +785,16 @@ public:
     bool prepare_sign_text();
     void draw_bubbles(Vec2 off);
     void draw_pop(const Pop& p, Vec2 off);
+    // A pop's look as the world view draws it, which the round also lays pops out by: its scale
+    // at an age, its font size, its outlined text's turned box around its baseline centre at a
+    // scale (corners, and the upright box around them), where that centre is now, and the
+    // corners of the world box it takes now and while it still swells.
+    float pop_scale(float pt) const;
+    float pop_font_size(const Pop& p) const;
+    std::array<Vec2, 4> pop_corners(const Pop& p, float sc) const;
+    Rect pop_box(const Pop& p, float sc) const;
+    Vec2 pop_centre(const Pop& p) const;
+    std::array<Vec2, 4> pop_room(const Pop& p) const;
 
     // Play HUD and overlays, in screen units.
     HudTexts hud_texts;
