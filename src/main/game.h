@@ -215,6 +215,10 @@ public:
     int list_i = 0;
     PaLine pa;
     float pa_idle = 0.0f;
+    // The PA box and the hints moved to keep off the toddler and Mum: the PA up under the goal
+    // chips, the teaching and warning lines down, the early rounds' how-to line up.
+    bool pa_high = false, hints_low = false, how_to_high = false;
+    void place_messages();
     std::vector<Stamp> stamps;
     // Stamps shown and gone, kept for the room in their strings.
     std::vector<Stamp> spent_stamps;
@@ -804,6 +808,15 @@ public:
     void draw_goal_chips();
     void draw_power_hud();
     void draw_pa();
+    // Where the PA box and the hints go, in their usual places or moved, how far a hint line at
+    // y is moved now, and whether a place lies over the toddler or Mum; the round decides, the
+    // HUD draws them there.
+    Rect pa_box(bool high) const;
+    float hints_drop(bool low) const;
+    Rect hints_band(bool low) const;
+    Rect how_to_band(bool high) const;
+    float hint_shift(float y) const;
+    bool covers_someone(const Rect& r) const;
     void draw_stamp();
     void draw_mum_marker();
     // Where the off-screen marker to Mum goes; false while she is in view.
@@ -816,6 +829,7 @@ public:
     bool caption_spot(const Caption& c, float w, Vec2& at, int& edge) const;
     bool prepare_caption_text();
     void draw_controls();
+    void draw_stick();
     void draw_hints();
     void draw_tut_arrow();
     // Font size at which s fits in max_w (never above size).
