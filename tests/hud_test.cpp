@@ -8,6 +8,7 @@
 #include "paper.h"
 #include "view_recorder.h"
 #include "content/palette.h"
+#include "content/round_cards.h"
 #include "content/store_layout.h"
 #include "test_game.h"
 
@@ -401,4 +402,33 @@ TEST(Hud, TouchStickIsDrawnUnderThePa) {
     ASSERT_GE(cv.ring_at, 0);
     ASSERT_GE(cv.pa_at, 0);
     EXPECT_LT(cv.ring_at, cv.pa_at);
+}
+
+TEST(Hud, TutorialLineMovesOffTheToddler) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.activate("play");
+    ASSERT_TRUE(g.tut);
+    ViewRecorder cv;
+    g.pf.canvas = &cv;
+    g.elapsed = 5.0f;  // past the first nudge: the line that points at the wobbly shelf
+    g.cam_y = 500;
+    g.mum.p = {600, 500 + 1150};
+    const std::string push(TUT_PUSH);
+    struct Row {
+        float toddler_y;  // on screen
+        bool low;
+    };
+    for (const Row& r : {Row{640, false}, Row{360, true}}) {
+        SCOPED_TRACE(r.toddler_y);
+        g.pp = {360, 500 + r.toddler_y};
+        g.update_overlays(1.0f / 60.0f);
+        cv.clear();
+        g.draw();
+        const ViewRecorder::Text* line = cv.find(push);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->pos.y > g.vh / 2, r.low);
+        // Its text (a little above and below its baseline) clear of the toddler drawn above his feet.
+        EXPECT_TRUE(line->pos.y + 0.3f * line->size < r.toddler_y - 98 || line->pos.y - line->size > r.toddler_y + 20);
+    }
 }
