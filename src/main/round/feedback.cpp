@@ -77,13 +77,12 @@ void Game::place_pop(Pop& q) {
     // Every pop rises at one speed and only shrinks once it has swollen, so a pop placed clear
     // of the others stays clear for the rest of its life.
     q.shift = {};
-    float x0 = 1e9f, x1 = -1e9f;
-    for (Vec2 k : pop_room(q)) x0 = std::min(x0, k.x), x1 = std::max(x1, k.x);
+    float x0 = 1e9f, x1 = -1e9f, top = 1e9f;
+    for (Vec2 k : pop_room(q)) x0 = std::min(x0, k.x), x1 = std::max(x1, k.x), top = std::min(top, k.y);
     const float lo = POP_WALL_MARGIN, hi = WORLD_W - POP_WALL_MARGIN;
     if (x1 - x0 > hi - lo) q.shift.x = (lo + hi - x0 - x1) / 2;
     else if (x0 < lo) q.shift.x = lo - x0;
     else if (x1 > hi) q.shift.x = hi - x1;
-    // Up, a little at a time, until it touches none of them.
     std::array<std::array<Vec2, 4>, POPS_MAX + 1> others;
     std::size_t n = 0;
     for (const Pop& o : pops)
@@ -96,8 +95,17 @@ void Game::place_pop(Pop& q) {
             if (boxes_touch(mine, others[i], POP_GAP)) return true;
         return false;
     };
-    while (q.shift.y > -LIFT_MAX && touches_any()) q.shift.y -= LIFT_STEP;
+    // Below the HUD for all of its rise, as the camera stands now.
+    const float ceiling = cam_y + HUD_H + POP_WALL_MARGIN + POP_RISE * (q.life - q.t);
+    const float start = std::max(0.0f, ceiling - top);
+    // Up, a little at a time, until it touches none of them; with no room left up there, down.
+    q.shift.y = start;
+    while (q.shift.y > start - LIFT_MAX && touches_any()) q.shift.y -= LIFT_STEP;
+    if (top + q.shift.y >= ceiling) return;
+    q.shift.y = start;
+    while (q.shift.y < start + LIFT_MAX && touches_any()) q.shift.y += LIFT_STEP;
 }
+
 void Game::spend_pop(Pop& q) {
     // One more than can show: a new pop always finds a spare while the oldest is still up.
     if (spent_pops.size() <= POPS_MAX) spent_pops.push_back(std::move(q));
