@@ -100,6 +100,8 @@ TEST(PopLayout, BusyMomentsNeverPileUp) {
         ASSERT_TRUE(ps.screen.ok());
         ASSERT_TRUE(ps.game->font_ok);
         Game& g = *ps.game;
+        // The last with large text, whose pops are a quarter bigger.
+        g.big_text = seed == 10;
         setup_pops(g);
         // The moment really is busy: the boost, its badge, the scream and a knock all showing.
         bool badge = false, boost = false;
