@@ -8,6 +8,7 @@
 #include "paper.h"
 #include "view_recorder.h"
 #include "content/palette.h"
+#include "content/round_cards.h"
 #include "content/store_layout.h"
 #include "test_game.h"
 
@@ -284,5 +285,150 @@ TEST(Hud, StampsSlamInWithoutLeavingTheView) {
         }
         EXPECT_EQ(edge, 0);
         EXPECT_GT(inside, 100);
+    }
+}
+
+TEST(Hud, StampWaitsUnseenUnderThePauseCard) {
+    HudRig h;
+    h.g.big_stamp("MISCHIEF DONE!", "Gravity Is A Suggestion  +500", GREEN);
+    for (int i = 0; i < 12; ++i) h.g.frame(1.0f / 60.0f);
+    const float shown_for = h.g.stamps.front().t;
+    EXPECT_GT(shown_for, 0.15f);
+    h.g.activate("pause");
+    ASSERT_EQ(h.g.screen, "paused");
+    for (int i = 0; i < 120; ++i) h.g.frame(1.0f / 60.0f);
+    h.draw();
+    EXPECT_EQ(h.cv.find("MISCHIEF DONE!"), nullptr);
+    EXPECT_NE(h.cv.find("RESUME"), nullptr);
+    ASSERT_EQ(h.g.stamps.size(), 1u);
+    EXPECT_EQ(h.g.stamps.front().t, shown_for);
+    // Back in play it carries on where it stopped.
+    h.g.activate("resume");
+    h.g.frame(1.0f / 60.0f);
+    h.draw();
+    EXPECT_NE(h.cv.find("MISCHIEF DONE!"), nullptr);
+    EXPECT_GT(h.g.stamps.front().t, shown_for);
+}
+
+TEST(Hud, PaAndWarningsMoveOffTheToddlerAndMum) {
+    // Screen positions of the toddler's and Mum's feet; where the PA and the warning end up.
+    struct Row {
+        const char* what;
+        Vec2 toddler, mum;
+        bool pa_high, warning_low;
+    };
+    const Row rows[] = {
+        {"nobody under either", {200, 640}, {520, 700}, false, false},
+        {"toddler under the PA", {200, 880}, {600, 1150}, true, false},
+        {"Mum under the PA", {200, 1150}, {360, 860}, true, false},
+        {"toddler under the warning", {200, 420}, {600, 1150}, false, true},
+        {"both of the PA's places taken", {200, 880}, {360, 420}, false, false},
+    };
+    auto meets = [](Rect a, Rect b) { return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom(); };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        HudRig h;
+        h.g.cam_y = 500;
+        h.g.pp = r.toddler + Vec2{0, h.g.cam_y};
+        h.g.pv = {};
+        h.g.mum.p = r.mum + Vec2{0, h.g.cam_y};
+        h.g.mum.cart = {0, 1};
+        h.g.mum.state = "warn";
+        h.g.mum.timer = 5.0f;
+        h.g.pa_say("Attention shoppers: a small person is loose in aisle seven.", true);
+        h.g.update_overlays(1.0f / 60.0f);
+        h.draw();
+        const ViewRecorder::Text* label = h.cv.find("STORE PA");
+        const ViewRecorder::Text* warning = h.cv.find("MUM IS LOOKING UP!");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(warning, nullptr);
+        EXPECT_EQ(label->pos.y < h.g.vh / 2, r.pa_high);
+        EXPECT_EQ(warning->pos.y > h.g.vh / 2, r.warning_low);
+        // The PA's box (its label 30 below its top, 74 tall) and the warning's line never meet each other.
+        const Rect pa{0, label->pos.y - 30, h.g.vw, 74};
+        const Rect line{0, warning->pos.y - warning->size, h.g.vw, warning->size * 1.3f};
+        EXPECT_FALSE(meets(pa, line));
+        if (std::string(r.what) == "both of the PA's places taken") continue;
+        // Where someone was under a message, nobody is any more.
+        const Rect toddler{r.toddler.x - 40, r.toddler.y - 98, 80, 118};
+        const Rect mum{r.mum.x - 64, r.mum.y - 170, 128, 260};
+        for (const Rect& who : {toddler, mum}) {
+            EXPECT_FALSE(meets(pa, who));
+            EXPECT_FALSE(meets(line, who));
+        }
+    }
+}
+
+TEST(Hud, PaMovesOnlyOnceItIsInTheWay) {
+    // Moved up off the toddler, the PA stays up while he stands clear of both places.
+    HudRig h;
+    h.g.cam_y = 500;
+    h.g.mum.p = {520, 1100};
+    h.g.mum.cart = {0, 1};
+    h.g.pa_say("Would the owner of a small loud child please collect it.", true);
+    h.g.pp = {200, 500 + 880};
+    h.g.update_overlays(1.0f / 60.0f);
+    EXPECT_TRUE(h.g.pa_high);
+    h.g.pp = {200, 500 + 640};
+    for (int i = 0; i < 30; ++i) h.g.update_overlays(1.0f / 60.0f);
+    EXPECT_TRUE(h.g.pa_high);
+    h.g.pp = {200, 500 + 300};
+    h.g.update_overlays(1.0f / 60.0f);
+    EXPECT_FALSE(h.g.pa_high);
+}
+
+TEST(Hud, TouchStickIsDrawnUnderThePa) {
+    // Keeps the order things were drawn in: the stick's ring, and the PA's words.
+    struct OrderRecorder : ViewRecorder {
+        int next = 0, ring_at = -1, pa_at = -1;
+        void arc(Vec2, float r, float, float, float, Color, int) override {
+            if (r == 90.0f) ring_at = next;
+            ++next;
+        }
+        void text(const std::string& s, Vec2 pos, float size, Color fill, TextAlign a, float o, Color ink) override {
+            if (s == "STORE PA") pa_at = next;
+            ++next;
+            ViewRecorder::text(s, pos, size, fill, a, o, ink);
+        }
+    };
+    HudRig h;
+    OrderRecorder cv;
+    h.g.pf.canvas = &cv;
+    h.g.pa_say("Mop to aisle seven. Bring two.", true);
+    h.g.joy_idx = 0;
+    h.g.joy_o = {200, h.g.vh - 440};
+    h.g.joy_p = h.g.joy_o + Vec2{40, 0};
+    h.g.draw();
+    ASSERT_GE(cv.ring_at, 0);
+    ASSERT_GE(cv.pa_at, 0);
+    EXPECT_LT(cv.ring_at, cv.pa_at);
+}
+
+TEST(Hud, TutorialLineMovesOffTheToddler) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.activate("play");
+    ASSERT_TRUE(g.tut);
+    ViewRecorder cv;
+    g.pf.canvas = &cv;
+    g.elapsed = 5.0f;  // past the first nudge: the line that points at the wobbly shelf
+    g.cam_y = 500;
+    g.mum.p = {600, 500 + 1150};
+    const std::string push(TUT_PUSH);
+    struct Row {
+        float toddler_y;  // on screen
+        bool low;
+    };
+    for (const Row& r : {Row{640, false}, Row{360, true}}) {
+        SCOPED_TRACE(r.toddler_y);
+        g.pp = {360, 500 + r.toddler_y};
+        g.update_overlays(1.0f / 60.0f);
+        cv.clear();
+        g.draw();
+        const ViewRecorder::Text* line = cv.find(push);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->pos.y > g.vh / 2, r.low);
+        // Its text (a little above and below its baseline) clear of the toddler drawn above his feet.
+        EXPECT_TRUE(line->pos.y + 0.3f * line->size < r.toddler_y - 98 || line->pos.y - line->size > r.toddler_y + 20);
     }
 }

@@ -18,6 +18,7 @@ void setup_settings(Game& g);
 void setup_intro(Game& g);
 void setup_paused(Game& g);
 void setup_boost(Game& g);
+void setup_pops(Game& g);
 void setup_captions(Game& g);
 void setup_party_setup(Game& g);
 void setup_party_next(Game& g);
@@ -51,6 +52,7 @@ const std::vector<CaptureDef>& capture_defs() {
         {"intro", setup_intro, nullptr},
         {"paused", setup_paused, nullptr},
         {"boost", setup_boost, nullptr},
+        {"pops", setup_pops, nullptr},
         {"captions", setup_captions, nullptr},
         {"party_setup", setup_party_setup, nullptr},
         {"party_next", setup_party_next, nullptr},

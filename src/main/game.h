@@ -228,6 +228,10 @@ public:
     int list_i = 0;
     PaLine pa;
     float pa_idle = 0.0f;
+    // The PA box and the hints moved to keep off the toddler and Mum: the PA up under the goal
+    // chips, the teaching and warning lines down, the early rounds' how-to line up.
+    bool pa_high = false, hints_low = false, how_to_high = false;
+    void place_messages();
     std::vector<Stamp> stamps;
     // Stamps shown and gone, kept for the room in their strings.
     std::vector<Stamp> spent_stamps;
@@ -236,6 +240,8 @@ public:
     // Pops gone from the screen, kept for the room in their strings.
     std::vector<Pop> spent_pops;
     void spend_pop(Pop& q);
+    // Inside the walls and above every other pop showing that it would cover.
+    void place_pop(Pop& q);
     std::vector<Particle> parts;
     float hitstop = 0.0f;
     float slowmo = 0.0f;
@@ -801,6 +807,16 @@ public:
     bool prepare_sign_text();
     void draw_bubbles(Vec2 off);
     void draw_pop(const Pop& p, Vec2 off);
+    // A pop's look as the world view draws it, which the round also lays pops out by: its scale
+    // at an age, its font size, its outlined text's turned box around its baseline centre at a
+    // scale (corners, and the upright box around them), where that centre is now, and the
+    // corners of the world box it takes now and while it still swells.
+    float pop_scale(float pt) const;
+    float pop_font_size(const Pop& p) const;
+    std::array<Vec2, 4> pop_corners(const Pop& p, float sc) const;
+    Rect pop_box(const Pop& p, float sc) const;
+    Vec2 pop_centre(const Pop& p) const;
+    std::array<Vec2, 4> pop_room(const Pop& p) const;
 
     // Play HUD and overlays, in screen units.
     HudTexts hud_texts;
@@ -810,6 +826,15 @@ public:
     void draw_goal_chips();
     void draw_power_hud();
     void draw_pa();
+    // Where the PA box and the hints go, in their usual places or moved, how far a hint line at
+    // y is moved now, and whether a place lies over the toddler or Mum; the round decides, the
+    // HUD draws them there.
+    Rect pa_box(bool high) const;
+    float hints_drop(bool low) const;
+    Rect hints_band(bool low) const;
+    Rect how_to_band(bool high) const;
+    float hint_shift(float y) const;
+    bool covers_someone(const Rect& r) const;
     void draw_stamp();
     void draw_mum_marker();
     // Where the off-screen marker to Mum goes; false while she is in view.
@@ -822,6 +847,7 @@ public:
     bool caption_spot(const Caption& c, float w, Vec2& at, int& edge) const;
     bool prepare_caption_text();
     void draw_controls();
+    void draw_stick();
     void draw_hints();
     void draw_tut_arrow();
     // Font size at which s fits in max_w (never above size).

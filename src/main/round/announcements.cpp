@@ -43,11 +43,29 @@ void Game::spend_stamp(Stamp& s) {
 
 void Game::update_overlays(float dt) {
     pa.t = std::max(0.0f, pa.t - dt);
+    place_messages();
     if (stamps.empty()) return;
     stamps.front().t += dt;
     if (stamps.front().t <= STAMP_TIME) return;
     spend_stamp(stamps.front());
     stamps.erase(stamps.begin());
+}
+
+void Game::place_messages() {
+    // Which messages may show: the PA, the teaching and warning lines, the early rounds' how-to.
+    const bool pa_up = pa.t > 0.0f;
+    const bool hints_up = end_t <= 0.0f && (tut || charge > 0.0f || mum.state == "warn" || mum.state == "look" ||
+                                            mum.state == "hunt");
+    const bool how_to_up = end_t <= 0.0f && !tut && rounds_played < 3 && elapsed < 6.0f;
+    // Each moves only off someone and onto no one, so none flickers at the edge; each new PA
+    // line starts in its usual place.
+    auto move_off = [this](bool& moved, bool showing, auto place) {
+        if (showing && covers_someone(place(moved)) && !covers_someone(place(!moved))) moved = !moved;
+    };
+    if (!pa_up) pa_high = false;
+    move_off(pa_high, pa_up, [this](bool high) { return pa_box(high); });
+    move_off(hints_low, hints_up, [this](bool low) { return hints_band(low); });
+    move_off(how_to_high, how_to_up, [this](bool high) { return how_to_band(high); });
 }
 
 void Game::update_list(float) {

@@ -1,8 +1,10 @@
 // Floating texts and particles: the little bits of feedback in the world.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "content/pop_sizes.h"
+#include "content/store_layout.h"
 #include "main/game.h"
 
 namespace {
@@ -11,6 +13,26 @@ constexpr float MERGE_RANGE = 220.0f;
 constexpr float TAU = 6.28318530718f;
 // Its text already carries the count, so a merge shows the newest text instead of counting.
 constexpr const char* SELF_COUNTING_TAG = "combo";
+// Kept this far inside the walls, and this far apart when one stands on another.
+constexpr float POP_WALL_MARGIN = 6.0f, POP_GAP = 6.0f;
+
+// Far enough up to clear anything a pop could meet, in steps small enough to look packed.
+constexpr float LIFT_STEP = 2.0f, LIFT_MAX = 600.0f;
+
+// Two turned boxes closer than gap along no side's normal touch.
+bool boxes_touch(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b, float gap) {
+    for (const std::array<Vec2, 4>* side : {&a, &b}) {
+        for (int i = 0; i < 2; ++i) {
+            Vec2 e = (*side)[static_cast<std::size_t>(i + 1)] - (*side)[static_cast<std::size_t>(i)];
+            Vec2 n = Vec2{-e.y, e.x}.unit();
+            float a0 = 1e9f, a1 = -1e9f, b0 = 1e9f, b1 = -1e9f;
+            for (Vec2 q : a) a0 = std::min(a0, n.dot(q)), a1 = std::max(a1, n.dot(q));
+            for (Vec2 q : b) b0 = std::min(b0, n.dot(q)), b1 = std::max(b1, n.dot(q));
+            if (a1 + gap <= b0 || b1 + gap <= a0) return false;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 void Game::pop(Vec2 p, std::string_view s, Color col, int size, std::string_view tag) {
@@ -23,6 +45,7 @@ void Game::pop(Vec2 p, std::string_view s, Color col, int size, std::string_view
             else q.s.assign(q.base).append(" x").append(std::to_string(q.n));
             q.t = 0.06f;
             q.p += (p - q.p) * 0.3f;
+            place_pop(q);
             return;
         }
     }
@@ -47,6 +70,40 @@ void Game::pop(Vec2 p, std::string_view s, Color col, int size, std::string_view
         spend_pop(pops.front());
         pops.erase(pops.begin());
     }
+    place_pop(pops.back());
+}
+
+void Game::place_pop(Pop& q) {
+    // Every pop rises at one speed and only shrinks once it has swollen, so a pop placed clear
+    // of the others stays clear for the rest of its life.
+    q.shift = {};
+    float x0 = 1e9f, x1 = -1e9f, top = 1e9f;
+    for (Vec2 k : pop_room(q)) x0 = std::min(x0, k.x), x1 = std::max(x1, k.x), top = std::min(top, k.y);
+    const float lo = POP_WALL_MARGIN, hi = WORLD_W - POP_WALL_MARGIN;
+    if (x1 - x0 > hi - lo) q.shift.x = (lo + hi - x0 - x1) / 2;
+    else if (x0 < lo) q.shift.x = lo - x0;
+    else if (x1 > hi) q.shift.x = hi - x1;
+    std::array<std::array<Vec2, 4>, POPS_MAX + 1> others;
+    std::size_t n = 0;
+    for (const Pop& o : pops)
+        if (&o != &q && n < others.size()) others[n++] = pop_room(o);
+    const std::array<Vec2, 4> placed = pop_room(q);
+    auto touches_any = [&] {
+        std::array<Vec2, 4> mine = placed;
+        for (Vec2& k : mine) k.y += q.shift.y;
+        for (std::size_t i = 0; i < n; ++i)
+            if (boxes_touch(mine, others[i], POP_GAP)) return true;
+        return false;
+    };
+    // Below the HUD for all of its rise, as the camera stands now.
+    const float ceiling = cam_y + HUD_H + POP_WALL_MARGIN + POP_RISE * (q.life - q.t);
+    const float start = std::max(0.0f, ceiling - top);
+    // Up, a little at a time, until it touches none of them; with no room left up there, down.
+    q.shift.y = start;
+    while (q.shift.y > start - LIFT_MAX && touches_any()) q.shift.y -= LIFT_STEP;
+    if (top + q.shift.y >= ceiling) return;
+    q.shift.y = start;
+    while (q.shift.y < start + LIFT_MAX && touches_any()) q.shift.y += LIFT_STEP;
 }
 
 void Game::spend_pop(Pop& q) {

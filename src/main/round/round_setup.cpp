@@ -165,6 +165,7 @@ void Game::start_round() {
     list_i = 0;
     recent.clear();
     pa = PaLine{};
+    pa_high = hints_low = how_to_high = false;
     pa_idle = static_cast<float>(rng.range(22.0, 30.0));
     stamps.clear();
     slowmo = 0.0f;

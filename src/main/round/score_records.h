@@ -23,6 +23,9 @@ struct Pop {
     float life = 1.0f;
     int size = 28;
     float rot = 0.0f;
+    // Moved from where it was made so it stands inside the walls and clear of the pops
+    // already showing; set when it is made or merged into, kept for the rest of its life.
+    Vec2 shift;
 };
 
 struct Particle {

@@ -63,36 +63,62 @@ void Game::draw_bubbles(Vec2 off) {
     if (aisle == "checkout" && cashier.say_t > 0.0f) bubble(CASHIER_P + Vec2{0, -110}, cashier.say, CASHIER_SAYS, YELLOW);
 }
 
-void Game::draw_pop(const Pop& p, Vec2 off) {
-    float pt = p.t;
+float Game::pop_scale(float pt) const {
     // Pops up past full size, then settles.
-    float sc = 1.0f;
-    if (!calm_on) {
-        if (pt < 0.1f) sc = 0.2f + 1.1f * (pt / 0.1f);
-        else if (pt < 0.25f) sc = 1.3f - 0.3f * ((pt - 0.1f) / 0.15f);
-    }
-    float a = std::clamp((p.life - pt) / 0.3f, 0.0f, 1.0f);
-    if (a <= 0.0f) return;
-    float size = big_text ? std::floor(static_cast<float>(p.size) * BIG_POP) : static_cast<float>(p.size);
-    Canvas& cv = *pf.canvas;
-    // The turned box of the outlined text around its baseline centre, in view units.
-    Vec2 c = off + p.p + Vec2{0, -50.0f * pt};
-    const float outline = POP_OUTLINE;
-    const float hw = (cv.measure(p.s, size) / 2 + outline) * sc;
-    const float up = (0.8f * size + outline) * sc, down = (0.3f * size + outline) * sc;
+    if (calm_on) return 1.0f;
+    if (pt < POP_PEAK_T) return 0.2f + (POP_PEAK_SCALE - 0.2f) * (pt / POP_PEAK_T);
+    if (pt < POP_SETTLE_T) return POP_PEAK_SCALE - (POP_PEAK_SCALE - 1.0f) * ((pt - POP_PEAK_T) / (POP_SETTLE_T - POP_PEAK_T));
+    return 1.0f;
+}
+
+float Game::pop_font_size(const Pop& p) const {
+    return big_text ? std::floor(static_cast<float>(p.size) * BIG_POP) : static_cast<float>(p.size);
+}
+
+std::array<Vec2, 4> Game::pop_corners(const Pop& p, float sc) const {
+    // The turned box of the outlined text around its baseline centre, measured in the font it
+    // is drawn in.
+    const float size = pop_font_size(p);
+    const float w = pf.canvas ? pf.canvas->measure(p.s, size) : 0.0f;
+    const float hw = (w / 2 + POP_OUTLINE) * sc;
+    const float up = (0.8f * size + POP_OUTLINE) * sc, down = (0.3f * size + POP_OUTLINE) * sc;
     const float cs = std::cos(p.rot), sn = std::sin(p.rot);
+    std::array<Vec2, 4> k = {Vec2{-hw, -up}, Vec2{hw, -up}, Vec2{hw, down}, Vec2{-hw, down}};
+    for (Vec2& q : k) q = {q.x * cs - q.y * sn, q.x * sn + q.y * cs};
+    return k;
+}
+
+Rect Game::pop_box(const Pop& p, float sc) const {
     float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-    for (Vec2 k : {Vec2{-hw, -up}, Vec2{hw, -up}, Vec2{-hw, down}, Vec2{hw, down}}) {
-        Vec2 q{k.x * cs - k.y * sn, k.x * sn + k.y * cs};
+    for (Vec2 q : pop_corners(p, sc))
         x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-    }
-    // A pop near a wall or the view's edge is pushed wholly inside; one out of sight stays there.
-    if (c.y + y1 > 0.0f && c.y + y0 < vh) {
-        c.x += shift_into(c.x + x0, c.x + x1, VIEW_MARGIN, vw - VIEW_MARGIN);
-        c.y += shift_into(c.y + y0, c.y + y1, VIEW_MARGIN, vh - VIEW_MARGIN);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Vec2 Game::pop_centre(const Pop& p) const { return p.p + p.shift + Vec2{0, -POP_RISE * p.t}; }
+
+std::array<Vec2, 4> Game::pop_room(const Pop& p) const {
+    // It only shrinks once past the top of its swell, so this room holds it for the rest of its life.
+    std::array<Vec2, 4> k = pop_corners(p, p.t < POP_PEAK_T ? pop_scale(POP_PEAK_T) : pop_scale(p.t));
+    const Vec2 c = pop_centre(p);
+    for (Vec2& q : k) q += c;
+    return k;
+}
+
+void Game::draw_pop(const Pop& p, Vec2 off) {
+    const float sc = pop_scale(p.t);
+    float a = std::clamp((p.life - p.t) / 0.3f, 0.0f, 1.0f);
+    if (a <= 0.0f) return;
+    Canvas& cv = *pf.canvas;
+    Vec2 c = off + pop_centre(p);
+    const Rect b = pop_box(p, sc);
+    // A pop near the view's edge is pushed wholly inside; one out of sight stays there.
+    if (c.y + b.bottom() > 0.0f && c.y + b.y < vh) {
+        c.x += shift_into(c.x + b.x, c.x + b.right(), VIEW_MARGIN, vw - VIEW_MARGIN);
+        c.y += shift_into(c.y + b.y, c.y + b.bottom(), VIEW_MARGIN, vh - VIEW_MARGIN);
     }
     CanvasFrame f(cv, c, p.rot, sc, sc);
-    cv.text(p.s, {0, 0}, size, at(p.col, a), TextAlign::Centre, outline, at(INK, a));
+    cv.text(p.s, {0, 0}, pop_font_size(p), at(p.col, a), TextAlign::Centre, POP_OUTLINE, at(INK, a));
 }
 
 bool Game::prepare_round_text() {

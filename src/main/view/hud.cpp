@@ -97,6 +97,8 @@ void Game::draw_hud(bool live) {
 
     draw_goal_chips();
     draw_power_hud();
+    // The finger's stick goes under the PA, whose words matter more.
+    if (live && end_t <= 0.0f) draw_stick();
     draw_pa();
     if (live && end_t <= 0.0f) {
         draw_controls();
@@ -104,7 +106,8 @@ void Game::draw_hud(bool live) {
     }
     draw_captions();
     draw_mum_marker();
-    draw_stamp();
+    // Paused, a stamp waits unseen under the card, its clock stopped, and slams on when play resumes.
+    if (live) draw_stamp();
     if (end_t > 0.0f) draw_end_stamp();
 }
 

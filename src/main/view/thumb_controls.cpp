@@ -72,13 +72,15 @@ void Game::draw_controls() {
         text(cv, bc + Vec2{-60, 22}, BROWN_LABEL_BOTTOM, BROWN_LABEL_SIZE, cap, 120);
     }
     if (full) register_hit({bx - 64, vh - 302, 128, 128}, "brown");
+}
 
-    if (joy_idx >= 0) {
-        cv.arc(joy_o, STICK_R, 0.0f, 2 * PI, 6.0f, at(WHITE, 0.35f), 40);
-        Vec2 d = joy_p - joy_o;
-        if (d.length() > STICK_R) d = d.unit() * STICK_R;
-        blob(cv, joy_o + d, 34.0f, at(WHITE, 0.5f), 4.0f, 712);
-    }
+void Game::draw_stick() {
+    if (joy_idx < 0) return;
+    Canvas& cv = *pf.canvas;
+    cv.arc(joy_o, STICK_R, 0.0f, 2 * PI, 6.0f, at(WHITE, 0.35f), 40);
+    Vec2 d = joy_p - joy_o;
+    if (d.length() > STICK_R) d = d.unit() * STICK_R;
+    blob(cv, joy_o + d, 34.0f, at(WHITE, 0.5f), 4.0f, 712);
 }
 
 void Game::draw_hints() {
@@ -86,7 +88,7 @@ void Game::draw_hints() {
     std::string& line_buf = hud_texts.hint;
     auto centred = [&](std::string_view s, float y, float size, Color col) {
         line_buf.assign(s);
-        text(cv, {0, y}, line_buf, size, col, vw);
+        text(cv, {0, y + hint_shift(y)}, line_buf, size, col, vw);
     };
     const std::string& st = mum.state;
     if (tut) {
@@ -146,5 +148,5 @@ void Game::draw_tut_arrow() {
     Vec2 side = Vec2{-face.y, face.x} * 22.0f;
     crude::tri(cv, tip, tip + face * 30.0f + side, tip + face * 30.0f - side, YELLOW, 4.0f, 890);
     rod(cv, tip + face * 26.0f, back, 14.0f, YELLOW, 891);
-    text(cv, {0, 334}, hud_texts.hint.assign(TUT_PUSH), NUDGE_SIZE, YELLOW, vw);
+    text(cv, {0, 334 + hint_shift(334)}, hud_texts.hint.assign(TUT_PUSH), NUDGE_SIZE, YELLOW, vw);
 }
