@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/overlay_layout.h"
 #include "content/palette.h"
 #include "content/pop_sizes.h"
 #include "content/store_layout.h"
@@ -17,8 +18,7 @@ constexpr Color STAFF_BLUE = hex(0xc7e9ff);
 // Who says things in bubbles, at what size; big text grows bubbles and pops alike.
 constexpr float SHOPPER_SAYS = 22.0f, MARK_SAYS = 30.0f, MOP_SAYS = 20.0f, MUM_SAYS = 24.0f, DAD_SAYS = 24.0f,
                 CASHIER_SAYS = 26.0f;
-constexpr float BIG_BUBBLE = 1.3f, BIG_POP = 1.25f;
-constexpr float POP_OUTLINE = 9.0f;
+constexpr float BIG_BUBBLE = 1.3f;
 constexpr Color MUM_PINK = hex(0xffd2e9);
 // How far inside the view's edges a pop or a bubble is kept.
 constexpr float VIEW_MARGIN = 6.0f;
@@ -63,47 +63,11 @@ void Game::draw_bubbles(Vec2 off) {
     if (aisle == "checkout" && cashier.say_t > 0.0f) bubble(CASHIER_P + Vec2{0, -110}, cashier.say, CASHIER_SAYS, YELLOW);
 }
 
-float Game::pop_scale(float pt) const {
-    // Pops up past full size, then settles.
-    if (calm_on) return 1.0f;
-    if (pt < POP_PEAK_T) return 0.2f + (POP_PEAK_SCALE - 0.2f) * (pt / POP_PEAK_T);
-    if (pt < POP_SETTLE_T) return POP_PEAK_SCALE - (POP_PEAK_SCALE - 1.0f) * ((pt - POP_PEAK_T) / (POP_SETTLE_T - POP_PEAK_T));
-    return 1.0f;
-}
 
-float Game::pop_font_size(const Pop& p) const {
-    return big_text ? std::floor(static_cast<float>(p.size) * BIG_POP) : static_cast<float>(p.size);
-}
 
-std::array<Vec2, 4> Game::pop_corners(const Pop& p, float sc) const {
-    // The turned box of the outlined text around its baseline centre, measured in the font it
-    // is drawn in.
-    const float size = pop_font_size(p);
-    const float w = pf.canvas ? pf.canvas->measure(p.s, size) : 0.0f;
-    const float hw = (w / 2 + POP_OUTLINE) * sc;
-    const float up = (0.8f * size + POP_OUTLINE) * sc, down = (0.3f * size + POP_OUTLINE) * sc;
-    const float cs = std::cos(p.rot), sn = std::sin(p.rot);
-    std::array<Vec2, 4> k = {Vec2{-hw, -up}, Vec2{hw, -up}, Vec2{hw, down}, Vec2{-hw, down}};
-    for (Vec2& q : k) q = {q.x * cs - q.y * sn, q.x * sn + q.y * cs};
-    return k;
-}
 
-Rect Game::pop_box(const Pop& p, float sc) const {
-    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-    for (Vec2 q : pop_corners(p, sc))
-        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 
-Vec2 Game::pop_centre(const Pop& p) const { return p.p + p.shift + Vec2{0, -POP_RISE * p.t}; }
 
-std::array<Vec2, 4> Game::pop_room(const Pop& p) const {
-    // It only shrinks once past the top of its swell, so this room holds it for the rest of its life.
-    std::array<Vec2, 4> k = pop_corners(p, p.t < POP_PEAK_T ? pop_scale(POP_PEAK_T) : pop_scale(p.t));
-    const Vec2 c = pop_centre(p);
-    for (Vec2& q : k) q += c;
-    return k;
-}
 
 void Game::draw_pop(const Pop& p, Vec2 off) {
     const float sc = pop_scale(p.t);

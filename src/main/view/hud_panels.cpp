@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/mum_list.h"
+#include "content/overlay_layout.h"
 #include "content/palette.h"
 #include "content/store_layout.h"
 #include "crude/kit.h"
@@ -18,22 +19,6 @@ constexpr Color PAPER = hex(0xfff6d5);
 constexpr Color LIST_INK = hex(0x6a2120);
 constexpr float PA_LEN = 4.5f;
 constexpr float PA_TYPE_RATE = 45.0f;
-// The PA's two places: above the thumb buttons, or just under the goal chips.
-constexpr float PA_LOW_UP = 470.0f, PA_LOW_UP_BIG = 496.0f, PA_H = 74.0f, PA_H_BIG = 100.0f, PA_HIGH_Y = HUD_H + 112.0f;
-// The teaching and warning lines' band, which a raised PA pushes down by its height and a gap;
-// moved low, the band ends this far above the lower PA's place.
-constexpr float HINTS_TOP = HUD_H + 110.0f, HINTS_BOTTOM = HUD_H + 290.0f, HINTS_GAP = 10.0f;
-// The how-to line, this far above the bottom, with its text this far above and below the line;
-// moved up, it takes the high band's first line.
-constexpr float HOW_TO_LINE_UP = 330.0f, HOW_TO_ABOVE = 32.0f, HOW_TO_BELOW = 12.0f, FIRST_HINT_Y = 334.0f;
-// Where the toddler and Mum (her cart with her) are drawn around their feet, with some room.
-constexpr Rect TODDLER_BODY{-40, -98, 80, 118};
-constexpr Rect MUM_BODY{-64, -170, 128, 205}, CART_BODY{-48, -40, 96, 80};
-
-bool meets(const Rect& a, const Rect& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
-
 void outline_rect(Canvas& cv, Rect r, float width, Color c) {
     Vec2 p[4] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
     cv.polyline(p, 4, width, c, true);
@@ -116,47 +101,11 @@ void Game::draw_power_hud() {
     }
 }
 
-Rect Game::pa_box(bool high) const {
-    const float h = big_text ? PA_H_BIG : PA_H;
-    const float low = vh - (big_text ? PA_LOW_UP_BIG : PA_LOW_UP);
-    // A short view has no second place under the chips.
-    return {16, high && PA_HIGH_Y + h < low ? PA_HIGH_Y : low, vw - 32, h};
-}
 
-float Game::hints_drop(bool low) const {
-    const float pa_low = vh - (big_text ? PA_LOW_UP_BIG : PA_LOW_UP);
-    const float down = pa_low - HINTS_GAP - HINTS_BOTTOM;
-    if (low && down >= HINTS_BOTTOM - HINTS_TOP) return down;
-    const Rect pa = pa_box(true);
-    return pa_high && pa.y < pa_low ? pa.bottom() + HINTS_GAP - HINTS_TOP : 0.0f;
-}
 
-Rect Game::hints_band(bool low) const {
-    return {0, HINTS_TOP + hints_drop(low), vw, HINTS_BOTTOM - HINTS_TOP};
-}
 
-Rect Game::how_to_band(bool high) const {
-    const float line = high ? FIRST_HINT_Y + hints_drop(false) : vh - HOW_TO_LINE_UP;
-    return {0, line - HOW_TO_ABOVE, vw, HOW_TO_ABOVE + HOW_TO_BELOW};
-}
 
-float Game::hint_shift(float y) const {
-    // The high lines move as a band; the low how-to line moves into the high band's first line.
-    if (y < vh / 2) return hints_drop(hints_low);
-    return how_to_high ? FIRST_HINT_Y + hints_drop(false) - y : 0.0f;
-}
 
-bool Game::covers_someone(const Rect& r) const {
-    const Vec2 off{(vw - WORLD_W) / 2.0f, -cam_y};
-    auto at_spot = [&](const Rect& body, Vec2 p) {
-        return Rect{off.x + p.x + body.x, off.y + p.y + body.y, body.w, body.h};
-    };
-    const Rect bodies[3] = {at_spot(TODDLER_BODY, pp), at_spot(MUM_BODY, mum.p),
-                            at_spot(CART_BODY, mum.p + mum.cart * 46.0f + Vec2{0, 8})};
-    for (const Rect& b : bodies)
-        if (meets(r, b)) return true;
-    return false;
-}
 
 void Game::draw_pa() {
     if (pa.t <= 0.0f) return;

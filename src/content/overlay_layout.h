@@ -1,0 +1,20 @@
+#pragma once
+// Where the round puts its overlays: the PA box, the hint bands and the pops. The round decides
+// the places as it updates and the view draws there, so both read these.
+#include "base/rect.h"
+#include "content/store_layout.h"
+
+// The PA's two places: above the thumb buttons, or just under the goal chips.
+constexpr float PA_LOW_UP = 470.0f, PA_LOW_UP_BIG = 496.0f, PA_H = 74.0f, PA_H_BIG = 100.0f, PA_HIGH_Y = HUD_H + 112.0f;
+// The teaching and warning lines' band, which a raised PA pushes down by its height and a gap;
+// moved low, the band ends this far above the lower PA's place.
+constexpr float HINTS_TOP = HUD_H + 110.0f, HINTS_BOTTOM = HUD_H + 290.0f, HINTS_GAP = 10.0f;
+// The how-to line, this far above the bottom, with its text this far above and below the line;
+// moved up, it takes the high band's first line.
+constexpr float HOW_TO_LINE_UP = 330.0f, HOW_TO_ABOVE = 32.0f, HOW_TO_BELOW = 12.0f, FIRST_HINT_Y = 334.0f;
+// Where the toddler and Mum (her cart with her) are drawn around their feet, with some room.
+constexpr Rect TODDLER_BODY{-40, -98, 80, 118};
+constexpr Rect MUM_BODY{-64, -170, 128, 205}, CART_BODY{-48, -40, 96, 80};
+// Pops in big text, and the outline round a pop's letters.
+constexpr float BIG_POP = 1.25f;
+constexpr float POP_OUTLINE = 9.0f;
