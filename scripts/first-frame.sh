@@ -74,9 +74,11 @@ import json, statistics, sys
 bare = [int(v) for v in sys.argv[1].split()]
 game = [int(v) for v in sys.argv[2].split()]
 b, g = statistics.median(bare), statistics.median(game)
-# The least of each side too: on a shared machine the least is the run that waited least.
+# The median of each pair's ratio follows a shared machine's load as it drifts; the least of each
+# side is the run that waited least.
+pair = statistics.median(x / y for x, y in zip(game, bare))
 print(json.dumps({"event": "first_frame", "pairs": len(bare), "bare_window_first_frame_us": round(b),
-                  "first_frame_us": round(g), "ratio": round(g / b, 3),
+                  "first_frame_us": round(g), "ratio": round(g / b, 3), "pair_ratio": round(pair, 3),
                   "least": {"bare_window_first_frame_us": min(bare), "first_frame_us": min(game),
                             "ratio": round(min(game) / min(bare), 3)}}))
 EOF
