@@ -28,6 +28,7 @@ double us_since_launch() {
 }  // namespace
 
 int main(int, char**) {
+    const double main_us = us_since_launch();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
@@ -57,8 +58,10 @@ int main(int, char**) {
     double first_frame_us = us_since_launch();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    std::printf("{\"event\":\"bare_window\",\"first_frame_us\":%.0f,\"video\":\"%s\",\"renderer\":\"%s\"}\n",
-                first_frame_us, SDL_GetCurrentVideoDriver(), info.name);
+    // launch_us: up to main, as the game's bench line has it up to opening its window.
+    std::printf("{\"event\":\"bare_window\",\"first_frame_us\":%.0f,\"launch_us\":%.0f,\"video\":\"%s\","
+                "\"renderer\":\"%s\"}\n",
+                first_frame_us, main_us, SDL_GetCurrentVideoDriver(), info.name);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

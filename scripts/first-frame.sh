@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game's first frame beside a bare SDL window's, measured side by side: builds the Release game
-# and scripts/bare_window.cpp, then launches the two in turn (N pairs, default 9), each from a fresh
+# and scripts/bare_window.cpp, then launches the two by turns (N pairs, default 9), each from a fresh
 # data directory, and prints every pair and the medians with their ratio. Both count from the same
 # moment, the launcher's clock just before exec (SKRUMBLE_LAUNCH_US), so the loader counts too.
 # With no display, it uses Xvfb when installed, else SDL's offscreen driver; it says which.
@@ -43,9 +43,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-# Prints the bare window's first_frame_us.
+# Prints the bare window's first_frame_us and keeps its line.
 run_bare() {
-  SKRUMBLE_LAUNCH_US="${EPOCHREALTIME/./}" "$bare" | python3 -c 'import json,sys; print(round(json.load(sys.stdin)["first_frame_us"]))'
+  SKRUMBLE_LAUNCH_US="${EPOCHREALTIME/./}" "$bare" >"$work/bare.json"
+  python3 -c 'import json,sys; print(round(json.load(open(sys.argv[1]))["first_frame_us"]))' "$work/bare.json"
 }
 # Prints the game's bench line; the window is closed (SIGTERM, which SDL turns into a quit) once
 # its first frame is long past.
@@ -54,7 +55,7 @@ run_game() {
   mkdir -p "$dir"
   SKRUMBLE_LAUNCH_US="${EPOCHREALTIME/./}" "$game" --bench --data-dir "$dir" >"$dir/out" 2>"$dir/err" &
   local pid=$!
-  sleep 1.5
+  sleep 1
   kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" || { echo "first-frame: the game failed:" >&2; cat "$dir/err" >&2; exit 1; }
   grep '"event":"bench"' "$dir/out"
@@ -63,11 +64,17 @@ run_game() {
 echo "video: $video"
 bares=() games=()
 for i in $(seq "$pairs"); do
-  b="$(run_bare)"
-  line="$(run_game "$i")"
+  # Turn about, so neither program always follows the other.
+  if [ $((i % 2)) -eq 1 ]; then
+    b="$(run_bare)"
+    line="$(run_game "$i")"
+  else
+    line="$(run_game "$i")"
+    b="$(run_bare)"
+  fi
   g="$(echo "$line" | python3 -c 'import json,sys; print(round(json.load(sys.stdin)["first_frame_us"]))')"
   bares+=("$b") games+=("$g")
-  echo "pair $i: bare_window first_frame_us $b, skrumble $line"
+  echo "pair $i: $(cat "$work/bare.json") skrumble $line"
 done
 python3 - "${bares[*]}" "${games[*]}" <<'EOF'
 import json, statistics, sys

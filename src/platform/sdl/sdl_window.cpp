@@ -78,7 +78,9 @@ bool SdlWindow::open(std::string& error) {
         return false;
     }
     SDL_RenderSetLogicalSize(renderer_, CANVAS_W, CANVAS_H);
-    // Something to look at at once: the backdrop, while the game starts up behind it.
+    // Something to look at at once: the backdrop, while the game starts up behind it. A clear, not a
+    // filled view: drawing would wait for the renderer's first shader. The window opens at the view's
+    // shape, so there are no bars to keep black yet.
     SDL_SetRenderDrawColor(renderer_, (backdrop_rgb >> 16) & 0xff, (backdrop_rgb >> 8) & 0xff, backdrop_rgb & 0xff, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
