@@ -41,6 +41,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     video="SDL offscreen driver (no Xvfb installed)"
   fi
 fi
+# The game opens its sound device after the first frame; a dummy one keeps a machine's sound server
+# (or the lack of one) out of the title's figures.
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 # Prints the bare window's first_frame_us and keeps its line.
