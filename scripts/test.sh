@@ -2,13 +2,15 @@
 # Installs what is missing, builds with the address and undefined-behaviour sanitizers and runs every
 # test; builds again with clang, warnings as errors, and checks that seeded stores and rounds come out
 # the same and that replays play back alike across compilers and optimisation; then builds the web
-# version and plays it in headless Chromium against the desktop-built service.
+# version and plays it in headless Chromium against the desktop-built service; then fuzzes, soaks,
+# kills the game and the service, and checks the flashes. Builds take CMAKE_BUILD_PARALLEL_LEVEL jobs
+# when it is set, and CTEST_PARALLEL_LEVEL tests run at once (default 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKRUMBLE_TESTS=ON >/dev/null
 cmake --build build/debug
-ctest --test-dir build/debug --output-on-failure -j2
+ctest --test-dir build/debug --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-2}"
 # Once more in view: a Redis Cluster master killed under eight posting threads, and how long posts got 503.
 build/debug/skrumble_tests --gtest_filter='RedisCluster.AKilledMasterLosesNoAcknowledgedScore' 2>/dev/null |
   grep '^{"event":"failover"'

@@ -6,6 +6,7 @@
 #include "paper.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
+#include "platform/null_canvas.h"
 #include "platform/null_audio.h"
 #include "test_game.h"
 
@@ -60,6 +61,40 @@ TEST(ItemAtlas, ReadyOnlyAfterTwoDrawnFramesAndLaidOutByKind) {
     EXPECT_EQ(gg.atlas_row.at("cereal"), 0);
     EXPECT_EQ(gg.atlas_row.at("soda"), 26);
     EXPECT_EQ(gg.atlas_row.size(), items_table().size());
+}
+
+// Counts the work that can wait for the second frame: painting offscreen and warming glyphs.
+class WaitingWorkCanvas : public NullCanvas {
+public:
+    TextureId render_offscreen(int, int, const std::function<void(Canvas&)>&) override { return ++offscreen; }
+    bool prepare_text(const std::string&, float, float, bool) override {
+        ++prepared;
+        return true;
+    }
+    int offscreen = 0;
+    int prepared = 0;
+};
+
+TEST(ItemAtlas, TheFirstFrameGoesUpWithoutTheAtlasOrTheGlyphWarmUp) {
+    WaitingWorkCanvas cv;
+    HeadlessDevice device;
+    device.display = true;
+    Platform pf;
+    pf.canvas = &cv;
+    pf.device = &device;
+    Game g(pf);
+    g.seeded = true;
+    g.startup();
+    g.frame(1.0f / 60);
+    g.draw();
+    EXPECT_EQ(cv.offscreen, 0);
+    EXPECT_EQ(cv.prepared, 0);
+    EXPECT_EQ(g.atlas_tex, 0);
+    g.frame(1.0f / 60);
+    g.draw();
+    EXPECT_EQ(cv.offscreen, 1);
+    EXPECT_GT(cv.prepared, 0);
+    EXPECT_EQ(g.atlas_tex, 1) << "painted and picked up by the end of the second frame";
 }
 
 TEST(ItemAtlas, NoDisplayNoAtlas) {

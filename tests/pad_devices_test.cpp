@@ -24,6 +24,7 @@ std::vector<InputEvent> pump(SdlPad& pad) {
 TEST(SdlPad, AVirtualControllersButtonsAndStickArriveAsTheGamesEvents) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SdlPad pad;
+    pad.start();
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
@@ -75,6 +76,7 @@ TEST(SdlPad, AVirtualControllersButtonsAndStickArriveAsTheGamesEvents) {
 TEST(SdlPad, AVirtualControllerPlaysARoundThroughTheMenus) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SdlPad sdl;
+    sdl.start();
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();

@@ -11,9 +11,11 @@
 #include "app/game_adapter.h"
 #include "app/game_start.h"
 #include "app/headless_run.h"
+#include "app/launch_clock.h"
 #include "app/options.h"
 #include "app/replay_files.h"
 #include "app/replay_run.h"
+#include "content/palette.h"
 #include "main/game.h"
 #include "platform/curl_net.h"
 #include "platform/toml_config_store.h"
@@ -22,8 +24,13 @@
 
 namespace {
 int run_window(const Options& o) {
-    FirstFrameWatch first(FirstFrameWatch::Clock::now());
+    FirstFrameWatch first;
+    const double entered_us = us_since_launch();
     SdlWindow window;
+    // The title's backdrop, so the window's first frame is already the game's colour.
+    auto channel = [](float v) { return static_cast<unsigned>(v * 255.0f + 0.5f); };
+    window.backdrop_rgb = channel(BG.r) << 16 | channel(BG.g) << 8 | channel(BG.b);
+    window.on_first_present = [&first] { first.shown(); };
     window.date_override = o.date;
     window.data_dir = o.data_dir;
     std::string error;
@@ -34,6 +41,7 @@ int run_window(const Options& o) {
                      error.c_str());
         return 1;
     }
+    const double window_us = us_since_launch() - entered_us;
     CurlNet net;
     window.net = &net;
     Platform pf = window.platform();
@@ -45,9 +53,9 @@ int run_window(const Options& o) {
     GameStart start = start_of(o);
     start.recorder = &recorder;
     start.replays = &replays;
-    double before_startup = first.since_start();
+    double before_startup = us_since_launch();
     start_game(g, start);
-    double startup_us = first.since_start() - before_startup;
+    double startup_us = us_since_launch() - before_startup;
     if (!o.aisle.empty() && !aisle_playable(g, o.aisle)) return 2;
     if (!o.aisle.empty()) g.aisle = o.aisle;
     GameAdapter entry(g);
@@ -57,8 +65,16 @@ int run_window(const Options& o) {
         nlohmann::ordered_json j;
         j["event"] = "bench";
         j["window"] = true;
-        j["startup_us"] = startup_us;
         j["first_frame_us"] = first.first_frame_us();
+        j["title_frame_us"] = first.first_drawn_us();
+        // Where it went: up to the window, opening it (and the sound device), the game's start-up,
+        // then the title's first frame.
+        const FrameTimes& f = first.first_drawn();
+        j["launch_us"] = entered_us;
+        j["window_us"] = window_us;
+        j["startup_us"] = startup_us;
+        j["title_update_draw_us"] = f.update_us + f.draw_us;
+        j["title_raster_us"] = f.raster_us;
         std::cout << j.dump() << std::endl;
     }
     return 0;

@@ -1,23 +1,28 @@
 #pragma once
-#include <chrono>
-
+#include "app/launch_clock.h"
 #include "platform/frame_loop.h"
 
-// Times a window's start-up: from a moment the caller picks (before the window opens) to the
-// end of the first drawn frame, and the game's own start-up within it.
+// Times a window's start-up from launch: to its first frame on the screen (the backdrop, shown
+// before the game starts up) and to the game's first drawn frame, with that frame's own costs.
 class FirstFrameWatch final : public FrameObserver {
 public:
-    using Clock = std::chrono::steady_clock;
-    explicit FirstFrameWatch(Clock::time_point start) : start_(start) {}
-    bool after_frame(const FrameTimes&) override {
-        if (first_frame_us_ < 0.0) first_frame_us_ = since_start();
+    void shown() {
+        if (shown_us_ < 0.0) shown_us_ = us_since_launch();
+    }
+    bool after_frame(const FrameTimes& f) override {
+        if (drawn_us_ < 0.0) {
+            drawn_us_ = us_since_launch();
+            drawn_ = f;
+        }
         return true;
     }
-    double since_start() const { return std::chrono::duration<double, std::micro>(Clock::now() - start_).count(); }
-    // Negative until a frame has been drawn.
-    double first_frame_us() const { return first_frame_us_; }
+    // Negative until it has happened.
+    double first_frame_us() const { return shown_us_; }
+    double first_drawn_us() const { return drawn_us_; }
+    const FrameTimes& first_drawn() const { return drawn_; }
 
 private:
-    Clock::time_point start_;
-    double first_frame_us_ = -1.0;
+    double shown_us_ = -1.0;
+    double drawn_us_ = -1.0;
+    FrameTimes drawn_;
 };

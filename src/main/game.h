@@ -86,9 +86,11 @@ public:
     std::map<std::string, int> atlas_row;
     int atlas_wait = -1;
     int atlas_pending = 0;  // painted, not yet picked up
+    // Drawn frames so far: the first one shows without the work that can wait.
+    int frames_drawn = 0;
 
     void build_atlas();
-    // End of a draw pass: paints the requested atlas, then hands it over a frame later.
+    // End of a draw pass: paints the requested atlas at the second, then hands it over.
     void atlas_frame_done();
 
     // =====================================================================

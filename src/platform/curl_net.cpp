@@ -1,9 +1,69 @@
 #include "platform/curl_net.h"
 
+// Calls go through the pointers below, not curl's checking macros.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <vector>
+
+namespace {
+// libcurl and the thirty libraries it brings are opened when the first client is made, not by the
+// loader before main: the window's first frame does not wait for them.
+struct Curl {
+    CURLcode (*global_init)(long);
+    CURLM* (*multi_init)();
+    CURLMcode (*multi_cleanup)(CURLM*);
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_perform)(CURLM*, int*);
+    CURLMsg* (*multi_info_read)(CURLM*, int*);
+    CURLMcode (*multi_poll)(CURLM*, curl_waitfd[], unsigned, int, int*);
+    CURL* (*easy_init)();
+    void (*easy_cleanup)(CURL*);
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    const char* (*easy_strerror)(CURLcode);
+    curl_slist* (*slist_append)(curl_slist*, const char*);
+    void (*slist_free_all)(curl_slist*);
+};
+
+template <class F>
+bool bind(void* lib, const char* name, F& f) {
+    f = reinterpret_cast<F>(dlsym(lib, name));
+    return f != nullptr;
+}
+
+// Null when libcurl cannot be opened; the client then refuses every request.
+const Curl* curl() {
+    static const Curl* loaded = [] () -> const Curl* {
+        static Curl c;
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            std::fprintf(stderr, "skrumble: no network (%s)\n", dlerror());
+            return nullptr;
+        }
+        bool ok = bind(lib, "curl_global_init", c.global_init) && bind(lib, "curl_multi_init", c.multi_init) &&
+                  bind(lib, "curl_multi_cleanup", c.multi_cleanup) &&
+                  bind(lib, "curl_multi_add_handle", c.multi_add_handle) &&
+                  bind(lib, "curl_multi_remove_handle", c.multi_remove_handle) &&
+                  bind(lib, "curl_multi_perform", c.multi_perform) &&
+                  bind(lib, "curl_multi_info_read", c.multi_info_read) && bind(lib, "curl_multi_poll", c.multi_poll) &&
+                  bind(lib, "curl_easy_init", c.easy_init) && bind(lib, "curl_easy_cleanup", c.easy_cleanup) &&
+                  bind(lib, "curl_easy_setopt", c.easy_setopt) && bind(lib, "curl_easy_getinfo", c.easy_getinfo) &&
+                  bind(lib, "curl_easy_strerror", c.easy_strerror) && bind(lib, "curl_slist_append", c.slist_append) &&
+                  bind(lib, "curl_slist_free_all", c.slist_free_all);
+        if (!ok) {
+            std::fprintf(stderr, "skrumble: no network (libcurl lacks a function the game needs)\n");
+            return nullptr;
+        }
+        c.global_init(CURL_GLOBAL_DEFAULT);
+        return &c;
+    }();
+    return loaded;
+}
+}  // namespace
 
 struct CurlNet::Transfer {
     Done done;
@@ -15,8 +75,8 @@ struct CurlNet::Transfer {
     // Refused before it went out: answered at the next pump, never inside request().
     bool refused = false;
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        if (easy) curl()->easy_cleanup(easy);
+        if (headers) curl()->slist_free_all(headers);
     }
 };
 
@@ -34,19 +94,18 @@ size_t collect(char* data, size_t size, size_t n, void* user) {
 }  // namespace
 
 CurlNet::CurlNet() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+    if (const Curl* c = curl()) multi_ = c->multi_init();
 }
 
 CurlNet::~CurlNet() {
     while (!open_.empty()) cancel(open_.begin()->first);
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) curl()->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void CurlNet::cancel(int id) {
     auto it = open_.find(id);
     if (it == open_.end()) return;
-    if (it->second->easy) curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
+    if (it->second->easy) curl()->multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
     open_.erase(it);
 }
 
@@ -57,7 +116,7 @@ int CurlNet::request(const std::string& method, const std::string& url, const st
     t->done = std::move(done);
     Transfer& c = *t;
     open_[id] = std::move(t);
-    if (!net_url_allowed(url) || !multi_ || !(c.easy = curl_easy_init())) {
+    if (!net_url_allowed(url) || !multi_ || !(c.easy = curl()->easy_init())) {
         // Without the query: it may carry the player's id.
         std::fprintf(stderr, "skrumble: refusing a request to %s\n", url.substr(0, url.find('?')).c_str());
         c.refused = true;
@@ -65,51 +124,52 @@ int CurlNet::request(const std::string& method, const std::string& url, const st
     }
     c.body = body;
     CURL* e = c.easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_ms));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_REPLY));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &c);
-    curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method == "GET" || method == "POST" ? nullptr : method.c_str());
+    const auto setopt = curl()->easy_setopt;
+    setopt(e, CURLOPT_URL, url.c_str());
+    setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    setopt(e, CURLOPT_NOSIGNAL, 1L);
+    setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_ms));
+    setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_REPLY));
+    setopt(e, CURLOPT_WRITEFUNCTION, collect);
+    setopt(e, CURLOPT_WRITEDATA, &c);
+    setopt(e, CURLOPT_CUSTOMREQUEST, method == "GET" || method == "POST" ? nullptr : method.c_str());
     // libcurl sends a request again when a kept-alive connection dies before the reply; a post or a
     // deletion must go out once, so those take a connection of their own that nothing reuses.
     if (method != "GET") {
-        curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
-        curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+        setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+        setopt(e, CURLOPT_FORBID_REUSE, 1L);
     }
     if (method == "POST" || !c.body.empty()) {
-        c.headers = curl_slist_append(nullptr, "Content-Type: application/json");
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, c.headers);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, c.body.c_str());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(c.body.size()));
+        c.headers = curl()->slist_append(nullptr, "Content-Type: application/json");
+        setopt(e, CURLOPT_HTTPHEADER, c.headers);
+        setopt(e, CURLOPT_POSTFIELDS, c.body.c_str());
+        setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(c.body.size()));
     }
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
+    curl()->multi_add_handle(static_cast<CURLM*>(multi_), e);
     return id;
 }
 
 void CurlNet::pump() {
     CURLM* m = static_cast<CURLM*>(multi_);
     int running = 0;
-    if (m) curl_multi_perform(m, &running);
+    if (m) curl()->multi_perform(m, &running);
     std::vector<std::pair<int, HttpReply>> ready;
     int left = 0;
-    while (CURLMsg* msg = m ? curl_multi_info_read(m, &left) : nullptr) {
+    while (CURLMsg* msg = m ? curl()->multi_info_read(m, &left) : nullptr) {
         if (msg->msg != CURLMSG_DONE) continue;
         for (auto& [id, t] : open_) {
             if (t->easy != msg->easy_handle) continue;
             HttpReply r;
             if (msg->data.result == CURLE_OK && !t->too_big) {
                 long status = 0;
-                curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+                curl()->easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
                 r.status = static_cast<int>(status);
                 r.body = std::move(t->reply);
             } else {
-                r.error = t->too_big ? "reply too large" : curl_easy_strerror(msg->data.result);
+                r.error = t->too_big ? "reply too large" : curl()->easy_strerror(msg->data.result);
             }
             ready.emplace_back(id, std::move(r));
         }
@@ -128,5 +188,5 @@ void CurlNet::pump() {
 
 void CurlNet::wait(int ms) {
     int fds = 0;
-    if (multi_) curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, ms, &fds);
+    if (multi_) curl()->multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, ms, &fds);
 }

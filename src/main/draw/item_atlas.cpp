@@ -1,5 +1,5 @@
-// The item atlas: requested at start-up (shell/atlas_request.cpp), painted by the first drawn frame,
-// in use from the third.
+// The item atlas: requested at start-up (shell/atlas_request.cpp), painted at the end of the second
+// drawn frame and in use from the third; the first frame goes to the screen without waiting for it.
 #include <string>
 
 #include "atlas/atlas_cells.h"
@@ -10,7 +10,7 @@
 
 void Game::atlas_frame_done() {
     if (atlas_wait <= 0 || !pf.canvas) return;
-    if (atlas_wait == 2) {
+    if (atlas_wait == 1) {
         AtlasPainter painter;
         for (const ItemDef& d : items_table()) painter.kinds.push_back(d.kind);
         painter.cell = ATLAS_CELL;

@@ -49,8 +49,10 @@ void Game::draw() {
         draw_controls_screen();
     }
     draw_focus();
-    // Between rounds the frames have time to spare for the glyphs the next round will want.
-    if (screen != "play") prepare_round_text();
+    // Between rounds the frames have time to spare for the glyphs the next round will want; the
+    // first frame goes to the screen as soon as it can.
+    if (screen != "play" && frames_drawn > 0) prepare_round_text();
     atlas_frame_done();
+    ++frames_drawn;
     if (!calm_on) crude::boil_ahead();
 }

@@ -22,7 +22,9 @@ std::optional<PadButton> button_of(Uint8 b) {
 }
 }  // namespace
 
-SdlPad::SdlPad() { started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
+void SdlPad::start() {
+    if (!started_) started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
 
 SdlPad::~SdlPad() {
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);

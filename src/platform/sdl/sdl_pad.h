@@ -13,8 +13,11 @@ struct _SDL_GameController;
 // stands in for a phone's vibration.
 class SdlPad {
 public:
-    SdlPad();
+    SdlPad() = default;
     ~SdlPad();
+    // Starts the game controller subsystem, after the first frame is up since it takes a while;
+    // pads already plugged in then arrive as added.
+    void start();
     SdlPad(const SdlPad&) = delete;
     SdlPad& operator=(const SdlPad&) = delete;
 

@@ -78,6 +78,13 @@ bool SdlWindow::open(std::string& error) {
         return false;
     }
     SDL_RenderSetLogicalSize(renderer_, CANVAS_W, CANVAS_H);
+    // Something to look at at once: the backdrop, while the game starts up behind it. A clear, not a
+    // filled view: drawing would wait for the renderer's first shader. The window opens at the view's
+    // shape, so there are no bars to keep black yet.
+    SDL_SetRenderDrawColor(renderer_, (backdrop_rgb >> 16) & 0xff, (backdrop_rgb >> 8) & 0xff, backdrop_rgb & 0xff, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+    if (on_first_present) on_first_present();
     device_ = std::make_unique<SdlDevice>(window_);
     device_->date_override = date_override;
     pad_ = std::make_unique<SdlPad>();
@@ -155,6 +162,11 @@ void SdlWindow::begin_draw() {
 void SdlWindow::end_draw() {
     canvas_->end_frame();
     SDL_RenderPresent(renderer_);
+    // Gamepads can wait until the first frame is on the screen.
+    if (!pads_started_) {
+        pads_started_ = true;
+        pad_->start();
+    }
 }
 
 void SdlWindow::fit_view(GameEntry& game) {

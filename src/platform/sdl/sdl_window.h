@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,11 @@ public:
     void end_draw() override;
     bool quitting() const override;
 
+    // The colour of the frame shown as soon as the window opens, before the game starts up
+    // (0xRRGGBB), and what to call once it is on the screen.
+    unsigned backdrop_rgb = 0x000000;
+    std::function<void()> on_first_present;
+
     std::string date_override;
     // Where save.cfg lives; empty for the per-user data directory.
     std::string data_dir;
@@ -63,4 +69,5 @@ private:
     std::unique_ptr<ConfigStore> config_;
     unsigned long long last_count_ = 0;
     double carry_s_ = 0.0;
+    bool pads_started_ = false;
 };
