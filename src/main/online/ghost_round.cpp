@@ -12,8 +12,6 @@
 using nlohmann::json;
 
 namespace {
-constexpr const char* GAME_ID = "aisle-zindle-skrumble";
-
 // Runs fn with the ghost's boil counter in place of the game's, so neither wobbles the other.
 template <class Fn>
 void with_ghost_boil(Game& g, Fn fn) {
