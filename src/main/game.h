@@ -470,7 +470,7 @@ public:
     void check_section_clear(int sec, Vec2 at, Vec2 face);
     void drop_prize(Vec2 p);
     void grant_power(const std::string& id);
-    // Queues a domino topple of a section 0.45 s from now.
+    // Queues a domino topple of a section DOMINO_DELAY from now.
     void topple_later(int sec);
     void offer_boosts();
     void pick_boost(const std::string& id);
@@ -535,8 +535,6 @@ public:
     Config save_record() const;
     void load_game();
     // The keys of the settings that let everyone play, in their own section of the save.
-    void save_access(Config& c) const;
-    void load_access(const Config& c);
     void save_controls(Config& c) const;
     void load_controls(const Config& c);
     void reset_progress();
@@ -555,7 +553,7 @@ public:
     std::string daily_twist(const std::string& date) const;
 
     // =====================================================================
-    // Settings
+    // Settings: each has one row in main/progress/settings_table.cpp; these start values are the defaults
     // =====================================================================
     bool cb_on = false;
     bool calm_on = false;
@@ -566,7 +564,7 @@ public:
     bool haptics_on = true;
     bool online_on = false;
     bool lefty = false;
-    // Off unless the device has no sound to play; its own save keys live in access_save.cpp.
+    // Off unless the device has no sound to play.
     bool captions_on = false;
 
     // Whether the setting behind a settings row id is on.
