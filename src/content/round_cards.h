@@ -9,12 +9,3 @@ inline constexpr std::string_view TUT_PRACTICE = "(practice look - she can't bus
 
 // Tips for the intro card, taken in turn as the player progresses.
 extern const std::array<std::string_view, 7> TIPS;
-
-// A row of the settings screen.
-struct SettingRow {
-    std::string_view id;
-    std::string_view label;
-    std::string_view desc;
-};
-
-extern const std::array<SettingRow, 9> SETTING_ROWS;
