@@ -17,6 +17,7 @@
 #include "base/rng.h"
 #include "base/vec2.h"
 #include "content/aisles.h"
+#include "content/bust_lines.h"
 #include "content/controls.h"
 #include "content/powers.h"
 #include "main/progress/mode_records.h"
@@ -348,6 +349,10 @@ public:
     int strikes = 0;
     float timeout_t = 0.0f;
     bool noodle_used = false;
+    // What the count that busted the toddler caught; whether a tattle last raised her suspicion.
+    BustReason bust_reason = BustReason::None;
+    bool alarm_by_tattle = false;
+    BustReason caught_for() const;
     std::vector<std::string> chat_arc;
     int chat_i = 0;
     std::vector<std::string> mum_ups;
@@ -566,6 +571,11 @@ public:
     bool lefty = false;
     // Off unless the device has no sound to play.
     bool captions_on = false;
+    bool assist_on = false;
+    // Assist as the round plays it: set aside in a fair round, like the perks.
+    bool assist_in_play() const;
+    // Busted rounds in a row this session, party rounds aside; the results suggest Assist after a few.
+    int busts_in_row = 0;
 
     // Whether the setting behind a settings row id is on.
     bool setting_on(const std::string& id) const;

@@ -9,12 +9,14 @@
 #include "platform/audio.h"
 #include "platform/config.h"
 
-const std::array<SettingDef, 10> SETTINGS = {{
+const std::array<SettingDef, 11> SETTINGS = {{
     {"cb", "Colour-blind cones", "Mum's cone goes blue with white stripes instead of red.", "settings", "colourblind", 4,
      &Game::cb_on},
     {"calm", "Reduced motion", "No shake, wobble, zooms, slow-mo or line boil.", "settings", "calm", 5, &Game::calm_on},
     {"thumb", "One-thumb mode", "Just run alongside a shelf to topple it. No pushing in.", "settings", "one_thumb", 6,
      &Game::thumb_on},
+    {"assist", "Assist", "Mum warns longer and shows her look sooner. Chewing gets marked.", ACCESS_SECTION,
+     "assist", 1, &Game::assist_on},
     {"bigtext", "Large text", "Bigger speech bubbles, pop-ups and PA.", "settings", "big_text", 7, &Game::big_text},
     {"shake", "Screen shake", "The world wobbles when things fall over.", "settings", "shake", 3, &Game::shake_on},
     {"sound", "Sound", "Every grocery has its own noise.", "settings", "sound", 1, &Game::sound_on,

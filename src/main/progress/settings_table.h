@@ -21,7 +21,7 @@ struct SettingDef {
 };
 
 // In settings screen order, the rows without a label last.
-extern const std::array<SettingDef, 10> SETTINGS;
+extern const std::array<SettingDef, 11> SETTINGS;
 
 // The row with that button id, or nullptr.
 const SettingDef* setting_def(std::string_view id);

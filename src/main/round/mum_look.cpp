@@ -54,6 +54,7 @@ void Game::watch(Mum& m, float dt) {
                 mum_counts(m, pp);
             } else {
                 ++strikes;
+                bust_reason = caught_for();
                 end_round("busted");
             }
         }
@@ -102,6 +103,15 @@ float Game::mum_range() const {
 }
 
 float Game::mum_half() const { return MUM_HALF + 0.25f * suspicion / 100.0f; }
+
+BustReason Game::caught_for() const {
+    if (chew_t > 0.0f) return BustReason::Chewed;
+    if (pushing) return BustReason::Pushed;
+    if (brown_hold >= 0.0f) return BustReason::Clenched;
+    if (!innocent()) return BustReason::Moved;
+    // Standing still and caught all the same: she was hunting, sent by whoever last raised the alarm.
+    return alarm_by_tattle ? BustReason::Tattle : BustReason::Noise;
+}
 
 bool Game::innocent() const {
     if (chew_t > 0.0f || brown_hold >= 0.0f || pushing) return false;

@@ -21,7 +21,8 @@ void Game::draw_settings() {
     wobbly_word("SETTINGS", (vw - cv.measure("SETTINGS", tsize)) * 0.5f, 120, tsize, YELLOW, 6);
 
     const float rows = static_cast<float>(settings_screen_rows());
-    const float row_h = std::clamp((vh - 400) / rows, 96.0f, 130.0f);
+    // Short rows when they must be, so BACK stays on a phone's screen.
+    const float row_h = std::clamp((vh - 400) / rows, 86.0f, 130.0f);
     float y = 160;
     for (const SettingDef& row : SETTINGS) {
         if (row.label.empty()) continue;
