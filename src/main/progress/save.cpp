@@ -99,6 +99,18 @@ void adopt_renamed_sections(Config& c) {
                 host = own;
                 ++candidates;
             }
+            // A dot damaged into a header nests the section's keys one table down in a stranger.
+            if (own) continue;
+            for (const auto& entry : sec) {
+                if (entry.second.kind != ConfigValue::Kind::Table) continue;
+                bool nested = false;
+                for (const auto& inner : entry.second.table) nested = nested || owns(&want, inner.first);
+                if (nested) {
+                    found = &entry.second.table;
+                    host = nullptr;
+                    ++candidates;
+                }
+            }
         }
         if (candidates != 1) continue;
         const Config::Section copy = *found;
