@@ -6,6 +6,7 @@
 #include "content/assist_rules.h"
 #include "content/bust_lines.h"
 #include "mum_scene.h"
+#include "recording_canvas.h"
 #include "replay/replay_codec.h"
 #include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
@@ -118,6 +119,8 @@ TEST(Assist, TheBustedResultsSayWhatGaveTheToddlerAway) {
 TEST(Assist, OfferedAfterThreeBustsInARowUntilItIsOn) {
     TestRig rig;
     Game& g = rig.g();
+    RecordingCanvas cv;
+    g.pf.canvas = &cv;
     auto round = [&](const char* outcome) {
         g.rounds_played = std::max(g.rounds_played, 5);
         g.start_round();
@@ -132,7 +135,10 @@ TEST(Assist, OfferedAfterThreeBustsInARowUntilItIsOn) {
     EXPECT_FALSE(round("busted"));
     EXPECT_FALSE(round("busted"));
     EXPECT_TRUE(round("busted"));
+    cv.clear();
     g.draw();
+    ASSERT_EQ(g.screen, "results");
+    EXPECT_NE(cv.find(std::string(ASSIST_OFFER)), nullptr);
     EXPECT_TRUE(round("busted")) << "and goes on offering while the busts go on";
     g.assist_on = true;
     EXPECT_FALSE(round("busted")) << "no need once it is on";
@@ -189,4 +195,49 @@ TEST(Assist, ARecordedRoundWithAssistReplaysTheSame) {
     ReplayPlayer q(plain);
     q.run();
     EXPECT_NE(q.game().rng.state(), g.rng.state()) << "Assist changes the round, so the start must hold it";
+}
+
+namespace {
+// What a play frame draws with Assist on, in a free round or a daily.
+struct AssistView {
+    TestRig rig;
+    RecordingCanvas cv;
+    Game& g;
+    explicit AssistView(bool daily) : g(rig.quiet_round()) {
+        g.pf.canvas = &cv;
+        g.assist_on = true;
+        g.daily = daily;
+    }
+    void draw() {
+        cv.clear();
+        g.draw();
+    }
+    // Whether Mum's cone is drawn in the look's red rather than the warning's amber.
+    bool look_cone() const {
+        for (const RecordingCanvas::Poly& p : cv.polys)
+            if (p.col.r > 0.99f && p.col.g < 0.3f && p.col.a > 0.3f && p.col.a < 0.34f) return true;
+        return false;
+    }
+};
+}  // namespace
+
+TEST(Assist, MarksChewingAndShowsTheLooksConeJustBeforeSheLooks) {
+    for (bool daily : {false, true}) {
+        SCOPED_TRACE(daily ? "daily" : "free");
+        AssistView v(daily);
+        v.g.chew_t = 1.0f;
+        v.draw();
+        EXPECT_EQ(v.cv.find(std::string(ASSIST_CHEWING)) != nullptr, !daily);
+        v.g.chew_t = 0.0f;
+        v.draw();
+        EXPECT_EQ(v.cv.find(std::string(ASSIST_CHEWING)), nullptr);
+
+        v.g.mum.state = "warn";
+        v.g.mum.timer = ASSIST_CONE_LEAD + 0.2f;
+        v.draw();
+        EXPECT_FALSE(v.look_cone()) << "still the warning's amber";
+        v.g.mum.timer = ASSIST_CONE_LEAD * 0.5f;
+        v.draw();
+        EXPECT_EQ(v.look_cone(), !daily);
+    }
 }
