@@ -129,7 +129,9 @@ TEST(SettingsTable, EveryRowTogglesSavesAndLoadsBack) {
         // The other settings kept their start values.
         TestRig fresh(1);
         for (const SettingDef& other : SETTINGS)
-            if (&other != &s) EXPECT_EQ(again.g().*(other.field), fresh.g().*(other.field)) << other.id;
+            if (&other != &s) {
+                EXPECT_EQ(again.g().*(other.field), fresh.g().*(other.field)) << other.id;
+            }
     }
 }
 
