@@ -157,6 +157,7 @@ TEST(NumberTexts, TextsAreMadeFromTheNumbersTheRulesUse) {
         {boost_row("keeper").desc, "Your combo lasts 50% longer."},
         {boost_row("angel").desc, "Deniable! pays double."},
         {boost_row("tornado").desc, "Run for 2 seconds straight and you spin."},
+        {boost_row("lava").desc, "Splats trip three people, not two."},
         {shop_item("sticky").desc, "Snacks come to you. Chewing takes twice as long."},
     };
     for (const Case& c : cases) EXPECT_EQ(c.made, c.reads);
@@ -165,5 +166,6 @@ TEST(NumberTexts, TextsAreMadeFromTheNumbersTheRulesUse) {
     EXPECT_EQ(fill_number("takes {twice} as long", 3.0f), "takes three times as long");
     EXPECT_EQ(fill_number("pays {double}", 3.0f), "pays triple");
     EXPECT_EQ(fill_number("{n} s", 4.0f), "4 s");
+    EXPECT_EQ(fill_number("{word} people", 4.0f), "four people");
     EXPECT_EQ(fill_number("no slot {", 1.0f), "no slot {");
 }

@@ -21,10 +21,17 @@ std::string multiple_word(int n) {
     }
 }
 
+std::string number_word(int n) {
+    static const char* const WORDS[] = {"zero", "one", "two", "three", "four", "five",
+                                        "six",  "seven", "eight", "nine", "ten"};
+    return n >= 0 && n <= 10 ? WORDS[n] : std::to_string(n);
+}
+
 std::string slot_text(std::string_view slot, float value) {
     const int whole = static_cast<int>(std::lround(value));
     if (slot == "pct") return std::to_string(std::lround(std::fabs(value - 1.0f) * 100.0f));
     if (slot == "n") return std::to_string(whole);
+    if (slot == "word") return number_word(whole);
     if (slot == "twice") return times_word(whole);
     if (slot == "double") return multiple_word(whole);
     return "{" + std::string(slot) + "}";

@@ -8,6 +8,8 @@ namespace {
 const std::string BUTTER_TEXT = fill_number("Shelves topple {pct}% faster.", BUTTER_CHARGE);
 const std::string KEEPER_TEXT = fill_number("Your combo lasts {pct}% longer.", KEEPER_WINDOW);
 const std::string ANGEL_TEXT = fill_number("Deniable! pays {double}.", ANGEL_PAY);
+const std::string LAVA_TEXT = fill_number("Splats trip {word} people, ", LAVA_TRIPS) +
+                               fill_number("not {word}.", SPLAT_TRIPS);
 const std::string TORNADO_TEXT = fill_number("Run for {n} seconds straight and you spin.", SPIN_RUN);
 }  // namespace
 
@@ -26,7 +28,7 @@ const std::array<BoostDef, 8> BOOSTS = {{
     {"domino", "Domino Theory", "A toppled section shoves the next one over."},
     {"keeper", "Combo Keeper", KEEPER_TEXT},
     {"angel", "Angel Face", ANGEL_TEXT},
-    {"lava", "The Floor Is Lava-ish", "Splats trip three people, not two."},
+    {"lava", "The Floor Is Lava-ish", LAVA_TEXT},
     {"tornado", "Tiny Tornado", TORNADO_TEXT},
     {"lucky", "Lucky Dip", "Prizes drop more often. Gary is more careless."},
 }};
