@@ -539,7 +539,6 @@ public:
     // Everything save_game writes, as the file's sections.
     Config save_record() const;
     void load_game();
-    // The keys of the settings that let everyone play, in their own section of the save.
     void save_controls(Config& c) const;
     void load_controls(const Config& c);
     void reset_progress();

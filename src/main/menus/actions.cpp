@@ -8,7 +8,6 @@
 #include "content/pa_lines.h"
 #include "main/game.h"
 #include "main/progress/settings_table.h"
-#include "platform/audio.h"
 #include "platform/device.h"
 
 namespace {
