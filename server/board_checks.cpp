@@ -5,7 +5,8 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
-const char* const BOARD_GAME = "aisle-zindle-skrumble";
+#include "base/board_ids.h"
+#include "base/calendar.h"
 
 namespace {
 
@@ -26,13 +27,10 @@ bool small_number(std::string_view s, int lo, int hi) {
 
 }  // namespace
 
-std::string check_game(std::string_view game) { return game == BOARD_GAME ? "" : "unknown game"; }
+std::string check_game(std::string_view game) { return game == GAME_ID ? "" : "unknown game"; }
 
 std::string check_player(std::string_view player) {
-    if (player.size() != 16) return "player must be 16 lower-case hex digits";
-    for (char c : player)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return "player must be 16 lower-case hex digits";
-    return "";
+    return is_player_id(player) ? "" : "player must be 16 lower-case hex digits";
 }
 
 std::string check_name_code(std::string_view code) {
@@ -66,14 +64,13 @@ std::string check_board(std::string_view board, long long today, bool for_post) 
     const char* bad = "board must be daily:YYYY-MM-DD with a real date";
     if (board.size() != 16 || board.substr(0, 6) != "daily:") return bad;
     std::string_view d = board.substr(6);
-    if (d[4] != '-' || d[7] != '-' || !digits(d.substr(0, 4)) || !digits(d.substr(5, 2)) || !digits(d.substr(8, 2)))
-        return bad;
+    // The same check the game makes before it sends a date.
+    if (!is_calendar_date(d)) return bad;
     using namespace std::chrono;
     int y = std::stoi(std::string(d.substr(0, 4)));
     unsigned m = static_cast<unsigned>(std::stoi(std::string(d.substr(5, 2))));
     unsigned dd = static_cast<unsigned>(std::stoi(std::string(d.substr(8, 2))));
     year_month_day ymd{year(y), month(m), day(dd)};
-    if (!ymd.ok()) return bad;
     long long n = sys_days(ymd).time_since_epoch().count();
     if (n > today + 1) return "that day has not started anywhere yet";
     if (for_post && n < today - 2) return "that day's board is closed";

@@ -6,7 +6,6 @@
 // Checks on what clients send. Each returns "" when the value is fine, else the
 // reason, which goes back to the client as the error.
 
-extern const char* const BOARD_GAME;      // the one game this service keeps boards for
 constexpr long long SCORE_CAP = 10000000;  // no honest round comes near it
 
 std::string check_game(std::string_view game);

@@ -156,8 +156,8 @@ TEST(SettingsScreen, RowsToggleSaveAndResetTakesTwoTaps) {
         g.stickers = 400;
         g.activate("settings");
         s.draw();
-        EXPECT_EQ(s.button_ids(), (std::vector<std::string>{"cb", "calm", "thumb", "bigtext", "shake", "sound", "captions",
-                                                            "buzz", "online", "reset", "back"}));
+        EXPECT_EQ(s.button_ids(), (std::vector<std::string>{"cb", "calm", "thumb", "assist", "bigtext", "shake", "sound",
+                                                            "captions", "buzz", "online", "reset", "back"}));
         EXPECT_TRUE(s.cv.shows("Aisle Zindle Skrumble v" + s.rig.device.version()));
         s.tap("calm");
         s.tap("shake");

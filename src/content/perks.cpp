@@ -1,8 +1,16 @@
 #include "content/perks.h"
 
+#include <string>
+
+#include "content/number_text.h"
+
+namespace {
+const std::string STICKY_TEXT = fill_number("Snacks come to you. Chewing takes {twice} as long.", STICKY_CHEW);
+}  // namespace
+
 const std::array<ShopItem, 4> PERKS = {{
     {"lungs", "Lungs of Steel", "Huge scream. Longer cooldown.", 2500},
-    {"sticky", "Sticky Fingers", "Snacks come to you. Chewing takes twice as long.", 4500},
+    {"sticky", "Sticky Fingers", STICKY_TEXT, 4500},
     {"fibre", "Fibre Diet", "Bigger Code Brown. You gag on it too.", 7000},
     {"noodle", "Floppy Noodle", "Wriggle out of one bust. Toppling takes longer.", 10000},
 }};

@@ -4,6 +4,14 @@
 
 #include "content/outfits.h"
 
+// What the perks change; their texts in PERKS say it in words, made from these where they say a number.
+inline constexpr float LUNGS_REACH = 1.4f;     // Lungs of Steel: the scream's reach
+inline constexpr float LUNGS_COOLDOWN = 1.6f;  // and its cooldown
+inline constexpr float STICKY_CHEW = 2.0f;     // Sticky Fingers: how long a snack is chewed
+inline constexpr float FIBRE_CLOUD = 1.35f;    // Fibre Diet: the Code Brown's cloud
+inline constexpr float FIBRE_GAG = 2.2f;       // and how long the toddler gags on it, in seconds
+inline constexpr float NOODLE_CHARGE = 1.3f;   // Floppy Noodle: a topple's charge time
+
 // Sidegrades: each changes the round's rules with an upside and a downside. In shop order.
 extern const std::array<ShopItem, 4> PERKS;
 

@@ -1,5 +1,18 @@
 #include "content/powers.h"
 
+#include <string>
+
+#include "content/number_text.h"
+
+namespace {
+const std::string BUTTER_TEXT = fill_number("Shelves topple {pct}% faster.", BUTTER_CHARGE);
+const std::string KEEPER_TEXT = fill_number("Your combo lasts {pct}% longer.", KEEPER_WINDOW);
+const std::string ANGEL_TEXT = fill_number("Deniable! pays {double}.", ANGEL_PAY);
+const std::string LAVA_TEXT = fill_number("Splats trip {word} people, ", LAVA_TRIPS) +
+                               fill_number("not {word}.", SPLAT_TRIPS);
+const std::string TORNADO_TEXT = fill_number("Run for {n} seconds straight and you spin.", SPIN_RUN);
+}  // namespace
+
 const std::array<PowerDef, 6> POWERS = {{
     {"zoomies", "ZOOMIES!", "Too fast to be stopped. Or seen clearly.", 8.0f, hex(0xffd23f)},
     {"wrecking", "WRECKING BALL", "Shelves fall over when you touch them.", 8.0f, hex(0xff8c1a)},
@@ -10,13 +23,13 @@ const std::array<PowerDef, 6> POWERS = {{
 }};
 
 const std::array<BoostDef, 8> BOOSTS = {{
-    {"butter", "Butterfingers", "Shelves topple 30% faster."},
+    {"butter", "Butterfingers", BUTTER_TEXT},
     {"banana", "Banana Republic", "Every snack you eat leaves a peel."},
     {"domino", "Domino Theory", "A toppled section shoves the next one over."},
-    {"keeper", "Combo Keeper", "Your combo lasts 50% longer."},
-    {"angel", "Angel Face", "Deniable! pays double."},
-    {"lava", "The Floor Is Lava-ish", "Splats trip three people, not two."},
-    {"tornado", "Tiny Tornado", "Run for 2 seconds straight and you spin."},
+    {"keeper", "Combo Keeper", KEEPER_TEXT},
+    {"angel", "Angel Face", ANGEL_TEXT},
+    {"lava", "The Floor Is Lava-ish", LAVA_TEXT},
+    {"tornado", "Tiny Tornado", TORNADO_TEXT},
     {"lucky", "Lucky Dip", "Prizes drop more often. Gary is more careless."},
 }};
 

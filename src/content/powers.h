@@ -28,6 +28,13 @@ struct SynergyDef {
     std::string_view line;
 };
 
+// What the boosts change; their texts in BOOSTS are made from these.
+inline constexpr float BUTTER_CHARGE = 0.7f;  // Butterfingers: a topple's charge time
+inline constexpr float KEEPER_WINDOW = 1.5f;  // Combo Keeper: how long the combo lasts
+inline constexpr float ANGEL_PAY = 2.0f;      // Angel Face: what a Deniable! pays
+inline constexpr int SPLAT_TRIPS = 2;         // people a splat trips before it is used up
+inline constexpr int LAVA_TRIPS = 3;          // The Floor Is Lava-ish: the same with the boost
+
 extern const std::array<PowerDef, 6> POWERS;
 extern const std::array<BoostDef, 8> BOOSTS;
 // The offer's subtitle, chosen by the combo modulo 4.

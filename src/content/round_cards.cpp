@@ -11,14 +11,3 @@ const std::array<HandsLine, 7> TIPS = {{
     {"Snacks off the floor count. The five-second rule is for grown-ups."},
 }};
 
-const std::array<SettingRow, 9> SETTING_ROWS = {{
-    {"cb", "Colour-blind cones", "Mum's cone goes blue with white stripes instead of red."},
-    {"calm", "Reduced motion", "No shake, wobble, zooms, slow-mo or line boil."},
-    {"thumb", "One-thumb mode", "Just run alongside a shelf to topple it. No pushing in."},
-    {"bigtext", "Large text", "Bigger speech bubbles, pop-ups and PA."},
-    {"shake", "Screen shake", "The world wobbles when things fall over."},
-    {"sound", "Sound", "Every grocery has its own noise."},
-    {"captions", "Sound captions", "Every noise that matters is written where it happens. KRASH!"},
-    {"buzz", "Buzz", "Phone vibrates on big moments."},
-    {"online", "Daily leaderboard", "Off unless you turn it on. Sends your daily score and a made-up name."},
-}};

@@ -13,11 +13,3 @@ inline constexpr std::string_view TUT_PRACTICE = "(practice look - she can't bus
 // for the hands in use.
 extern const std::array<HandsLine, 7> TIPS;
 
-// A row of the settings screen.
-struct SettingRow {
-    std::string_view id;
-    std::string_view label;
-    std::string_view desc;
-};
-
-extern const std::array<SettingRow, 9> SETTING_ROWS;

@@ -17,6 +17,7 @@
 #include "base/rng.h"
 #include "base/vec2.h"
 #include "content/aisles.h"
+#include "content/bust_lines.h"
 #include "content/controls.h"
 #include "content/hand_hints.h"
 #include "content/powers.h"
@@ -369,6 +370,10 @@ public:
     int strikes = 0;
     float timeout_t = 0.0f;
     bool noodle_used = false;
+    // What the count that busted the toddler caught; whether a tattle last raised her suspicion.
+    BustReason bust_reason = BustReason::None;
+    bool alarm_by_tattle = false;
+    BustReason caught_for() const;
     std::vector<std::string> chat_arc;
     int chat_i = 0;
     std::vector<std::string> mum_ups;
@@ -493,7 +498,7 @@ public:
     void check_section_clear(int sec, Vec2 at, Vec2 face);
     void drop_prize(Vec2 p);
     void grant_power(const std::string& id);
-    // Queues a domino topple of a section 0.45 s from now.
+    // Queues a domino topple of a section DOMINO_DELAY from now.
     void topple_later(int sec);
     void offer_boosts();
     void pick_boost(const std::string& id);
@@ -557,9 +562,6 @@ public:
     // Everything save_game writes, as the file's sections.
     Config save_record() const;
     void load_game();
-    // The keys of the settings that let everyone play, in their own section of the save.
-    void save_access(Config& c) const;
-    void load_access(const Config& c);
     void save_controls(Config& c) const;
     void load_controls(const Config& c);
     void reset_progress();
@@ -581,7 +583,7 @@ public:
     std::string daily_twist(const std::string& date) const;
 
     // =====================================================================
-    // Settings
+    // Settings: each has one row in main/progress/settings_table.cpp; these start values are the defaults
     // =====================================================================
     bool cb_on = false;
     bool calm_on = false;
@@ -592,8 +594,13 @@ public:
     bool haptics_on = true;
     bool online_on = false;
     bool lefty = false;
-    // Off unless the device has no sound to play; its own save keys live in access_save.cpp.
+    // Off unless the device has no sound to play.
     bool captions_on = false;
+    bool assist_on = false;
+    // Assist as the round plays it: set aside in a fair round, like the perks.
+    bool assist_in_play() const;
+    // Busted rounds in a row this session, party rounds aside; the results suggest Assist after a few.
+    int busts_in_row = 0;
 
     // Whether the setting behind a settings row id is on.
     bool setting_on(const std::string& id) const;

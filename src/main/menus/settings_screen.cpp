@@ -2,23 +2,15 @@
 #include <algorithm>
 
 #include "content/palette.h"
-#include "content/round_cards.h"
 #include "crude/kit.h"
 #include "main/game.h"
+#include "main/progress/settings_table.h"
 #include "platform/canvas.h"
 #include "platform/device.h"
 
 bool Game::setting_on(const std::string& id) const {
-    if (id == "cb") return cb_on;
-    if (id == "calm") return calm_on;
-    if (id == "thumb") return thumb_on;
-    if (id == "bigtext") return big_text;
-    if (id == "shake") return shake_on;
-    if (id == "sound") return sound_on;
-    if (id == "buzz") return haptics_on;
-    if (id == "online") return online_on;
-    if (id == "captions") return captions_on;
-    return false;
+    const SettingDef* s = setting_def(id);
+    return s && this->*(s->field);
 }
 
 void Game::draw_settings() {
@@ -28,12 +20,14 @@ void Game::draw_settings() {
     const float tsize = 96;
     wobbly_word("SETTINGS", (vw - cv.measure("SETTINGS", tsize)) * 0.5f, 120, tsize, YELLOW, 6);
 
-    const float rows = static_cast<float>(SETTING_ROWS.size());
-    const float row_h = std::clamp((vh - 400) / rows, 96.0f, 130.0f);
+    const float rows = static_cast<float>(settings_screen_rows());
+    // Short rows when they must be, so BACK stays on a phone's screen.
+    const float row_h = std::clamp((vh - 400) / rows, 86.0f, 130.0f);
     float y = 160;
-    for (const SettingRow& row : SETTING_ROWS) {
+    for (const SettingDef& row : SETTINGS) {
+        if (row.label.empty()) continue;
         const std::string id(row.id);
-        const bool on = setting_on(id);
+        const bool on = this->*(row.field);
         const Rect r{40, y, vw - 80, row_h - 10};
         crude::box(cv, r, on ? crude::mix(PANEL, 0.45f, ACCENT) : PANEL, 4, 620 + static_cast<int>(y));
         register_hit(r, id);

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/base64.h"
+#include "base/board_ids.h"
 #include "base/commas.h"
 #include "main/game.h"
 #include "main/online/ghost_boil.h"
@@ -10,10 +11,6 @@
 #include "replay/replay_feed.h"
 
 using nlohmann::json;
-
-namespace {
-constexpr const char* GAME_ID = "aisle-zindle-skrumble";
-}  // namespace
 
 void Game::lb_watch(int row) {
     if (!lb_net_ok() || row < 1 || row > lb_top_rows || !is_iso_date(lb_view_date)) return;

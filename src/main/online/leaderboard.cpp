@@ -13,7 +13,6 @@
 using nlohmann::json;
 
 namespace {
-constexpr const char* GAME_ID = "aisle-zindle-skrumble";
 constexpr const char* UNREACHABLE = "Couldn't reach the leaderboard. No internet?";
 constexpr const char* RUN_REFUSED = "The board couldn't check your run, so it isn't listed.";
 

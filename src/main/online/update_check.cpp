@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "base/board_ids.h"
 #include "main/game.h"
 #include "platform/device.h"
 
@@ -44,7 +45,7 @@ void Game::open_channels() {
     lb_ghost_get = NetChannel(pf.net, 10000, [this](const HttpReply& r) { _on_lb_ghost(r); });
     upd_req = NetChannel(pf.net, 10000, [this](const HttpReply& r) { _on_update_info(r); });
     if (pf.device && pf.device->has_feature("play")) return;
-    upd_req.send("GET", api_base + "/api/version?game=aisle-zindle-skrumble", "");
+    upd_req.send("GET", api_base + "/api/version?game=" + GAME_ID, "");
 }
 
 void Game::_on_update_info(const HttpReply& r) {

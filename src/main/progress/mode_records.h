@@ -113,6 +113,10 @@ struct RoundResult {
     std::string next_rank;
     int to_next = 0;
     std::string line;
+    // A busted round: what gave the toddler away, in one line.
+    std::string gave_away;
+    // The results suggest Assist after a run of busted rounds.
+    bool assist_offer = false;
     std::string unlocked;
     std::string aisle;
     std::string twist;

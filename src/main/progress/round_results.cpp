@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "content/assist_rules.h"
 #include "content/rewards.h"
 #include "main/game.h"
 #include "replay/replay_recorder.h"
@@ -49,6 +50,10 @@ void Game::finish_round() {
             r.to_next = row.threshold - total;
             break;
         }
+    if (busted) r.gave_away = std::string(bust_line(bust_reason));
+    // Party rounds are everyone's, so they neither add to the run nor break it.
+    if (party.empty()) busts_in_row = busted ? busts_in_row + 1 : 0;
+    r.assist_offer = busted && busts_in_row >= ASSIST_OFFER_BUSTS && !assist_on && !fair();
     r.line = std::string(busted ? RESULTS_BUSTED[rng.pick_index(RESULTS_BUSTED.size())] : CHECKOUT[rng.pick_index(CHECKOUT.size())]);
 
     int was_open = 0;

@@ -10,6 +10,7 @@
 #include "main/game.h"
 #include "main/online/wire_forms.h"
 #include "main/progress/access_save.h"
+#include "main/progress/settings_table.h"
 #include "platform/config_store.h"
 
 namespace {
@@ -44,11 +45,11 @@ const std::vector<SectionKeys>& save_sections() {
                       "trip_best", "eggs", "aisles_played", "synergies"}},
         {"badges", {"earned"}},
         {"daily", {"date", "score", "best", "streak", "streak_best"}},
-        {"settings", {"lefty", "sound", "haptics", "shake", "colourblind", "calm", "one_thumb", "big_text"}},
+        {"settings", setting_keys("settings")},
         {"online", {"on", "player", "name"}},
         {"meta", {"version"}},
         {"shop", {"owned", "outfit", "perk"}},
-        {ACCESS_SECTION, {ACCESS_KEYS.begin(), ACCESS_KEYS.end()}},
+        {ACCESS_SECTION, setting_keys(ACCESS_SECTION)},
         {"controls", control_ids()},
     };
     return all;
@@ -98,6 +99,18 @@ void adopt_renamed_sections(Config& c) {
                 host = own;
                 ++candidates;
             }
+            // A dot damaged into a header nests the section's keys one table down in a stranger.
+            if (own) continue;
+            for (const auto& entry : sec) {
+                if (entry.second.kind != ConfigValue::Kind::Table) continue;
+                bool nested = false;
+                for (const auto& inner : entry.second.table) nested = nested || owns(&want, inner.first);
+                if (nested) {
+                    found = &entry.second.table;
+                    host = nullptr;
+                    ++candidates;
+                }
+            }
         }
         if (candidates != 1) continue;
         const Config::Section copy = *found;
@@ -144,22 +157,15 @@ Config Game::save_record() const {
     c.set("daily", "streak", ConfigValue::of_int(streak));
     c.set("daily", "streak_best", ConfigValue::of_int(streak_best));
     c.set("progress", "synergies", list_of(synergies_found));
-    c.set("settings", "lefty", ConfigValue::of_bool(lefty));
-    c.set("settings", "sound", ConfigValue::of_bool(sound_on));
-    c.set("settings", "haptics", ConfigValue::of_bool(haptics_on));
-    c.set("settings", "shake", ConfigValue::of_bool(shake_on));
-    c.set("settings", "colourblind", ConfigValue::of_bool(cb_on));
-    c.set("settings", "calm", ConfigValue::of_bool(calm_on));
-    c.set("settings", "one_thumb", ConfigValue::of_bool(thumb_on));
-    c.set("settings", "big_text", ConfigValue::of_bool(big_text));
-    c.set("online", "on", ConfigValue::of_bool(online_on));
+    save_settings(*this, c, "settings");
+    save_settings(*this, c, "online");
     c.set("online", "player", ConfigValue::of_text(lb_player));
     c.set("online", "name", ConfigValue::of_text(lb_code));
     c.set("meta", "version", ConfigValue::of_int(SAVE_VERSION));
     c.set("shop", "owned", list_of(owned));
     c.set("shop", "outfit", ConfigValue::of_text(outfit));
     c.set("shop", "perk", ConfigValue::of_text(perk));
-    save_access(c);
+    save_settings(*this, c, ACCESS_SECTION);
     save_controls(c);
     return c;
 }
@@ -225,15 +231,7 @@ void Game::load_game() {
     streak_best = std::max(0, clamp_int(c.get_int("daily", "streak_best", 0)));
     for (const std::string& name : c.get_list("progress", "synergies"))
         if (is_synergy(name)) synergies_found.insert(name);
-    lefty = c.get_bool("settings", "lefty", false);
-    sound_on = c.get_bool("settings", "sound", true);
-    haptics_on = c.get_bool("settings", "haptics", true);
-    shake_on = c.get_bool("settings", "shake", true);
-    cb_on = c.get_bool("settings", "colourblind", false);
-    calm_on = c.get_bool("settings", "calm", false);
-    thumb_on = c.get_bool("settings", "one_thumb", false);
-    big_text = c.get_bool("settings", "big_text", false);
-    online_on = c.get_bool("online", "on", false);
+    load_settings(*this, c);
     lb_player = c.get_text("online", "player", "");
     // An id the service would refuse could never post: a fresh one comes when the board is on.
     if (!is_player_id(lb_player)) lb_player.clear();
@@ -241,7 +239,6 @@ void Game::load_game() {
     for (const std::string& id : c.get_list("shop", "owned")) owned.insert(id);
     outfit = c.get_text("shop", "outfit", "");
     perk = c.get_text("shop", "perk", "");
-    load_access(c);
     load_controls(c);
 
     if (!aisle_open(aisle_def(aisle))) aisle = "zindle";

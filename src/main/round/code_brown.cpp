@@ -3,6 +3,7 @@
 
 #include "content/pa_lines.h"
 #include "content/palette.h"
+#include "content/perks.h"
 #include "content/toddler_lines.h"
 #include "content/toddler_rules.h"
 #include "main/game.h"
@@ -38,8 +39,8 @@ void Game::do_brown(float k) {
     last_crime = "the Code Brown";
     float r = BROWN_R * (0.5f + 0.7f * k);
     if (perk_in_play() == "fibre") {
-        r *= 1.35f;
-        gag_self = 2.2f;
+        r *= FIBRE_CLOUD;
+        gag_self = FIBRE_GAG;
         pop(pp - Vec2{0, 170}, rng.pick(FIBRE), STINK, 28, "fibre");
     }
     StinkCloud c;

@@ -4,6 +4,7 @@
 #include "content/items.h"
 #include "content/mum_rules.h"
 #include "content/palette.h"
+#include "content/perks.h"
 #include "content/toddler_lines.h"
 #include "content/toddler_rules.h"
 #include "main/game.h"
@@ -34,7 +35,7 @@ void Game::eat_snacks() {
         belly = std::min(100.0f, belly + static_cast<float>(def.edible));
         add_chaos(3.0f);
         stats["eaten"] += 1;
-        chew_t = sticky ? 2.0f * CHEW : CHEW;
+        chew_t = sticky ? STICKY_CHEW * CHEW : CHEW;
         goal_event("eat");
         last_crime.assign("eating ").append(it.kind).append(" off the floor");
         goal_event("eat_", it.kind);

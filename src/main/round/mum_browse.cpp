@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/assist_rules.h"
 #include "content/mum_lines.h"
 #include "content/mum_rules.h"
 #include "content/pa_lines.h"
@@ -80,6 +81,7 @@ void Game::mum_looks_up(Vec2 mp) {
         ++tut_looks;
         if (tut_looks == 1) mum.timer = 1.6f;
     }
+    if (assist_in_play()) mum.timer *= ASSIST_WARN;
     Vec2 to = pp - mp;
     Vec2 aim = to.length() > 1.0f ? to.unit() : Vec2{0, -1};
     mum.base = rotated(aim, static_cast<float>(rng.range(-0.35, 0.35)));

@@ -54,6 +54,7 @@ void Game::watch(Mum& m, float dt) {
                 mum_counts(m, pp);
             } else {
                 ++strikes;
+                bust_reason = caught_for();
                 end_round("busted");
             }
         }
@@ -74,7 +75,7 @@ void Game::deniable(Mum& m) {
         float r = recent_chaos();
         if (r > 0.0f) {
             float bonus = std::max(100.0f, r);
-            if (has(boosts, "angel")) bonus *= 2.0f;
+            if (has(boosts, "angel")) bonus *= ANGEL_PAY;
             add_chaos(bonus, false);
             stats["deniable"] += 1;
             slowmo = 0.7f;
@@ -102,6 +103,15 @@ float Game::mum_range() const {
 }
 
 float Game::mum_half() const { return MUM_HALF + 0.25f * suspicion / 100.0f; }
+
+BustReason Game::caught_for() const {
+    if (chew_t > 0.0f) return BustReason::Chewed;
+    if (pushing) return BustReason::Pushed;
+    if (brown_hold >= 0.0f) return BustReason::Clenched;
+    if (!innocent()) return BustReason::Moved;
+    // Standing still and caught all the same: she was hunting, sent by whoever last raised the alarm.
+    return alarm_by_tattle ? BustReason::Tattle : BustReason::Noise;
+}
 
 bool Game::innocent() const {
     if (chew_t > 0.0f || brown_hold >= 0.0f || pushing) return false;

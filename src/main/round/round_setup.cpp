@@ -66,6 +66,8 @@ std::set<std::string_view> Game::stocked_kinds() const {
 
 std::string_view Game::perk_in_play() const { return fair() ? std::string_view() : std::string_view(perk); }
 
+bool Game::assist_in_play() const { return assist_on && !fair(); }
+
 Item Game::new_item(Vec2 p, const std::string& kind, Vec2 face) {
     Item it;
     it.p = p;
@@ -192,6 +194,8 @@ void Game::start_round() {
     tut_looks = 0;
     tut_warned = false;
     noodle_used = false;
+    bust_reason = BustReason::None;
+    alarm_by_tattle = false;
     // 10.
     if (run.empty()) strikes = 0;
     timeout_t = 0.0f;

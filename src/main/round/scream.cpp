@@ -3,6 +3,7 @@
 
 #include "content/mum_lines.h"
 #include "content/palette.h"
+#include "content/perks.h"
 #include "content/shopper_lines.h"
 #include "content/toddler_lines.h"
 #include "content/toddler_rules.h"
@@ -12,9 +13,9 @@ namespace {
 constexpr float MUM_EARSHOT = 700.0f;
 }
 
-float Game::scream_r() const { return perk_in_play() == "lungs" ? SCREAM_R * 1.4f : SCREAM_R; }
+float Game::scream_r() const { return perk_in_play() == "lungs" ? SCREAM_R * LUNGS_REACH : SCREAM_R; }
 
-float Game::scream_cd_len() const { return perk_in_play() == "lungs" ? SCREAM_CD * 1.6f : SCREAM_CD; }
+float Game::scream_cd_len() const { return perk_in_play() == "lungs" ? SCREAM_CD * LUNGS_COOLDOWN : SCREAM_CD; }
 
 void Game::do_scream() {
     if (screen != "play" || end_t > 0.0f || scream_cd > 0.0f) return;

@@ -53,6 +53,7 @@ void Game::shopper_tattle(Shopper& s, float spd, float dt) {
     walk_route(s, spd * 1.5f, dt);
     if (dist(s.p, mum.p) > 70.0f) return;
     suspicion = std::min(100.0f, suspicion + s.ty->tattle);
+    alarm_by_tattle = true;
     stats["tattles"] += 1;
     witnessed();
     s.told = true;

@@ -3,6 +3,7 @@
 
 #include "content/pa_lines.h"
 #include "content/palette.h"
+#include "content/perks.h"
 #include "content/store_layout.h"
 #include "content/toddler_lines.h"
 #include "content/toddler_rules.h"
@@ -41,8 +42,8 @@ int Game::push_section(Vec2 move) const {
 float Game::charge_len() const {
     if (power == "wrecking") return 0.08f;
     float t = CHARGE_T;
-    if (perk_in_play() == "noodle") t *= 1.3f;
-    if (std::find(boosts.begin(), boosts.end(), "butter") != boosts.end()) t *= 0.7f;
+    if (perk_in_play() == "noodle") t *= NOODLE_CHARGE;
+    if (std::find(boosts.begin(), boosts.end(), "butter") != boosts.end()) t *= BUTTER_CHARGE;
     if (thumb_on) t *= 1.3f;
     return t;
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "base/commas.h"
+#include "content/assist_rules.h"
 #include "content/goals.h"
 #include "content/palette.h"
 #include "content/scoring.h"
@@ -38,6 +39,7 @@ void Game::draw_results() {
     const float tsize = 96;
     wobbly_word(title, (vw - cv.measure(title, tsize)) * 0.5f, 120, tsize, busted ? RED : GREEN, 5);
     cv.text_wrapped(r.line, {60, 168}, vw - 120, 26, WHITE, TextAlign::Centre, 5, INK, 1.15f);
+    if (busted && !r.gave_away.empty()) crude::text(cv, {0, 208}, r.gave_away, 22, ORANGE, vw, 4);
 
     for (int i = 0; i < 3; ++i) {
         const float cx = vw * (0.25f + 0.25f * static_cast<float>(i));
@@ -114,7 +116,10 @@ void Game::draw_results() {
 
     std::string teaser;
     bool pulse = false;
-    if (!r.badges.empty()) {
+    if (r.assist_offer) {
+        teaser = std::string(ASSIST_OFFER);
+        pulse = true;
+    } else if (!r.badges.empty()) {
         teaser = "NEW BADGE: " + badge_name(r.badges.front()) + "!";
         if (r.badges.size() > 1) teaser += "  (+" + std::to_string(r.badges.size() - 1) + " more)";
         pulse = true;

@@ -7,7 +7,7 @@
 
 #include "content/pa_lines.h"
 #include "main/game.h"
-#include "platform/audio.h"
+#include "main/progress/settings_table.h"
 #include "platform/device.h"
 
 namespace {
@@ -25,7 +25,7 @@ bool take_prefix(const std::string& id, const char* prefix, std::string& rest) {
 
 using Action = std::function<void(Game&)>;
 
-// The plain ids. Toggles of a setting save at once, like every change worth keeping.
+// The plain ids. The settings' taps are in their own table.
 const std::map<std::string, Action>& plain_actions() {
     static const std::map<std::string, Action> table = {
         {"play",
@@ -116,60 +116,6 @@ const std::map<std::string, Action>& plain_actions() {
              g.screen = "play";
              const auto& pool = aisle_pa(g.aisle);
              if (!pool.empty()) g.pa_say(g.rng.pick(pool), true);
-         }},
-        {"lefty",
-         [](Game& g) {
-             g.lefty = !g.lefty;
-             g.save_game();
-         }},
-        {"sound",
-         [](Game& g) {
-             g.sound_on = !g.sound_on;
-             if (g.pf.audio) g.pf.audio->set_muted(!g.sound_on);
-             g.save_game();
-         }},
-        {"buzz",
-         [](Game& g) {
-             g.haptics_on = !g.haptics_on;
-             // buzz itself stays quiet with haptics off, so only switching on is felt.
-             g.buzz(60);
-             g.save_game();
-         }},
-        {"shake",
-         [](Game& g) {
-             g.shake_on = !g.shake_on;
-             g.save_game();
-         }},
-        {"cb",
-         [](Game& g) {
-             g.cb_on = !g.cb_on;
-             g.save_game();
-         }},
-        {"calm",
-         [](Game& g) {
-             g.calm_on = !g.calm_on;
-             g.save_game();
-         }},
-        {"thumb",
-         [](Game& g) {
-             g.thumb_on = !g.thumb_on;
-             g.save_game();
-         }},
-        {"captions",
-         [](Game& g) {
-             g.captions_on = !g.captions_on;
-             if (!g.captions_on) g.captions.clear();
-             g.save_game();
-         }},
-        {"bigtext",
-         [](Game& g) {
-             g.big_text = !g.big_text;
-             g.save_game();
-         }},
-        {"online",
-         [](Game& g) {
-             if (g.online_on) g.lb_switch(false);
-             else g.open_board("settings");
          }},
         {"board", [](Game& g) { g.open_board(g.screen); }},
         {"lb_on",
@@ -297,6 +243,10 @@ void Game::activate(const std::string& id) {
         aisle = std::string(a.id);
         save_game();
         start_round();
+        return;
+    }
+    if (const SettingDef* setting = setting_def(id)) {
+        tap_setting(*this, *setting);
         return;
     }
     auto it = plain_actions().find(id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/assist_rules.h"
 #include "content/palette.h"
 #include "content/store_layout.h"
 #include "crude/kit.h"
@@ -31,8 +32,9 @@ void fan(Canvas& cv, Vec2 o, Vec2 dir, float len, float a0, float span, int n, C
 
 void Game::draw_cone(Vec2 off) {
     const std::string& st = mum.state;
-    bool warn = st == "warn";
-    if (!warn && st != "look" && st != "hunt") return;
+    // With Assist the look's own cone shows a moment before she looks.
+    bool warn = st == "warn" && !(assist_in_play() && mum.timer <= ASSIST_CONE_LEAD);
+    if (!warn && st != "warn" && st != "look" && st != "hunt") return;
     Canvas& cv = *pf.canvas;
     CanvasFrame world(cv, off);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "atlas/atlas_cells.h"
+#include "content/assist_rules.h"
 #include "content/palette.h"
 #include "content/store_layout.h"
 #include "content/toddler_rules.h"
@@ -213,6 +214,10 @@ void Game::draw_toddler(Vec2 off) {
         angle = 0.5f * std::sin(22.0f * t);
         factor = std::cos(22.0f * t);
     }
+
+    // Above the head and outside the toddler's own flip and squash, so it always reads.
+    if (chew_t > 0.0f && assist_in_play())
+        cv.text(std::string(ASSIST_CHEWING), off + pp + Vec2{0, -118}, 28, YELLOW, TextAlign::Centre, 6, INK);
 
     CanvasFrame f(cv, off + pp + jit, angle, pface * (1.0f + sq) * factor, 1.0f - sq);
     outfit_back(cv, outfit, walk_ph);

@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <string_view>
+#include <vector>
+
+class Config;
+class Game;
+
+// One player setting: its row on the settings screen, its place in the save and what a tap does.
+// The field's start value in game.h is its default, also when the save has no key for it.
+struct SettingDef {
+    std::string_view id;     // the row's button id
+    std::string_view label;  // empty: not a row of the settings screen (lefty sits on the moves screen)
+    std::string_view desc;
+    const char* section;     // where the save keeps it
+    const char* key;
+    int save_rank;           // its place among its section's keys, so older saves keep their order byte for byte
+    bool Game::*field;
+    void (*after_toggle)(Game&) = nullptr;  // run after the flip, before the save
+    void (*tap)(Game&) = nullptr;           // instead of the flip and the save
+};
+
+// In settings screen order, the rows without a label last.
+extern const std::array<SettingDef, 11> SETTINGS;
+
+// The row with that button id, or nullptr.
+const SettingDef* setting_def(std::string_view id);
+// How many rows the settings screen shows.
+int settings_screen_rows();
+
+// A section's setting keys in the save's order.
+std::vector<const char*> setting_keys(std::string_view section);
+// Writes a section's settings into c in the save's order.
+void save_settings(const Game& g, Config& c, std::string_view section);
+// Reads every setting; a missing key leaves the field at its start value.
+void load_settings(Game& g, const Config& c);
+// Flips a setting (or runs its own tap) and saves.
+void tap_setting(Game& g, const SettingDef& s);

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "content/number_text.h"
+#include "content/perks.h"
+#include "content/powers.h"
+#include "main/progress/settings_table.h"
+#include "test_game.h"
+
+namespace {
+// A save written by the game before its settings had one table: every setting flipped from its default.
+const char* const OLD_SAVE = R"([progress]
+chaos = 27321
+stickers = 833
+best = 27321
+rounds = 1
+goals = ["peekaboo", "snack", "topple"]
+stars_ever = 3
+aisle_best = { zindle = 27321 }
+aisle = "zindle"
+trips = 0
+trip_best = 0
+eggs = 29
+aisles_played = { zindle = true }
+synergies = ["Natural Disaster", "Structural Collapse"]
+
+[badges]
+earned = { butter = "2026-12-30", caught = "2026-12-30" }
+
+[daily]
+date = ""
+score = 0
+best = 0
+streak = 0
+streak_best = 0
+
+[settings]
+lefty = true
+sound = false
+haptics = false
+shake = false
+colourblind = true
+calm = true
+one_thumb = true
+big_text = true
+
+[online]
+on = true
+player = "0123456789abcdef"
+name = "3-7-42"
+
+[meta]
+version = 2
+
+[shop]
+owned = []
+outfit = ""
+perk = ""
+
+[access]
+captions = true
+
+[controls]
+left = "A"
+right = "D"
+up = "W"
+down = "S"
+scream = "SPACE"
+brown = "B"
+pause = "P"
+)";
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The text without the lines of keys that the other text does not have: settings added since.
+std::string without_new_keys(const std::string& text, const std::string& older) {
+    std::istringstream in(text);
+    std::string out, line;
+    while (std::getline(in, line)) {
+        const std::size_t eq = line.find(" = ");
+        if (eq != std::string::npos && line[0] != ' ' &&
+            older.find("\n" + line.substr(0, eq + 3)) == std::string::npos)
+            continue;
+        out += line + "\n";
+    }
+    return out;
+}
+}  // namespace
+
+TEST(SettingsTable, AnOldSaveLoadsEverySettingAndWritesItBackByteForByte) {
+    ScratchDir dir;
+    {
+        std::ofstream(dir.file("save.cfg"), std::ios::binary) << OLD_SAVE;
+    }
+    TestRig rig(1, dir.path);
+    Game& g = rig.g();
+    EXPECT_TRUE(g.lefty && g.cb_on && g.calm_on && g.thumb_on && g.big_text && g.online_on && g.captions_on);
+    EXPECT_FALSE(g.sound_on || g.haptics_on || g.shake_on);
+    EXPECT_EQ(g.lb_player, "0123456789abcdef");
+    EXPECT_EQ(g.stickers, 833);
+    g.save_game();
+    const std::string written = read_text(dir.file("save.cfg"));
+    EXPECT_EQ(without_new_keys(written, OLD_SAVE), OLD_SAVE);
+    EXPECT_EQ(read_text(dir.file("save.cfg.bak")), OLD_SAVE);
+}
+
+TEST(SettingsTable, EveryRowTogglesSavesAndLoadsBack) {
+    for (const SettingDef& s : SETTINGS) {
+        if (s.tap) continue;  // the leaderboard row opens its own screen
+        SCOPED_TRACE(std::string(s.id));
+        ScratchDir dir;
+        bool before = false;
+        {
+            TestRig rig(1, dir.path);
+            before = rig.g().*(s.field);
+            rig.g().activate(std::string(s.id));
+            EXPECT_NE(rig.g().*(s.field), before);
+            EXPECT_EQ(rig.g().setting_on(std::string(s.id)), !before);
+        }
+        TestRig again(1, dir.path);
+        EXPECT_NE(again.g().*(s.field), before) << "the flip reached the save";
+        // The other settings kept their start values.
+        TestRig fresh(1);
+        for (const SettingDef& other : SETTINGS)
+            if (&other != &s) {
+                EXPECT_EQ(again.g().*(other.field), fresh.g().*(other.field)) << other.id;
+            }
+    }
+}
+
+TEST(SettingsTable, KeysAreUniqueAndTheScreenRowsHaveTexts) {
+    for (std::size_t i = 0; i < SETTINGS.size(); ++i) {
+        EXPECT_EQ(SETTINGS[i].label.empty(), SETTINGS[i].desc.empty()) << SETTINGS[i].id;
+        for (std::size_t j = i + 1; j < SETTINGS.size(); ++j) {
+            EXPECT_NE(SETTINGS[i].id, SETTINGS[j].id);
+            EXPECT_FALSE(std::string(SETTINGS[i].section) == SETTINGS[j].section &&
+                         std::string(SETTINGS[i].key) == SETTINGS[j].key)
+                << SETTINGS[i].id << " and " << SETTINGS[j].id << " share a save key";
+        }
+    }
+}
+
+TEST(NumberTexts, TextsAreMadeFromTheNumbersTheRulesUse) {
+    struct Case {
+        std::string_view made;
+        const char* reads;
+    };
+    const Case cases[] = {
+        {boost_row("butter").desc, "Shelves topple 30% faster."},
+        {boost_row("keeper").desc, "Your combo lasts 50% longer."},
+        {boost_row("angel").desc, "Deniable! pays double."},
+        {boost_row("tornado").desc, "Run for 2 seconds straight and you spin."},
+        {boost_row("lava").desc, "Splats trip three people, not two."},
+        {shop_item("sticky").desc, "Snacks come to you. Chewing takes twice as long."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.made, c.reads);
+    // The slots follow their number.
+    EXPECT_EQ(fill_number("{pct}% slower", 1.25f), "25% slower");
+    EXPECT_EQ(fill_number("takes {twice} as long", 3.0f), "takes three times as long");
+    EXPECT_EQ(fill_number("pays {double}", 3.0f), "pays triple");
+    EXPECT_EQ(fill_number("{n} s", 4.0f), "4 s");
+    EXPECT_EQ(fill_number("{word} people", 4.0f), "four people");
+    EXPECT_EQ(fill_number("no slot {", 1.0f), "no slot {");
+}
