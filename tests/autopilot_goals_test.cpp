@@ -10,7 +10,7 @@
 namespace {
 void play_for(Game& g, Autopilot& bot, float secs) {
     const float dt = 1.0f / 60.0f;
-    for (float t = 0; t < secs && g.screen == "play"; t += dt) {
+    for (float t = 0; t < secs && g.screen == Screen::Play; t += dt) {
         g.frame(dt);
         g.draw();
         bot.step(dt);

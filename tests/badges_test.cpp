@@ -215,7 +215,7 @@ TEST(Badges, AnAwardHappensOnceWithItsDatePopAndSound) {
     EXPECT_EQ(rig.audio.count("star"), 1);
 
     // Away from the store a badge is kept quietly.
-    g.screen = "party_end";
+    g.screen = Screen::PartyEnd;
     g.award("party");
     EXPECT_EQ(g.badges.at("party"), "2027-01-02");
     EXPECT_EQ(g.pops.size(), 1u);

@@ -32,7 +32,7 @@ TEST(Chaos, ComboOfNineSurvivesAPauseOfOneAndAHalfSecondsButNotOnePointSix) {
     for (float pause : {1.5f, 1.6f}) {
         TestRig rig;
         Game& g = rig.free_round();
-        g.screen = "play";
+        g.screen = Screen::Play;
         g.combo = 9;
         g.combo_t = g.combo_window();
         for (float t = 0.0f; t < pause - 1e-4f; t += 0.05f) g.update_play(0.05f);

@@ -15,7 +15,7 @@ Game& player_on(TestRig& rig, const std::string& date) {
 
 // Plays out the daily round now set up: it ends at the checkout with this much chaos.
 void finish_daily_round(Game& g, float chaos) {
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.chaos = chaos;
     g.outcome = "checkout";
     g.finish_round();
@@ -111,7 +111,7 @@ TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     Game& g = player_on(rig, "2027-01-05");
     g.perk = "quiet";
     g.activate("daily");
-    EXPECT_EQ(g.screen, "intro");
+    EXPECT_EQ(g.screen, Screen::Intro);
     EXPECT_TRUE(g.daily_scored);
     EXPECT_EQ(g.perk_in_play(), "") << "perks are off in the daily";
     EXPECT_EQ(g.perk, "quiet") << "and stay equipped";

@@ -19,7 +19,7 @@ struct HudRig {
     Game& g;
     HudRig() : g(rig.free_round()) {
         g.pf.canvas = &cv;
-        g.screen = "play";
+        g.screen = Screen::Play;
     }
     void draw() {
         cv.clear();
@@ -45,20 +45,20 @@ TEST(Hud, ChaosBarFillsAThirdPerStar) {
 
 TEST(Hud, ThumbButtonsFollowTheHandAndTheRound) {
     struct Row {
-        const char* screen;
+        Screen screen;
         bool lefty;
         float belly;
         float end_t;
         bool pause, scream, brown;
     };
     const Row rows[] = {
-        {"play", false, 40, 0, true, true, false},
-        {"play", false, 100, 0, true, true, true},
-        {"play", true, 100, 0, true, true, true},
+        {Screen::Play, false, 40, 0, true, true, false},
+        {Screen::Play, false, 100, 0, true, true, true},
+        {Screen::Play, true, 100, 0, true, true, true},
         // The end countdown takes the thumb buttons away, but not the pause button.
-        {"play", false, 100, 1.5f, true, false, false},
+        {Screen::Play, false, 100, 1.5f, true, false, false},
         // Paused: the HUD is drawn under the pause card without any of its buttons.
-        {"paused", false, 100, 0, false, false, false},
+        {Screen::Paused, false, 100, 0, false, false, false},
     };
     for (const Row& r : rows) {
         HudRig h;
@@ -68,7 +68,7 @@ TEST(Hud, ThumbButtonsFollowTheHandAndTheRound) {
         h.g.end_t = r.end_t;
         h.g.scream_cd = 3.0f;  // recharging still registers
         h.draw();
-        SCOPED_TRACE(std::string(r.screen) + (r.lefty ? " lefty" : "") + " belly " + std::to_string(r.belly));
+        SCOPED_TRACE(std::string(name_of(r.screen)) + (r.lefty ? " lefty" : "") + " belly " + std::to_string(r.belly));
         EXPECT_EQ(h.hit("pause") != nullptr, r.pause);
         EXPECT_EQ(h.hit("scream") != nullptr, r.scream);
         EXPECT_EQ(h.hit("brown") != nullptr, r.brown);
@@ -234,7 +234,7 @@ TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
         h.g.chew_t = r.chew_t;
         h.draw();
         EXPECT_NE(h.cv.find(r.line), nullptr) << r.line;
-        h.g.screen = "paused";
+        h.g.screen = Screen::Paused;
         h.draw();
         EXPECT_EQ(h.cv.find(r.line), nullptr) << r.line;
     }
@@ -271,7 +271,7 @@ TEST(Hud, StampsSlamInWithoutLeavingTheView) {
         SCOPED_TRACE(c.what);
         TestRig rig;
         Game& g = rig.free_round();
-        g.screen = "play";
+        g.screen = Screen::Play;
         Paper paper(720, 1280);
         g.pf.canvas = &paper.screen.canvas();
         if (c.end) g.end_round("checkout");

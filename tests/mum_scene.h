@@ -10,7 +10,7 @@ struct MumScene {
     Game& g;
 
     explicit MumScene(float gap = 380.0f, const std::string& aisle = "zindle") : g(rig.free_round(aisle)) {
-        g.screen = "play";
+        g.screen = Screen::Play;
         g.shoppers.clear();
         g.goals.clear();
         g.elapsed = 30.0f;

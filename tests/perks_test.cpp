@@ -103,7 +103,7 @@ TEST(Perks, OffInDailyAndPartyRoundsWhileTheSaveKeepsIt) {
             TestRig crashed(1, dir.path);
             EXPECT_EQ(crashed.g().perk, "lungs");
             EXPECT_EQ(crashed.g().perk_in_play(), "lungs");
-            g.screen = "play";
+            g.screen = Screen::Play;
             g.end_round("checkout");
             g.finish_round();
             EXPECT_EQ(g.perk, "lungs");

@@ -88,7 +88,7 @@ TEST(ResultsScreen, ButtonsFollowTheKindOfRound) {
         s.g().result.daily.present = c.daily;
         s.g().party.players = c.party_players;
         s.g().party.scores.assign(static_cast<std::size_t>(c.party_scores), 1000);
-        s.g().screen = "results";
+        s.g().screen = Screen::Results;
         s.draw();
         EXPECT_EQ(s.button_ids(), c.ids);
     }
@@ -97,7 +97,7 @@ TEST(ResultsScreen, ButtonsFollowTheKindOfRound) {
 TEST(ResultsScreen, BestLineRankAndTeaser) {
     ScreenRig s;
     Game& g = s.g();
-    g.screen = "results";
+    g.screen = Screen::Results;
     g.result = checkout_result();
     g.result.unlocked = "Frozen Foods";
     s.draw();
@@ -127,7 +127,7 @@ TEST(ResultsScreen, BestLineRankAndTeaser) {
 TEST(ResultsScreen, DailyAndPartyLines) {
     ScreenRig s;
     Game& g = s.g();
-    g.screen = "results";
+    g.screen = Screen::Results;
     g.result = checkout_result();
     g.result.daily = {true, false, 8000, "2026-12-30", 0, 0, false, "", 0};
     s.draw();
@@ -191,7 +191,7 @@ TEST(IntroCard, ShowsTheSituationAndWaitsForGo) {
     g.frame(1.0f);
     EXPECT_FLOAT_EQ(g.elapsed, 0.0f);
     s.tap("go");
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen, Screen::Play);
 
     g.daily = true;
     g.rounds_played = 5;
@@ -232,15 +232,15 @@ TEST(PauseCard, ResumeAndQuit) {
     ScreenRig s;
     Game& g = s.g();
     s.rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.activate("pause");
     s.draw();
     const auto ids = s.button_ids();
     EXPECT_NE(std::find(ids.begin(), ids.end(), "resume"), ids.end());
     s.tap("resume");
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen, Screen::Play);
     g.activate("pause");
     s.draw();
     s.tap("quit");
-    EXPECT_EQ(g.screen, "title");
+    EXPECT_EQ(g.screen, Screen::Title);
 }

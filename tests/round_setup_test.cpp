@@ -92,7 +92,7 @@ TEST(RoundSetup, StartRoundResetsTheRoundAndKeepsOnlyWhatItShould) {
     dirty(g);
     g.start_round();
 
-    EXPECT_EQ(g.screen, "intro");
+    EXPECT_EQ(g.screen, Screen::Intro);
     EXPECT_TRUE(g.new_badges.empty());
     EXPECT_EQ(g.elapsed + g.end_t + g.chaos + g.combo_t, 0.0f);
     EXPECT_EQ(g.combo, 0);
@@ -292,7 +292,7 @@ TEST(RoundSetup, DadComesToAThirdOfFreeRoundsAndAlwaysToTheTripsSecondLeg) {
 TEST(RoundSetup, EndingARound) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.goals = {{g.goal_by_id("nowit"), 0, false}};
     g.joy_idx = 0;
     g.brown_hold = 1.0f;
@@ -309,7 +309,7 @@ TEST(RoundSetup, EndingARound) {
     EXPECT_EQ(rig.audio.played.back().name, "checkout");
 
     rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.goals = {{g.goal_by_id("nowit"), 0, false}};
     g.stats["tattles"] = 1;
     g.mum.p = {535, 1880};
@@ -380,7 +380,7 @@ TEST(RoundSetup, ADailyRoundIsScoredOnlyOncePerDate) {
         // Perks, the tutorial and Dad stay out of the shared round, even for a new player.
         EXPECT_EQ(g.perk_in_play(), "");
         EXPECT_FALSE(g.tut);
-        EXPECT_EQ(g.screen, "intro");
+        EXPECT_EQ(g.screen, Screen::Intro);
         EXPECT_FALSE(g.dad.present);
     }
 }

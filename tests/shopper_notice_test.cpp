@@ -165,7 +165,7 @@ TEST(ShopperNotice, AFrozenTattlerHasNotToldAndNoticesAgain) {
 TEST(ShopperNotice, InTheRoundAWitnessRunsToMumAndTellsHer) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.shoppers = {standing("Gym Bro", {185, 1000}, {0, 1})};
     g.spawn_t = 1000.0f;
     g.pp = {185, 1080};

@@ -97,7 +97,7 @@ TEST(ShopperSpawn, CapGrowsWithTimeCountsEveryoneAndRisesOnSale) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = rig.free_round();
-        g.screen = "play";
+        g.screen = Screen::Play;
         g.twist = c.twist;
         g.elapsed = c.elapsed;
         g.shoppers.clear();

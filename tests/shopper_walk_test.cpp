@@ -39,7 +39,7 @@ TEST(ShopperWalk, ArrivesBrowsesWandersAndLeavesWhenLifeRunsOut) {
 TEST(ShopperWalk, GoneShoppersAreRemovedAndHandBackTheirJob) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.shoppers.clear();
     Shopper a = walker(g, "Gary", {800, 150});
     a.state = "leave";

@@ -97,7 +97,7 @@ TEST(TitleScreen, UpdateNoticeReplacesTheTopLine) {
         ASSERT_NE(hit(g, "update"), nullptr);
         g.activate("update");
         EXPECT_EQ(rig.device.opened_url, "https://example.org/get");
-        EXPECT_EQ(g.screen, "title");
+        EXPECT_EQ(g.screen, Screen::Title);
     }
 }
 
@@ -134,5 +134,5 @@ TEST(TitleScreen, RefusalMessageIsDrawnOverTheTitle) {
     g.draw();
     ASSERT_FALSE(rec.texts.empty());
     EXPECT_EQ(rec.texts.back().s, "Play one normal round first!");
-    EXPECT_EQ(g.screen, "title");
+    EXPECT_EQ(g.screen, Screen::Title);
 }

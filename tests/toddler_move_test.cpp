@@ -8,7 +8,7 @@
 namespace {
 Game& quiet_round(TestRig& rig, const std::string& aisle = "zindle") {
     Game& g = rig.free_round(aisle);
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.shoppers.clear();
     g.goals.clear();
     return g;

@@ -19,7 +19,7 @@ struct WorldRig {
     Game& g;
     WorldRig() : g(rig.free_round()) {
         g.pf.canvas = &cv;
-        g.screen = "play";
+        g.screen = Screen::Play;
         g.shake = 0;
     }
     void draw() {
@@ -252,7 +252,7 @@ TEST(WorldView, PopsAndBubblesStayWhollyInView) {
         Game& g = rig.free_round();
         PlacedText cv;
         g.pf.canvas = &cv;
-        g.screen = "play";
+        g.screen = Screen::Play;
         g.shake = 0;
         g.cam_y = 400;
         const std::string s = c.bubble ? "I am buying the big tub and you cannot stop me." : "GRAVITY WINS!";

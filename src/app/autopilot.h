@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/rng.h"
 #include "base/vec2.h"
+#include "main/shell/screen.h"
 
 class Game;
 
@@ -112,7 +114,7 @@ private:
     float look_t_ = 0.0f;
     float react_ = 0.0f;
     bool miss_ = false;
-    std::string last_screen_;
+    std::optional<Screen> last_screen_;
     Vec2 prize_at_;
     float read_t_ = -1.0f;  // time left reading the offer's cards, -1 when none is up
     // The item it is going to buy, "" when none; a pause between taps in the shop.

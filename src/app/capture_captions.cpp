@@ -9,7 +9,7 @@ void setup_captions(Game& g) {
     g.aisle = "zindle";
     g.captions_on = true;
     g.start_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.elapsed = 30.0f;
     g.pp = {185, 1300};
     g.cam_y = 640;

@@ -54,7 +54,7 @@ void setup_icon(Game& g) {
     g.rounds_played = 5;
     g.aisle = "zindle";
     g.start_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.shoppers.clear();
     g.mum.p = {535, 120};
     g.pp = {185, 1290};

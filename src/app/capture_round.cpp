@@ -11,7 +11,7 @@ void busy_store(Game& g) {
     g.rounds_played = 5;
     g.aisle = "zindle";
     g.start_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.elapsed = 48.0f;
     g.pp = {185, 1280};
     g.pv = {120, -40};

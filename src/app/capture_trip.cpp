@@ -10,7 +10,7 @@ void trip_host(Game& g) {
 
 // Plays the current leg to its end as if the toddler had done all that.
 void finish_leg(Game& g, float chaos, const char* outcome, float damages, std::initializer_list<std::pair<const char*, int>> crimes) {
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.chaos = chaos;
     g.outcome = outcome;
     g.damages = damages;

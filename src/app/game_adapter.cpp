@@ -29,7 +29,7 @@ std::string num(float v) {
 }  // namespace
 
 std::string GameAdapter::probe() const {
-    std::string j = "{\"screen\":" + quoted(g_.screen);
+    std::string j = "{\"screen\":" + quoted(std::string(name_of(g_.screen)));
     j += ",\"toddler\":[" + num(g_.pp.x) + "," + num(g_.pp.y) + "]";
     j += ",\"mum\":[" + num(g_.mum.p.x) + "," + num(g_.mum.p.y) + "]";
     j += ",\"elapsed\":" + num(g_.elapsed);

@@ -29,6 +29,7 @@
 #include "main/round/shopper.h"
 #include "main/round/store.h"
 #include "main/shell/button_list.h"
+#include "main/shell/screen.h"
 #include "main/view/hud_texts.h"
 #include "platform/config.h"
 #include "platform/input_event.h"
@@ -60,7 +61,7 @@ public:
     // =====================================================================
     // Shell: frame loop, start-up and screens
     // =====================================================================
-    std::string screen = "title";
+    Screen screen = Screen::Title;
     float t = 0.0f;
     float vw = 720.0f;
     float vh = 1280.0f;
@@ -549,7 +550,7 @@ public:
     // Ends any shopping trip without a summary: the run and Mum's upgrades are dropped.
     void clear_trip();
     // The screen the leaderboard's BACK returns to.
-    std::string lb_back = "title";
+    Screen lb_back = Screen::Title;
     std::string daily_aisle(const std::string& date) const;
     uint64_t daily_seed(const std::string& date) const;
     std::string daily_twist(const std::string& date) const;
@@ -682,7 +683,7 @@ public:
     void lb_fetch();
     void lb_switch(bool on);
     void lb_delete();
-    void open_board(const std::string& from);
+    void open_board(Screen from);
     bool lb_net_ok() const;
     static std::string lb_board_id(const std::string& date);
     // Opens the three channels and, unless this is an app-store build, sends the update check.

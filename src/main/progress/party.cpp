@@ -17,7 +17,7 @@ void Game::start_party(int n) {
     party.seed = static_cast<unsigned long long>(rng.integer() % 2147483647);
     party.aisle = open.empty() ? std::string(aisles().front().id) : rng.pick(open);
     party.twist = std::string(TWISTS[rng.pick_index(TWISTS.size())].id);
-    screen = "party_next";
+    screen = Screen::PartyNext;
 }
 
 std::vector<int> Game::party_ranking() const {

@@ -108,5 +108,5 @@ void Game::finish_round() {
         trip_leg_done();
         return;
     }
-    screen = "results";
+    screen = Screen::Results;
 }

@@ -8,7 +8,7 @@
 #include "main/game.h"
 
 void Game::brown_press() {
-    if (screen != "play" || end_t > 0.0f || belly < 100.0f || brown_hold >= 0.0f) return;
+    if (screen != Screen::Play || end_t > 0.0f || belly < 100.0f || brown_hold >= 0.0f) return;
     brown_hold = 0.0f;
     play("creak", 0.6f);
     caption_sound("strain", pp);
@@ -32,7 +32,7 @@ void Game::brown_release() {
 }
 
 void Game::do_brown(float k) {
-    if (screen != "play" || end_t > 0.0f || belly < 100.0f) return;
+    if (screen != Screen::Play || end_t > 0.0f || belly < 100.0f) return;
     belly = 0.0f;
     stats["browns"] += 1;
     last_crime = "the Code Brown";

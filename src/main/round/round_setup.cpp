@@ -150,7 +150,7 @@ void Game::start_round() {
     }
     AI = &aisle_def(aisle);
     // 3.
-    screen = "intro";
+    screen = Screen::Intro;
     // 4.
     elapsed = chaos = combo_t = end_t = 0.0f;
     combo = 0;

@@ -17,7 +17,7 @@ float Game::scream_r() const { return perk_in_play() == "lungs" ? SCREAM_R * 1.4
 float Game::scream_cd_len() const { return perk_in_play() == "lungs" ? SCREAM_CD * 1.6f : SCREAM_CD; }
 
 void Game::do_scream() {
-    if (screen != "play" || end_t > 0.0f || scream_cd > 0.0f) return;
+    if (screen != Screen::Play || end_t > 0.0f || scream_cd > 0.0f) return;
     scream_cd = scream_cd_len();
     scream_t = 0.8f;
     stats["screams"] += 1;

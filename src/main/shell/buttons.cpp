@@ -30,7 +30,7 @@ void Game::press_touch(int idx, Vec2 pos) {
         press_button(id);
         return;
     }
-    if (screen == "play" && end_t <= 0.0f && joy_idx < 0) {
+    if (screen == Screen::Play && end_t <= 0.0f && joy_idx < 0) {
         joy_idx = idx;
         joy_o = joy_p = pos;
     }

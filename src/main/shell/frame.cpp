@@ -32,7 +32,7 @@ void Game::startup() {
     captions_on = pf.device && !pf.device->has_audio_output();
     load_game();
     if (pf.audio) pf.audio->set_muted(!sound_on);
-    screen = "title";
+    screen = Screen::Title;
 }
 
 void Game::frame(float elapsed_s) {
@@ -57,58 +57,58 @@ void Game::frame(float elapsed_s) {
         hitstop = 0.0f;
         slowmo = 0.0f;
     }
-    results_age = screen == "results" ? results_age + dt : 0.0f;
-    if (screen == "play") update_play(dt);
-    if (screen == "ghost") update_ghost();
+    results_age = screen == Screen::Results ? results_age + dt : 0.0f;
+    if (screen == Screen::Play) update_play(dt);
+    if (screen == Screen::Ghost) update_ghost();
     shake = std::max(0.0f, shake - 40.0f * dt);
 }
 
 void Game::draw() {
     btns.clear();
-    if (screen == "title") {
+    if (screen == Screen::Title) {
         draw_title();
-    } else if (screen == "intro") {
+    } else if (screen == Screen::Intro) {
         draw_world();
         draw_intro();
-    } else if (screen == "play") {
+    } else if (screen == Screen::Play) {
         draw_world();
         draw_hud(true);
         if (!picking.empty()) draw_pick();
-    } else if (screen == "paused") {
+    } else if (screen == Screen::Paused) {
         draw_world();
         draw_hud(false);
         draw_pause();
-    } else if (screen == "results") {
+    } else if (screen == Screen::Results) {
         draw_results();
-    } else if (screen == "shop") {
+    } else if (screen == Screen::Shop) {
         draw_shop();
-    } else if (screen == "settings") {
+    } else if (screen == Screen::Settings) {
         draw_settings();
-    } else if (screen == "board") {
+    } else if (screen == Screen::Board) {
         draw_board();
-    } else if (screen == "ghost") {
+    } else if (screen == Screen::Ghost) {
         draw_ghost();
-    } else if (screen == "badges") {
+    } else if (screen == Screen::Badges) {
         draw_badges();
-    } else if (screen == "trip_next") {
+    } else if (screen == Screen::TripNext) {
         draw_trip_next();
-    } else if (screen == "trip_end") {
+    } else if (screen == Screen::TripEnd) {
         draw_trip_end();
-    } else if (screen == "party_setup") {
+    } else if (screen == Screen::PartySetup) {
         draw_party_setup();
-    } else if (screen == "party_next") {
+    } else if (screen == Screen::PartyNext) {
         draw_party_next();
-    } else if (screen == "party_end") {
+    } else if (screen == Screen::PartyEnd) {
         draw_party_end();
-    } else if (screen == "aisles") {
+    } else if (screen == Screen::Aisles) {
         draw_aisles();
-    } else if (screen == "moves") {
+    } else if (screen == Screen::Moves) {
         draw_moves();
-    } else if (screen == "controls") {
+    } else if (screen == Screen::Controls) {
         draw_controls_screen();
     }
     draw_focus();
     // Between rounds the frames have time to spare for the glyphs the next round will want.
-    if (screen != "play") prepare_round_text();
+    if (screen != Screen::Play) prepare_round_text();
     atlas_frame_done();
 }

@@ -9,9 +9,9 @@
 
 namespace {
 // Screens whose back leads home to the title.
-const std::set<std::string> MENU_SCREENS = {"moves",    "results",   "intro",       "shop",
-                                            "aisles",   "trip_next", "trip_end",    "badges",
-                                            "settings", "party_setup", "party_next", "party_end"};
+const std::set<Screen> MENU_SCREENS = {Screen::Moves,    Screen::Results,    Screen::Intro,     Screen::Shop,
+                                       Screen::Aisles,   Screen::TripNext,   Screen::TripEnd,   Screen::Badges,
+                                       Screen::Settings, Screen::PartySetup, Screen::PartyNext, Screen::PartyEnd};
 }  // namespace
 
 void Game::on_input(const InputEvent& ev) {
@@ -49,21 +49,21 @@ void Game::press_key(Key k) {
     }
     // Outside a party, the title and results screens start the next round straight away; the
     // results only once they have been seen a moment, so a scream at the checkout does not skip them.
-    bool restart = screen == "title" || (screen == "results" && party.empty() && results_age >= RESULTS_KEY_WAIT);
+    bool restart = screen == Screen::Title || (screen == Screen::Results && party.empty() && results_age >= RESULTS_KEY_WAIT);
     const std::string_view control = control_of(k);
     if (control == "scream") {
-        if (screen == "play") do_scream();
-        else if (screen == "intro") activate("go");
+        if (screen == Screen::Play) do_scream();
+        else if (screen == Screen::Intro) activate("go");
         else if (restart) start_round();
     } else if (control == "brown") {
         brown_press();
     } else if (control == "pause") {
-        if (screen == "play" || screen == "paused") back();
+        if (screen == Screen::Play || screen == Screen::Paused) back();
     }
     switch (k) {
         case Key::Enter:
-            if (screen == "intro") activate("go");
-            else if (screen == "paused") screen = "play";
+            if (screen == Screen::Intro) activate("go");
+            else if (screen == Screen::Paused) screen = Screen::Play;
             else if (restart) start_round();
             break;
         case Key::Escape: back(); break;
@@ -78,8 +78,8 @@ void Game::on_lifecycle(Lifecycle kind) {
         case Lifecycle::FocusLost:
         case Lifecycle::Pause:
             // The end countdown runs on, so the round still finishes.
-            if (screen == "play" && end_t <= 0.0f) {
-                screen = "paused";
+            if (screen == Screen::Play && end_t <= 0.0f) {
+                screen = Screen::Paused;
                 joy_idx = -1;
             }
             break;
@@ -91,21 +91,21 @@ void Game::on_lifecycle(Lifecycle kind) {
 }
 
 void Game::back() {
-    if (screen == "play") {
+    if (screen == Screen::Play) {
         if (end_t <= 0.0f) {
-            screen = "paused";
+            screen = Screen::Paused;
             joy_idx = -1;
         }
-    } else if (screen == "paused") {
-        screen = "play";
-    } else if (screen == "board") {
+    } else if (screen == Screen::Paused) {
+        screen = Screen::Play;
+    } else if (screen == Screen::Board) {
         screen = lb_back;
-    } else if (screen == "controls") {
+    } else if (screen == Screen::Controls) {
         binding.clear();
-        screen = "moves";
-    } else if (screen == "ghost") {
+        screen = Screen::Moves;
+    } else if (screen == Screen::Ghost) {
         stop_ghost("");
-    } else if (screen == "title") {
+    } else if (screen == Screen::Title) {
         if (pf.device) pf.device->request_quit();
         quit_requested = true;
     } else if (MENU_SCREENS.count(screen)) {
@@ -117,5 +117,5 @@ void Game::return_to_title() {
     leave_party();
     daily = false;
     clear_trip();
-    screen = "title";
+    screen = Screen::Title;
 }

@@ -27,7 +27,7 @@ constexpr float ACROSS_WEIGHT = 0.25f, OFF_LINE_PENALTY = 10000.0f;
 constexpr float RING_GAP = 6.0f, RING_WIDTH = 5.0f;
 }  // namespace
 
-bool Game::pad_steers() const { return screen == "play" && picking.empty(); }
+bool Game::pad_steers() const { return screen == Screen::Play && picking.empty(); }
 
 void Game::press_pad(PadButton b) {
     pad_used = true;
@@ -43,10 +43,10 @@ void Game::press_pad(PadButton b) {
             break;
         case PadButton::East:
             if (pad_steers()) brown_press();
-            else if (screen != "play") back();  // a boost card is answered, not backed out of
+            else if (screen != Screen::Play) back();  // a boost card is answered, not backed out of
             break;
         case PadButton::Start:
-            if (screen == "play" || screen == "paused") back();
+            if (screen == Screen::Play || screen == Screen::Paused) back();
             else press_key(Key::Enter);
             break;
         default: break;
