@@ -12,7 +12,7 @@ Game& quiet(TestRig& rig, const std::string& aisle) {
     Game& g = rig.quiet_round(aisle);
     g.elapsed = 30.0f;
     g.mum.p = {535, 150};
-    g.mum.state = "browse";
+    g.mum.state = MumState::Browse;
     g.mum.timer = 99.0f;
     return g;
 }
@@ -64,7 +64,7 @@ TEST(Freezers, MumHuntingRightAtTheFreezerCannotSeeTheToddler) {
         MumScene s(380.0f, "frozen");
         s.g.mum.p = {600, 1880};
         stand(s.g, {x, 1600});  // within her shorter sight in the cold
-        s.g.mum.state = "hunt";
+        s.g.mum.state = MumState::Hunt;
         s.g.mum.timer = 3.0f;  // late in the hunt, being seen at all counts
         s.g.mum.dir = (s.g.pp - s.g.mum.p).unit();
         for (int i = 0; i < 6; ++i) s.g.watch(s.g.mum, 0.1f);
@@ -77,7 +77,7 @@ TEST(Freezers, HidingPaysOncePerHunt) {
     Game& g = quiet(rig, "frozen");
     g.goals = {Goal{g.goal_by_id("coldstore")}};
     g.goals[0].g.need = 3;  // so every payout shows
-    g.mum.state = "hunt";
+    g.mum.state = MumState::Hunt;
     auto hide_and_leave = [&] {
         stand(g, {92, 1000});
         g.update_freezer_hide();
@@ -89,9 +89,9 @@ TEST(Freezers, HidingPaysOncePerHunt) {
     EXPECT_EQ(goal_n(g, "coldstore"), 1);
     EXPECT_EQ(std::count_if(g.pops.begin(), g.pops.end(), [](const Pop& p) { return p.tag == "freezer"; }), 1);
 
-    g.mum.state = "browse";
+    g.mum.state = MumState::Browse;
     g.update_freezer_hide();
-    g.mum.state = "hunt";
+    g.mum.state = MumState::Hunt;
     hide_and_leave();
     EXPECT_EQ(goal_n(g, "coldstore"), 2) << "a new hunt pays again";
 }
@@ -258,7 +258,7 @@ TEST(Cashier, CallsMumOnMischiefAtMostEverySevenSecondsAndNotInTheFirstFour) {
     TestRig rig;
     Game& g = rig.quiet_round("checkout");
     g.goals = {Goal{g.goal_by_id("bagging")}};
-    g.mum.state = "browse";
+    g.mum.state = MumState::Browse;
     g.mum.timer = 99.0f;
     g.suspicion = 90.0f;
     stand(g, {360, 1000});

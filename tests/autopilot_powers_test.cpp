@@ -42,7 +42,7 @@ TEST(AutopilotPowers, FetchesAPrizeWhileMumIsBusyButNotUnderHerNose) {
         for (int i = 0; i < 300 && g.power.empty(); ++i) {
             // Mum browses on the spot, never looking up.
             g.mum.p = mum_at;
-            g.mum.state = "browse";
+            g.mum.state = MumState::Browse;
             g.mum.timer = 99.0f;
             frame(g, ap);
         }

@@ -44,7 +44,7 @@ Shopper of_type(const char* type, Vec2 at) {
 void looked_at_in_flour(Game& g, Vec2 flour) {
     g.mum.p = {535, 1880};
     g.pp = {535, 1500};
-    g.mum.state = "look";
+    g.mum.state = MumState::Look;
     g.mum.timer = 2.4f;
     g.mum.base = g.mum.dir = (g.pp - g.mum.p).unit();
     FlourCloud f;
@@ -140,7 +140,7 @@ const std::vector<Row>& rows() {
         {"sleepy", "a topple while Dad naps",
          [](Game& g) {
              g.dad.present = true;
-             g.dad.state = "sleep";
+             g.dad.state = DadState::Sleep;
              g.topple(g.sections.begin()->first);
          },
          [](Game& g) {

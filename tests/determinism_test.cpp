@@ -50,13 +50,13 @@ uint64_t state_hash(const Game& g) {
         h.i(it.alive);
         h.i(it.shelf);
     }
-    h.s(g.mum.state);
+    h.s(name_of(g.mum.state));
     h.v(g.mum.p);
     h.v(g.mum.dir);
     h.f(g.mum.timer);
     for (const Shopper& s : g.shoppers) {
         h.s(s.ty->name);
-        h.s(s.state);
+        h.s(name_of(s.state));
         h.v(s.p);
     }
     for (const auto& [name, n] : g.stats.entries()) {

@@ -216,16 +216,16 @@ TEST(Hud, MarkerPointsAtMumAndKeepsClearOfChipsAndThumbButtons) {
 
 TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
     struct Row {
-        const char* state;
+        MumState state;
         bool angel;
         float chew_t;
         const char* line;
     };
     const Row rows[] = {
-        {"warn", false, 0, "MUM IS LOOKING UP!"},
-        {"look", true, 0, "*innocent face*"},
-        {"look", false, 1, "SWALLOW! (crumbs on your face)"},
-        {"hunt", false, 0, "MUM IS COMING! HIDE!"},
+        {MumState::Warn, false, 0, "MUM IS LOOKING UP!"},
+        {MumState::Look, true, 0, "*innocent face*"},
+        {MumState::Look, false, 1, "SWALLOW! (crumbs on your face)"},
+        {MumState::Hunt, false, 0, "MUM IS COMING! HIDE!"},
     };
     for (const Row& r : rows) {
         HudRig h;
@@ -239,7 +239,7 @@ TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
         EXPECT_EQ(h.cv.find(r.line), nullptr) << r.line;
     }
     HudRig h;
-    h.g.mum.state = "warn";
+    h.g.mum.state = MumState::Warn;
     h.g.picking = {"butter", "keeper"};
     h.g.pick_combo = 20;
     h.draw();

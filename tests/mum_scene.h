@@ -20,7 +20,7 @@ struct MumScene {
     }
     // A fresh look straight at the toddler.
     void look() {
-        g.mum.state = "look";
+        g.mum.state = MumState::Look;
         g.mum.timer = 2.4f;
         g.mum.lt = 0.0f;
         g.mum.denied = g.mum.close = false;

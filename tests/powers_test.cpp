@@ -182,11 +182,11 @@ TEST(Powers, TheMagnetFlingsLooseGroceriesAtTheNearestGrownUp) {
         Game& g = prize_round(rig);
         g.power = "magnet";
         g.power_t = 8.0f;
-        g.mum.state = "browse";
+        g.mum.state = MumState::Browse;
         g.mum.p = c.mum_near ? g.pp + Vec2{0, -300} : Vec2{535, 100};
         if (c.shopper) {
             Shopper s;
-            s.state = "browse";
+            s.state = ShopperState::Browse;
             s.p = {c.shopper_x, g.pp.y + 250};
             g.shoppers.push_back(s);
         }

@@ -42,7 +42,7 @@ void dirty(Game& g) {
     g.rings.resize(1);
     g.damages = 12.0f;
     g.suspicion = 60.0f;
-    g.mum.state = "hunt";
+    g.mum.state = MumState::Hunt;
     g.mum.p = {1, 1};
     g.strikes = 2;
     g.timeout_t = 1.0f;
@@ -128,7 +128,7 @@ TEST(RoundSetup, StartRoundResetsTheRoundAndKeepsOnlyWhatItShould) {
     EXPECT_TRUE(g.slicks.empty() && g.clouds.empty() && g.flours.empty() && g.rings.empty());
     EXPECT_EQ(g.damages, 0.0f);
     EXPECT_EQ(g.suspicion, 0.0f);
-    EXPECT_EQ(g.mum.state, "browse");
+    EXPECT_EQ(g.mum.state, MumState::Browse);
     EXPECT_EQ(g.mum.p, (Vec2{535, 1880}));
     EXPECT_FLOAT_EQ(g.mum.timer, 6.0f);
     EXPECT_EQ(g.strikes, 0);
@@ -199,7 +199,7 @@ TEST(RoundSetup, TripLegsCarryStrikesAndBoostsAndTheFinaleStartsHunting) {
         EXPECT_FLOAT_EQ(g.round_len(), c.len) << c.leg;
         if (c.finale) {
             EXPECT_EQ(g.mum.p, (Vec2{535, 300}));
-            EXPECT_EQ(g.mum.state, "hunt");
+            EXPECT_EQ(g.mum.state, MumState::Hunt);
             EXPECT_FLOAT_EQ(g.mum.timer, 7.0f);
             EXPECT_FLOAT_EQ(g.suspicion, 100.0f);
             EXPECT_FALSE(g.mum.line.empty());
@@ -278,7 +278,7 @@ TEST(RoundSetup, DadComesToAThirdOfFreeRoundsAndAlwaysToTheTripsSecondLeg) {
             if (g.dad.present) {
                 ++came;
                 EXPECT_EQ(g.dad.p, (Vec2{598, 1100}));
-                EXPECT_EQ(g.dad.state, "sports");
+                EXPECT_EQ(g.dad.state, DadState::Sports);
                 EXPECT_GE(g.dad.timer, 6.0f);
                 EXPECT_LE(g.dad.timer, 10.0f);
             }
@@ -317,7 +317,7 @@ TEST(RoundSetup, EndingARound) {
     g.end_round("busted");
     EXPECT_EQ(g.outcome, "busted");
     EXPECT_FALSE(g.goals[0].done);
-    EXPECT_EQ(g.mum.state, "hunt");
+    EXPECT_EQ(g.mum.state, MumState::Hunt);
     EXPECT_EQ(g.mum.dir, (Vec2{0, -1}));
     EXPECT_FALSE(g.mum.line.empty());
     EXPECT_FLOAT_EQ(g.shake, 22.0f);

@@ -31,7 +31,7 @@ TEST(ShopperSpawn, DrawsTypeExitSaltPhaseAndLifeInThatOrder) {
         EXPECT_EQ(s.salt, salt);
         EXPECT_FLOAT_EQ(s.ph, ph);
         EXPECT_FLOAT_EQ(s.life, life);
-        EXPECT_EQ(s.state, "walk");
+        EXPECT_EQ(s.state, ShopperState::Walk);
         EXPECT_EQ(s.dir, exit.x < 0 ? Vec2(1, 0) : Vec2(-1, 0));
         EXPECT_EQ(s.job, -1);
         ASSERT_FALSE(s.route.empty());
@@ -105,7 +105,7 @@ TEST(ShopperSpawn, CapGrowsWithTimeCountsEveryoneAndRisesOnSale) {
             Shopper s = standing("Old Bert", {185, 1000});
             if (i < c.restocking) {
                 s.ty = &shopper_type("Gary");
-                s.state = "restock";
+                s.state = ShopperState::Restock;
                 s.job = 0;
                 s.timer = 1000.0f;
             }

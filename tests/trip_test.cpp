@@ -79,7 +79,7 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         EXPECT_TRUE(g.finale);
         EXPECT_FLOAT_EQ(g.round_len(), 30.0f);
         EXPECT_FLOAT_EQ(g.suspicion, 100.0f);
-        EXPECT_EQ(g.mum.state, "hunt");
+        EXPECT_EQ(g.mum.state, MumState::Hunt);
         play_leg(g, {2000.0f, "checkout", 0.0f, {}});
         EXPECT_EQ(g.result.total, 7400) << "2000 chaos + 400 checkout + 5000 finale";
 

@@ -6,6 +6,7 @@
 
 #include "base/rng.h"
 #include "base/vec2.h"
+#include "main/round/actors.h"
 #include "main/shell/screen.h"
 
 class Game;
@@ -110,7 +111,7 @@ private:
     float act_cd_ = 0.0f;
     float screen_t_ = 0.0f;
     // Caution: Mum's state last frame, time since she looked up, this look's reaction.
-    std::string mum_seen_;
+    MumState mum_seen_ = MumState::Browse;
     float look_t_ = 0.0f;
     float react_ = 0.0f;
     bool miss_ = false;

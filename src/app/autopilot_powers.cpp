@@ -15,8 +15,8 @@ constexpr double READ_MAX = 1.5;
 }  // namespace
 
 bool Autopilot::pick_prize() {
-    const std::string& mum = g_.mum.state;
-    if (mum == "warn" || mum == "look" || mum == "hunt" || g_.end_t > 0.0f) return false;
+    const MumState mum = g_.mum.state;
+    if (mum == MumState::Warn || mum == MumState::Look || mum == MumState::Hunt || g_.end_t > 0.0f) return false;
     const Prize* best = nullptr;
     float best_d = PRIZE_SEEK_R;
     for (const Prize& pr : g_.prizes) {

@@ -101,9 +101,9 @@ std::string trace_report(const Game& g) {
     j["strikes"] = g.strikes;
     j["suspicion"] = g.suspicion;
     j["pp"] = vec(g.pp);
-    j["mum"] = g.mum.state;
+    j["mum"] = name_of(g.mum.state);
     j["shoppers"] = g.shoppers.size();
-    if (g.dad.present) j["dad"] = g.dad.state;
+    if (g.dad.present) j["dad"] = name_of(g.dad.state);
     j["mop"] = vec(g.mop.p);
     return j.dump();
 }

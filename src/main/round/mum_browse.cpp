@@ -15,14 +15,14 @@ void Game::update_mum(float dt) {
     suspicion = finale ? 100.0f : std::clamp(suspicion - 2.0f * dt, 0.0f, 100.0f);
 
     const Vec2 mp = mum.p;
-    const std::string state = mum.state;
-    if (state == "browse") {
+    const MumState state = mum.state;
+    if (state == MumState::Browse) {
         mum_browse(dt, mp, s0);
-    } else if (state == "warn") {
+    } else if (state == MumState::Warn) {
         mum_warn(dt);
-    } else if (state == "look") {
+    } else if (state == MumState::Look) {
         mum_look(dt);
-    } else if (state == "hunt") {
+    } else if (state == MumState::Hunt) {
         mum_hunt(dt, mp);
     } else {
         mum_rest(dt);
@@ -30,7 +30,7 @@ void Game::update_mum(float dt) {
 
     // A bust stops the round; she stays as she is.
     if (end_t > 0.0f) return;
-    if (mum.state == "browse" || mum.state == "hunt") {
+    if (mum.state == MumState::Browse || mum.state == MumState::Hunt) {
         if (Slick* sl = slick_at(mum.p)) {
             mum_trip();
             use_slick(*sl);
@@ -60,7 +60,7 @@ void Game::mum_browse(float dt, Vec2 mp, float s0) {
 
     // Full suspicion sends her hunting, but not in the first moments of a round.
     if (s0 >= 100.0f && (elapsed > 25.0f || finale)) {
-        mum.state = "hunt";
+        mum.state = MumState::Hunt;
         mum.timer = HUNT_LEN;
         mum.route.clear();
         mum_say(rng.pick(MUM_HUNT));
@@ -73,7 +73,7 @@ void Game::mum_browse(float dt, Vec2 mp, float s0) {
 }
 
 void Game::mum_looks_up(Vec2 mp) {
-    mum.state = "warn";
+    mum.state = MumState::Warn;
     mum.timer = std::lerp(0.9f, 0.5f, suspicion / 100.0f);
     mum.whip = 1.0f;
     if (tut) {
@@ -95,7 +95,7 @@ void Game::mum_looks_up(Vec2 mp) {
 void Game::mum_warn(float dt) {
     mum.timer -= dt;
     if (mum.timer > 0.0f) return;
-    mum.state = "look";
+    mum.state = MumState::Look;
     mum.timer = LOOK_LEN;
     mum.lt = 0.0f;
     mum.denied = false;

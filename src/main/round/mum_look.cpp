@@ -20,9 +20,9 @@ void Game::mum_look(float dt) {
     mum.dir = rotated(mum.base, std::sin(mum.lt * SWEEP_RATE) * SWEEP_WIDTH);
     watch(mum, dt);
     // A count, an escape or a bust has already moved her on.
-    if (mum.state != "look" || end_t > 0.0f) return;
+    if (mum.state != MumState::Look || end_t > 0.0f) return;
     if (mum.timer <= 0.0f) {
-        mum.state = "browse";
+        mum.state = MumState::Browse;
         mum.timer = next_look();
         mum_say(rng.pick(MUM_CLEAR));
     }
@@ -34,11 +34,11 @@ void Game::watch(Mum& m, float dt) {
     const bool sight = cone && los(m.p, pp);
     const bool floury = in_flour(pp);
     const bool visible = sight && !in_freezer() && power != "pacifier" && !floury;
-    if (sight && floury && m.state == "look") award("ghost");
+    if (sight && floury && m.state == MumState::Look) award("ghost");
 
     // Early in a hunt only mischief counts; after that being seen at all does.
-    const bool hunting = m.state == "hunt" && m.timer < 5.0f;
-    const bool practice = tut && tut_looks <= 1 && m.state == "look";
+    const bool hunting = m.state == MumState::Hunt && m.timer < 5.0f;
+    const bool practice = tut && tut_looks <= 1 && m.state == MumState::Look;
 
     if (visible && (hunting || !innocent())) {
         m.seen += dt;
@@ -61,7 +61,7 @@ void Game::watch(Mum& m, float dt) {
         m.seen = std::max(0.0f, m.seen - dt);
     }
 
-    m.angel = visible && m.state == "look" && innocent();
+    m.angel = visible && m.state == MumState::Look && innocent();
     if (m.angel && end_t <= 0.0f) deniable(m);
 }
 

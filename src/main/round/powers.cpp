@@ -9,8 +9,8 @@
 #include "main/game.h"
 
 namespace {
-bool magnet_prey(const std::string& state) {
-    return state == "walk" || state == "browse" || state == "leave" || state == "tattle" || state == "restock";
+bool magnet_prey(ShopperState state) {
+    return state == ShopperState::Walk || state == ShopperState::Browse || state == ShopperState::Leave || state == ShopperState::Tattle || state == ShopperState::Restock;
 }
 }  // namespace
 
@@ -62,7 +62,7 @@ void Game::update_magnet(float dt) {
     // Someone at a left exit is half out of the store: not worth aiming at.
     if (target && target->x < 0.0f) target = nullptr;
     if (!target && dist(mum.p, pp) <= MAGNET_TARGET_R &&
-        (mum.state == "browse" || mum.state == "warn" || mum.state == "look"))
+        (mum.state == MumState::Browse || mum.state == MumState::Warn || mum.state == MumState::Look))
         target = &mum.p;
 
     const float ease = 1.0f - std::exp(-MAGNET_EASE * dt);

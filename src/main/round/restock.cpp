@@ -59,7 +59,7 @@ void Game::send_gary(int sec) {
     Shopper s = new_walker();
     s.ty = &shopper_type("Gary");
     s.p = e;
-    s.state = "walk";
+    s.state = ShopperState::Walk;
     route_into(e, spot, s.route);
     s.dir = e.x < 0.0f ? Vec2{1, 0} : Vec2{-1, 0};
     s.salt = rng.integer() % 900;

@@ -280,7 +280,7 @@ void Game::start_round() {
         dad.present = true;
         dad.p = {598, 1100};
         dad.dir = {-1, 0};
-        dad.state = "sports";
+        dad.state = DadState::Sports;
         dad.timer = static_cast<float>(rng.range(6.0, 10.0));
     }
     // 27.
@@ -288,7 +288,7 @@ void Game::start_round() {
     if (finale) {
         mum.p = {535, 300};
         suspicion = 100.0f;
-        mum.state = "hunt";
+        mum.state = MumState::Hunt;
         mum.timer = 7.0f;
         mum_say(FINALE_MUM[rng.pick_index(FINALE_MUM.size())]);
     }

@@ -33,9 +33,9 @@ void Game::do_scream() {
     const float r = scream_r();
     int n = 0;
     for (Shopper& s : shoppers) {
-        if (s.state == "gone" || s.state == "flee" || dist(s.p, pp) > r) continue;
-        if (s.state == "tattle") goal_event("snitch");
-        s.state = "frozen";
+        if (s.state == ShopperState::Gone || s.state == ShopperState::Flee || dist(s.p, pp) > r) continue;
+        if (s.state == ShopperState::Tattle) goal_event("snitch");
+        s.state = ShopperState::Frozen;
         s.timer = 3.2f;
         s.notice = 0.0f;
         say(s, rng.pick(FROZEN));

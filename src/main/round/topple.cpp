@@ -71,7 +71,7 @@ void Game::update_charge(Vec2 move, float dt) {
 }
 
 void Game::topple(int sec, bool chained) {
-    if (dad.present && dad.state == "sleep") award("sleepy");
+    if (dad.present && dad.state == DadState::Sleep) award("sleepy");
     int n = 0;
     for (Item& it : items) {
         if (!it.alive || !it.shelf || it.pend >= 0.0f || it.sec != sec) continue;
