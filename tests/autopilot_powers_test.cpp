@@ -15,10 +15,10 @@ void frame(Game& g, Autopilot& ap) {
 TEST(AutopilotPowers, TapsTheCardThatCompletesAPairAfterReadingThem) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"lava"};
+    g.boosts = {Boost::Lava};
     g.combo = 10;
     g.offer_boosts();
-    g.picking = {"keeper", "banana", "angel"};
+    g.picking = {Boost::Keeper, Boost::Banana, Boost::Angel};
     Autopilot ap(g, 7);
     int frames = 0;
     while (!g.picking.empty() && frames < 300) {
@@ -26,7 +26,7 @@ TEST(AutopilotPowers, TapsTheCardThatCompletesAPairAfterReadingThem) {
         ++frames;
     }
     EXPECT_GE(frames, 30) << "a person reads the cards first";
-    EXPECT_EQ(g.boosts, (std::vector<std::string>{"lava", "banana"}));
+    EXPECT_EQ(g.boosts, (std::vector<Boost>{Boost::Lava, Boost::Banana}));
     EXPECT_EQ(g.btn_down, "boost:banana") << "tapped on the card as drawn";
 }
 

@@ -76,8 +76,8 @@ const std::vector<Row>& rows() {
         {"nap", "10 rounds played", finished([](Game& g) { g.rounds_played = 10; }),
          finished([](Game& g) { g.rounds_played = 9; })},
         {"jam", "10 splats", stat("splats", 10), stat("splats", 9)},
-        {"butter", "Butterfingers picked", [](Game& g) { g.pick_boost("butter"); },
-         [](Game& g) { g.pick_boost("keeper"); }},
+        {"butter", "Butterfingers picked", [](Game& g) { g.pick_boost(Boost::Butter); },
+         [](Game& g) { g.pick_boost(Boost::Keeper); }},
         {"caught", "busted", finished([](Game& g) { g.outcome = "busted"; }), finished([](Game&) {})},
         {"two", "checkout on two strikes", finished([](Game& g) { g.strikes = 2; }),
          finished([](Game& g) {
@@ -117,12 +117,12 @@ const std::vector<Row>& rows() {
          [](Game& g) { g.grant_power("magnet"); }},
         {"synergy", "a boost completes a synergy",
          [](Game& g) {
-             g.boosts = {"banana"};
-             g.pick_boost("lava");
+             g.boosts = {Boost::Banana};
+             g.pick_boost(Boost::Lava);
          },
          [](Game& g) {
-             g.boosts = {"banana"};
-             g.pick_boost("keeper");
+             g.boosts = {Boost::Banana};
+             g.pick_boost(Boost::Keeper);
          }},
         {"synergies", "all five synergies found",
          finished([](Game& g) { g.synergies_found = {"a", "b", "c", "d", "e"}; }),

@@ -30,18 +30,15 @@ int pops_saying(const Game& g, const std::string& s) {
 TEST(Boosts, ComboTenPausesTheRoundUntilACardIsTapped) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"keeper"};
+    g.boosts = {Boost::Keeper};
     g.joy_idx = 2;
     knock_to(g, 9);
     EXPECT_TRUE(g.picking.empty());
     rig.audio.played.clear();
     knock_to(g, 10);
     ASSERT_EQ(g.picking.size(), 3u);
-    EXPECT_EQ(std::set<std::string>(g.picking.begin(), g.picking.end()).size(), 3u);
-    for (const std::string& id : g.picking) {
-        EXPECT_NE(id, "keeper") << "a held boost is never offered";
-        EXPECT_FALSE(g.boost_def(id).id.empty());
-    }
+    EXPECT_EQ(std::set<Boost>(g.picking.begin(), g.picking.end()).size(), 3u);
+    for (const Boost id : g.picking) EXPECT_NE(id, Boost::Keeper) << "a held boost is never offered";
     EXPECT_EQ(g.pick_combo, 10);
     EXPECT_EQ(g.joy_idx, -1) << "the stick lets go";
     EXPECT_EQ(rig.audio.count("star"), 1);
@@ -54,11 +51,11 @@ TEST(Boosts, ComboTenPausesTheRoundUntilACardIsTapped) {
 
     g.activate("boost:lava_or_whatever");
     EXPECT_EQ(g.picking.size(), 3u) << "a card that is not on offer does nothing";
-    const std::string id = g.picking[1];
+    const Boost id = g.picking[1];
     g.combo_t = 0.2f;
-    g.activate("boost:" + id);
+    g.activate("boost:" + std::string(name_of(id)));
     EXPECT_TRUE(g.picking.empty());
-    EXPECT_EQ(g.boosts, (std::vector<std::string>{"keeper", id}));
+    EXPECT_EQ(g.boosts, (std::vector<Boost>{Boost::Keeper, id}));
     EXPECT_EQ(g.stats.get("boosts"), 1);
     EXPECT_FLOAT_EQ(g.combo_t, g.combo_window()) << "the combo window starts afresh";
     EXPECT_EQ(pops_saying(g, std::string(g.boost_def(id).name) + "!"), 1);
@@ -78,11 +75,11 @@ TEST(Boosts, EachTierOffersOnceAndOnlyWhatIsLeft) {
 
     // One boost left: a single card; none left: no offer, and the tier is spent.
     g.boosts.clear();
-    for (const BoostDef& b : BOOSTS) g.boosts.emplace_back(b.id);
+    for (const BoostDef& b : BOOSTS) g.boosts.push_back(*boost_named(b.id));
     g.boosts.pop_back();
     knock_to(g, 20);
-    EXPECT_EQ(g.picking, (std::vector<std::string>{"lucky"}));
-    g.pick_boost("lucky");
+    EXPECT_EQ(g.picking, (std::vector<Boost>{Boost::Lucky}));
+    g.pick_boost(Boost::Lucky);
     knock_to(g, 30);
     EXPECT_TRUE(g.picking.empty());
     EXPECT_EQ(g.tiers_hit, (std::vector<int>{10, 20, 30}));
@@ -94,10 +91,10 @@ TEST(Synergies, PayEveryTimeButStickersOnlyOnTheFirstDiscovery) {
     g.stickers = 7;
     for (int round = 0; round < 2; ++round) {
         if (round) rig.quiet_round();
-        g.boosts = {"lava"};
-        g.picking = {"banana", "keeper"};
+        g.boosts = {Boost::Lava};
+        g.picking = {Boost::Banana, Boost::Keeper};
         const float chaos = g.chaos;
-        g.pick_boost("banana");
+        g.pick_boost(Boost::Banana);
         EXPECT_FLOAT_EQ(g.chaos - chaos, 750.0f) << round;
         EXPECT_EQ(g.stickers, 57) << round;
         EXPECT_EQ(g.synergies_found, (std::set<std::string>{"Slip 'N Slide"}));
@@ -111,17 +108,17 @@ TEST(Synergies, PayEveryTimeButStickersOnlyOnTheFirstDiscovery) {
 TEST(Synergies, OnePickCanCompleteTwo) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"keeper", "domino"};
-    g.picking = {"tornado"};
+    g.boosts = {Boost::Keeper, Boost::Domino};
+    g.picking = {Boost::Tornado};
     rig.audio.played.clear();
-    g.pick_boost("tornado");
+    g.pick_boost(Boost::Tornado);
     EXPECT_FLOAT_EQ(g.chaos, 1500.0f);
     EXPECT_EQ(g.stickers, 100);
     EXPECT_EQ(g.synergies_found, (std::set<std::string>{"Perpetual Tantrum", "Natural Disaster"}));
     EXPECT_EQ(rig.audio.count("viral"), 2);
 
     // A pair held already pays nothing more when an unrelated boost joins it.
-    g.pick_boost("angel");
+    g.pick_boost(Boost::Angel);
     EXPECT_FLOAT_EQ(g.chaos, 1500.0f);
 }
 
@@ -130,8 +127,8 @@ TEST(Synergies, ADiscoveryIsRememberedInTheSave) {
     {
         TestRig rig(1, dir.path);
         Game& g = rig.quiet_round();
-        g.boosts = {"butter"};
-        g.pick_boost("domino");
+        g.boosts = {Boost::Butter};
+        g.pick_boost(Boost::Domino);
         g.save_game();
     }
     TestRig rig(1, dir.path);
@@ -141,7 +138,7 @@ TEST(Synergies, ADiscoveryIsRememberedInTheSave) {
 TEST(Dominoes, AToppleFellsItsTwoNeighboursAndNoMore) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"domino"};
+    g.boosts = {Boost::Domino};
     g.topple(3);
     ASSERT_EQ(g.dominoes.size(), 2u);
     for (int sec : {2, 4}) EXPECT_TRUE(standing(g, sec)) << "not yet";
@@ -165,7 +162,7 @@ TEST(Dominoes, AToppleFellsItsTwoNeighboursAndNoMore) {
 TEST(Tornado, TwoSecondsOfRunningSpinsAndTheNextSpinWaits) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"tornado"};
+    g.boosts = {Boost::Tornado};
     g.pp = {185, 1600};  // in the lane, away from the shelves
     const float dt = 0.01f;
     std::vector<int> starts;
@@ -185,7 +182,7 @@ TEST(Tornado, TwoSecondsOfRunningSpinsAndTheNextSpinWaits) {
 TEST(Tornado, ASpinKnocksTheShelfItemsWithinReach) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"tornado"};
+    g.boosts = {Boost::Tornado};
     g.pp = {100, 1000};  // against the left wall's section 3
     g.spin_t = 1.4f;
     for (int i = 0; i < 140; ++i) g.update_tornado(0.01f);

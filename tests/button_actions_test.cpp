@@ -238,7 +238,7 @@ TEST(ButtonActions, StaleBoostCardDoesNothing) {
     TestRig rig;
     Game& g = rig.free_round();
     g.activate("go");
-    g.picking = {"butter", "zoom"};
+    g.picking = {Boost::Butter, Boost::Keeper};
     g.activate("boost:spring");
     EXPECT_TRUE(g.boosts.empty());
     EXPECT_EQ(g.picking.size(), 2u);

@@ -173,7 +173,7 @@ TEST(Captions, ASeededRoundPlaysAndDrawsTheSameWithThem) {
         for (int f = 0; f < 60 * 40; ++f) {
             rig.keys.down = {f / 90 % 2 ? Key::Up : Key::Right};
             if (f % 300 == 100) g.do_scream();
-            if (!g.picking.empty()) g.activate("boost:" + g.picking.front());
+            if (!g.picking.empty()) g.activate("boost:" + std::string(name_of(g.picking.front())));
             g.frame(1.0f / 60.0f);
             g.draw();
             shown = std::max(shown, static_cast<int>(g.captions.size()));

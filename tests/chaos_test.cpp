@@ -23,7 +23,7 @@ TEST(Chaos, ComboWindowGrowsWithTheComboAndKeeperStretchesIt) {
         g.combo = combo;
         EXPECT_NEAR(g.combo_window(), want, 1e-5f) << "combo " << combo;
     }
-    g.boosts = {"keeper"};
+    g.boosts = {Boost::Keeper};
     g.combo = 0;
     EXPECT_NEAR(g.combo_window(), 2.1f, 1e-5f);
 }

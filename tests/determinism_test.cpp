@@ -110,7 +110,7 @@ Played scripted_round(uint64_t seed, const std::string& aisle, int frames) {
         if (f % 1800 == 1500) key(Key::B, true);
         if (f % 1800 == 1620) key(Key::B, false);
         // A boost offer waits for a tap: take the first card.
-        if (!g.picking.empty()) g.activate("boost:" + g.picking.front());
+        if (!g.picking.empty()) g.activate("boost:" + std::string(name_of(g.picking.front())));
         g.frame(1.0f / 60.0f);
         // A round that ends early stays ended: the walk's keys must not start another.
         if (g.screen == Screen::Results) break;

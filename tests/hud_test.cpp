@@ -240,7 +240,7 @@ TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
     }
     HudRig h;
     h.g.mum.state = MumState::Warn;
-    h.g.picking = {"butter", "keeper"};
+    h.g.picking = {Boost::Butter, Boost::Keeper};
     h.g.pick_combo = 20;
     h.draw();
     EXPECT_EQ(h.cv.find("MUM IS LOOKING UP!"), nullptr);

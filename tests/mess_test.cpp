@@ -58,7 +58,7 @@ TEST(Mess, EachSplatKindLeavesItsMessAndScoresItsChaos) {
 TEST(Mess, LavaMakesSplatsLastThreeSlips) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"lava"};
+    g.boosts = {Boost::Lava};
     drop(g, "jam");
     ASSERT_EQ(g.slicks.size(), 1u);
     EXPECT_EQ(g.slicks[0].uses, 3);

@@ -155,7 +155,7 @@ TEST(MumLook, FreezingInTheConePaysDeniableForRecentMischief) {
         MumScene m;
         Game& g = m.g;
         g.add_chaos(c.recent);
-        if (c.angel_boost) g.boosts = {"angel"};
+        if (c.angel_boost) g.boosts = {Boost::Angel};
         const float before = g.chaos;
         m.freeze();
         m.steps(1);

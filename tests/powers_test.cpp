@@ -40,7 +40,7 @@ TEST(Prizes, ClearingASectionDropsOneOutFromItsFace) {
     for (bool lucky : {false, true}) {
         TestRig rig;
         Game& g = prize_round(rig);
-        if (lucky) g.boosts = {"lucky"};
+        if (lucky) g.boosts = {Boost::Lucky};
         Item& last = all_but_last(g, SEC);
         EXPECT_TRUE(g.prizes.empty()) << "not while an item still stands";
         const Vec2 expect = last.p + last.face * 60.0f;

@@ -161,7 +161,7 @@ TEST(Restock, ARefillSometimesHidesOneSpecialCanAndLuckyMakesItLikelier) {
     for (bool lucky : {false, true}) {
         TestRig rig(7);
         Game& g = rig.quiet_round();
-        if (lucky) g.boosts = {"lucky"};
+        if (lucky) g.boosts = {Boost::Lucky};
         int with_special = 0;
         const int n = 400;
         for (int i = 0; i < n; ++i) {

@@ -62,8 +62,8 @@ void dirty(Game& g) {
     g.prize_cd = 0.0f;
     g.power = "magnet";
     g.power_t = 3.0f;
-    g.boosts = {"b"};
-    g.picking = {"p"};
+    g.boosts = {Boost::Butter};
+    g.picking = {Boost::Keeper};
     g.dominoes = {{1, 0.2f}};
     g.spin_run = g.spin_t = g.spin_cd = 1.0f;
     g.dad.present = true;
@@ -189,7 +189,7 @@ TEST(RoundSetup, TripLegsCarryStrikesAndBoostsAndTheFinaleStartsHunting) {
         g.run.legs = {"zindle", "frozen", "checkout"};
         g.run.leg = c.leg;
         g.strikes = 2;
-        g.boosts = {"sprinter"};
+        g.boosts = {Boost::Lucky};
         g.start_round();
         EXPECT_EQ(g.aisle, g.run.legs[static_cast<std::size_t>(c.leg)]) << c.leg;
         EXPECT_EQ(g.strikes, c.strikes) << c.leg;

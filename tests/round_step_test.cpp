@@ -39,7 +39,7 @@ TEST(RoundStep, HitstopAndBoostOfferFreezeTheRound) {
     g.update_play(0.05f);
     EXPECT_FLOAT_EQ(g.elapsed, 0.0f);
     g.hitstop = 0.0f;
-    g.picking = {"a", "b", "c"};
+    g.picking = {Boost::Butter, Boost::Banana, Boost::Domino};
     g.update_play(0.05f);
     EXPECT_FLOAT_EQ(g.elapsed, 0.0f);
     g.picking.clear();

@@ -172,7 +172,7 @@ TEST(Trip, TheScreensShowTheNextLegAndTheSummary) {
     TestRig rig(6);
     Game& g = traveller(rig);
     g.activate("trip");
-    g.boosts = {"butter", "keeper"};
+    g.boosts = {Boost::Butter, Boost::Keeper};
     play_leg(g, {9345.0f, "checkout", 0.0f, {}});
     RecordingCanvas rec;
     drawn(g, rec);
@@ -186,7 +186,7 @@ TEST(Trip, TheScreensShowTheNextLegAndTheSummary) {
         << "the boosts held are listed";
 
     g.activate("next_leg");
-    EXPECT_EQ(g.boosts, (std::vector<std::string>{"butter", "keeper"})) << "boosts stay for the whole trip";
+    EXPECT_EQ(g.boosts, (std::vector<Boost>{Boost::Butter, Boost::Keeper})) << "boosts stay for the whole trip";
     play_leg(g, {9345.0f, "checkout", 0.0f, {}});
     drawn(g, rec);
     EXPECT_NE(rec.find("NEXT: THE CANDY RACK"), nullptr);

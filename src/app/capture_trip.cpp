@@ -22,7 +22,7 @@ void finish_leg(Game& g, float chaos, const char* outcome, float damages, std::i
 void setup_trip_next(Game& g) {
     trip_host(g);
     g.start_trip();
-    g.boosts = {"butter", "keeper"};
+    g.boosts = {Boost::Butter, Boost::Keeper};
     finish_leg(g, 9345.0f, "checkout", 212.4f, {{"knocking over the eggs", 2}});
 }
 

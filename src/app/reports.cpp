@@ -57,7 +57,8 @@ std::string round_report(const Game& g) {
     j["stars"] = g.stars;
     j["goals"] = goals_json(g);
     j["stats"] = stats_json(g);
-    j["boosts"] = g.boosts;
+    j["boosts"] = ordered_json::array();
+    for (const Boost b : g.boosts) j["boosts"].push_back(std::string(name_of(b)));
     j["powers"] = g.powers_taken;
     if (!g.result.twist.empty()) j["twist"] = g.result.twist;
     if (g.result.daily.present) {

@@ -453,8 +453,8 @@ public:
     float prize_cd = 6.0f;
     std::string power;
     float power_t = 0.0f;
-    std::vector<std::string> boosts;
-    std::vector<std::string> picking;
+    std::vector<Boost> boosts;
+    std::vector<Boost> picking;
     int pick_combo = 0;
     std::vector<Domino> dominoes;
     std::vector<int> dominoes_due;  // update_dominoes' scratch, kept for its room
@@ -474,16 +474,16 @@ public:
     // Queues a domino topple of a section 0.45 s from now.
     void topple_later(int sec);
     void offer_boosts();
-    void pick_boost(const std::string& id);
-    const BoostDef& boost_def(const std::string& id) const;
-    bool has_boost(std::string_view id) const;
+    void pick_boost(Boost id);
+    const BoostDef& boost_def(Boost id) const;
+    bool has_boost(Boost id) const;
     // Steps of update_powers.
     void update_prizes(float dt);
     void update_dominoes(float dt);
     void update_magnet(float dt);
     void update_tornado(float dt);
     // Pays every synergy the boost just picked completes.
-    void pay_synergies(const std::string& id);
+    void pay_synergies(Boost id);
     // What a synergy's stamp says, appended to out.
     static void append_synergy_headline(std::string& out, const SynergyDef& s);
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "content/pa_lines.h"
@@ -271,7 +272,8 @@ void Game::activate(const std::string& id) {
         return;
     }
     if (take_prefix(id, "boost:", arg)) {
-        if (std::find(picking.begin(), picking.end(), arg) != picking.end()) pick_boost(arg);
+        const std::optional<Boost> b = boost_named(arg);
+        if (b && std::find(picking.begin(), picking.end(), *b) != picking.end()) pick_boost(*b);
         return;
     }
     if (take_prefix(id, "bind:", arg)) {

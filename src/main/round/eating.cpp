@@ -46,7 +46,7 @@ void Game::eat_snacks() {
         burst(pp - Vec2{0, 50}, def.col, 5, 90.0f);
         play("chomp", static_cast<float>(rng.range(0.9, 1.2)));
         caption_sound("chomp", pp);
-        if (it.kind == "banana" || std::find(boosts.begin(), boosts.end(), "banana") != boosts.end())
+        if (it.kind == "banana" || has_boost(Boost::Banana))
             slicks.push_back({it.p, 16.0f, YELLOW, "peel", 1, rng.integer() % 500, 0.0f});
         if (it.kind == "candy" || twist == "sugar") {
             if (sugar_t > 0.0f) goal_event("sugar2");

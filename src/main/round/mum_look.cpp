@@ -74,7 +74,7 @@ void Game::deniable(Mum& m) {
         float r = recent_chaos();
         if (r > 0.0f) {
             float bonus = std::max(100.0f, r);
-            if (has(boosts, "angel")) bonus *= 2.0f;
+            if (has_boost(Boost::Angel)) bonus *= 2.0f;
             add_chaos(bonus, false);
             stats["deniable"] += 1;
             slowmo = 0.7f;

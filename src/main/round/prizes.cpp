@@ -11,7 +11,7 @@ void Game::check_section_clear(int sec, Vec2 at, Vec2 face) {
     // Items already wobbling towards a fall still count as on the shelf.
     for (const Item& it : items)
         if (it.alive && it.shelf && it.sec == sec) return;
-    prize_cd = has_boost("lucky") ? PRIZE_CD * LUCKY_CD : PRIZE_CD;
+    prize_cd = has_boost(Boost::Lucky) ? PRIZE_CD * LUCKY_CD : PRIZE_CD;
     drop_prize(at + face * PRIZE_OUT);
 }
 

@@ -92,7 +92,7 @@ void Game::refill(int section) {
         it.sec = section;
         items.push_back(std::move(it));
     }
-    bool lucky = std::find(boosts.begin(), boosts.end(), "lucky") != boosts.end();
+    bool lucky = has_boost(Boost::Lucky);
     if (rng.real() < (lucky ? SPECIAL_P_LUCKY : SPECIAL_P)) {
         items[first + rng.pick_index(plan->second.size())].special = true;
         pa_say(rng.pick(GARY_SPECIAL));

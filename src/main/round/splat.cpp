@@ -37,7 +37,7 @@ void Game::splat(Item& it) {
         return;
     }
     sl.kind = "splat";
-    sl.uses = std::find(boosts.begin(), boosts.end(), "lava") != boosts.end() ? 3 : 2;
+    sl.uses = has_boost(Boost::Lava) ? 3 : 2;
     slicks.push_back(sl);
     pop(p - Vec2{0, 20}, "SPLAT!", def.splat_col, 30, "splat");
     add_chaos(8.0f * mult());

@@ -42,7 +42,7 @@ float Game::charge_len() const {
     if (power == "wrecking") return 0.08f;
     float t = CHARGE_T;
     if (perk_in_play() == "noodle") t *= 1.3f;
-    if (std::find(boosts.begin(), boosts.end(), "butter") != boosts.end()) t *= 0.7f;
+    if (has_boost(Boost::Butter)) t *= 0.7f;
     if (thumb_on) t *= 1.3f;
     return t;
 }
@@ -94,7 +94,7 @@ void Game::topple(int sec, bool chained) {
     noise(pp, 7.0f);
     goal_event("topple");
 
-    if (chained || std::find(boosts.begin(), boosts.end(), "domino") == boosts.end()) return;
+    if (chained || !has_boost(Boost::Domino)) return;
     for (int next : {sec - 1, sec + 1})
         if (sections.count(next)) topple_later(next);
 }

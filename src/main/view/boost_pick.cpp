@@ -41,7 +41,7 @@ void Game::draw_pick() {
     text(cv, {0, y + 48}, title, TITLE_SIZE, WHITE, vw);
 
     int i = 0;
-    for (const std::string& id : picking) {
+    for (const Boost id : picking) {
         const BoostDef& b = boost_def(id);
         Rect r{48, y + 90 + 170.0f * i, vw - 96, 150};
         {
@@ -56,7 +56,7 @@ void Game::draw_pick() {
             desc.assign(b.desc);
             text_lines(desc, {lr.x + 24, lr.y + 102}, r.w - 48, DESC_SIZE, WHITE, 2);
         }
-        hit.assign("boost:").append(id);
+        hit.assign("boost:").append(name_of(id));
         register_hit(r, hit);
         ++i;
     }

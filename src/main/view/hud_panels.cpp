@@ -92,7 +92,7 @@ void Game::draw_power_hud() {
         y += 52;
     }
     std::string& name = hud_texts.boost;
-    for (const std::string& id : boosts) {
+    for (const Boost id : boosts) {
         name.assign(boost_def(id).name);
         float w = cv.measure(name, 18) + 16;
         cv.rect({vw - 10 - w, y, w, 26}, at(PURPLE, 0.75f));
