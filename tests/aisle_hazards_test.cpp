@@ -305,7 +305,7 @@ TEST(Cashier, LetsAnInnocentToddlerBe) {
         g.cashier.cd = 0.0f;
         if (c.guilty) g.guilty_t = 1.0f;
         if (c.moving) g.pspeed = 200.0f;
-        if (c.pacifier) g.power = "pacifier";
+        if (c.pacifier) g.power = Power::Pacifier;
         if (c.ended) g.end_t = 1.0f;
         g.update_cashier(0.01f);
         EXPECT_EQ(g.stats.get("tattles"), c.calls ? 1 : 0) << c.what;

@@ -39,13 +39,13 @@ TEST(AutopilotPowers, FetchesAPrizeWhileMumIsBusyButNotUnderHerNose) {
         // Across the store, off any way the toddler would run past by chance.
         g.prizes.push_back({{535, 1250}, 0.0f});
         Autopilot ap(g, 3);
-        for (int i = 0; i < 300 && g.power.empty(); ++i) {
+        for (int i = 0; i < 300 && !g.power; ++i) {
             // Mum browses on the spot, never looking up.
             g.mum.p = mum_at;
             g.mum.state = MumState::Browse;
             g.mum.timer = 99.0f;
             frame(g, ap);
         }
-        EXPECT_EQ(g.power.empty(), near_mum) << (near_mum ? "next to Mum" : "Mum far off");
+        EXPECT_EQ(!g.power, near_mum) << (near_mum ? "next to Mum" : "Mum far off");
     }
 }

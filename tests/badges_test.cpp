@@ -71,8 +71,8 @@ struct Row {
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
-        {"juice", "the Juice Box power is granted", [](Game& g) { g.grant_power("juice"); },
-         [](Game& g) { g.grant_power("zoomies"); }},
+        {"juice", "the Juice Box power is granted", [](Game& g) { g.grant_power(Power::Juice); },
+         [](Game& g) { g.grant_power(Power::Zoomies); }},
         {"nap", "10 rounds played", finished([](Game& g) { g.rounds_played = 10; }),
          finished([](Game& g) { g.rounds_played = 9; })},
         {"jam", "10 splats", stat("splats", 10), stat("splats", 9)},
@@ -113,8 +113,8 @@ const std::vector<Row>& rows() {
         {"viral", "a viral video", stat("viral", 1), stat("viral", 0)},
         {"close", "a close call", stat("close", 1), stat("close", 0)},
         {"wasnt", "5 Deniable!s", stat("deniable", 5), stat("deniable", 4)},
-        {"pacifier", "the Magic Pacifier is granted", [](Game& g) { g.grant_power("pacifier"); },
-         [](Game& g) { g.grant_power("magnet"); }},
+        {"pacifier", "the Magic Pacifier is granted", [](Game& g) { g.grant_power(Power::Pacifier); },
+         [](Game& g) { g.grant_power(Power::Magnet); }},
         {"synergy", "a boost completes a synergy",
          [](Game& g) {
              g.boosts = {Boost::Banana};

@@ -79,7 +79,7 @@ TEST(CodeBrown, MegaAndFibre) {
     TestRig rig;
     Game& g = full_belly(rig);
     g.perk = "fibre";
-    g.power = "juice";
+    g.power = Power::Juice;
     g.brown_press();
     g.brown_release();
     ASSERT_EQ(g.clouds.size(), 1u);

@@ -91,20 +91,20 @@ TEST(Dad, TellsOnAMisbehavingToddlerHeCanSee) {
         Vec2 at;
         Vec2 dir;
         bool still;
-        const char* power;
+        std::optional<Power> power;
         bool flour;
         bool over;
         bool tells;
     } cases[] = {
-        {"running in plain view", {500, 1100}, {-1, 0}, false, "", false, false, true},
-        {"standing still", {500, 1100}, {-1, 0}, true, "", false, false, false},
-        {"under the pacifier", {500, 1100}, {-1, 0}, false, "pacifier", false, false, false},
-        {"in a flour cloud", {500, 1100}, {-1, 0}, false, "", true, false, false},
-        {"behind the gondola", {280, 1100}, {-1, 0}, false, "", false, false, false},
-        {"outside his cone", {598, 800}, {-1, 0}, false, "", false, false, false},
-        {"up the lane in reach", {560, 800}, {0, -1}, false, "", false, false, true},
-        {"up the lane past his reach", {560, 700}, {0, -1}, false, "", false, false, false},
-        {"after the round ended", {500, 1100}, {-1, 0}, false, "", false, true, false},
+        {"running in plain view", {500, 1100}, {-1, 0}, false, std::nullopt, false, false, true},
+        {"standing still", {500, 1100}, {-1, 0}, true, std::nullopt, false, false, false},
+        {"under the pacifier", {500, 1100}, {-1, 0}, false, Power::Pacifier, false, false, false},
+        {"in a flour cloud", {500, 1100}, {-1, 0}, false, std::nullopt, true, false, false},
+        {"behind the gondola", {280, 1100}, {-1, 0}, false, std::nullopt, false, false, false},
+        {"outside his cone", {598, 800}, {-1, 0}, false, std::nullopt, false, false, false},
+        {"up the lane in reach", {560, 800}, {0, -1}, false, std::nullopt, false, false, true},
+        {"up the lane past his reach", {560, 700}, {0, -1}, false, std::nullopt, false, false, false},
+        {"after the round ended", {500, 1100}, {-1, 0}, false, std::nullopt, false, true, false},
     };
     for (const Case& c : cases) {
         TestRig rig;

@@ -55,3 +55,12 @@ TEST(EnumNames, StreamsWriteTheName) {
     os << Screen::TripEnd << ' ' << MumState::Hunt << ' ' << ShopperState::Restock << ' ' << DadState::Sleep;
     EXPECT_EQ(os.str(), "trip_end hunt restock sleep");
 }
+
+TEST(EnumNames, PowersFollowTheOrderOfTheirTable) {
+    const std::pair<Power, const char*> rows[] = {
+        {Power::Zoomies, "zoomies"}, {Power::Wrecking, "wrecking"}, {Power::Pacifier, "pacifier"},
+        {Power::Magnet, "magnet"},   {Power::Sonic, "sonic"},       {Power::Juice, "juice"},
+    };
+    ASSERT_EQ(std::size(rows), POWERS.size());
+    for (const auto& [p, name] : rows) EXPECT_EQ(name_of(p), name);
+}

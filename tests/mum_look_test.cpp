@@ -202,7 +202,7 @@ TEST(MumLook, HiddenToddlersAreNotSeen) {
              m.g.pp = {535, 1700};
              m.look();
          }},
-        {"with the pacifier", [](MumScene& m) { m.g.power = "pacifier"; }},
+        {"with the pacifier", [](MumScene& m) { m.g.power = Power::Pacifier; }},
         {"in a flour cloud", [](MumScene& m) {
              FlourCloud f;
              f.p = m.g.pp;

@@ -60,7 +60,7 @@ void dirty(Game& g) {
     g.mop.p = {1, 1};
     g.prizes.resize(1);
     g.prize_cd = 0.0f;
-    g.power = "magnet";
+    g.power = Power::Magnet;
     g.power_t = 3.0f;
     g.boosts = {Boost::Butter};
     g.picking = {Boost::Keeper};
@@ -149,7 +149,7 @@ TEST(RoundSetup, StartRoundResetsTheRoundAndKeepsOnlyWhatItShould) {
     EXPECT_EQ(g.mop.p, (Vec2{535, 160}));
     EXPECT_TRUE(g.prizes.empty() && g.boosts.empty() && g.picking.empty() && g.dominoes.empty());
     EXPECT_FLOAT_EQ(g.prize_cd, 6.0f);
-    EXPECT_EQ(g.power, "");
+    EXPECT_EQ(g.power, std::nullopt);
     EXPECT_EQ(g.power_t + g.spin_run + g.spin_t + g.spin_cd, 0.0f);
     EXPECT_FALSE(g.tut);
     EXPECT_EQ(g.tut_looks, 0);

@@ -60,7 +60,7 @@ TEST(Scream, LungsReachFurtherAndSonicKnocksShelvesNear) {
     TestRig rig;
     Game& g = screaming_round(rig);
     g.perk = "lungs";
-    g.power = "sonic";
+    g.power = Power::Sonic;
     g.pp = {100, 1000};
     g.do_scream();
     EXPECT_FLOAT_EQ(g.scream_cd, 1.5f) << "sonic overrides the lungs' 9.6 s";

@@ -47,11 +47,11 @@ TEST(ShopperNotice, FlourAndThePacifierHideTheToddler) {
     Shopper s = standing("Old Bert", {185, 1000}, {0, 1});
     g.pp = {185, 1050};
     ASSERT_TRUE(g.sees(s, g.pp));
-    g.power = "pacifier";
+    g.power = Power::Pacifier;
     EXPECT_FALSE(g.sees(s, g.pp));
     // Only the toddler is hidden, not the floor around it.
     EXPECT_TRUE(g.sees(s, g.pp + Vec2{0, 1}));
-    g.power = "";
+    g.power.reset();
     FlourCloud f;
     f.p = {185, 1080};
     f.t = 1.0f;

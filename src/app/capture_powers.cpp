@@ -7,7 +7,7 @@ void setup_play(Game& g);
 void setup_boost(Game& g) {
     setup_play(g);
     g.stamps.clear();
-    g.grant_power("magnet");
+    g.grant_power(Power::Magnet);
     g.stamps.clear();
     g.power_t = 5.2f;
     g.boosts = {Boost::Butter, Boost::Keeper};

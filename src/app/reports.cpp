@@ -59,7 +59,8 @@ std::string round_report(const Game& g) {
     j["stats"] = stats_json(g);
     j["boosts"] = ordered_json::array();
     for (const Boost b : g.boosts) j["boosts"].push_back(std::string(name_of(b)));
-    j["powers"] = g.powers_taken;
+    j["powers"] = ordered_json::array();
+    for (const Power p : g.powers_taken) j["powers"].push_back(std::string(name_of(p)));
     if (!g.result.twist.empty()) j["twist"] = g.result.twist;
     if (g.result.daily.present) {
         const DailySummary& d = g.result.daily;

@@ -31,12 +31,9 @@ const std::array<SynergyDef, 5> SYNERGIES = {{
     {Boost::Domino, Boost::Tornado, "Natural Disaster", "insurance won't cover this"},
 }};
 
-const PowerDef& power_row(std::string_view id) {
-    static const PowerDef none{};
-    for (const PowerDef& p : POWERS)
-        if (p.id == id) return p;
-    return none;
-}
+const PowerDef& power_row(Power p) { return POWERS[static_cast<std::size_t>(p)]; }
+
+std::string_view name_of(Power p) { return power_row(p).id; }
 
 const BoostDef& boost_row(Boost b) { return BOOSTS[static_cast<std::size_t>(b)]; }
 

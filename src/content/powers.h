@@ -6,6 +6,9 @@
 
 #include "base/color.h"
 
+// A power-up, in the order of POWERS, whose ids are its names.
+enum class Power : std::uint8_t { Zoomies, Wrecking, Pacifier, Magnet, Sonic, Juice };
+
 // A power-up from a prize: runs for t seconds.
 struct PowerDef {
     std::string_view id;
@@ -73,7 +76,8 @@ inline constexpr float SYNERGY_CHAOS = 750.0f;
 inline constexpr int SYNERGY_STICKERS = 50;  // on the first discovery only
 
 // The row with that id, or an empty record.
-const PowerDef& power_row(std::string_view id);
+const PowerDef& power_row(Power p);
+std::string_view name_of(Power p);
 const BoostDef& boost_row(Boost b);
 std::string_view name_of(Boost b);
 // The boost of a name read from outside (a card's button id); nothing for an unknown one.

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -451,7 +452,7 @@ public:
     // =====================================================================
     std::vector<Prize> prizes;
     float prize_cd = 6.0f;
-    std::string power;
+    std::optional<Power> power;  // none running
     float power_t = 0.0f;
     std::vector<Boost> boosts;
     std::vector<Boost> picking;
@@ -464,13 +465,13 @@ public:
     std::set<std::string> synergies_found;  // lifetime, saved
     NodeSpares<std::set<std::string>> synergy_nodes;
     // The powers granted this round, in order, for the round report.
-    std::vector<std::string> powers_taken;
+    std::vector<Power> powers_taken;
 
     void update_powers(float dt);
     // Called by knock after an item leaves a shelf: a bare section may drop a prize.
     void check_section_clear(int sec, Vec2 at, Vec2 face);
     void drop_prize(Vec2 p);
-    void grant_power(const std::string& id);
+    void grant_power(Power id);
     // Queues a domino topple of a section 0.45 s from now.
     void topple_later(int sec);
     void offer_boosts();

@@ -26,7 +26,7 @@ void Game::hold_brown(float dt) {
 
 void Game::brown_release() {
     if (brown_hold < 0.0f) return;
-    float k = power == "juice" ? 1.0f : std::clamp(brown_hold / BROWN_HOLD, 0.0f, 1.0f);
+    float k = power == Power::Juice ? 1.0f : std::clamp(brown_hold / BROWN_HOLD, 0.0f, 1.0f);
     brown_hold = -1.0f;
     do_brown(k);
 }

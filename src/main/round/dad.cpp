@@ -41,7 +41,7 @@ void Game::update_dad(float dt) {
         dad.timer = DAD_LOOK_LEN;
     } else if (dad.state == DadState::Look) {
         const bool sees = in_cone(DAD_P, dad.dir, DAD_RANGE, DAD_HALF, pp) && los(DAD_P, pp) &&
-                          power != "pacifier" && !in_freezer() && !in_flour(pp);
+                          power != Power::Pacifier && !in_freezer() && !in_flour(pp);
         if (sees && !innocent() && dad.cd <= 0.0f && end_t <= 0.0f) {
             dad.cd = DAD_TELL_CD;
             dad_say(dad, rng.pick(DAD_TELL), 2.4f);

@@ -33,7 +33,7 @@ void Game::watch(Mum& m, float dt) {
     if (!cone && has(mum_ups, "eyes")) cone = in_cone(m.p, -m.dir, 0.45f * mum_range(), 0.45f, pp);
     const bool sight = cone && los(m.p, pp);
     const bool floury = in_flour(pp);
-    const bool visible = sight && !in_freezer() && power != "pacifier" && !floury;
+    const bool visible = sight && !in_freezer() && power != Power::Pacifier && !floury;
     if (sight && floury && m.state == MumState::Look) award("ghost");
 
     // Early in a hunt only mischief counts; after that being seen at all does.

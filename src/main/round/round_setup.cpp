@@ -201,7 +201,7 @@ void Game::start_round() {
     prizes.clear();
     dominoes.clear();
     prize_cd = 6.0f;
-    power.clear();
+    power.reset();
     power_t = 0.0f;
     powers_taken.clear();
     // 13.

@@ -41,7 +41,7 @@ void Game::do_scream() {
         say(s, rng.pick(FROZEN));
         ++n;
     }
-    if (power == "sonic") {
+    if (power == Power::Sonic) {
         scream_cd = 1.5f;
         for (Item& it : items)
             if (it.alive && it.shelf && it.pend < 0.0f && dist(it.p, pp) <= 0.8f * r)

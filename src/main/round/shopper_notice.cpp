@@ -8,7 +8,7 @@
 
 bool Game::sees(const Shopper& s, Vec2 p) const {
     if (!los(s.p, p)) return false;
-    if (p == pp && power == "pacifier") return false;
+    if (p == pp && power == Power::Pacifier) return false;
     if (in_flour(p)) return false;
     // The checkout is quieter, so they hear further.
     float hear = aisle == "checkout" ? HEAR * 1.7f : HEAR;

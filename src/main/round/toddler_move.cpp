@@ -51,7 +51,7 @@ float Game::toddler_speed(float dt) {
         speed *= 0.4f;
         brainfreeze_t = std::max(0.0f, brainfreeze_t - dt);
     }
-    if (power == "zoomies") speed *= 1.6f;
+    if (power == Power::Zoomies) speed *= 1.6f;
     if (aisle == "frozen") speed *= 1.1f;
     return speed;
 }

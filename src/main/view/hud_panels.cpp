@@ -79,8 +79,8 @@ void Game::draw_goal_chips() {
 void Game::draw_power_hud() {
     Canvas& cv = *pf.canvas;
     float x = vw - 250, y = HUD_H + 8;
-    if (!power.empty()) {
-        const PowerDef& def = power_row(power);
+    if (power) {
+        const PowerDef& def = power_row(*power);
         Rect panel{x, y, 240, 44};
         cv.rect(panel, at(BG, 0.8f));
         float left = def.t > 0.0f ? std::clamp(power_t / def.t, 0.0f, 1.0f) : 0.0f;

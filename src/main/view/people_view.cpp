@@ -206,8 +206,8 @@ void Game::draw_toddler(Vec2 off) {
     }
     Vec2 look = mum.angel ? Vec2{0, -0.8f} : Vec2{0.6f * pface, 0.2f};
     if (stomp_t > 0.0f) sq = -0.18f * std::sin(stomp_t / 0.5f * 2.0f * PI);
-    if (!power.empty())
-        cv.arc(off + pp, 34.0f + 3.0f * std::sin(10.0f * t), 0.0f, 2.0f * PI, 5.0f, at(power_row(power).col, 0.9f), 32);
+    if (power)
+        cv.arc(off + pp, 34.0f + 3.0f * std::sin(10.0f * t), 0.0f, 2.0f * PI, 5.0f, at(power_row(*power).col, 0.9f), 32);
     float angle = 0.0f, factor = 1.0f;
     if (spin_t > 0.0f) {
         angle = 0.5f * std::sin(22.0f * t);
@@ -225,7 +225,7 @@ void Game::draw_toddler(Vec2 off) {
     if (chew_t > 0.0f)
         for (int k = 0; k < 4; ++k) cv.disc({-8.0f + 5.0f * k, -50.0f + 3.0f * (k % 2)}, 2.5f, BROWN);
     if (mum.angel) cv.arc({0, -92}, 14.0f, 0.0f, 2.0f * PI, 4.0f, YELLOW, 20);
-    if (power == "pacifier") {
+    if (power == Power::Pacifier) {
         blob(cv, {0, -52}, 7.0f, PINK, 2.0f, 975);
         cv.arc({0, -46}, 5.0f, 0.0f, PI, 3.0f, SKY, 10);
         // Half there: a draught, not a toddler.
