@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/powers.h"
+#include "content/twists.h"
 #include "main/round/actors.h"
 #include "main/round/shopper.h"
 #include "main/shell/screen.h"
@@ -63,4 +64,14 @@ TEST(EnumNames, PowersFollowTheOrderOfTheirTable) {
     };
     ASSERT_EQ(std::size(rows), POWERS.size());
     for (const auto& [p, name] : rows) EXPECT_EQ(name_of(p), name);
+}
+
+TEST(EnumNames, TwistsFollowTheOrderOfTheirTable) {
+    const std::pair<Twist, const char*> rows[] = {
+        {Twist::Bananas, "bananas"}, {Twist::Hiccups, "hiccups"}, {Twist::Wet, "wet"},
+        {Twist::Sale, "sale"},       {Twist::Sugar, "sugar"},     {Twist::Glasses, "glasses"},
+    };
+    ASSERT_EQ(std::size(rows), TWISTS.size());
+    for (const auto& [t, name] : rows) EXPECT_EQ(name_of(t), name);
+    EXPECT_EQ(twist_name(std::nullopt), "") << "no twist is written as nothing";
 }

@@ -57,15 +57,15 @@ TEST(MumBrowse, LooksComeFasterLateInTheRoundWithSuspicionAndModifiers) {
         float elapsed;
         float suspicion;
         const char* up;
-        const char* twist;
+        std::optional<Twist> twist;
         float factor;
     };
     const Case cases[] = {
-        {"start of a calm round", 0, 0, "", "", 1.0f},
-        {"the end of the round", 150, 0, "", "", 0.55f},
-        {"full suspicion", 0, 100, "", "", 0.6f},
-        {"phone upgrade", 0, 0, "phone", "", 0.7f},
-        {"hiccups", 0, 0, "", "hiccups", 0.65f},
+        {"start of a calm round", 0, 0, "", std::nullopt, 1.0f},
+        {"the end of the round", 150, 0, "", std::nullopt, 0.55f},
+        {"full suspicion", 0, 100, "", std::nullopt, 0.6f},
+        {"phone upgrade", 0, 0, "phone", std::nullopt, 0.7f},
+        {"hiccups", 0, 0, "", Twist::Hiccups, 0.65f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

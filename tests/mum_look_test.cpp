@@ -233,7 +233,7 @@ TEST(MumLook, ConeGrowsWithSuspicionAndModifiers) {
     g.suspicion = 0.0f;
     g.mum_ups = {"glasses"};
     EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f, 1e-3f);
-    g.twist = "glasses";
+    g.twist = Twist::Glasses;
     EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f * 0.75f, 1e-3f);
     g.aisle = "frozen";
     EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f * 0.75f * 0.72f, 1e-3f);

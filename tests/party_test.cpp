@@ -32,7 +32,7 @@ TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
     EXPECT_EQ(g.screen, Screen::PartyNext);
     EXPECT_EQ(g.party.players, 3);
     EXPECT_EQ(g.party.turn, 0);
-    EXPECT_FALSE(g.party.twist.empty()) << "every party has a twist";
+    EXPECT_TRUE(g.party.twist.has_value()) << "every party has a twist";
     EXPECT_EQ(g.party.aisle, "zindle") << "the only aisle open";
 
     const int totals[] = {18420, 26310, 9875};

@@ -119,7 +119,7 @@ TEST(Restock, StaffComeFromTheNearestExitToTheirSpotAndTheFirstCrewIsAnnounced) 
 TEST(Restock, RefillPutsThePlanBackAndReplacesWhatStillStands) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.twist = "bananas";
+    g.twist = Twist::Bananas;
     g.build_store();
     ASSERT_EQ(g.sections[0].front().kind, "banana");
     ASSERT_NE(g.sections[1].front().kind, "banana");

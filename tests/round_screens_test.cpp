@@ -196,7 +196,7 @@ TEST(IntroCard, ShowsTheSituationAndWaitsForGo) {
     g.daily = true;
     g.rounds_played = 5;
     g.start_round();
-    g.twist = "glasses";
+    g.twist = Twist::Glasses;
     s.draw();
     EXPECT_TRUE(s.cv.shows_part("DAILY SKRUMBLE  \u00b7  " + g.daily_run_date));
     EXPECT_TRUE(s.cv.shows("TWIST: MUM FORGOT HER GLASSES"));
@@ -217,7 +217,7 @@ TEST(IntroCard, SituationSitsBelowAHeader) {
         g.pf.canvas = &cv;
         g.daily = c.daily;
         g.party.players = c.players;
-        g.twist.clear();
+        g.twist.reset();
         g.draw_intro();
         const ViewRecorder::Text* head = cv.find(c.header);
         const ViewRecorder::Text* second = cv.find("Same store for everyone");

@@ -70,7 +70,7 @@ void dirty(Game& g) {
     g.tut_looks = 2;
     g.tut_warned = true;
     g.finale = true;
-    g.twist = "sale";
+    g.twist = Twist::Sale;
     g.daily_run_date = "2026-01-01";
     g.daily_scored = true;
     g.joy_idx = 1;
@@ -155,7 +155,7 @@ TEST(RoundSetup, StartRoundResetsTheRoundAndKeepsOnlyWhatItShould) {
     EXPECT_EQ(g.tut_looks, 0);
     EXPECT_FALSE(g.tut_warned);
     EXPECT_FALSE(g.finale);
-    EXPECT_EQ(g.twist, "");
+    EXPECT_EQ(g.twist, std::nullopt);
     EXPECT_EQ(g.daily_run_date, "");
     EXPECT_FALSE(g.daily_scored);
     EXPECT_EQ(g.joy_idx, -1);

@@ -115,7 +115,7 @@ std::string store_report(const Game& g) {
     j["event"] = "store";
     j["aisle"] = g.aisle;
     j["mode"] = g.round_mode();
-    j["twist"] = g.twist;
+    j["twist"] = std::string(twist_name(g.twist));
     if (g.daily) j["date"] = g.daily_run_date;
     j["setup"] = g.setup_text();
     ordered_json shelves = ordered_json::array();
@@ -155,7 +155,7 @@ std::string party_report(const Game& g) {
     j["event"] = "party";
     j["players"] = g.party.players;
     j["aisle"] = g.party.aisle;
-    j["twist"] = g.party.twist;
+    j["twist"] = std::string(twist_name(g.party.twist));
     j["seed"] = g.party.seed;
     j["setup"] = g.setup_text();
     j["scores"] = g.party.scores;

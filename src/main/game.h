@@ -518,7 +518,7 @@ public:
     TripRun run;
     PartyState party;
     bool finale = false;
-    std::string twist;
+    std::optional<Twist> twist;
     std::string daily_run_date;
     bool daily_scored = false;
     std::vector<std::string> new_badges;
@@ -554,7 +554,7 @@ public:
     Screen lb_back = Screen::Title;
     std::string daily_aisle(const std::string& date) const;
     uint64_t daily_seed(const std::string& date) const;
-    std::string daily_twist(const std::string& date) const;
+    Twist daily_twist(const std::string& date) const;
 
     // =====================================================================
     // Settings

@@ -48,7 +48,7 @@ void Game::eat_snacks() {
         caption_sound("chomp", pp);
         if (it.kind == "banana" || has_boost(Boost::Banana))
             slicks.push_back({it.p, 16.0f, YELLOW, "peel", 1, rng.integer() % 500, 0.0f});
-        if (it.kind == "candy" || twist == "sugar") {
+        if (it.kind == "candy" || twist == Twist::Sugar) {
             if (sugar_t > 0.0f) goal_event("sugar2");
             sugar_t = 4.0f;
             pop(pp - Vec2{0, 130}, "SUGAR RUSH!", PINK, 36, "sugar");

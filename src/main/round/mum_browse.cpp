@@ -85,7 +85,7 @@ void Game::mum_looks_up(Vec2 mp) {
     mum.base = rotated(aim, static_cast<float>(rng.range(-0.35, 0.35)));
     mum.dir = mum.base;
     // With the hiccups her look-up comes out as a hiccup half the time.
-    bool hic = twist == "hiccups" && rng.real() < 0.5;
+    bool hic = twist == Twist::Hiccups && rng.real() < 0.5;
     mum_say(hic ? rng.pick(HIC) : rng.pick(MUM_LOOK));
     play("warn", 1.0f);
     // The word stays up until she is looking: without sound, the warning is the word.
@@ -112,7 +112,7 @@ float Game::next_look() {
     k *= std::lerp(1.0f, 0.55f, std::clamp(elapsed / round_len(), 0.0f, 1.0f));
     k *= std::lerp(1.0f, 0.6f, suspicion / 100.0f);
     if (std::find(mum_ups.begin(), mum_ups.end(), "phone") != mum_ups.end()) k *= 0.7f;
-    if (twist == "hiccups") k *= 0.65f;
+    if (twist == Twist::Hiccups) k *= 0.65f;
     return k;
 }
 

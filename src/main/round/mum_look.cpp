@@ -97,7 +97,7 @@ float Game::mum_range() const {
     float r = MUM_RANGE + 110.0f * suspicion / 100.0f;
     if (aisle == "frozen") r *= 0.72f;
     if (has(mum_ups, "glasses")) r *= 1.18f;
-    if (twist == "glasses") r *= 0.75f;
+    if (twist == Twist::Glasses) r *= 0.75f;
     return r;
 }
 

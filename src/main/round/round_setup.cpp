@@ -50,7 +50,7 @@ bool Game::fair() const { return daily || !party.empty(); }
 
 std::string_view Game::shelf_kind(int stock, int fi, int si) const {
     const auto& list = AI->stock[static_cast<std::size_t>(stock)];
-    if (twist == "bananas" && (si + fi) % 2 == 0) return "banana";
+    if (twist == Twist::Bananas && (si + fi) % 2 == 0) return "banana";
     return list[static_cast<std::size_t>(si) % list.size()];
 }
 
@@ -126,7 +126,7 @@ void Game::start_round() {
     if (recorder) recorder->begin(*this);
     // 1. Mode and seeding.
     new_badges.clear();
-    twist.clear();
+    twist.reset();
     daily_run_date.clear();
     daily_scored = false;
     if (daily) {

@@ -81,10 +81,10 @@ void Game::update_play(float dt) {
     std::erase_if(shoppers, [](const Shopper& s) { return s.state == ShopperState::Gone; });
 
     spawn_t -= dt;
-    int cap = std::min(7, 2 + static_cast<int>(elapsed / 22.0f)) + (twist == "sale" ? 3 : 0);
+    int cap = std::min(7, 2 + static_cast<int>(elapsed / 22.0f)) + (twist == Twist::Sale ? 3 : 0);
     if (spawn_t <= 0.0f) {
         spawn_t = static_cast<float>(rng.range(3.0, 6.0));
-        if (twist == "sale") spawn_t *= 0.5f;
+        if (twist == Twist::Sale) spawn_t *= 0.5f;
         if (static_cast<int>(shoppers.size()) < cap) spawn_shopper();
     }
 

@@ -66,7 +66,7 @@ void Game::move_toddler(float dt) {
     const float speed = toddler_speed(dt);
     const bool ice = aisle == "frozen";
     float grip = ice ? ICE_GRIP : GRIP;
-    if (twist == "wet") grip = std::min(grip, WET_GRIP);
+    if (twist == Twist::Wet) grip = std::min(grip, WET_GRIP);
 
     if (ice && move.length() < 0.2f && pv.length() > SKATE_SPEED && tick_second(skate_acc, dt))
         goal_event("skate");
