@@ -127,16 +127,16 @@ TEST(ButtonActions, QuittingADailyFromPauseGivesThePerkBack) {
     TestRig rig;
     Game& g = rig.g();
     g.rounds_played = 3;
-    g.perk = "sprinter";
+    g.perk = "lungs";
     g.activate("daily");
     ASSERT_TRUE(g.daily);
-    EXPECT_EQ(g.perk_in_play(), "");
+    EXPECT_EQ(g.perk_in_play(), std::nullopt);
     g.activate("go");
     g.activate("pause");
     ASSERT_EQ(g.screen, Screen::Paused);
     g.activate("quit");
     EXPECT_EQ(g.screen, Screen::Title);
-    EXPECT_EQ(g.perk_in_play(), "sprinter");
+    EXPECT_EQ(g.perk_in_play(), Perk::Lungs);
     EXPECT_FALSE(g.daily);
 }
 

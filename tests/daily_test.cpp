@@ -113,7 +113,7 @@ TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     g.activate("daily");
     EXPECT_EQ(g.screen, Screen::Intro);
     EXPECT_TRUE(g.daily_scored);
-    EXPECT_EQ(g.perk_in_play(), "") << "perks are off in the daily";
+    EXPECT_EQ(g.perk_in_play(), std::nullopt) << "perks are off in the daily";
     EXPECT_EQ(g.perk, "quiet") << "and stay equipped";
     // The day's aisle is played even though this player has not unlocked it.
     EXPECT_EQ(g.aisle, "checkout");

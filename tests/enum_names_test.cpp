@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "content/perks.h"
 #include "content/powers.h"
 #include "content/twists.h"
 #include "main/round/actors.h"
@@ -74,4 +75,15 @@ TEST(EnumNames, TwistsFollowTheOrderOfTheirTable) {
     ASSERT_EQ(std::size(rows), TWISTS.size());
     for (const auto& [t, name] : rows) EXPECT_EQ(name_of(t), name);
     EXPECT_EQ(twist_name(std::nullopt), "") << "no twist is written as nothing";
+}
+
+TEST(EnumNames, PerksFollowTheOrderOfTheShop) {
+    ASSERT_EQ(PERKS.size(), 4u);
+    for (std::size_t i = 0; i < PERKS.size(); ++i) {
+        EXPECT_EQ(perk_named(PERKS[i].id), static_cast<Perk>(i));
+        EXPECT_EQ(name_of(static_cast<Perk>(i)), PERKS[i].id);
+    }
+    EXPECT_EQ(name_of(Perk::Noodle), "noodle");
+    EXPECT_EQ(perk_named(""), std::nullopt) << "no perk worn";
+    EXPECT_EQ(perk_named("dino"), std::nullopt) << "an outfit is no perk";
 }

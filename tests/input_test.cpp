@@ -215,7 +215,7 @@ TEST(Back, EveryScreen) {
             bool home = r.want == Screen::Title;
             EXPECT_EQ(g.daily, !home) << r.screen;
             EXPECT_EQ(g.perk, "sticky") << r.screen;
-            EXPECT_EQ(g.perk_in_play(), home ? "sticky" : "") << r.screen;
+            EXPECT_EQ(g.perk_in_play(), home ? std::optional<Perk>(Perk::Sticky) : std::nullopt) << r.screen;
             EXPECT_EQ(g.party.empty(), home) << r.screen;
             EXPECT_EQ(g.run.empty(), home) << r.screen;
         }

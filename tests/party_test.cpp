@@ -138,14 +138,14 @@ TEST(Party, LeavingHalfwayDropsThePartyAndGivesThePerkBack) {
             if (std::string(c.where) == "player 2's round") {
                 g.activate("party_go");
                 g.activate("go");
-                EXPECT_EQ(g.perk_in_play(), "");
+                EXPECT_EQ(g.perk_in_play(), std::nullopt);
                 g.activate("pause");
             }
         }
         g.activate(c.button);
         EXPECT_EQ(g.screen, Screen::Title);
         EXPECT_TRUE(g.party.empty());
-        EXPECT_EQ(g.perk_in_play(), "lungs");
+        EXPECT_EQ(g.perk_in_play(), Perk::Lungs);
         // A later free round is no party round: Dad may come, the perk is on.
         g.aisle = "zindle";
         g.start_round();

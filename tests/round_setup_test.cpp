@@ -221,7 +221,7 @@ TEST(RoundSetup, APartyRoundRepeatsItsSetUpWhateverWasDrawnBefore) {
         g.party.seed = 4242;
         g.start_round();
         EXPECT_EQ(g.aisle, "frozen");
-        EXPECT_EQ(g.perk_in_play(), "");
+        EXPECT_EQ(g.perk_in_play(), std::nullopt);
         EXPECT_FALSE(g.tut);
         EXPECT_FALSE(g.dad.present);
     }
@@ -378,7 +378,7 @@ TEST(RoundSetup, ADailyRoundIsScoredOnlyOncePerDate) {
         EXPECT_EQ(g.daily_run_date, "2026-12-30");
         EXPECT_EQ(g.daily_scored, c.scored) << c.last_scored;
         // Perks, the tutorial and Dad stay out of the shared round, even for a new player.
-        EXPECT_EQ(g.perk_in_play(), "");
+        EXPECT_EQ(g.perk_in_play(), std::nullopt);
         EXPECT_FALSE(g.tut);
         EXPECT_EQ(g.screen, Screen::Intro);
         EXPECT_FALSE(g.dad.present);

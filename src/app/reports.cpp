@@ -74,7 +74,7 @@ std::string round_report(const Game& g) {
     if (!g.run.empty() && !g.run.done.empty()) j["leg"] = g.run.done.size() - 1;
     j["setup"] = g.setup_text();
     j["outfit"] = g.outfit;
-    j["perk"] = std::string(g.perk_in_play());
+    j["perk"] = g.perk_in_play() ? std::string(name_of(*g.perk_in_play())) : std::string();
     j["badges"] = g.result.badges;
     if (g.save_exists()) {
         j["rounds_played"] = g.rounds_played;

@@ -19,6 +19,7 @@
 #include "base/vec2.h"
 #include "content/aisles.h"
 #include "content/controls.h"
+#include "content/perks.h"
 #include "content/powers.h"
 #include "main/progress/mode_records.h"
 #include "main/round/actors.h"
@@ -180,7 +181,7 @@ public:
     std::string_view shelf_kind(int stock, int fi, int si) const;
     std::set<std::string_view> stocked_kinds() const;
     // The perk the round plays with: the equipped one, none in a fair round. The saved choice stays put.
-    std::string_view perk_in_play() const;
+    std::optional<Perk> perk_in_play() const;
     // The mode of the current round as reports name it: free, tutorial, daily, party, trip or finale.
     std::string round_mode() const;
 

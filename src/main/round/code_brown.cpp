@@ -37,7 +37,7 @@ void Game::do_brown(float k) {
     stats["browns"] += 1;
     last_crime = "the Code Brown";
     float r = BROWN_R * (0.5f + 0.7f * k);
-    if (perk_in_play() == "fibre") {
+    if (perk_in_play() == Perk::Fibre) {
         r *= 1.35f;
         gag_self = 2.2f;
         pop(pp - Vec2{0, 170}, rng.pick(FIBRE), STINK, 28, "fibre");

@@ -16,7 +16,7 @@ constexpr float STICKY_PULL = 260.0f;
 }  // namespace
 
 void Game::eat_snacks() {
-    const bool sticky = perk_in_play() == "sticky";
+    const bool sticky = perk_in_play() == Perk::Sticky;
     for (Item& it : items) {
         if (it.shelf || !it.alive || it.z > FLOOR_Z) continue;
         const ItemDef& def = item_def(it.kind);

@@ -48,7 +48,7 @@ void Game::watch(Mum& m, float dt) {
                     tut_warned = true;
                     pop(pp + Vec2{0, -150}, "She'd have caught you! Freeze next time.", RED, 30, "tut");
                 }
-            } else if (perk_in_play() == "noodle" && !noodle_used) {
+            } else if (perk_in_play() == Perk::Noodle && !noodle_used) {
                 noodle_escape();
             } else if (strikes < max_strikes() - 1) {
                 mum_counts(m, pp);

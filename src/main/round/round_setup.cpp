@@ -64,7 +64,7 @@ std::set<std::string_view> Game::stocked_kinds() const {
     return kinds;
 }
 
-std::string_view Game::perk_in_play() const { return fair() ? std::string_view() : std::string_view(perk); }
+std::optional<Perk> Game::perk_in_play() const { return fair() ? std::nullopt : perk_named(perk); }
 
 Item Game::new_item(Vec2 p, const std::string& kind, Vec2 face) {
     Item it;

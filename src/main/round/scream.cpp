@@ -12,9 +12,9 @@ namespace {
 constexpr float MUM_EARSHOT = 700.0f;
 }
 
-float Game::scream_r() const { return perk_in_play() == "lungs" ? SCREAM_R * 1.4f : SCREAM_R; }
+float Game::scream_r() const { return perk_in_play() == Perk::Lungs ? SCREAM_R * 1.4f : SCREAM_R; }
 
-float Game::scream_cd_len() const { return perk_in_play() == "lungs" ? SCREAM_CD * 1.6f : SCREAM_CD; }
+float Game::scream_cd_len() const { return perk_in_play() == Perk::Lungs ? SCREAM_CD * 1.6f : SCREAM_CD; }
 
 void Game::do_scream() {
     if (screen != Screen::Play || end_t > 0.0f || scream_cd > 0.0f) return;

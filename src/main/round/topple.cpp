@@ -41,7 +41,7 @@ int Game::push_section(Vec2 move) const {
 float Game::charge_len() const {
     if (power == Power::Wrecking) return 0.08f;
     float t = CHARGE_T;
-    if (perk_in_play() == "noodle") t *= 1.3f;
+    if (perk_in_play() == Perk::Noodle) t *= 1.3f;
     if (has_boost(Boost::Butter)) t *= 0.7f;
     if (thumb_on) t *= 1.3f;
     return t;
