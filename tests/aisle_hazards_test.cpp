@@ -130,19 +130,19 @@ TEST(Misters, ASprayWashesAwayEveryKindOfSpillInsideItsZoneOnly) {
     TestRig rig;
     Game& g = quiet(rig, "produce");
     g.mist = Mist{1, 455, 3.0f, 12.0f};  // the right wall's second section: x 430 to 650, y 455 to 695
-    auto spill = [&](Vec2 p, const char* kind) {
+    auto spill = [&](Vec2 p, SlickKind kind) {
         Slick s;
         s.p = p;
         s.kind = kind;
         s.r = 30;
         g.slicks.push_back(s);
     };
-    spill({500, 500}, "splat");
-    spill({640, 690}, "honey");
-    spill({440, 460}, "peel");
-    spill({600, 600}, "smear");
-    spill({425, 500}, "splat");  // just left of the zone
-    spill({500, 696}, "peel");   // just below it
+    spill({500, 500}, SlickKind::Splat);
+    spill({640, 690}, SlickKind::Honey);
+    spill({440, 460}, SlickKind::Peel);
+    spill({600, 600}, SlickKind::Smear);
+    spill({425, 500}, SlickKind::Splat);  // just left of the zone
+    spill({500, 696}, SlickKind::Peel);   // just below it
     g.update_mist(0.1f);
     ASSERT_EQ(g.slicks.size(), 2u);
     EXPECT_FLOAT_EQ(g.slicks[0].p.x, 425.0f);

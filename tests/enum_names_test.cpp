@@ -7,6 +7,7 @@
 #include "content/powers.h"
 #include "content/twists.h"
 #include "main/round/actors.h"
+#include "main/round/mess_records.h"
 #include "main/round/shopper.h"
 #include "main/shell/screen.h"
 
@@ -29,6 +30,7 @@ TEST(EnumNames, EveryTableRoundTripsItsNames) {
     round_trips(MUM_STATE_NAMES);
     round_trips(DAD_STATE_NAMES);
     round_trips(SHOPPER_STATE_NAMES);
+    round_trips(SLICK_KIND_NAMES);
 }
 
 TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {

@@ -58,7 +58,7 @@ TEST(ItemFlight, EggsNeverBounceTheyBreakOutsideTheShelf) {
     ASSERT_FALSE(g.items[idx].alive);
     ASSERT_EQ(g.slicks.size(), 1u);
     const Slick& sl = g.slicks[0];
-    EXPECT_EQ(sl.kind, "splat");
+    EXPECT_EQ(sl.kind, SlickKind::Splat);
     EXPECT_FLOAT_EQ(sl.r, 26.0f);
     EXPECT_EQ(sl.col, hex(0xffd23f));
     for (const Rect& r : g.solids) EXPECT_FALSE(r.contains(sl.p)) << "spill left inside a shelf";

@@ -30,7 +30,7 @@ TEST(ToddlerMove, EverySpeedFactorMultipliesIn) {
     const Case cases[] = {
         {"nothing", [](Game&) {}, 1.0f},
         {"sugar", [](Game& g) { g.sugar_t = 1.0f; }, 1.45f},
-        {"honey", [](Game& g) { g.slicks.push_back({g.pp, 44.0f, {}, "honey", 99, 0, 0.0f}); }, 0.5f},
+        {"honey", [](Game& g) { g.slicks.push_back({g.pp, 44.0f, {}, SlickKind::Honey, 99, 0, 0.0f}); }, 0.5f},
         {"gagging", [](Game& g) { g.gag_self = 1.0f; }, 0.55f},
         {"holding", [](Game& g) { g.brown_hold = 0.0f; }, 0.5f},
         {"brain freeze", [](Game& g) { g.brainfreeze_t = 1.0f; }, 0.4f},
@@ -38,7 +38,7 @@ TEST(ToddlerMove, EverySpeedFactorMultipliesIn) {
         {"sugar in honey while holding", [](Game& g) {
              g.sugar_t = 1.0f;
              g.brown_hold = 0.5f;
-             g.slicks.push_back({g.pp, 44.0f, {}, "honey", 99, 0, 0.0f});
+             g.slicks.push_back({g.pp, 44.0f, {}, SlickKind::Honey, 99, 0, 0.0f});
          }, 1.45f * 0.5f * 0.5f},
     };
     for (const Case& c : cases) {

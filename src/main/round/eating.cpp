@@ -47,7 +47,7 @@ void Game::eat_snacks() {
         play("chomp", static_cast<float>(rng.range(0.9, 1.2)));
         caption_sound("chomp", pp);
         if (it.kind == "banana" || has_boost(Boost::Banana))
-            slicks.push_back({it.p, 16.0f, YELLOW, "peel", 1, rng.integer() % 500, 0.0f});
+            slicks.push_back({it.p, 16.0f, YELLOW, SlickKind::Peel, 1, rng.integer() % 500, 0.0f});
         if (it.kind == "candy" || twist == Twist::Sugar) {
             if (sugar_t > 0.0f) goal_event("sugar2");
             sugar_t = 4.0f;

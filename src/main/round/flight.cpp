@@ -91,7 +91,7 @@ void Game::update_items(float dt) {
     if (dead > PURGE_DEAD) std::erase_if(items, [](const Item& it) { return !it.alive; });
 
     for (Slick& sl : slicks) sl.t += dt;
-    std::erase_if(slicks, [](const Slick& sl) { return sl.t > (sl.kind == "smear" ? 30.0f : 60.0f); });
+    std::erase_if(slicks, [](const Slick& sl) { return sl.t > (sl.kind == SlickKind::Smear ? 30.0f : 60.0f); });
 }
 
 void Game::land(Item& it) {

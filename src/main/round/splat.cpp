@@ -24,7 +24,7 @@ void Game::splat(Item& it) {
     sl.col = def.splat_col;
     sl.salt = rng.integer() % 500;
     if (it.kind == "honey") {
-        sl.kind = "honey";
+        sl.kind = SlickKind::Honey;
         sl.uses = 99;
         slicks.push_back(sl);
         pop(p - Vec2{0, 20}, "STICKY!", def.splat_col, 30, "splat");
@@ -36,7 +36,7 @@ void Game::splat(Item& it) {
         caption_sound("splat", p);
         return;
     }
-    sl.kind = "splat";
+    sl.kind = SlickKind::Splat;
     sl.uses = has_boost(Boost::Lava) ? 3 : 2;
     slicks.push_back(sl);
     pop(p - Vec2{0, 20}, "SPLAT!", def.splat_col, 30, "splat");
