@@ -12,7 +12,7 @@ Game& quiet(TestRig& rig, const std::string& aisle) {
     Game& g = rig.quiet_round(aisle);
     g.elapsed = 30.0f;
     g.mum.p = {535, 150};
-    g.mum.state = "browse";
+    g.mum.state = MumState::Browse;
     g.mum.timer = 99.0f;
     return g;
 }
@@ -64,7 +64,7 @@ TEST(Freezers, MumHuntingRightAtTheFreezerCannotSeeTheToddler) {
         MumScene s(380.0f, "frozen");
         s.g.mum.p = {600, 1880};
         stand(s.g, {x, 1600});  // within her shorter sight in the cold
-        s.g.mum.state = "hunt";
+        s.g.mum.state = MumState::Hunt;
         s.g.mum.timer = 3.0f;  // late in the hunt, being seen at all counts
         s.g.mum.dir = (s.g.pp - s.g.mum.p).unit();
         for (int i = 0; i < 6; ++i) s.g.watch(s.g.mum, 0.1f);
@@ -77,7 +77,7 @@ TEST(Freezers, HidingPaysOncePerHunt) {
     Game& g = quiet(rig, "frozen");
     g.goals = {Goal{g.goal_by_id("coldstore")}};
     g.goals[0].g.need = 3;  // so every payout shows
-    g.mum.state = "hunt";
+    g.mum.state = MumState::Hunt;
     auto hide_and_leave = [&] {
         stand(g, {92, 1000});
         g.update_freezer_hide();
@@ -89,9 +89,9 @@ TEST(Freezers, HidingPaysOncePerHunt) {
     EXPECT_EQ(goal_n(g, "coldstore"), 1);
     EXPECT_EQ(std::count_if(g.pops.begin(), g.pops.end(), [](const Pop& p) { return p.tag == "freezer"; }), 1);
 
-    g.mum.state = "browse";
+    g.mum.state = MumState::Browse;
     g.update_freezer_hide();
-    g.mum.state = "hunt";
+    g.mum.state = MumState::Hunt;
     hide_and_leave();
     EXPECT_EQ(goal_n(g, "coldstore"), 2) << "a new hunt pays again";
 }
@@ -130,19 +130,19 @@ TEST(Misters, ASprayWashesAwayEveryKindOfSpillInsideItsZoneOnly) {
     TestRig rig;
     Game& g = quiet(rig, "produce");
     g.mist = Mist{1, 455, 3.0f, 12.0f};  // the right wall's second section: x 430 to 650, y 455 to 695
-    auto spill = [&](Vec2 p, const char* kind) {
+    auto spill = [&](Vec2 p, SlickKind kind) {
         Slick s;
         s.p = p;
         s.kind = kind;
         s.r = 30;
         g.slicks.push_back(s);
     };
-    spill({500, 500}, "splat");
-    spill({640, 690}, "honey");
-    spill({440, 460}, "peel");
-    spill({600, 600}, "smear");
-    spill({425, 500}, "splat");  // just left of the zone
-    spill({500, 696}, "peel");   // just below it
+    spill({500, 500}, SlickKind::Splat);
+    spill({640, 690}, SlickKind::Honey);
+    spill({440, 460}, SlickKind::Peel);
+    spill({600, 600}, SlickKind::Smear);
+    spill({425, 500}, SlickKind::Splat);  // just left of the zone
+    spill({500, 696}, SlickKind::Peel);   // just below it
     g.update_mist(0.1f);
     ASSERT_EQ(g.slicks.size(), 2u);
     EXPECT_FLOAT_EQ(g.slicks[0].p.x, 425.0f);
@@ -258,7 +258,7 @@ TEST(Cashier, CallsMumOnMischiefAtMostEverySevenSecondsAndNotInTheFirstFour) {
     TestRig rig;
     Game& g = rig.quiet_round("checkout");
     g.goals = {Goal{g.goal_by_id("bagging")}};
-    g.mum.state = "browse";
+    g.mum.state = MumState::Browse;
     g.mum.timer = 99.0f;
     g.suspicion = 90.0f;
     stand(g, {360, 1000});
@@ -305,7 +305,7 @@ TEST(Cashier, LetsAnInnocentToddlerBe) {
         g.cashier.cd = 0.0f;
         if (c.guilty) g.guilty_t = 1.0f;
         if (c.moving) g.pspeed = 200.0f;
-        if (c.pacifier) g.power = "pacifier";
+        if (c.pacifier) g.power = Power::Pacifier;
         if (c.ended) g.end_t = 1.0f;
         g.update_cashier(0.01f);
         EXPECT_EQ(g.stats.get("tattles"), c.calls ? 1 : 0) << c.what;

@@ -24,7 +24,7 @@ float warning_in(const std::string& mode, bool assist) {
         g.start_round();
     }
     if (mode == "free") g.start_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.suspicion = 0.0f;
     g.mum_looks_up(g.mum.p);
     return g.mum.timer;
@@ -88,7 +88,7 @@ TEST(Assist, TheBustedResultsSayWhatGaveTheToddlerAway) {
              m.freeze();
              m.g.noise(m.g.pp, 10.0f);
              m.g.alarm_by_tattle = true;
-             m.g.mum.state = "hunt";
+             m.g.mum.state = MumState::Hunt;
              m.g.mum.timer = 4.0f;
          },
          BustReason::Tattle},
@@ -97,7 +97,7 @@ TEST(Assist, TheBustedResultsSayWhatGaveTheToddlerAway) {
              m.freeze();
              m.g.alarm_by_tattle = true;
              m.g.noise(m.g.pp, 10.0f);
-             m.g.mum.state = "hunt";
+             m.g.mum.state = MumState::Hunt;
              m.g.mum.timer = 4.0f;
          },
          BustReason::Noise},
@@ -124,7 +124,7 @@ TEST(Assist, OfferedAfterThreeBustsInARowUntilItIsOn) {
     auto round = [&](const char* outcome) {
         g.rounds_played = std::max(g.rounds_played, 5);
         g.start_round();
-        g.screen = "play";
+        g.screen = Screen::Play;
         g.end_round(outcome);
         g.finish_round();
         return g.result.assist_offer;
@@ -137,7 +137,7 @@ TEST(Assist, OfferedAfterThreeBustsInARowUntilItIsOn) {
     EXPECT_TRUE(round("busted"));
     cv.clear();
     g.draw();
-    ASSERT_EQ(g.screen, "results");
+    ASSERT_EQ(g.screen, Screen::Results);
     EXPECT_NE(cv.find(std::string(ASSIST_OFFER)), nullptr);
     EXPECT_TRUE(round("busted")) << "and goes on offering while the busts go on";
     g.assist_on = true;
@@ -167,10 +167,10 @@ TEST(Assist, ARecordedRoundWithAssistReplaysTheSame) {
     g.frame(0.05f);
     g.draw();
     ASSERT_TRUE(tap(g, "go"));
-    ASSERT_EQ(g.screen, "play");
+    ASSERT_EQ(g.screen, Screen::Play);
     for (int i = 0; i < 20000 && g.rounds_played == 4; ++i) {
         // Boosts picked with a finger, so the replay holds the pick.
-        if (!g.picking.empty()) tap(g, "boost:" + g.picking[0]);
+        if (!g.picking.empty()) tap(g, "boost:" + std::string(name_of(g.picking[0])));
         if (i % 120 == 0) rig.keys.down = {i % 240 ? Key::Left : Key::Up};
         if (i % 120 == 60) rig.keys.down.clear();
         g.frame(0.05f);
@@ -232,7 +232,7 @@ TEST(Assist, MarksChewingAndShowsTheLooksConeJustBeforeSheLooks) {
         v.draw();
         EXPECT_EQ(v.cv.find(std::string(ASSIST_CHEWING)), nullptr);
 
-        v.g.mum.state = "warn";
+        v.g.mum.state = MumState::Warn;
         v.g.mum.timer = ASSIST_CONE_LEAD + 0.2f;
         v.draw();
         EXPECT_FALSE(v.look_cone()) << "still the warning's amber";

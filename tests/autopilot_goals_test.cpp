@@ -10,7 +10,7 @@
 namespace {
 void play_for(Game& g, Autopilot& bot, float secs) {
     const float dt = 1.0f / 60.0f;
-    for (float t = 0; t < secs && g.screen == "play"; t += dt) {
+    for (float t = 0; t < secs && g.screen == Screen::Play; t += dt) {
         g.frame(dt);
         g.draw();
         bot.step(dt);
@@ -29,7 +29,7 @@ TEST(AutopilotGoals, GoesForEachAisleGoalItIsGiven) {
         {"frozen", "coldstore", 2.0f,
          [](Game& g) {
              // Mum is already on the hunt: the nearer wall freezer is the place to be.
-             g.mum.state = "hunt";
+             g.mum.state = MumState::Hunt;
              g.mum.timer = 6.0f;
              g.mum.p = {535, 300};
              g.pp = {185, 1500};
@@ -69,7 +69,7 @@ TEST(AutopilotGoals, HopsOffTheBeltAndFreezesWhenMumLooksUp) {
         Autopilot bot(g, seed);
         for (int i = 0; i < 40 && !BELT.contains(g.pp); ++i) play_for(g, bot, 0.5f);
         ASSERT_TRUE(BELT.contains(g.pp)) << "it never rode the belt";
-        g.mum.state = "warn";
+        g.mum.state = MumState::Warn;
         g.mum.timer = 5.0f;
         play_for(g, bot, 1.2f);
         froze += !BELT.contains(g.pp) && g.input_vector().length() < 0.01f;

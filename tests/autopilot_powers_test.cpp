@@ -15,10 +15,10 @@ void frame(Game& g, Autopilot& ap) {
 TEST(AutopilotPowers, TapsTheCardThatCompletesAPairAfterReadingThem) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"lava"};
+    g.boosts = {Boost::Lava};
     g.combo = 10;
     g.offer_boosts();
-    g.picking = {"keeper", "banana", "angel"};
+    g.picking = {Boost::Keeper, Boost::Banana, Boost::Angel};
     Autopilot ap(g, 7);
     int frames = 0;
     while (!g.picking.empty() && frames < 300) {
@@ -26,7 +26,7 @@ TEST(AutopilotPowers, TapsTheCardThatCompletesAPairAfterReadingThem) {
         ++frames;
     }
     EXPECT_GE(frames, 30) << "a person reads the cards first";
-    EXPECT_EQ(g.boosts, (std::vector<std::string>{"lava", "banana"}));
+    EXPECT_EQ(g.boosts, (std::vector<Boost>{Boost::Lava, Boost::Banana}));
     EXPECT_EQ(g.btn_down, "boost:banana") << "tapped on the card as drawn";
 }
 
@@ -39,13 +39,13 @@ TEST(AutopilotPowers, FetchesAPrizeWhileMumIsBusyButNotUnderHerNose) {
         // Across the store, off any way the toddler would run past by chance.
         g.prizes.push_back({{535, 1250}, 0.0f});
         Autopilot ap(g, 3);
-        for (int i = 0; i < 300 && g.power.empty(); ++i) {
+        for (int i = 0; i < 300 && !g.power; ++i) {
             // Mum browses on the spot, never looking up.
             g.mum.p = mum_at;
-            g.mum.state = "browse";
+            g.mum.state = MumState::Browse;
             g.mum.timer = 99.0f;
             frame(g, ap);
         }
-        EXPECT_EQ(g.power.empty(), near_mum) << (near_mum ? "next to Mum" : "Mum far off");
+        EXPECT_EQ(!g.power, near_mum) << (near_mum ? "next to Mum" : "Mum far off");
     }
 }

@@ -5,10 +5,10 @@
 
 namespace {
 // Frames until the bot is back in a round or the time runs out; the screens it passed through.
-std::vector<std::string> run_until_play(Game& g, Autopilot& bot, float seconds) {
-    std::vector<std::string> seen;
+std::vector<Screen> run_until_play(Game& g, Autopilot& bot, float seconds) {
+    std::vector<Screen> seen;
     const float dt = 1.0f / 60.0f;
-    for (float t = 0; t < seconds && g.screen != "play"; t += dt) {
+    for (float t = 0; t < seconds && g.screen != Screen::Play; t += dt) {
         g.frame(dt);
         g.draw();
         bot.step(dt);
@@ -25,10 +25,10 @@ TEST(AutopilotShop, BuysWhatItCanAffordThroughTheShopThenPlaysOn) {
     g.rounds_played = 3;
     g.stickers = 2000;
     g.owned = {"bib"};
-    g.screen = "results";
+    g.screen = Screen::Results;
     Autopilot bot(g, 1);
     const auto seen = run_until_play(g, bot, 30);
-    EXPECT_EQ(seen, (std::vector<std::string>{"results", "title", "shop", "title", "aisles", "intro", "play"}));
+    EXPECT_EQ(seen, (std::vector<Screen>{Screen::Results, Screen::Title, Screen::Shop, Screen::Title, Screen::Aisles, Screen::Intro, Screen::Play}));
     ASSERT_EQ(bot.bought.size(), 1u);
     EXPECT_EQ(bot.bought[0], (std::pair<std::string, int>{"moustache", 900}));
     EXPECT_EQ(g.outfit, "moustache");
@@ -42,8 +42,8 @@ TEST(AutopilotShop, ShortOfStickersItGoesStraightAgain) {
     Game& g = rig.g();
     g.rounds_played = 3;
     g.stickers = 599;
-    g.screen = "results";
+    g.screen = Screen::Results;
     Autopilot bot(g, 1);
-    EXPECT_EQ(run_until_play(g, bot, 10), (std::vector<std::string>{"results", "intro", "play"}));
+    EXPECT_EQ(run_until_play(g, bot, 10), (std::vector<Screen>{Screen::Results, Screen::Intro, Screen::Play}));
     EXPECT_TRUE(bot.bought.empty());
 }

@@ -44,7 +44,7 @@ Shopper of_type(const char* type, Vec2 at) {
 void looked_at_in_flour(Game& g, Vec2 flour) {
     g.mum.p = {535, 1880};
     g.pp = {535, 1500};
-    g.mum.state = "look";
+    g.mum.state = MumState::Look;
     g.mum.timer = 2.4f;
     g.mum.base = g.mum.dir = (g.pp - g.mum.p).unit();
     FlourCloud f;
@@ -71,13 +71,13 @@ struct Row {
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
-        {"juice", "the Juice Box power is granted", [](Game& g) { g.grant_power("juice"); },
-         [](Game& g) { g.grant_power("zoomies"); }},
+        {"juice", "the Juice Box power is granted", [](Game& g) { g.grant_power(Power::Juice); },
+         [](Game& g) { g.grant_power(Power::Zoomies); }},
         {"nap", "10 rounds played", finished([](Game& g) { g.rounds_played = 10; }),
          finished([](Game& g) { g.rounds_played = 9; })},
         {"jam", "10 splats", stat("splats", 10), stat("splats", 9)},
-        {"butter", "Butterfingers picked", [](Game& g) { g.pick_boost("butter"); },
-         [](Game& g) { g.pick_boost("keeper"); }},
+        {"butter", "Butterfingers picked", [](Game& g) { g.pick_boost(Boost::Butter); },
+         [](Game& g) { g.pick_boost(Boost::Keeper); }},
         {"caught", "busted", finished([](Game& g) { g.outcome = "busted"; }), finished([](Game&) {})},
         {"two", "checkout on two strikes", finished([](Game& g) { g.strikes = 2; }),
          finished([](Game& g) {
@@ -113,16 +113,16 @@ const std::vector<Row>& rows() {
         {"viral", "a viral video", stat("viral", 1), stat("viral", 0)},
         {"close", "a close call", stat("close", 1), stat("close", 0)},
         {"wasnt", "5 Deniable!s", stat("deniable", 5), stat("deniable", 4)},
-        {"pacifier", "the Magic Pacifier is granted", [](Game& g) { g.grant_power("pacifier"); },
-         [](Game& g) { g.grant_power("magnet"); }},
+        {"pacifier", "the Magic Pacifier is granted", [](Game& g) { g.grant_power(Power::Pacifier); },
+         [](Game& g) { g.grant_power(Power::Magnet); }},
         {"synergy", "a boost completes a synergy",
          [](Game& g) {
-             g.boosts = {"banana"};
-             g.pick_boost("lava");
+             g.boosts = {Boost::Banana};
+             g.pick_boost(Boost::Lava);
          },
          [](Game& g) {
-             g.boosts = {"banana"};
-             g.pick_boost("keeper");
+             g.boosts = {Boost::Banana};
+             g.pick_boost(Boost::Keeper);
          }},
         {"synergies", "all five synergies found",
          finished([](Game& g) { g.synergies_found = {"a", "b", "c", "d", "e"}; }),
@@ -140,7 +140,7 @@ const std::vector<Row>& rows() {
         {"sleepy", "a topple while Dad naps",
          [](Game& g) {
              g.dad.present = true;
-             g.dad.state = "sleep";
+             g.dad.state = DadState::Sleep;
              g.topple(g.sections.begin()->first);
          },
          [](Game& g) {
@@ -215,7 +215,7 @@ TEST(Badges, AnAwardHappensOnceWithItsDatePopAndSound) {
     EXPECT_EQ(rig.audio.count("star"), 1);
 
     // Away from the store a badge is kept quietly.
-    g.screen = "party_end";
+    g.screen = Screen::PartyEnd;
     g.award("party");
     EXPECT_EQ(g.badges.at("party"), "2027-01-02");
     EXPECT_EQ(g.pops.size(), 1u);

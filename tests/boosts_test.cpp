@@ -31,18 +31,15 @@ int pops_saying(const Game& g, const std::string& s) {
 TEST(Boosts, ComboTenPausesTheRoundUntilACardIsTapped) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"keeper"};
+    g.boosts = {Boost::Keeper};
     g.joy_idx = 2;
     knock_to(g, 9);
     EXPECT_TRUE(g.picking.empty());
     rig.audio.played.clear();
     knock_to(g, 10);
     ASSERT_EQ(g.picking.size(), 3u);
-    EXPECT_EQ(std::set<std::string>(g.picking.begin(), g.picking.end()).size(), 3u);
-    for (const std::string& id : g.picking) {
-        EXPECT_NE(id, "keeper") << "a held boost is never offered";
-        EXPECT_FALSE(g.boost_def(id).id.empty());
-    }
+    EXPECT_EQ(std::set<Boost>(g.picking.begin(), g.picking.end()).size(), 3u);
+    for (const Boost id : g.picking) EXPECT_NE(id, Boost::Keeper) << "a held boost is never offered";
     EXPECT_EQ(g.pick_combo, 10);
     EXPECT_EQ(g.joy_idx, -1) << "the stick lets go";
     EXPECT_EQ(rig.audio.count("star"), 1);
@@ -55,11 +52,11 @@ TEST(Boosts, ComboTenPausesTheRoundUntilACardIsTapped) {
 
     g.activate("boost:lava_or_whatever");
     EXPECT_EQ(g.picking.size(), 3u) << "a card that is not on offer does nothing";
-    const std::string id = g.picking[1];
+    const Boost id = g.picking[1];
     g.combo_t = 0.2f;
-    g.activate("boost:" + id);
+    g.activate("boost:" + std::string(name_of(id)));
     EXPECT_TRUE(g.picking.empty());
-    EXPECT_EQ(g.boosts, (std::vector<std::string>{"keeper", id}));
+    EXPECT_EQ(g.boosts, (std::vector<Boost>{Boost::Keeper, id}));
     EXPECT_EQ(g.stats.get("boosts"), 1);
     EXPECT_FLOAT_EQ(g.combo_t, g.combo_window()) << "the combo window starts afresh";
     EXPECT_EQ(pops_saying(g, std::string(g.boost_def(id).name) + "!"), 1);
@@ -79,11 +76,11 @@ TEST(Boosts, EachTierOffersOnceAndOnlyWhatIsLeft) {
 
     // One boost left: a single card; none left: no offer, and the tier is spent.
     g.boosts.clear();
-    for (const BoostDef& b : BOOSTS) g.boosts.emplace_back(b.id);
+    for (const BoostDef& b : BOOSTS) g.boosts.push_back(*boost_named(b.id));
     g.boosts.pop_back();
     knock_to(g, 20);
-    EXPECT_EQ(g.picking, (std::vector<std::string>{"lucky"}));
-    g.pick_boost("lucky");
+    EXPECT_EQ(g.picking, (std::vector<Boost>{Boost::Lucky}));
+    g.pick_boost(Boost::Lucky);
     knock_to(g, 30);
     EXPECT_TRUE(g.picking.empty());
     EXPECT_EQ(g.tiers_hit, (std::vector<int>{10, 20, 30}));
@@ -95,10 +92,10 @@ TEST(Synergies, PayEveryTimeButStickersOnlyOnTheFirstDiscovery) {
     g.stickers = 7;
     for (int round = 0; round < 2; ++round) {
         if (round) rig.quiet_round();
-        g.boosts = {"lava"};
-        g.picking = {"banana", "keeper"};
+        g.boosts = {Boost::Lava};
+        g.picking = {Boost::Banana, Boost::Keeper};
         const float chaos = g.chaos;
-        g.pick_boost("banana");
+        g.pick_boost(Boost::Banana);
         EXPECT_FLOAT_EQ(g.chaos - chaos, 750.0f) << round;
         EXPECT_EQ(g.stickers, 57) << round;
         EXPECT_EQ(g.synergies_found, (std::set<std::string>{"Slip 'N Slide"}));
@@ -112,17 +109,17 @@ TEST(Synergies, PayEveryTimeButStickersOnlyOnTheFirstDiscovery) {
 TEST(Synergies, OnePickCanCompleteTwo) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"keeper", "domino"};
-    g.picking = {"tornado"};
+    g.boosts = {Boost::Keeper, Boost::Domino};
+    g.picking = {Boost::Tornado};
     rig.audio.played.clear();
-    g.pick_boost("tornado");
+    g.pick_boost(Boost::Tornado);
     EXPECT_FLOAT_EQ(g.chaos, 1500.0f);
     EXPECT_EQ(g.stickers, 100);
     EXPECT_EQ(g.synergies_found, (std::set<std::string>{"Perpetual Tantrum", "Natural Disaster"}));
     EXPECT_EQ(rig.audio.count("viral"), 2);
 
     // A pair held already pays nothing more when an unrelated boost joins it.
-    g.pick_boost("angel");
+    g.pick_boost(Boost::Angel);
     EXPECT_FLOAT_EQ(g.chaos, 1500.0f);
 }
 
@@ -131,8 +128,8 @@ TEST(Synergies, ADiscoveryIsRememberedInTheSave) {
     {
         TestRig rig(1, dir.path);
         Game& g = rig.quiet_round();
-        g.boosts = {"butter"};
-        g.pick_boost("domino");
+        g.boosts = {Boost::Butter};
+        g.pick_boost(Boost::Domino);
         g.save_game();
     }
     TestRig rig(1, dir.path);
@@ -142,7 +139,7 @@ TEST(Synergies, ADiscoveryIsRememberedInTheSave) {
 TEST(Dominoes, AToppleFellsItsTwoNeighboursAndNoMore) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"domino"};
+    g.boosts = {Boost::Domino};
     g.topple(3);
     ASSERT_EQ(g.dominoes.size(), 2u);
     for (int sec : {2, 4}) EXPECT_TRUE(standing(g, sec)) << "not yet";
@@ -166,7 +163,7 @@ TEST(Dominoes, AToppleFellsItsTwoNeighboursAndNoMore) {
 TEST(Tornado, TwoSecondsOfRunningSpinsAndTheNextSpinWaits) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"tornado"};
+    g.boosts = {Boost::Tornado};
     g.pp = {185, 1600};  // in the lane, away from the shelves
     const float dt = 0.01f;
     std::vector<int> starts;
@@ -186,7 +183,7 @@ TEST(Tornado, TwoSecondsOfRunningSpinsAndTheNextSpinWaits) {
 TEST(Tornado, ASpinKnocksTheShelfItemsWithinReach) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"tornado"};
+    g.boosts = {Boost::Tornado};
     g.pp = {100, 1000};  // against the left wall's section 3
     g.spin_t = 1.4f;
     for (int i = 0; i < 140; ++i) g.update_tornado(0.01f);
@@ -236,21 +233,21 @@ TEST(BoostOffer, NumberKeysTakeTheirCardAndOnlyCardsThatAreThere) {
     for (int n = 0; n < 3; ++n) {
         OfferRig o;
         ASSERT_EQ(o.g.picking.size(), 3u);
-        const std::string want = o.g.picking[static_cast<std::size_t>(n)];
+        const Boost want = o.g.picking[static_cast<std::size_t>(n)];
         o.key(Key::Num4);
         o.key(Key::Num0);
         EXPECT_EQ(o.g.picking.size(), 3u) << "no fourth card, and 0 is none";
         o.key(key_of_char(static_cast<char>('1' + n)));
         EXPECT_TRUE(o.g.picking.empty()) << n + 1;
-        EXPECT_EQ(o.g.boosts, (std::vector<std::string>{want})) << n + 1;
+        EXPECT_EQ(o.g.boosts, (std::vector<Boost>{want})) << n + 1;
     }
     // One boost left to offer: one card, so 2 does nothing and 1 takes it.
     TestRig rig;
     Game& g = rig.quiet_round();
     for (const BoostDef& b : BOOSTS)
-        if (b.id != "lucky") g.boosts.emplace_back(b.id);
+        if (b.id != "lucky") g.boosts.push_back(*boost_named(b.id));
     knock_to(g, 10);
-    ASSERT_EQ(g.picking, (std::vector<std::string>{"lucky"}));
+    ASSERT_EQ(g.picking, (std::vector<Boost>{Boost::Lucky}));
     g.draw();
     InputEvent ev;
     ev.kind = InputEvent::Kind::KeyDown;
@@ -259,7 +256,7 @@ TEST(BoostOffer, NumberKeysTakeTheirCardAndOnlyCardsThatAreThere) {
     EXPECT_EQ(g.picking.size(), 1u);
     ev.key = Key::Num1;
     g.on_input(ev);
-    EXPECT_TRUE(g.has_boost("lucky"));
+    EXPECT_TRUE(g.has_boost(Boost::Lucky));
 }
 
 TEST(BoostOffer, ArrowsWalkTheCardsAndEnterTakesTheOneInFocus) {
@@ -278,22 +275,22 @@ TEST(BoostOffer, ArrowsWalkTheCardsAndEnterTakesTheOneInFocus) {
     };
     for (const Case& c : cases) {
         OfferRig o;
-        const std::vector<std::string> offer = o.g.picking;
+        const std::vector<Boost> offer = o.g.picking;
         for (Key k : c.walk) {
             o.key(k);
             o.g.draw();
         }
-        EXPECT_EQ(o.g.focused()->id, "boost:" + offer[c.card]);
+        EXPECT_EQ(o.g.focused()->id, "boost:" + std::string(name_of(offer[c.card])));
         o.key(Key::Enter);
         EXPECT_TRUE(o.g.picking.empty());
-        EXPECT_EQ(o.g.boosts, (std::vector<std::string>{offer[c.card]})) << "walked " << c.walk.size();
-        EXPECT_EQ(o.g.screen, "play");
+        EXPECT_EQ(o.g.boosts, (std::vector<Boost>{offer[c.card]})) << "walked " << c.walk.size();
+        EXPECT_EQ(o.g.screen, Screen::Play);
     }
 }
 
 TEST(BoostOffer, APadWalksOnlyTheCards) {
     OfferRig o;
-    const std::vector<std::string> offer = o.g.picking;
+    const std::vector<Boost> offer = o.g.picking;
     auto pad = [&](PadButton b) {
         InputEvent ev;
         ev.kind = InputEvent::Kind::PadDown;
@@ -305,10 +302,10 @@ TEST(BoostOffer, APadWalksOnlyTheCards) {
     };
     // Down and right past the last card never reach the scream button in the corner.
     for (PadButton b : {PadButton::Down, PadButton::Down, PadButton::Right, PadButton::Down}) pad(b);
-    EXPECT_EQ(o.g.focused()->id, "boost:" + offer[2]);
+    EXPECT_EQ(o.g.focused()->id, "boost:" + std::string(name_of(offer[2])));
     const float cd = o.g.scream_cd;
     pad(PadButton::South);
-    EXPECT_EQ(o.g.boosts, (std::vector<std::string>{offer[2]}));
+    EXPECT_EQ(o.g.boosts, (std::vector<Boost>{offer[2]}));
     EXPECT_EQ(o.g.stats.get("screams"), 0);
     EXPECT_FLOAT_EQ(o.g.scream_cd, cd);
 }
@@ -347,8 +344,8 @@ TEST(BoostOffer, NothingPressedOnTheCardReachesTheRound) {
     untouched("taps beside the cards");
     EXPECT_EQ(g.picking.size(), 3u);
 
-    const std::string id = g.picking[1];
-    o.click(o.hit("boost:" + id).centre());
+    const Boost id = g.picking[1];
+    o.click(o.hit("boost:" + std::string(name_of(id))).centre());
     EXPECT_TRUE(g.picking.empty());
     EXPECT_TRUE(g.has_boost(id));
     untouched("the click that picked");
@@ -360,13 +357,13 @@ TEST(BoostOffer, NothingPressedOnTheCardReachesTheRound) {
 
 TEST(BoostOffer, EscapeStillPausesAndTheOfferWaitsOnTheCard) {
     OfferRig o;
-    const std::vector<std::string> offer = o.g.picking;
+    const std::vector<Boost> offer = o.g.picking;
     o.key(Key::Escape);
-    EXPECT_EQ(o.g.screen, "paused");
+    EXPECT_EQ(o.g.screen, Screen::Paused);
     o.key(Key::Num1);
     EXPECT_EQ(o.g.picking, offer) << "the pause card is not the boost card";
     o.key(Key::Enter);
-    EXPECT_EQ(o.g.screen, "play");
+    EXPECT_EQ(o.g.screen, Screen::Play);
     EXPECT_EQ(o.g.picking, offer);
 }
 

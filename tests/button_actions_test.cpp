@@ -24,19 +24,19 @@ TEST(ButtonActions, TitleButtonsActOrRefuse) {
         int rounds;
         int stars;
         const char* id;
-        const char* screen;
+        Screen screen;
         const char* msg;  // "" when nothing is refused
     };
     const Case cases[] = {
-        {"first play is the tutorial", 0, 0, "play", "play", ""},
-        {"daily before any round", 0, 0, "daily", "title", "Play one normal round first!"},
-        {"party before any round", 0, 0, "party", "title", "Play one normal round first!"},
-        {"trip one star short", 3, 5, "trip", "title", "Earn 6 stars to unlock"},
-        {"later play picks an aisle", 3, 5, "play", "aisles", ""},
-        {"party after a round", 3, 0, "party", "party_setup", ""},
-        {"daily after a round", 3, 0, "daily", "intro", ""},
-        {"trip at the threshold", 3, 6, "trip", "intro", ""},
-        {"unknown id", 3, 0, "no_such_button", "title", ""},
+        {"first play is the tutorial", 0, 0, "play", Screen::Play, ""},
+        {"daily before any round", 0, 0, "daily", Screen::Title, "Play one normal round first!"},
+        {"party before any round", 0, 0, "party", Screen::Title, "Play one normal round first!"},
+        {"trip one star short", 3, 5, "trip", Screen::Title, "Earn 6 stars to unlock"},
+        {"later play picks an aisle", 3, 5, "play", Screen::Aisles, ""},
+        {"party after a round", 3, 0, "party", Screen::PartySetup, ""},
+        {"daily after a round", 3, 0, "daily", Screen::Intro, ""},
+        {"trip at the threshold", 3, 6, "trip", Screen::Intro, ""},
+        {"unknown id", 3, 0, "no_such_button", Screen::Title, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +73,7 @@ TEST(ButtonActions, TutorialStartsStraightIntoPlayInAnOpenAisle) {
         g.aisle = picked;
         g.activate("play");
         EXPECT_TRUE(g.tut);
-        EXPECT_EQ(g.screen, "play");
+        EXPECT_EQ(g.screen, Screen::Play);
         EXPECT_EQ(g.aisle, "zindle");
         EXPECT_FALSE(g.pa.s.empty());
     }
@@ -106,17 +106,17 @@ TEST(ButtonActions, AisleCardsStartOnlyWhenOpen) {
         g.rounds_played = 4;
         g.stars_ever = c.stars;
         g.daily = true;
-        g.screen = "aisles";
+        g.screen = Screen::Aisles;
         rig.audio.played.clear();
         g.activate("aisle:checkout");
         EXPECT_FALSE(g.daily);
         EXPECT_TRUE(g.notes.empty());
         if (c.starts) {
-            EXPECT_EQ(g.screen, "intro");
+            EXPECT_EQ(g.screen, Screen::Intro);
             EXPECT_EQ(g.aisle, "checkout");
             EXPECT_EQ(blips(rig.audio), std::vector<float>{1.0f});
         } else {
-            EXPECT_EQ(g.screen, "aisles");
+            EXPECT_EQ(g.screen, Screen::Aisles);
             EXPECT_EQ(g.aisle, "zindle");
             EXPECT_EQ(blips(rig.audio), (std::vector<float>{1.0f, 0.6f}));
         }
@@ -127,16 +127,16 @@ TEST(ButtonActions, QuittingADailyFromPauseGivesThePerkBack) {
     TestRig rig;
     Game& g = rig.g();
     g.rounds_played = 3;
-    g.perk = "sprinter";
+    g.perk = "lungs";
     g.activate("daily");
     ASSERT_TRUE(g.daily);
-    EXPECT_EQ(g.perk_in_play(), "");
+    EXPECT_EQ(g.perk_in_play(), std::nullopt);
     g.activate("go");
     g.activate("pause");
-    ASSERT_EQ(g.screen, "paused");
+    ASSERT_EQ(g.screen, Screen::Paused);
     g.activate("quit");
-    EXPECT_EQ(g.screen, "title");
-    EXPECT_EQ(g.perk_in_play(), "sprinter");
+    EXPECT_EQ(g.screen, Screen::Title);
+    EXPECT_EQ(g.perk_in_play(), Perk::Lungs);
     EXPECT_FALSE(g.daily);
 }
 
@@ -145,7 +145,7 @@ TEST(ButtonActions, ShareAndRerollClickTwice) {
         SCOPED_TRACE(id);
         TestRig rig;
         Game& g = rig.g();
-        g.screen = id == std::string("share") ? "results" : "board";
+        g.screen = id == std::string("share") ? Screen::Results : Screen::Board;
         std::string code = g.lb_code;
         rig.audio.played.clear();
         g.activate(id);
@@ -178,7 +178,7 @@ TEST(ButtonActions, ResetNeedsTwoTapsAndLeavingDisarms) {
     EXPECT_FALSE(g.reset_armed);
     EXPECT_EQ(g.rounds_played, 0);
     EXPECT_EQ(g.stickers, 0);
-    EXPECT_EQ(g.screen, "settings");
+    EXPECT_EQ(g.screen, Screen::Settings);
 }
 
 TEST(ButtonActions, BuzzToggleVibratesOnlyWhenSwitchedOn) {
@@ -212,7 +212,7 @@ TEST(ButtonActions, GoAnnouncesTheAislesOwnLine) {
         g.stars_ever = 40;
         rig.free_round(a);
         g.activate("go");
-        EXPECT_EQ(g.screen, "play");
+        EXPECT_EQ(g.screen, Screen::Play);
         const auto& pool = aisle_pa(a);
         EXPECT_NE(std::find(pool.begin(), pool.end(), g.pa.s), pool.end()) << g.pa.s;
     }
@@ -226,11 +226,11 @@ TEST(ButtonActions, PauseIsRefusedDuringTheEndCountdown) {
     g.joy_idx = 2;
     g.end_t = 1.0f;
     g.activate("pause");
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen, Screen::Play);
     EXPECT_EQ(g.joy_idx, 2);
     g.end_t = 0.0f;
     g.activate("pause");
-    EXPECT_EQ(g.screen, "paused");
+    EXPECT_EQ(g.screen, Screen::Paused);
     EXPECT_EQ(g.joy_idx, -1);
 }
 
@@ -238,7 +238,7 @@ TEST(ButtonActions, StaleBoostCardDoesNothing) {
     TestRig rig;
     Game& g = rig.free_round();
     g.activate("go");
-    g.picking = {"butter", "zoom"};
+    g.picking = {Boost::Butter, Boost::Keeper};
     g.activate("boost:spring");
     EXPECT_TRUE(g.boosts.empty());
     EXPECT_EQ(g.picking.size(), 2u);

@@ -20,7 +20,7 @@ Game& captioned_round(TestRig& rig) {
     g.captions_on = true;
     g.pp = {185, 1000};
     g.mum.p = {535, 1400};
-    g.mum.state = "browse";
+    g.mum.state = MumState::Browse;
     return g;
 }
 }  // namespace
@@ -58,7 +58,7 @@ TEST(Captions, MumsWarningLastsUntilSheLooksAndEveryWordExpires) {
     ASSERT_NE(warn, nullptr);
     EXPECT_GE(warn->life, g.mum.timer) << "the word is up for the whole warning";
     // Through the warning her word stays; by the time she has looked a while it has gone.
-    while (g.mum.state == "warn") {
+    while (g.mum.state == MumState::Warn) {
         EXPECT_NE(find_caption(g, "mum_look"), nullptr);
         g.update_play(1.0f / 60.0f);
     }
@@ -173,7 +173,7 @@ TEST(Captions, ASeededRoundPlaysAndDrawsTheSameWithThem) {
         for (int f = 0; f < 60 * 40; ++f) {
             rig.keys.down = {f / 90 % 2 ? Key::Up : Key::Right};
             if (f % 300 == 100) g.do_scream();
-            if (!g.picking.empty()) g.activate("boost:" + g.picking.front());
+            if (!g.picking.empty()) g.activate("boost:" + std::string(name_of(g.picking.front())));
             g.frame(1.0f / 60.0f);
             g.draw();
             shown = std::max(shown, static_cast<int>(g.captions.size()));

@@ -23,7 +23,7 @@ TEST(Chaos, ComboWindowGrowsWithTheComboAndKeeperStretchesIt) {
         g.combo = combo;
         EXPECT_NEAR(g.combo_window(), want, 1e-5f) << "combo " << combo;
     }
-    g.boosts = {"keeper"};
+    g.boosts = {Boost::Keeper};
     g.combo = 0;
     EXPECT_NEAR(g.combo_window(), 2.1f, 1e-5f);
 }
@@ -32,7 +32,7 @@ TEST(Chaos, ComboOfNineSurvivesAPauseOfOneAndAHalfSecondsButNotOnePointSix) {
     for (float pause : {1.5f, 1.6f}) {
         TestRig rig;
         Game& g = rig.free_round();
-        g.screen = "play";
+        g.screen = Screen::Play;
         g.combo = 9;
         g.combo_t = g.combo_window();
         for (float t = 0.0f; t < pause - 1e-4f; t += 0.05f) g.update_play(0.05f);

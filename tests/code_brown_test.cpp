@@ -79,7 +79,7 @@ TEST(CodeBrown, MegaAndFibre) {
     TestRig rig;
     Game& g = full_belly(rig);
     g.perk = "fibre";
-    g.power = "juice";
+    g.power = Power::Juice;
     g.brown_press();
     g.brown_release();
     ASSERT_EQ(g.clouds.size(), 1u);
@@ -97,28 +97,28 @@ TEST(CodeBrown, CloudDrivesShoppersOutAndMakesHuntingMumGag) {
     for (int i = 0; i < 5; ++i) {
         Shopper s;
         s.p = {185.0f + 40.0f * static_cast<float>(i), 1000};
-        s.state = i == 4 ? "flee" : "walk";
+        s.state = i == 4 ? ShopperState::Flee : ShopperState::Walk;
         g.shoppers.push_back(s);
     }
     g.mum.p = {300, 1000};
-    g.mum.state = "hunt";
+    g.mum.state = MumState::Hunt;
     g.mum.route = {{185, 1000}};
     g.clouds.push_back({g.pp, 0.35f, 6.0f, false, 384.0f, 0});
     g.update_clouds();
     // At 0.35 s the cloud is half grown (192): Mum at 115 is inside.
-    EXPECT_EQ(g.mum.state, "gag");
+    EXPECT_EQ(g.mum.state, MumState::Gag);
     EXPECT_FLOAT_EQ(g.mum.timer, 4.0f);
     EXPECT_TRUE(g.mum.route.empty());
     EXPECT_FLOAT_EQ(g.suspicion, 15.0f);
     EXPECT_EQ(g.clouds[0].n, 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(g.shoppers[static_cast<std::size_t>(i)].state, "flee");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(g.shoppers[static_cast<std::size_t>(i)].state, ShopperState::Flee);
     EXPECT_TRUE(g.goals[0].done);
     EXPECT_TRUE(g.goals[1].done);
     EXPECT_FLOAT_EQ(g.chaos, 4 * 40.0f + 150.0f + 1000.0f);
     // Mum is hit only once per cloud.
-    g.mum.state = "browse";
+    g.mum.state = MumState::Browse;
     g.update_clouds();
-    EXPECT_EQ(g.mum.state, "browse");
+    EXPECT_EQ(g.mum.state, MumState::Browse);
     // Faded clouds go a second after their life.
     g.clouds[0].t = 7.01f;
     g.update_clouds();

@@ -24,7 +24,7 @@ TEST(Controls, AKeyPressedAfterTappingAControlIsItsNewKeyAndTheSaveKeepsIt) {
         Game& g = rig.g();
         g.activate("moves");
         g.activate("controls");
-        ASSERT_EQ(g.screen, "controls");
+        ASSERT_EQ(g.screen, Screen::Controls);
         g.activate("bind:scream");
         key(g, Key::Q);
         EXPECT_EQ(g.bound("scream"), Key::Q);
@@ -32,13 +32,13 @@ TEST(Controls, AKeyPressedAfterTappingAControlIsItsNewKeyAndTheSaveKeepsIt) {
         g.activate("bind:left");
         key(g, Key::Num7);
         key(g, Key::Escape);
-        EXPECT_EQ(g.screen, "moves") << "a bound key ends the wait; Escape then goes back";
+        EXPECT_EQ(g.screen, Screen::Moves) << "a bound key ends the wait; Escape then goes back";
     }
     TestRig rig(1, dir.path);
     Game& g = rig.free_round();
     EXPECT_EQ(g.bound("scream"), Key::Q);
     EXPECT_EQ(g.bound("left"), Key::Num7);
-    g.screen = "play";
+    g.screen = Screen::Play;
     key(g, Key::Space);
     EXPECT_EQ(g.stats["screams"], 0) << "Space is free now";
     key(g, Key::Q);
@@ -50,7 +50,7 @@ TEST(Controls, AKeyPressedAfterTappingAControlIsItsNewKeyAndTheSaveKeepsIt) {
 TEST(Controls, ClashesAndTheGamesOwnKeysAreRefusedAndResetBringsTheDefaultsBack) {
     TestRig rig;
     Game& g = rig.g();
-    g.screen = "controls";
+    g.screen = Screen::Controls;
     struct Row {
         const char* what;
         Key key;
@@ -69,7 +69,7 @@ TEST(Controls, ClashesAndTheGamesOwnKeysAreRefusedAndResetBringsTheDefaultsBack)
     g.activate("bind:brown");
     key(g, Key::Escape);
     EXPECT_EQ(g.bound("brown"), Key::B);
-    EXPECT_EQ(g.screen, "controls");
+    EXPECT_EQ(g.screen, Screen::Controls);
     // A control may keep its own key.
     g.activate("bind:brown");
     key(g, Key::B);

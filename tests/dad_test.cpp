@@ -12,7 +12,7 @@ bool says(const std::vector<std::string>& pool, const std::string& s) {
 
 struct Change {
     float t;
-    std::string to;
+    DadState to;
 };
 
 // Dad's state changes over `secs` of his own steps.
@@ -20,10 +20,10 @@ std::vector<Change> watch_dad(Game& g, float secs) {
     std::vector<Change> out;
     const float dt = 0.01f;
     for (float t = dt; t <= secs; t += dt) {
-        std::string was = g.dad.state;
+        const DadState was = g.dad.state;
         g.update_dad(dt);
         if (g.dad.state != was) out.push_back({t, g.dad.state});
-        if (g.dad.state == "warn" && was != "warn") {
+        if (g.dad.state == DadState::Warn && was != DadState::Warn) {
             EXPECT_TRUE(says(DAD_LOOK, g.dad.say));
         }
     }
@@ -36,7 +36,7 @@ Game& looking_dad(TestRig& rig) {
     g.dad = Dad{};
     g.dad.present = true;
     g.dad.p = {598, 1100};
-    g.dad.state = "look";
+    g.dad.state = DadState::Look;
     g.dad.timer = 2.6f;
     g.dad.dir = {-1, 0};
     g.pp = {500, 1100};
@@ -61,20 +61,20 @@ TEST(Dad, DozesAndGlancesUpOnTime) {
         EXPECT_GE(ch[0].t, 6.0f);
         EXPECT_LE(ch[0].t, 10.01f);
         std::size_t warn = 0;
-        if (ch[0].to == "sleep") {
+        if (ch[0].to == DadState::Sleep) {
             ++dozed;
-            ASSERT_EQ(ch[1].to, "warn");
+            ASSERT_EQ(ch[1].to, DadState::Warn);
             EXPECT_GE(ch[1].t - ch[0].t, 8.0f - 0.01f);
             EXPECT_LE(ch[1].t - ch[0].t, 14.0f + 0.01f);
             warn = 1;
         } else {
             ++glanced;
-            ASSERT_EQ(ch[0].to, "warn");
+            ASSERT_EQ(ch[0].to, DadState::Warn);
         }
         ASSERT_GE(ch.size(), warn + 3);
-        EXPECT_EQ(ch[warn + 1].to, "look");
+        EXPECT_EQ(ch[warn + 1].to, DadState::Look);
         EXPECT_NEAR(ch[warn + 1].t - ch[warn].t, 1.3f, 0.015f);
-        EXPECT_EQ(ch[warn + 2].to, "sports");
+        EXPECT_EQ(ch[warn + 2].to, DadState::Sports);
         EXPECT_NEAR(ch[warn + 2].t - ch[warn + 1].t, 2.6f, 0.015f);
         if (ch.size() > warn + 3) {
             EXPECT_GE(ch[warn + 3].t - ch[warn + 2].t, 8.0f - 0.01f);
@@ -91,20 +91,20 @@ TEST(Dad, TellsOnAMisbehavingToddlerHeCanSee) {
         Vec2 at;
         Vec2 dir;
         bool still;
-        const char* power;
+        std::optional<Power> power;
         bool flour;
         bool over;
         bool tells;
     } cases[] = {
-        {"running in plain view", {500, 1100}, {-1, 0}, false, "", false, false, true},
-        {"standing still", {500, 1100}, {-1, 0}, true, "", false, false, false},
-        {"under the pacifier", {500, 1100}, {-1, 0}, false, "pacifier", false, false, false},
-        {"in a flour cloud", {500, 1100}, {-1, 0}, false, "", true, false, false},
-        {"behind the gondola", {280, 1100}, {-1, 0}, false, "", false, false, false},
-        {"outside his cone", {598, 800}, {-1, 0}, false, "", false, false, false},
-        {"up the lane in reach", {560, 800}, {0, -1}, false, "", false, false, true},
-        {"up the lane past his reach", {560, 700}, {0, -1}, false, "", false, false, false},
-        {"after the round ended", {500, 1100}, {-1, 0}, false, "", false, true, false},
+        {"running in plain view", {500, 1100}, {-1, 0}, false, std::nullopt, false, false, true},
+        {"standing still", {500, 1100}, {-1, 0}, true, std::nullopt, false, false, false},
+        {"under the pacifier", {500, 1100}, {-1, 0}, false, Power::Pacifier, false, false, false},
+        {"in a flour cloud", {500, 1100}, {-1, 0}, false, std::nullopt, true, false, false},
+        {"behind the gondola", {280, 1100}, {-1, 0}, false, std::nullopt, false, false, false},
+        {"outside his cone", {598, 800}, {-1, 0}, false, std::nullopt, false, false, false},
+        {"up the lane in reach", {560, 800}, {0, -1}, false, std::nullopt, false, false, true},
+        {"up the lane past his reach", {560, 700}, {0, -1}, false, std::nullopt, false, false, false},
+        {"after the round ended", {500, 1100}, {-1, 0}, false, std::nullopt, false, true, false},
     };
     for (const Case& c : cases) {
         TestRig rig;
@@ -150,13 +150,13 @@ TEST(Dad, TellsAtMostOncePerLookAndSaysFineUnlessHeJustTold) {
         Game& g = looking_dad(rig);
         g.suspicion = 10.0f;
         g.dad.cd = c.cd;
-        while (g.dad.state == "look") g.update_dad(0.01f);
+        while (g.dad.state == DadState::Look) g.update_dad(0.01f);
         EXPECT_EQ(g.stats.get("tattles"), c.tells) << "cd " << c.cd;
         EXPECT_EQ(says(DAD_FINE, g.dad.say), c.fine) << "cd " << c.cd;
         if (!c.fine) {
             EXPECT_TRUE(says(DAD_TELL, g.dad.say));
         }
-        EXPECT_EQ(g.dad.state, "sports");
+        EXPECT_EQ(g.dad.state, DadState::Sports);
         EXPECT_GE(g.dad.timer, 8.0f - 0.01f);
         EXPECT_LE(g.dad.timer, 13.0f);
     }
@@ -168,6 +168,6 @@ TEST(Dad, WithoutDadNothingHappens) {
     g.dad = Dad{};
     g.pspeed = 100.0f;
     for (int i = 0; i < 60 * 30; ++i) g.update_dad(1.0f / 60.0f);
-    EXPECT_EQ(g.dad.state, "sports");
+    EXPECT_EQ(g.dad.state, DadState::Sports);
     EXPECT_FLOAT_EQ(g.suspicion, 0.0f);
 }

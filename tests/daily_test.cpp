@@ -15,7 +15,7 @@ Game& player_on(TestRig& rig, const std::string& date) {
 
 // Plays out the daily round now set up: it ends at the checkout with this much chaos.
 void finish_daily_round(Game& g, float chaos) {
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.chaos = chaos;
     g.outcome = "checkout";
     g.finish_round();
@@ -36,7 +36,7 @@ TEST(Daily, DateFunctionsMatchTheWorkedValues) {
 
     EXPECT_EQ(g.daily_seed("2026-12-03"), 168995258u);
     EXPECT_EQ(g.daily_aisle("2026-12-03"), "produce");
-    EXPECT_EQ(g.daily_twist("2026-12-03"), "bananas");
+    EXPECT_EQ(g.daily_twist("2026-12-03"), Twist::Bananas);
     // One step of the hash by hand: 5381 * 33 + '2'.
     EXPECT_EQ(g.daily_seed("2"), 5381u * 33u + '2');
 
@@ -47,7 +47,7 @@ TEST(Daily, DateFunctionsMatchTheWorkedValues) {
         std::snprintf(d, sizeof d, "2027-%02d-%02d", 1 + k / 30, 1 + k % 30);
         EXPECT_LT(g.daily_seed(d), 2147483647u);
         aisles_seen.insert(g.daily_aisle(d));
-        twists_seen.insert(g.daily_twist(d));
+        twists_seen.insert(std::string(name_of(g.daily_twist(d))));
     }
     EXPECT_EQ(aisles_seen.size(), 4u);
     EXPECT_EQ(twists_seen.size(), 6u);
@@ -111,9 +111,9 @@ TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     Game& g = player_on(rig, "2027-01-05");
     g.perk = "quiet";
     g.activate("daily");
-    EXPECT_EQ(g.screen, "intro");
+    EXPECT_EQ(g.screen, Screen::Intro);
     EXPECT_TRUE(g.daily_scored);
-    EXPECT_EQ(g.perk_in_play(), "") << "perks are off in the daily";
+    EXPECT_EQ(g.perk_in_play(), std::nullopt) << "perks are off in the daily";
     EXPECT_EQ(g.perk, "quiet") << "and stay equipped";
     // The day's aisle is played even though this player has not unlocked it.
     EXPECT_EQ(g.aisle, "checkout");
@@ -165,7 +165,7 @@ TEST(Daily, EveryInstallationGetsTheSameStoreOnADate) {
     gb.activate("daily");
     EXPECT_EQ(ga.aisle, gb.aisle);
     EXPECT_EQ(ga.twist, gb.twist);
-    EXPECT_FALSE(ga.twist.empty());
+    EXPECT_TRUE(ga.twist.has_value());
     ASSERT_EQ(ga.goals.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(ga.goals[i].g.id, gb.goals[i].g.id);
     ASSERT_EQ(ga.items.size(), gb.items.size());

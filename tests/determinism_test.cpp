@@ -34,7 +34,7 @@ struct Fnv {
 
 uint64_t state_hash(const Game& g) {
     Fnv h;
-    h.s(g.screen);
+    h.s(name_of(g.screen));
     h.s(g.outcome);
     h.f(g.elapsed);
     h.f(g.chaos);
@@ -50,13 +50,13 @@ uint64_t state_hash(const Game& g) {
         h.i(it.alive);
         h.i(it.shelf);
     }
-    h.s(g.mum.state);
+    h.s(name_of(g.mum.state));
     h.v(g.mum.p);
     h.v(g.mum.dir);
     h.f(g.mum.timer);
     for (const Shopper& s : g.shoppers) {
         h.s(s.ty->name);
-        h.s(s.state);
+        h.s(name_of(s.state));
         h.v(s.p);
     }
     for (const auto& [name, n] : g.stats.entries()) {
@@ -73,7 +73,7 @@ uint64_t state_hash(const Game& g) {
 // a held Code Brown, one frame at a time through the frame update, as the platform drives it.
 struct Played {
     uint64_t hash;
-    std::string screen;
+    Screen screen;
     int knocked;
 };
 
@@ -110,10 +110,10 @@ Played scripted_round(uint64_t seed, const std::string& aisle, int frames) {
         if (f % 1800 == 1500) key(Key::B, true);
         if (f % 1800 == 1620) key(Key::B, false);
         // A boost offer waits for a tap: take the first card.
-        if (!g.picking.empty()) g.activate("boost:" + g.picking.front());
+        if (!g.picking.empty()) g.activate("boost:" + std::string(name_of(g.picking.front())));
         g.frame(1.0f / 60.0f);
         // A round that ends early stays ended: the walk's keys must not start another.
-        if (g.screen == "results") break;
+        if (g.screen == Screen::Results) break;
     }
     return {state_hash(g), g.screen, g.stats.get("knocked")};
 }
@@ -125,7 +125,7 @@ TEST(Determinism, SameSeedSameRound) {
     const Played a = scripted_round(11, "zindle", frames);
     // The walk really plays: items came down and the round ran to its end.
     EXPECT_GT(a.knocked, 20);
-    EXPECT_EQ(a.screen, "results");
+    EXPECT_EQ(a.screen, Screen::Results);
     EXPECT_EQ(a.hash, scripted_round(11, "zindle", frames).hash);
     // Pinned on our CI toolchain: a change here means the round plays differently (a draw
     // more or less, a new order of steps). Re-pin only when that change is meant.

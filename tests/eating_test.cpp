@@ -68,7 +68,7 @@ TEST(Eating, BananaLeavesAPeelLollyFreezesTheBrainAndAFullBellyIsAnnounced) {
     snack(g, "banana", {190, 1000});
     g.eat_snacks();
     ASSERT_EQ(g.slicks.size(), 1u);
-    EXPECT_EQ(g.slicks[0].kind, "peel");
+    EXPECT_EQ(g.slicks[0].kind, SlickKind::Peel);
     EXPECT_EQ(g.slicks[0].uses, 1);
     EXPECT_EQ(g.slicks[0].p, (Vec2{190, 1000}));
     EXPECT_FLOAT_EQ(g.belly, 100.0f);

@@ -54,7 +54,7 @@ TEST(Feedback, StampQueueHoldsThreeAndTheNewestTakesTheLastPlace) {
 TEST(Feedback, StampsKeepAgeingDuringHitstop) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.big_stamp("A", "", WHITE);
     g.hitstop = 5.0f;
     for (int i = 0; i < 40; ++i) g.update_play(0.05f);
@@ -152,7 +152,7 @@ TEST(Feedback, BurstParticlesFlyOutSlowDownAndExpire) {
 TEST(Feedback, MumTicksOffHerListAndTheLastEntryCallsLastOrders) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.elapsed = 21.5f;
     g.update_list(0.0f);
     EXPECT_EQ(g.list_i, 1);
@@ -201,9 +201,9 @@ TEST(Feedback, PopsComeInTheSizesTheirGlyphsAreMadeReadyFor) {
     for (uint64_t seed : {3, 8}) {
         TestRig rig(seed);
         Game& g = rig.free_round();
-        g.screen = "play";
+        g.screen = Screen::Play;
         Autopilot bot(g, seed);
-        for (int f = 0; f < 60 * 45 && g.screen == "play"; ++f) {
+        for (int f = 0; f < 60 * 45 && g.screen == Screen::Play; ++f) {
             g.frame(1.0f / 60.0f);
             g.draw();
             bot.step(1.0f / 60.0f);

@@ -80,25 +80,25 @@ bool store_can_complete(const Game& g, const GoalDef& goal) {
         if (ev.starts_with(prefix)) return kinds.count(ev.substr(std::string(prefix).size())) > 0;
     if (ev == "flour") return kinds.count("flour") > 0;
     if (ev == "eat") return edible;
-    if (ev == "sugar2") return g.twist == "sugar" ? edible : kinds.count("candy") > 0;
+    if (ev == "sugar2") return g.twist == Twist::Sugar ? edible : kinds.count("candy") > 0;
     return true;
 }
 
 TEST(Goals, OnlyGoalsTheStoreCanCompleteAreOffered) {
-    std::vector<std::string> twists = {""};
-    for (const TwistDef& t : TWISTS) twists.emplace_back(t.id);
+    std::vector<std::optional<Twist>> twists = {std::nullopt};
+    for (std::size_t i = 0; i < TWISTS.size(); ++i) twists.emplace_back(static_cast<Twist>(i));
     TestRig rig;
     Game& g = rig.g();
     g.goals_done = {"peekaboo"};
     g.rounds_played = 5;
     for (const AisleDef& a : aisles())
-        for (const std::string& twist : twists)
+        for (const std::optional<Twist> twist : twists)
             for (uint64_t seed = 1; seed <= 30; ++seed) {
-                SCOPED_TRACE(std::string(a.id) + " twist '" + twist + "' seed " + std::to_string(seed));
+                SCOPED_TRACE(std::string(a.id) + " twist '" + std::string(twist_name(twist)) + "' seed " + std::to_string(seed));
                 g.rng.reseed(seed);
                 g.aisle = std::string(a.id);
                 g.party = PartyState{};
-                if (!twist.empty()) {
+                if (twist) {
                     // A party round is how a free player meets a twist.
                     g.party.players = 2;
                     g.party.aisle = g.aisle;

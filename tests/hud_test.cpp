@@ -20,7 +20,7 @@ struct HudRig {
     Game& g;
     HudRig() : g(rig.free_round()) {
         g.pf.canvas = &cv;
-        g.screen = "play";
+        g.screen = Screen::Play;
     }
     void draw() {
         cv.clear();
@@ -46,20 +46,20 @@ TEST(Hud, ChaosBarFillsAThirdPerStar) {
 
 TEST(Hud, ThumbButtonsFollowTheHandAndTheRound) {
     struct Row {
-        const char* screen;
+        Screen screen;
         bool lefty;
         float belly;
         float end_t;
         bool pause, scream, brown;
     };
     const Row rows[] = {
-        {"play", false, 40, 0, true, true, false},
-        {"play", false, 100, 0, true, true, true},
-        {"play", true, 100, 0, true, true, true},
+        {Screen::Play, false, 40, 0, true, true, false},
+        {Screen::Play, false, 100, 0, true, true, true},
+        {Screen::Play, true, 100, 0, true, true, true},
         // The end countdown takes the thumb buttons away, but not the pause button.
-        {"play", false, 100, 1.5f, true, false, false},
+        {Screen::Play, false, 100, 1.5f, true, false, false},
         // Paused: the HUD is drawn under the pause card without any of its buttons.
-        {"paused", false, 100, 0, false, false, false},
+        {Screen::Paused, false, 100, 0, false, false, false},
     };
     for (const Row& r : rows) {
         HudRig h;
@@ -69,7 +69,7 @@ TEST(Hud, ThumbButtonsFollowTheHandAndTheRound) {
         h.g.end_t = r.end_t;
         h.g.scream_cd = 3.0f;  // recharging still registers
         h.draw();
-        SCOPED_TRACE(std::string(r.screen) + (r.lefty ? " lefty" : "") + " belly " + std::to_string(r.belly));
+        SCOPED_TRACE(std::string(name_of(r.screen)) + (r.lefty ? " lefty" : "") + " belly " + std::to_string(r.belly));
         EXPECT_EQ(h.hit("pause") != nullptr, r.pause);
         EXPECT_EQ(h.hit("scream") != nullptr, r.scream);
         EXPECT_EQ(h.hit("brown") != nullptr, r.brown);
@@ -217,16 +217,16 @@ TEST(Hud, MarkerPointsAtMumAndKeepsClearOfChipsAndThumbButtons) {
 
 TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
     struct Row {
-        const char* state;
+        MumState state;
         bool angel;
         float chew_t;
         const char* line;
     };
     const Row rows[] = {
-        {"warn", false, 0, "MUM IS LOOKING UP!"},
-        {"look", true, 0, "*innocent face*"},
-        {"look", false, 1, "SWALLOW! (crumbs on your face)"},
-        {"hunt", false, 0, "MUM IS COMING! HIDE!"},
+        {MumState::Warn, false, 0, "MUM IS LOOKING UP!"},
+        {MumState::Look, true, 0, "*innocent face*"},
+        {MumState::Look, false, 1, "SWALLOW! (crumbs on your face)"},
+        {MumState::Hunt, false, 0, "MUM IS COMING! HIDE!"},
     };
     for (const Row& r : rows) {
         HudRig h;
@@ -235,13 +235,13 @@ TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
         h.g.chew_t = r.chew_t;
         h.draw();
         EXPECT_NE(h.cv.find(r.line), nullptr) << r.line;
-        h.g.screen = "paused";
+        h.g.screen = Screen::Paused;
         h.draw();
         EXPECT_EQ(h.cv.find(r.line), nullptr) << r.line;
     }
     HudRig h;
-    h.g.mum.state = "warn";
-    h.g.picking = {"butter", "keeper"};
+    h.g.mum.state = MumState::Warn;
+    h.g.picking = {Boost::Butter, Boost::Keeper};
     h.g.pick_combo = 20;
     h.draw();
     EXPECT_EQ(h.cv.find("MUM IS LOOKING UP!"), nullptr);
@@ -272,7 +272,7 @@ TEST(Hud, StampsSlamInWithoutLeavingTheView) {
         SCOPED_TRACE(c.what);
         TestRig rig;
         Game& g = rig.free_round();
-        g.screen = "play";
+        g.screen = Screen::Play;
         Paper paper(720, 1280);
         g.pf.canvas = &paper.screen.canvas();
         if (c.end) g.end_round("checkout");
@@ -295,7 +295,7 @@ TEST(Hud, StampWaitsUnseenUnderThePauseCard) {
     const float shown_for = h.g.stamps.front().t;
     EXPECT_GT(shown_for, 0.15f);
     h.g.activate("pause");
-    ASSERT_EQ(h.g.screen, "paused");
+    ASSERT_EQ(h.g.screen, Screen::Paused);
     for (int i = 0; i < 120; ++i) h.g.frame(1.0f / 60.0f);
     h.draw();
     EXPECT_EQ(h.cv.find("MISCHIEF DONE!"), nullptr);
@@ -333,7 +333,7 @@ TEST(Hud, PaAndWarningsMoveOffTheToddlerAndMum) {
         h.g.pv = {};
         h.g.mum.p = r.mum + Vec2{0, h.g.cam_y};
         h.g.mum.cart = {0, 1};
-        h.g.mum.state = "warn";
+        h.g.mum.state = MumState::Warn;
         h.g.mum.timer = 5.0f;
         h.g.pa_say("Attention shoppers: a small person is loose in aisle seven.", true);
         h.g.update_overlays(1.0f / 60.0f);

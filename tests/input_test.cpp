@@ -32,7 +32,7 @@ void key(Game& g, Key k, bool repeat = false) {
 // A free round in play.
 Game& playing(TestRig& rig) {
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     return g;
 }
 const Vec2 O{360, 700};
@@ -77,7 +77,7 @@ TEST(Stick, StartsOnlyOnPlayOutsideTheCountdownAndOnlyOnce) {
     Game& g = rig.free_round();
     press(g, 1, O);  // intro card
     EXPECT_EQ(g.joy_idx, -1);
-    g.screen = "play";
+    g.screen = Screen::Play;
     press(g, 1, O);
     press(g, 2, O + Vec2{100, 0});  // a second finger cannot take over
     EXPECT_EQ(g.joy_idx, 1);
@@ -181,17 +181,17 @@ TEST(Buttons, SteeringFingerAndBrownFingerAreTrackedApart) {
 
 TEST(Back, EveryScreen) {
     struct Row {
-        std::string screen;
+        Screen screen;
         float end_t;
-        std::string want;
+        Screen want;
     };
     const Row rows[] = {
-        {"play", 0, "paused"},      {"play", 1.0f, "play"},     {"paused", 0, "play"},
-        {"board", 0, "settings"},   {"moves", 0, "title"},      {"results", 0, "title"},
-        {"intro", 0, "title"},      {"shop", 0, "title"},       {"aisles", 0, "title"},
-        {"trip_next", 0, "title"},  {"trip_end", 0, "title"},   {"badges", 0, "title"},
-        {"settings", 0, "title"},   {"party_setup", 0, "title"}, {"party_next", 0, "title"},
-        {"party_end", 0, "title"},  {"nowhere", 0, "nowhere"},
+        {Screen::Play, 0, Screen::Paused},      {Screen::Play, 1.0f, Screen::Play},     {Screen::Paused, 0, Screen::Play},
+        {Screen::Board, 0, Screen::Settings},   {Screen::Moves, 0, Screen::Title},      {Screen::Results, 0, Screen::Title},
+        {Screen::Intro, 0, Screen::Title},      {Screen::Shop, 0, Screen::Title},       {Screen::Aisles, 0, Screen::Title},
+        {Screen::TripNext, 0, Screen::Title},  {Screen::TripEnd, 0, Screen::Title},   {Screen::Badges, 0, Screen::Title},
+        {Screen::Settings, 0, Screen::Title},   {Screen::PartySetup, 0, Screen::Title}, {Screen::PartyNext, 0, Screen::Title},
+        {Screen::PartyEnd, 0, Screen::Title},
     };
     for (bool by_key : {true, false}) {
         for (const Row& r : rows) {
@@ -200,7 +200,7 @@ TEST(Back, EveryScreen) {
             g.screen = r.screen;
             g.end_t = r.end_t;
             g.joy_idx = 4;
-            g.lb_back = "settings";
+            g.lb_back = Screen::Settings;
             g.daily = true;
             g.perk = "sticky";
             g.party.players = 3;
@@ -209,13 +209,13 @@ TEST(Back, EveryScreen) {
             else g.on_lifecycle(Lifecycle::Back);
             EXPECT_EQ(g.screen, r.want) << r.screen;
             EXPECT_FALSE(rig.device.quit) << r.screen;
-            if (r.screen == "play" && r.end_t <= 0) {
+            if (r.screen == Screen::Play && r.end_t <= 0) {
                 EXPECT_EQ(g.joy_idx, -1);
             }
-            bool home = r.want == "title";
+            bool home = r.want == Screen::Title;
             EXPECT_EQ(g.daily, !home) << r.screen;
             EXPECT_EQ(g.perk, "sticky") << r.screen;
-            EXPECT_EQ(g.perk_in_play(), home ? "sticky" : "") << r.screen;
+            EXPECT_EQ(g.perk_in_play(), home ? std::optional<Perk>(Perk::Sticky) : std::nullopt) << r.screen;
             EXPECT_EQ(g.party.empty(), home) << r.screen;
             EXPECT_EQ(g.run.empty(), home) << r.screen;
         }
@@ -223,7 +223,7 @@ TEST(Back, EveryScreen) {
     // Back on the title quits.
     TestRig rig;
     Game& g = rig.g();
-    g.screen = "shop";
+    g.screen = Screen::Shop;
     g.back();
     g.back();
     EXPECT_TRUE(rig.device.quit);
@@ -231,17 +231,17 @@ TEST(Back, EveryScreen) {
 
 TEST(Keys, ScreenActionsAndRepeats) {
     struct Row {
-        std::string screen;
+        Screen screen;
         Key k;
         bool party;
-        std::string want;
+        Screen want;
     };
     const Row rows[] = {
-        {"title", Key::Space, false, "intro"},   {"title", Key::Enter, false, "intro"},
-        {"results", Key::Enter, false, "intro"}, {"results", Key::Space, true, "results"},
-        {"results", Key::Enter, true, "results"}, {"intro", Key::Space, false, "play"},
-        {"intro", Key::Enter, false, "play"},    {"paused", Key::Enter, false, "play"},
-        {"paused", Key::Space, false, "paused"}, {"shop", Key::Enter, false, "shop"},
+        {Screen::Title, Key::Space, false, Screen::Intro},   {Screen::Title, Key::Enter, false, Screen::Intro},
+        {Screen::Results, Key::Enter, false, Screen::Intro}, {Screen::Results, Key::Space, true, Screen::Results},
+        {Screen::Results, Key::Enter, true, Screen::Results}, {Screen::Intro, Key::Space, false, Screen::Play},
+        {Screen::Intro, Key::Enter, false, Screen::Play},    {Screen::Paused, Key::Enter, false, Screen::Play},
+        {Screen::Paused, Key::Space, false, Screen::Paused}, {Screen::Shop, Key::Enter, false, Screen::Shop},
     };
     for (const Row& r : rows) {
         TestRig rig;
@@ -263,20 +263,20 @@ TEST(Keys, ResultsIgnoreSpaceAndEnterUntilTheyHaveBeenSeen) {
         g.end_round("checkout");
         // Screaming through the checkout and on: the presses of the first 0.6 s are dropped.
         int frames = 0;
-        for (; g.screen == "play" && frames < 400; ++frames) {
+        for (; g.screen == Screen::Play && frames < 400; ++frames) {
             key(g, k);
             g.frame(0.02f);
         }
-        ASSERT_EQ(g.screen, "results");
+        ASSERT_EQ(g.screen, Screen::Results);
         for (int i = 0; i < 29; ++i) {
             key(g, k);
-            ASSERT_EQ(g.screen, "results") << "frame " << i;
+            ASSERT_EQ(g.screen, Screen::Results) << "frame " << i;
             g.frame(0.02f);
         }
         g.frame(0.02f);
         g.frame(0.02f);
         key(g, k);
-        EXPECT_EQ(g.screen, "intro");
+        EXPECT_EQ(g.screen, Screen::Intro);
     }
 }
 
@@ -286,15 +286,15 @@ TEST(Lifecycle, FocusLossPausesExceptDuringTheEndCountdown) {
         Game& g = playing(rig);
         press(g, 1, O);
         g.on_lifecycle(kind);
-        EXPECT_EQ(g.screen, "paused");
+        EXPECT_EQ(g.screen, Screen::Paused);
         EXPECT_EQ(g.joy_idx, -1);
 
-        g.screen = "play";
+        g.screen = Screen::Play;
         g.end_round("checkout");
         g.on_lifecycle(kind);
-        EXPECT_EQ(g.screen, "play");
-        for (int i = 0; i < 200 && g.screen == "play"; ++i) g.frame(0.02f);
-        EXPECT_EQ(g.screen, "results");
+        EXPECT_EQ(g.screen, Screen::Play);
+        for (int i = 0; i < 200 && g.screen == Screen::Play; ++i) g.frame(0.02f);
+        EXPECT_EQ(g.screen, Screen::Results);
     }
 }
 

@@ -58,7 +58,7 @@ TEST(ItemFlight, EggsNeverBounceTheyBreakOutsideTheShelf) {
     ASSERT_FALSE(g.items[idx].alive);
     ASSERT_EQ(g.slicks.size(), 1u);
     const Slick& sl = g.slicks[0];
-    EXPECT_EQ(sl.kind, "splat");
+    EXPECT_EQ(sl.kind, SlickKind::Splat);
     EXPECT_FLOAT_EQ(sl.r, 26.0f);
     EXPECT_EQ(sl.col, hex(0xffd23f));
     for (const Rect& r : g.solids) EXPECT_FALSE(r.contains(sl.p)) << "spill left inside a shelf";
@@ -150,17 +150,17 @@ TEST(ItemFlight, FastMelonStrikesAWalkingShopperOnceAndBouncesBack) {
     Game& g = rig.quiet_round();
     Shopper s;
     s.p = {200, 1000};
-    s.state = "walk";
+    s.state = ShopperState::Walk;
     g.shoppers.push_back(s);
     Item& melon = loose(g, "melon", {180, 1000}, {200, 0}, 0.0f, 0.0f);
     g.update_items(0.01f);
-    EXPECT_EQ(g.shoppers[0].state, "slip");
+    EXPECT_EQ(g.shoppers[0].state, ShopperState::Slip);
     EXPECT_EQ(g.stats.get("bowls"), 1);
     EXPECT_NEAR(melon.v.x, -60.0f * std::exp(-2.0f * 0.01f), 0.01f);
     ASSERT_FALSE(g.pops.empty());
     EXPECT_EQ(g.pops.back().s, "STRIKE!");
     // Sent back at it during the slip cool-down: no second strike.
-    g.shoppers[0].state = "walk";
+    g.shoppers[0].state = ShopperState::Walk;
     melon.v = {-200, 0};
     melon.p = {220, 1000};
     g.update_items(0.01f);

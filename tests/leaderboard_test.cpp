@@ -166,7 +166,7 @@ TEST(LeaderboardReply, ARefusedRunIsToldOnTheBoard) {
 TEST(LeaderboardOffline, NoClientMeansFailureTextsAndNothingSent) {
     TestRig rig;
     Game& g = rig.g();
-    g.open_board("title");
+    g.open_board(Screen::Title);
     EXPECT_TRUE(g.lb_status.empty()) << "an off board fetches nothing";
     g.activate("lb_on");
     EXPECT_EQ(g.lb_player.size(), 16u);
@@ -207,7 +207,7 @@ TEST_F(LeaderboardService, TurningOnPostsTodaysGoThenRerollAndDeletion) {
               200);
     g.daily_date = today;
     g.daily_score = 4321;
-    g.open_board("title");
+    g.open_board(Screen::Title);
     g.activate("lb_on");
     settle(rig.net);
     ASSERT_EQ(g.lb_player.size(), 16u);
@@ -251,7 +251,7 @@ TEST_F(LeaderboardService, TurningOnPostsTodaysGoThenRerollAndDeletion) {
 TEST_F(LeaderboardService, AStoppedServiceShowsTheFailureTextsWithoutHanging) {
     OnlineRig rig(save_.path, api_of(service_));
     Game& g = rig.g();
-    g.open_board("settings");
+    g.open_board(Screen::Settings);
     g.activate("lb_on");
     settle(rig.net);
     EXPECT_EQ(g.lb_status, "Nobody yet today. Be the first!");

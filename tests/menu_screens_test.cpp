@@ -29,7 +29,7 @@ TEST(AisleSelect, CardsShowLockStateAndBest) {
     g.rounds_played = 3;
     g.stars_ever = 7;
     g.aisle_best["zindle"] = 41200;
-    g.screen = "aisles";
+    g.screen = Screen::Aisles;
     g.draw();
     EXPECT_NE(rec.find("best 41,200"), nullptr);
     EXPECT_NE(rec.find("never played. it's fine. probably."), nullptr);  // Frozen Foods, open at 6
@@ -41,10 +41,10 @@ TEST(AisleSelect, CardsShowLockStateAndBest) {
 
     // Tapping a locked card leaves the screen as it is; an open one starts its round.
     tap(g, "aisle:produce");
-    EXPECT_EQ(g.screen, "aisles");
+    EXPECT_EQ(g.screen, Screen::Aisles);
     EXPECT_EQ(g.aisle, "zindle");
     tap(g, "aisle:frozen");
-    EXPECT_EQ(g.screen, "intro");
+    EXPECT_EQ(g.screen, Screen::Intro);
     EXPECT_EQ(g.aisle, "frozen");
 }
 
@@ -59,7 +59,7 @@ TEST(AisleSelect, CardsShrinkOnShortViews) {
         Game& g = rig.g();
         g.pf.view_h = c.vh;
         g.frame(0.016f);
-        g.screen = "aisles";
+        g.screen = Screen::Aisles;
         g.draw();
         float prev_bottom = -1;
         for (const char* id : {"aisle:zindle", "aisle:frozen", "aisle:produce", "aisle:checkout"}) {
@@ -96,7 +96,7 @@ TEST(MovesScreen, TogglesReadTheirStateAndFlip) {
     EXPECT_NE(rec.find("Buzz: ON"), nullptr);
     EXPECT_NE(rec.find("Buttons: LEFT"), nullptr);
     EXPECT_EQ(rig.device.vibrations, std::vector<int>{60});
-    EXPECT_EQ(g.screen, "moves");
+    EXPECT_EQ(g.screen, Screen::Moves);
     tap(g, "settings");
-    EXPECT_EQ(g.screen, "settings");
+    EXPECT_EQ(g.screen, Screen::Settings);
 }

@@ -18,7 +18,7 @@ TEST(Mess, EachSplatKindLeavesItsMessAndScoresItsChaos) {
     struct Case {
         const char* kind;
         float chaos;  // at a combo of 5, so x1.5
-        const char* slick;
+        std::optional<SlickKind> slick;
         int uses;
         float r;
         int splats;
@@ -26,11 +26,11 @@ TEST(Mess, EachSplatKindLeavesItsMessAndScoresItsChaos) {
         const char* text;
     };
     const Case cases[] = {
-        {"flour", 45.0f, nullptr, 0, 0.0f, 0, 1, "POOF!"},
-        {"honey", 18.0f, "honey", 99, 44.0f, 1, 0, "STICKY!"},
-        {"eggs", 12.0f, "splat", 2, 26.0f, 1, 0, "SPLAT!"},
-        {"melon", 12.0f, "splat", 2, 42.0f, 1, 0, "SPLAT!"},
-        {"soda", 12.0f, "splat", 2, 30.0f, 1, 0, "SPLAT!"},
+        {"flour", 45.0f, std::nullopt, 0, 0.0f, 0, 1, "POOF!"},
+        {"honey", 18.0f, SlickKind::Honey, 99, 44.0f, 1, 0, "STICKY!"},
+        {"eggs", 12.0f, SlickKind::Splat, 2, 26.0f, 1, 0, "SPLAT!"},
+        {"melon", 12.0f, SlickKind::Splat, 2, 42.0f, 1, 0, "SPLAT!"},
+        {"soda", 12.0f, SlickKind::Splat, 2, 30.0f, 1, 0, "SPLAT!"},
     };
     for (const Case& c : cases) {
         TestRig rig;
@@ -58,7 +58,7 @@ TEST(Mess, EachSplatKindLeavesItsMessAndScoresItsChaos) {
 TEST(Mess, LavaMakesSplatsLastThreeSlips) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {"lava"};
+    g.boosts = {Boost::Lava};
     drop(g, "jam");
     ASSERT_EQ(g.slicks.size(), 1u);
     EXPECT_EQ(g.slicks[0].uses, 3);
@@ -72,9 +72,9 @@ TEST(Mess, SpillTripsTwiceThenIsAHarmlessSmearThatGoesAtThirtySeconds) {
     ASSERT_NE(g.slick_at(edge), nullptr) << "reach is the radius plus 6";
     EXPECT_EQ(g.slick_at({185 + 26 + 7, 1000}), nullptr);
     g.use_slick(*g.slick_at(edge));
-    EXPECT_EQ(g.slicks[0].kind, "splat");
+    EXPECT_EQ(g.slicks[0].kind, SlickKind::Splat);
     g.use_slick(*g.slick_at(edge));
-    EXPECT_EQ(g.slicks[0].kind, "smear");
+    EXPECT_EQ(g.slicks[0].kind, SlickKind::Smear);
     EXPECT_EQ(g.slick_at(edge), nullptr) << "a smear trips nobody";
     g.update_items(29.9f);
     EXPECT_EQ(g.slicks.size(), 1u);
@@ -91,7 +91,7 @@ TEST(Mess, UntouchedSpillLastsSixtySecondsAndPeelsGoAfterOneSlip) {
     g.update_items(0.2f);
     EXPECT_TRUE(g.slicks.empty());
 
-    g.slicks.push_back({{185, 1500}, 16.0f, hex(0xffe14d), "peel", 1, 0, 0.0f});
+    g.slicks.push_back({{185, 1500}, 16.0f, hex(0xffe14d), SlickKind::Peel, 1, 0, 0.0f});
     ASSERT_NE(g.slick_at({185, 1500}), nullptr);
     g.use_slick(*g.slick_at({185, 1500}));
     EXPECT_TRUE(g.slicks.empty());

@@ -15,7 +15,7 @@ Item loose(Vec2 p, float z = 0.0f) {
     return it;
 }
 
-Slick spill(Vec2 p, const char* kind) {
+Slick spill(Vec2 p, SlickKind kind) {
     Slick sl;
     sl.p = p;
     sl.r = 30.0f;
@@ -41,7 +41,7 @@ TEST(MopBot, HeadsForALooseItemAndMopsTheSpillsOnItsWay) {
     Game& g = bare_floor(rig);
     g.mop.p = {535, 400};
     g.items = {loose({535, 1000})};
-    g.slicks = {spill({535, 600}, "splat"), spill({540, 800}, "honey")};
+    g.slicks = {spill({535, 600}, SlickKind::Splat), spill({540, 800}, SlickKind::Honey)};
     ASSERT_TRUE(g.in_honey({540, 800}));
 
     g.update_mop(1.0f / 60.0f);

@@ -30,11 +30,11 @@ TEST(MumBrowse, SheLooksUpRoughlyAtTheToddlerAfterAWarning) {
         g.elapsed = 10.0f;  // too early to hunt
         g.pp = {185, 1300};
         g.tut = c.tut_first;
-        g.mum.state = "browse";
+        g.mum.state = MumState::Browse;
         g.mum.timer = 0.05f;
         g.suspicion = c.suspicion + 0.2f;  // one step of decay
         m.steps(1);
-        ASSERT_EQ(g.mum.state, "warn");
+        ASSERT_EQ(g.mum.state, MumState::Warn);
         EXPECT_NEAR(g.mum.timer, c.warn, 1e-4f);
         EXPECT_FLOAT_EQ(g.mum.whip, 1.0f);
         EXPECT_TRUE(in(MUM_LOOK, g.mum.line));
@@ -44,8 +44,8 @@ TEST(MumBrowse, SheLooksUpRoughlyAtTheToddlerAfterAWarning) {
         // The cone holds still through the warning even if the toddler runs off.
         const Vec2 base = g.mum.base;
         g.pp = {185, 300};
-        while (g.mum.state == "warn") m.steps(1);
-        EXPECT_EQ(g.mum.state, "look");
+        while (g.mum.state == MumState::Warn) m.steps(1);
+        EXPECT_EQ(g.mum.state, MumState::Look);
         EXPECT_FLOAT_EQ(g.mum.timer, 2.4f);
         EXPECT_EQ(g.mum.base, base);
     }
@@ -57,15 +57,15 @@ TEST(MumBrowse, LooksComeFasterLateInTheRoundWithSuspicionAndModifiers) {
         float elapsed;
         float suspicion;
         const char* up;
-        const char* twist;
+        std::optional<Twist> twist;
         float factor;
     };
     const Case cases[] = {
-        {"start of a calm round", 0, 0, "", "", 1.0f},
-        {"the end of the round", 150, 0, "", "", 0.55f},
-        {"full suspicion", 0, 100, "", "", 0.6f},
-        {"phone upgrade", 0, 0, "phone", "", 0.7f},
-        {"hiccups", 0, 0, "", "hiccups", 0.65f},
+        {"start of a calm round", 0, 0, "", std::nullopt, 1.0f},
+        {"the end of the round", 150, 0, "", std::nullopt, 0.55f},
+        {"full suspicion", 0, 100, "", std::nullopt, 0.6f},
+        {"phone upgrade", 0, 0, "phone", std::nullopt, 0.7f},
+        {"hiccups", 0, 0, "", Twist::Hiccups, 0.65f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +92,7 @@ TEST(MumBrowse, TheGroupChatUnfoldsInOrderBetweenRemarks) {
     MumScene m;
     Game& g = m.g;
     g.elapsed = 10.0f;
-    g.mum.state = "browse";
+    g.mum.state = MumState::Browse;
     std::vector<std::string> said;
     for (int i = 0; i < 20000 && g.chat_i < 5; ++i) {
         g.mum.timer = 100.0f;  // keep her browsing
@@ -113,7 +113,7 @@ TEST(MumBrowse, TheGroupChatUnfoldsInOrderBetweenRemarks) {
 TEST(MumBrowse, SheWalksBetweenBrowseSpots) {
     MumScene m;
     Game& g = m.g;
-    g.mum.state = "browse";
+    g.mum.state = MumState::Browse;
     const Vec2 start = g.mum.p;
     float moved = 0.0f;
     for (int i = 0; i < 200; ++i) {

@@ -16,24 +16,24 @@ TEST(MumHunt, FullSuspicionWhileBrowsingStartsAHuntOnlyAfterTheFirst25Seconds) {
         MumScene m;
         Game& g = m.g;
         g.elapsed = at;
-        g.mum.state = "browse";
+        g.mum.state = MumState::Browse;
         g.mum.timer = 5.0f;
         g.suspicion = 100.0f;
         m.steps(1);
         if (at > 25.0f) {
-            EXPECT_EQ(g.mum.state, "hunt");
+            EXPECT_EQ(g.mum.state, MumState::Hunt);
             EXPECT_FLOAT_EQ(g.mum.timer, 6.0f);
             EXPECT_TRUE(in(MUM_HUNT, g.mum.line));
             EXPECT_TRUE(in(PA_HUNT, g.pa.s));
         } else {
-            EXPECT_EQ(g.mum.state, "browse");
+            EXPECT_EQ(g.mum.state, MumState::Browse);
             EXPECT_FLOAT_EQ(g.suspicion, 99.8f);
         }
     }
 }
 
 TEST(MumHunt, SuspicionThatFillsOutsideBrowsingMustLastUntilSheBrowses) {
-    for (const char* state : {"look", "gag"}) {
+    for (MumState state : {MumState::Look, MumState::Gag}) {
         SCOPED_TRACE(state);
         MumScene m;
         Game& g = m.g;
@@ -42,9 +42,9 @@ TEST(MumHunt, SuspicionThatFillsOutsideBrowsingMustLastUntilSheBrowses) {
         g.mum.timer = 1.0f;
         g.suspicion = 100.0f;
         for (int i = 0; i < 60 && g.mum.state == state; ++i) m.steps(1);
-        EXPECT_EQ(g.mum.state, "browse");
+        EXPECT_EQ(g.mum.state, MumState::Browse);
         m.steps(1);
-        EXPECT_EQ(g.mum.state, "browse");
+        EXPECT_EQ(g.mum.state, MumState::Browse);
         EXPECT_LT(g.suspicion, 100.0f);
     }
 }
@@ -52,7 +52,7 @@ TEST(MumHunt, SuspicionThatFillsOutsideBrowsingMustLastUntilSheBrowses) {
 TEST(MumHunt, FrozenIsSafeOnlyInTheHuntsFirstSecond) {
     MumScene m(400.0f);
     Game& g = m.g;
-    g.mum.state = "hunt";
+    g.mum.state = MumState::Hunt;
     g.mum.timer = 6.0f;
     g.suspicion = 100.0f;
     m.freeze();
@@ -62,7 +62,7 @@ TEST(MumHunt, FrozenIsSafeOnlyInTheHuntsFirstSecond) {
     EXPECT_FALSE(g.mum.angel);  // no angels in a hunt
     m.steps(3);
     EXPECT_EQ(g.strikes, 1);
-    EXPECT_EQ(g.mum.state, "gag");
+    EXPECT_EQ(g.mum.state, MumState::Gag);
     EXPECT_FLOAT_EQ(g.suspicion, 55.0f);
 }
 
@@ -70,15 +70,15 @@ TEST(MumHunt, SheChasesTheToddlerAndGivesUpWithAHmph) {
     MumScene m;
     Game& g = m.g;
     g.pp = {185, 400};
-    g.mum.state = "hunt";
+    g.mum.state = MumState::Hunt;
     g.mum.timer = 6.0f;
     g.suspicion = 100.0f;
     const float start = dist(g.mum.p, g.pp);
     for (int i = 0; i < 59; ++i) m.steps(1);
-    EXPECT_EQ(g.mum.state, "hunt");
+    EXPECT_EQ(g.mum.state, MumState::Hunt);
     EXPECT_LT(dist(g.mum.p, g.pp), start - 400.0f);
     m.steps(2);
-    EXPECT_EQ(g.mum.state, "browse");
+    EXPECT_EQ(g.mum.state, MumState::Browse);
     EXPECT_FLOAT_EQ(g.suspicion, 45.0f);
     EXPECT_EQ(g.mum.line, "Hmph.");
     EXPECT_TRUE(g.mum.route.empty());
@@ -91,14 +91,14 @@ TEST(MumHunt, TheFinaleHuntsWithoutABreak) {
     g.finale = true;
     g.elapsed = 10.0f;
     g.pp = {185, 400};
-    g.mum.state = "hunt";
+    g.mum.state = MumState::Hunt;
     g.mum.timer = 0.05f;
     g.suspicion = 100.0f;
     m.steps(1);
-    EXPECT_EQ(g.mum.state, "browse");
+    EXPECT_EQ(g.mum.state, MumState::Browse);
     EXPECT_FLOAT_EQ(g.suspicion, 100.0f);
     m.steps(1);
-    EXPECT_EQ(g.mum.state, "hunt");
+    EXPECT_EQ(g.mum.state, MumState::Hunt);
     EXPECT_FLOAT_EQ(g.mum.timer, 6.0f);
 }
 
@@ -107,9 +107,9 @@ TEST(MumHunt, SlippingAndGaggingEndInThreeSecondsOfBrowsing) {
     Game& g = m.g;
     g.combo = 10;  // mult 2
     g.combo_t = 5.0f;
-    g.mum.state = "hunt";
+    g.mum.state = MumState::Hunt;
     g.mum_trip();
-    EXPECT_EQ(g.mum.state, "slip");
+    EXPECT_EQ(g.mum.state, MumState::Slip);
     EXPECT_FLOAT_EQ(g.mum.timer, 2.5f);
     EXPECT_FLOAT_EQ(g.chaos, 160.0f);
     EXPECT_EQ(g.stats.get("slips"), 1);
@@ -117,10 +117,10 @@ TEST(MumHunt, SlippingAndGaggingEndInThreeSecondsOfBrowsing) {
     EXPECT_FLOAT_EQ(g.hitstop, 0.1f);
     const Vec2 at = g.mum.p;
     m.steps(24);
-    EXPECT_EQ(g.mum.state, "slip");
+    EXPECT_EQ(g.mum.state, MumState::Slip);
     EXPECT_EQ(g.mum.p, at);
     m.steps(2);
-    EXPECT_EQ(g.mum.state, "browse");
+    EXPECT_EQ(g.mum.state, MumState::Browse);
     EXPECT_NEAR(g.mum.timer, 3.0f - 0.1f, 0.11f);
 }
 
@@ -143,7 +143,7 @@ TEST(MumHunt, TheNoodleEscapeReplacesTheFirstCountOrBust) {
         EXPECT_TRUE(g.noodle_used);
         EXPECT_EQ(g.strikes, c.strikes);
         EXPECT_EQ(g.outcome, "");
-        EXPECT_EQ(g.mum.state, "slip");
+        EXPECT_EQ(g.mum.state, MumState::Slip);
         EXPECT_FLOAT_EQ(g.mum.timer, 1.6f);
         EXPECT_FLOAT_EQ(g.suspicion, 70.0f);
         EXPECT_GE(g.sugar_t, 2.0f);
@@ -175,10 +175,10 @@ TEST(MumHunt, ThePracticeLookWarnsAndCarriesSeenIntoTheNext) {
 
 TEST(MumHunt, ASpillTripsHerOnlyWhileSheWalks) {
     struct Case {
-        const char* state;
+        MumState state;
         bool slips_at_once;
     };
-    for (const Case& c : {Case{"browse", true}, Case{"hunt", true}, Case{"warn", false}, Case{"look", false}}) {
+    for (const Case& c : {Case{MumState::Browse, true}, Case{MumState::Hunt, true}, Case{MumState::Warn, false}, Case{MumState::Look, false}}) {
         SCOPED_TRACE(c.state);
         MumScene m;
         Game& g = m.g;
@@ -190,11 +190,11 @@ TEST(MumHunt, ASpillTripsHerOnlyWhileSheWalks) {
         sl.r = 30.0f;
         g.slicks.push_back(sl);
         m.steps(1);
-        EXPECT_EQ(g.mum.state == "slip", c.slips_at_once);
+        EXPECT_EQ(g.mum.state == MumState::Slip, c.slips_at_once);
         if (!c.slips_at_once) {
             // Standing on it through the look, she slips the moment she browses again.
-            for (int i = 0; i < 40 && g.mum.state != "slip" && g.mum.state != "browse"; ++i) m.steps(1);
-            EXPECT_EQ(g.mum.state, "slip");
+            for (int i = 0; i < 40 && g.mum.state != MumState::Slip && g.mum.state != MumState::Browse; ++i) m.steps(1);
+            EXPECT_EQ(g.mum.state, MumState::Slip);
         }
         EXPECT_EQ(g.stats.get("slips"), 1);
         EXPECT_EQ(g.slicks[0].uses, 1);

@@ -23,7 +23,7 @@ TEST(MumLook, MisbehavingInTheConeCountsOnceSeenForMumSee) {
     m.steps(1);  // 0.3 s seen: exactly enough
     EXPECT_EQ(g.strikes, 1);
     EXPECT_FLOAT_EQ(g.mum.seen, 0.0f);
-    EXPECT_EQ(g.mum.state, "gag");
+    EXPECT_EQ(g.mum.state, MumState::Gag);
     EXPECT_FLOAT_EQ(g.mum.timer, 1.8f);
     EXPECT_FLOAT_EQ(g.suspicion, 55.0f);
     EXPECT_EQ(g.combo, 0);
@@ -62,12 +62,12 @@ TEST(MumLook, TheSightingThatReachesTheLimitBusts) {
         m.steps(1);
         EXPECT_EQ(g.outcome, "busted");
         EXPECT_EQ(g.strikes, c.strikes_before + 1);
-        EXPECT_EQ(g.mum.state, "hunt");
+        EXPECT_EQ(g.mum.state, MumState::Hunt);
         EXPECT_TRUE(in(BUSTED, g.mum.line));
         // The round is over: nothing more happens to her.
         Vec2 at = g.mum.p;
         g.update_play(0.1f);
-        EXPECT_EQ(g.mum.state, "hunt");
+        EXPECT_EQ(g.mum.state, MumState::Hunt);
         EXPECT_EQ(g.mum.p, at);
     }
 }
@@ -155,7 +155,7 @@ TEST(MumLook, FreezingInTheConePaysDeniableForRecentMischief) {
         MumScene m;
         Game& g = m.g;
         g.add_chaos(c.recent);
-        if (c.angel_boost) g.boosts = {"angel"};
+        if (c.angel_boost) g.boosts = {Boost::Angel};
         const float before = g.chaos;
         m.freeze();
         m.steps(1);
@@ -202,7 +202,7 @@ TEST(MumLook, HiddenToddlersAreNotSeen) {
              m.g.pp = {535, 1700};
              m.look();
          }},
-        {"with the pacifier", [](MumScene& m) { m.g.power = "pacifier"; }},
+        {"with the pacifier", [](MumScene& m) { m.g.power = Power::Pacifier; }},
         {"in a flour cloud", [](MumScene& m) {
              FlourCloud f;
              f.p = m.g.pp;
@@ -233,7 +233,7 @@ TEST(MumLook, ConeGrowsWithSuspicionAndModifiers) {
     g.suspicion = 0.0f;
     g.mum_ups = {"glasses"};
     EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f, 1e-3f);
-    g.twist = "glasses";
+    g.twist = Twist::Glasses;
     EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f * 0.75f, 1e-3f);
     g.aisle = "frozen";
     EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f * 0.75f * 0.72f, 1e-3f);
@@ -259,9 +259,9 @@ TEST(MumLook, TheLookSweepsAndEndsWithAClearLine) {
     m.steps(5);
     EXPECT_NEAR(std::atan2(g.mum.dir.x, -g.mum.dir.y), swing, 1e-4f);
     m.steps(19);  // 2.4 s in all, give or take rounding
-    EXPECT_EQ(g.mum.state, "look");
+    EXPECT_EQ(g.mum.state, MumState::Look);
     m.steps(1);
-    EXPECT_EQ(g.mum.state, "browse");
+    EXPECT_EQ(g.mum.state, MumState::Browse);
     const float late = std::lerp(1.0f, 0.55f, 30.0f / 150.0f);
     EXPECT_GE(g.mum.timer, 5.0f * late);
     EXPECT_LE(g.mum.timer, 8.0f * late);

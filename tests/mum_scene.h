@@ -10,7 +10,7 @@ struct MumScene {
     Game& g;
 
     explicit MumScene(float gap = 380.0f, const std::string& aisle = "zindle") : g(rig.free_round(aisle)) {
-        g.screen = "play";
+        g.screen = Screen::Play;
         g.shoppers.clear();
         g.goals.clear();
         g.elapsed = 30.0f;
@@ -20,7 +20,7 @@ struct MumScene {
     }
     // A fresh look straight at the toddler.
     void look() {
-        g.mum.state = "look";
+        g.mum.state = MumState::Look;
         g.mum.timer = 2.4f;
         g.mum.lt = 0.0f;
         g.mum.denied = g.mum.close = false;

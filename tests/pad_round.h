@@ -55,13 +55,13 @@ inline void play_round_with_pad(TestRig& rig, PadDriver& pad) {
     Game& g = rig.g();
     g.rounds_played = 5;
     pad_step(g);
-    ASSERT_EQ(g.screen, "title");
+    ASSERT_EQ(g.screen, Screen::Title);
     pad_press(g, pad, "play");
-    ASSERT_EQ(g.screen, "aisles");
+    ASSERT_EQ(g.screen, Screen::Aisles);
     pad_press(g, pad, "aisle:zindle");
-    ASSERT_EQ(g.screen, "intro");
+    ASSERT_EQ(g.screen, Screen::Intro);
     pad_press(g, pad, "go");
-    ASSERT_EQ(g.screen, "play");
+    ASSERT_EQ(g.screen, Screen::Play);
 
     // The stick walks the toddler; south screams and the pad rumbles.
     const Vec2 start = g.pp;
@@ -75,18 +75,18 @@ inline void play_round_with_pad(TestRig& rig, PadDriver& pad) {
 
     // Start pauses and resumes.
     pad.tap(PadButton::Start);
-    EXPECT_EQ(g.screen, "paused");
+    EXPECT_EQ(g.screen, Screen::Paused);
     pad.tap(PadButton::Start);
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen, Screen::Play);
 
     // The round plays out; a boost card, if one comes, is picked with south.
-    for (int i = 0; i < 20000 && g.screen == "play"; ++i) {
+    for (int i = 0; i < 20000 && g.screen == Screen::Play; ++i) {
         if (!g.picking.empty()) pad.tap(PadButton::South);
         pad_step(g, 0.05f);
     }
-    ASSERT_EQ(g.screen, "results");
+    ASSERT_EQ(g.screen, Screen::Results);
     for (int i = 0; i < 60; ++i) pad_step(g);
     pad.tap(PadButton::East);
-    EXPECT_EQ(g.screen, "title");
+    EXPECT_EQ(g.screen, Screen::Title);
     EXPECT_TRUE(rig.keys.down.empty());
 }

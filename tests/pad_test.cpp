@@ -59,7 +59,7 @@ TEST(Pad, ButtonsInPlay) {
     EXPECT_GE(g.brown_hold, 0.0f);
     send(g, InputEvent::Kind::PadUp, PadButton::East);
     EXPECT_LT(g.brown_hold, 0.0f);
-    EXPECT_EQ(g.screen, "play") << "east is no back button in play";
+    EXPECT_EQ(g.screen, Screen::Play) << "east is no back button in play";
 }
 
 TEST(Pad, MenusFocusTheBiggestButtonFirstAndEastGoesBack) {
@@ -79,10 +79,10 @@ TEST(Pad, MenusFocusTheBiggestButtonFirstAndEastGoesBack) {
     EXPECT_EQ(g.focused()->id, "play");
     for (int i = 0; i < 12; ++i) tap(g, PadButton::Up);
     EXPECT_NE(g.focused(), nullptr);
-    g.screen = "settings";
+    g.screen = Screen::Settings;
     step(g);
     tap(g, PadButton::East);
-    EXPECT_EQ(g.screen, "title");
+    EXPECT_EQ(g.screen, Screen::Title);
     // A touch hides the ring again until the pad is used.
     EXPECT_TRUE(g.pad_used);
     InputEvent touch;

@@ -15,8 +15,8 @@ Game& host(TestRig& rig) {
 // The current player's round ends busted, so the total is exactly the chaos.
 void play_turn(Game& g, int total) {
     g.activate("party_go");
-    ASSERT_EQ(g.screen, "intro");
-    g.screen = "play";
+    ASSERT_EQ(g.screen, Screen::Intro);
+    g.screen = Screen::Play;
     g.chaos = static_cast<float>(total);
     g.outcome = "busted";
     g.finish_round();
@@ -27,12 +27,12 @@ TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
     TestRig rig;
     Game& g = host(rig);
     g.activate("party");
-    EXPECT_EQ(g.screen, "party_setup");
+    EXPECT_EQ(g.screen, Screen::PartySetup);
     g.activate("party_3");
-    EXPECT_EQ(g.screen, "party_next");
+    EXPECT_EQ(g.screen, Screen::PartyNext);
     EXPECT_EQ(g.party.players, 3);
     EXPECT_EQ(g.party.turn, 0);
-    EXPECT_FALSE(g.party.twist.empty()) << "every party has a twist";
+    EXPECT_TRUE(g.party.twist.has_value()) << "every party has a twist";
     EXPECT_EQ(g.party.aisle, "zindle") << "the only aisle open";
 
     const int totals[] = {18420, 26310, 9875};
@@ -44,7 +44,7 @@ TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
         EXPECT_EQ(g.twist, g.party.twist);
         if (k == 0) store = g.setup_hash;
         EXPECT_EQ(g.setup_hash, store) << "every player gets the same store";
-        EXPECT_EQ(g.screen, "results");
+        EXPECT_EQ(g.screen, Screen::Results);
         EXPECT_EQ(g.result.party.player, k + 1);
         EXPECT_EQ(g.result.party.players, 3);
         EXPECT_EQ(g.perk, "lungs") << "the perk is back between goes";
@@ -56,14 +56,14 @@ TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
         ev.kind = InputEvent::Kind::KeyDown;
         ev.key = Key::Space;
         g.on_input(ev);
-        EXPECT_EQ(g.screen, "results");
+        EXPECT_EQ(g.screen, Screen::Results);
         if (k < 2) g.activate("party_next");
     }
     EXPECT_EQ(g.party_ranking(), (std::vector<int>{1, 0, 2}));
     EXPECT_FALSE(g.party_tied());
 
     g.activate("party_end");
-    EXPECT_EQ(g.screen, "party_end");
+    EXPECT_EQ(g.screen, Screen::PartyEnd);
     RecordingCanvas rec;
     g.pf.canvas = &rec;
     g.draw();
@@ -81,7 +81,7 @@ TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
     // A rematch: a new store, the same players, straight to player 1.
     const unsigned long long seed = g.party.seed;
     g.activate("party_again");
-    EXPECT_EQ(g.screen, "party_next");
+    EXPECT_EQ(g.screen, Screen::PartyNext);
     EXPECT_EQ(g.party.players, 3);
     EXPECT_EQ(g.party.turn, 0);
     EXPECT_TRUE(g.party.scores.empty());
@@ -138,14 +138,14 @@ TEST(Party, LeavingHalfwayDropsThePartyAndGivesThePerkBack) {
             if (std::string(c.where) == "player 2's round") {
                 g.activate("party_go");
                 g.activate("go");
-                EXPECT_EQ(g.perk_in_play(), "");
+                EXPECT_EQ(g.perk_in_play(), std::nullopt);
                 g.activate("pause");
             }
         }
         g.activate(c.button);
-        EXPECT_EQ(g.screen, "title");
+        EXPECT_EQ(g.screen, Screen::Title);
         EXPECT_TRUE(g.party.empty());
-        EXPECT_EQ(g.perk_in_play(), "lungs");
+        EXPECT_EQ(g.perk_in_play(), Perk::Lungs);
         // A later free round is no party round: Dad may come, the perk is on.
         g.aisle = "zindle";
         g.start_round();
@@ -158,7 +158,7 @@ TEST(Party, RefusedBeforeTheFirstRoundAndPlayedInAnOpenAisle) {
     TestRig rig;
     Game& g = rig.g();
     g.activate("party");
-    EXPECT_EQ(g.screen, "title");
+    EXPECT_EQ(g.screen, Screen::Title);
     g.rounds_played = 1;
     g.stars_ever = 100;
     g.activate("party");

@@ -97,13 +97,13 @@ TEST(Perks, OffInDailyAndPartyRoundsWhileTheSaveKeepsIt) {
                 g.activate("party_2");
                 g.activate("party_go");
             }
-            EXPECT_EQ(g.perk_in_play(), "");
+            EXPECT_EQ(g.perk_in_play(), std::nullopt);
             EXPECT_FLOAT_EQ(g.scream_r(), 250.0f);
             g.save_game();
             TestRig crashed(1, dir.path);
             EXPECT_EQ(crashed.g().perk, "lungs");
-            EXPECT_EQ(crashed.g().perk_in_play(), "lungs");
-            g.screen = "play";
+            EXPECT_EQ(crashed.g().perk_in_play(), Perk::Lungs);
+            g.screen = Screen::Play;
             g.end_round("checkout");
             g.finish_round();
             EXPECT_EQ(g.perk, "lungs");

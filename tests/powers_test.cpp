@@ -40,7 +40,7 @@ TEST(Prizes, ClearingASectionDropsOneOutFromItsFace) {
     for (bool lucky : {false, true}) {
         TestRig rig;
         Game& g = prize_round(rig);
-        if (lucky) g.boosts = {"lucky"};
+        if (lucky) g.boosts = {Boost::Lucky};
         Item& last = all_but_last(g, SEC);
         EXPECT_TRUE(g.prizes.empty()) << "not while an item still stands";
         const Vec2 expect = last.p + last.face * 60.0f;
@@ -101,7 +101,7 @@ TEST(Prizes, WalkingOverOneGrantsAPowerAndAnUntakenOneVanishes) {
     Game& g = prize_round(rig);
     g.prizes = {Prize{g.pp + Vec2{35, 0}, 2.0f}, Prize{{600, 300}, 15.9f}, Prize{g.pp + Vec2{0, 60}, 0.0f}};
     g.update_powers(0.2f);
-    EXPECT_FALSE(g.power.empty());
+    EXPECT_TRUE(g.power.has_value());
     EXPECT_EQ(g.stats.get("powers"), 1);
     ASSERT_EQ(g.prizes.size(), 1u) << "the taken one and the 16 s old one are gone";
     EXPECT_EQ(g.prizes[0].p, (g.pp + Vec2{0, 60})) << "60 away is out of reach";
@@ -115,36 +115,36 @@ TEST(Prizes, WalkingOverOneGrantsAPowerAndAnUntakenOneVanishes) {
 TEST(Powers, ANewPowerTakesOverWithAFullClockAndTheLastOneWearsOff) {
     TestRig rig;
     Game& g = prize_round(rig);
-    g.grant_power("zoomies");
+    g.grant_power(Power::Zoomies);
     ASSERT_EQ(g.stamps.size(), 1u);
     EXPECT_EQ(g.stamps[0].s, "ZOOMIES!");
     EXPECT_EQ(g.stamps[0].sub, "Too fast to be stopped. Or seen clearly.");
     for (int i = 0; i < 30; ++i) g.update_powers(0.1f);
-    g.grant_power("wrecking");
-    EXPECT_EQ(g.power, "wrecking");
+    g.grant_power(Power::Wrecking);
+    EXPECT_EQ(g.power, Power::Wrecking);
     EXPECT_FLOAT_EQ(g.power_t, 8.0f);
     EXPECT_EQ(pops_saying(g, "(wore off)"), 0) << "replaced, not worn off";
     EXPECT_EQ(g.stats.get("powers"), 2);
-    EXPECT_EQ(g.powers_taken, (std::vector<std::string>{"zoomies", "wrecking"}));
+    EXPECT_EQ(g.powers_taken, (std::vector<Power>{Power::Zoomies, Power::Wrecking}));
 
     for (int i = 0; i < 79; ++i) g.update_powers(0.1f);
-    EXPECT_EQ(g.power, "wrecking");
+    EXPECT_EQ(g.power, Power::Wrecking);
     g.update_powers(0.11f);
-    EXPECT_EQ(g.power, "");
+    EXPECT_EQ(g.power, std::nullopt);
     EXPECT_EQ(pops_saying(g, "(wore off)"), 1);
 }
 
 TEST(Powers, GrantingSetsEachOneUp) {
     struct Case {
-        const char* id;
+        Power id;
         float t;
         float belly;
         float scream_cd;
     };
     const Case cases[] = {
-        {"juice", 8.0f, 100.0f, 4.0f},
-        {"sonic", 8.0f, 10.0f, 0.0f},
-        {"pacifier", 5.0f, 10.0f, 4.0f},
+        {Power::Juice, 8.0f, 100.0f, 4.0f},
+        {Power::Sonic, 8.0f, 10.0f, 0.0f},
+        {Power::Pacifier, 5.0f, 10.0f, 4.0f},
     };
     for (const Case& c : cases) {
         TestRig rig;
@@ -157,11 +157,6 @@ TEST(Powers, GrantingSetsEachOneUp) {
         EXPECT_FLOAT_EQ(g.belly, c.belly) << c.id;
         EXPECT_FLOAT_EQ(g.scream_cd, c.scream_cd) << c.id;
     }
-    TestRig rig;
-    Game& g = prize_round(rig);
-    g.grant_power("bogus");
-    EXPECT_EQ(g.power, "");
-    EXPECT_EQ(g.stats.get("powers"), 0);
 }
 
 TEST(Powers, TheMagnetFlingsLooseGroceriesAtTheNearestGrownUp) {
@@ -180,13 +175,13 @@ TEST(Powers, TheMagnetFlingsLooseGroceriesAtTheNearestGrownUp) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = prize_round(rig);
-        g.power = "magnet";
+        g.power = Power::Magnet;
         g.power_t = 8.0f;
-        g.mum.state = "browse";
+        g.mum.state = MumState::Browse;
         g.mum.p = c.mum_near ? g.pp + Vec2{0, -300} : Vec2{535, 100};
         if (c.shopper) {
             Shopper s;
-            s.state = "browse";
+            s.state = ShopperState::Browse;
             s.p = {c.shopper_x, g.pp.y + 250};
             g.shoppers.push_back(s);
         }

@@ -242,11 +242,11 @@ TEST(GhostRound, ATopRowsRunPlaysBackOnTheBoardScreen) {
 
     struct Case {
         const BoardService& service;
-        const char* screen_after_tap;
+        Screen screen_after_tap;
         std::string status_at_end;
     } cases[] = {
-        {checked, "ghost", "'s run came to " + commas(p.total) + "."},
-        {trusted, "board", "No replay of "},
+        {checked, Screen::Ghost, "'s run came to " + commas(p.total) + "."},
+        {trusted, Screen::Board, "No replay of "},
     };
     for (const Case& c : cases) {
         HeadlessDevice device;
@@ -272,17 +272,17 @@ TEST(GhostRound, ATopRowsRunPlaysBackOnTheBoardScreen) {
             }
         };
         settle();
-        g.open_board("title");
+        g.open_board(Screen::Title);
         settle();
         ASSERT_EQ(g.lb_top_rows, 1) << g.lb_status;
         g.activate("watch:1");
         settle();
         EXPECT_EQ(g.screen, c.screen_after_tap) << g.lb_status;
-        for (int i = 0; i < 20000 && g.screen == "ghost"; ++i) {
+        for (int i = 0; i < 20000 && g.screen == Screen::Ghost; ++i) {
             g.frame(1.0f / 60.0f);
             g.draw();
         }
-        EXPECT_EQ(g.screen, "board");
+        EXPECT_EQ(g.screen, Screen::Board);
         EXPECT_NE(g.lb_status.find(c.status_at_end), std::string::npos) << g.lb_status;
         EXPECT_NE(g.lb_status.find(g.lb_rows[0].name), std::string::npos) << g.lb_status;
     }

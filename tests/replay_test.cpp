@@ -175,7 +175,7 @@ std::string play_daily(TestRig& rig, ReplayRecorder& rec, Script script) {
     g.draw();
     tap(g, "daily");
     for (int i = 0; i < 20000 && g.rounds_played == 4; ++i) {
-        if (!g.picking.empty()) tap(g, g.picking[0]);
+        if (!g.picking.empty()) tap(g, "boost:" + std::string(name_of(g.picking[0])));
         script(i);
         g.frame(i % 3 ? 0.05f : 0.0625f);
         g.draw();

@@ -119,7 +119,7 @@ TEST(Restock, StaffComeFromTheNearestExitToTheirSpotAndTheFirstCrewIsAnnounced) 
 TEST(Restock, RefillPutsThePlanBackAndReplacesWhatStillStands) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.twist = "bananas";
+    g.twist = Twist::Bananas;
     g.build_store();
     ASSERT_EQ(g.sections[0].front().kind, "banana");
     ASSERT_NE(g.sections[1].front().kind, "banana");
@@ -161,7 +161,7 @@ TEST(Restock, ARefillSometimesHidesOneSpecialCanAndLuckyMakesItLikelier) {
     for (bool lucky : {false, true}) {
         TestRig rig(7);
         Game& g = rig.quiet_round();
-        if (lucky) g.boosts = {"lucky"};
+        if (lucky) g.boosts = {Boost::Lucky};
         int with_special = 0;
         const int n = 400;
         for (int i = 0; i < n; ++i) {
@@ -188,13 +188,13 @@ TEST(Restock, StaffWalkInRestockAndLeaveSoonAfter) {
     float restocking = 0.0f;
     for (int i = 0; i < 60 * 40 && s.job >= 0; ++i) {
         g.update_shopper(s, 1.0f / 60.0f);
-        if (s.state == "restock") restocking += 1.0f / 60.0f;
+        if (s.state == ShopperState::Restock) restocking += 1.0f / 60.0f;
     }
     EXPECT_EQ(s.job, -1);
     EXPECT_NEAR(restocking, 2.6f, 0.05f);
     EXPECT_EQ(standing(g, 20), 8);
     EXPECT_LE(s.life, 8.0f);
-    EXPECT_EQ(s.state, "walk");
+    EXPECT_EQ(s.state, ShopperState::Walk);
     EXPECT_EQ(g.stats.get("restocks"), 1);
 }
 
@@ -207,7 +207,7 @@ TEST(Restock, InterruptedStaffKeepTheJob) {
         g.send_gary(20);
         Shopper& s = g.shoppers[0];
         for (int i = 0; i < 60; ++i) g.update_shopper(s, 1.0f / 60.0f);
-        s.state = "frozen";
+        s.state = ShopperState::Frozen;
         s.timer = 3.2f;
         for (int i = 0; i < 60 * 40 && s.job >= 0; ++i) g.update_shopper(s, 1.0f / 60.0f);
         EXPECT_EQ(s.job, -1);
@@ -223,7 +223,7 @@ TEST(Restock, InterruptedStaffKeepTheJob) {
         g.send_gary(31);
         Shopper& s = g.shoppers[0];
         s.p = {535, 300};
-        s.state = "flee";
+        s.state = ShopperState::Flee;
         s.route = g.route(s.p, Game::nearest_exit(s.p));
         float gone_at = -1.0f, t = 0.0f;
         const Shopper* next = nullptr;
@@ -231,9 +231,9 @@ TEST(Restock, InterruptedStaffKeepTheJob) {
             g.update_play(1.0f / 60.0f);
             t += 1.0f / 60.0f;
             bool fleeing = std::any_of(g.shoppers.begin(), g.shoppers.end(),
-                                       [](const Shopper& w) { return w.state == "flee"; });
+                                       [](const Shopper& w) { return w.state == ShopperState::Flee; });
             if (!fleeing && gone_at < 0.0f) gone_at = t;
-            if (!g.shoppers.empty() && g.shoppers.back().job == 31 && g.shoppers.back().state == "walk")
+            if (!g.shoppers.empty() && g.shoppers.back().job == 31 && g.shoppers.back().state == ShopperState::Walk)
                 next = &g.shoppers.back();
         }
         ASSERT_NE(next, nullptr);

@@ -6,7 +6,7 @@ namespace {
 // A free round that ended with this chaos and outcome; the end countdown has not yet finished it.
 Game& ended_round(TestRig& rig, float chaos, const std::string& outcome) {
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.chaos = chaos;
     g.outcome = outcome;
     return g;
@@ -41,7 +41,7 @@ TEST(RoundResults, TotalBonusAndStickers) {
         EXPECT_EQ(g.stickers, 100 + c.stickers);
         EXPECT_EQ(g.total_chaos, 1000 + c.total);
         EXPECT_EQ(g.rounds_played, 6);
-        EXPECT_EQ(g.screen, "results");
+        EXPECT_EQ(g.screen, Screen::Results);
         EXPECT_FALSE(g.result.line.empty());
     }
 }
@@ -111,7 +111,7 @@ TEST(RoundResults, StarsUnlockTheNextAisleOnce) {
 TEST(RoundResults, GoalSummaryCountsGoalsDoneThisRound) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.goals_done = {"some_old_goal"};
     ASSERT_EQ(g.goals.size(), 3u);
     const Goal first = g.goals[0];
@@ -161,7 +161,7 @@ TEST(RoundResults, TripLegLeavesTheNextScreenToTheTrip) {
     Game& g = ended_round(rig, 1000.0f, "checkout");
     g.run.legs = {"zindle", "frozen", "checkout"};
     g.finish_round();
-    EXPECT_NE(g.screen, "results");
+    EXPECT_NE(g.screen, Screen::Results);
     EXPECT_EQ(g.result.total, 1200);
 }
 

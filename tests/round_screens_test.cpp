@@ -89,7 +89,7 @@ TEST(ResultsScreen, ButtonsFollowTheKindOfRound) {
         s.g().result.daily.present = c.daily;
         s.g().party.players = c.party_players;
         s.g().party.scores.assign(static_cast<std::size_t>(c.party_scores), 1000);
-        s.g().screen = "results";
+        s.g().screen = Screen::Results;
         s.draw();
         EXPECT_EQ(s.button_ids(), c.ids);
     }
@@ -98,7 +98,7 @@ TEST(ResultsScreen, ButtonsFollowTheKindOfRound) {
 TEST(ResultsScreen, BestLineRankAndTeaser) {
     ScreenRig s;
     Game& g = s.g();
-    g.screen = "results";
+    g.screen = Screen::Results;
     g.result = checkout_result();
     g.result.unlocked = "Frozen Foods";
     s.draw();
@@ -128,7 +128,7 @@ TEST(ResultsScreen, BestLineRankAndTeaser) {
 TEST(ResultsScreen, DailyAndPartyLines) {
     ScreenRig s;
     Game& g = s.g();
-    g.screen = "results";
+    g.screen = Screen::Results;
     g.result = checkout_result();
     g.result.daily = {true, false, 8000, "2026-12-30", 0, 0, false, "", 0};
     s.draw();
@@ -195,12 +195,12 @@ TEST(IntroCard, ShowsTheSituationAndWaitsForGo) {
     g.frame(1.0f);
     EXPECT_FLOAT_EQ(g.elapsed, 0.0f);
     s.tap("go");
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen, Screen::Play);
 
     g.daily = true;
     g.rounds_played = 5;
     g.start_round();
-    g.twist = "glasses";
+    g.twist = Twist::Glasses;
     s.draw();
     EXPECT_TRUE(s.cv.shows_part("DAILY SKRUMBLE  \u00b7  " + g.daily_run_date));
     EXPECT_TRUE(s.cv.shows("TWIST: MUM FORGOT HER GLASSES"));
@@ -221,7 +221,7 @@ TEST(IntroCard, SituationSitsBelowAHeader) {
         g.pf.canvas = &cv;
         g.daily = c.daily;
         g.party.players = c.players;
-        g.twist.clear();
+        g.twist.reset();
         g.draw_intro();
         const ViewRecorder::Text* head = cv.find(c.header);
         const ViewRecorder::Text* second = cv.find("Same store for everyone");
@@ -236,15 +236,15 @@ TEST(PauseCard, ResumeAndQuit) {
     ScreenRig s;
     Game& g = s.g();
     s.rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.activate("pause");
     s.draw();
     const auto ids = s.button_ids();
     EXPECT_NE(std::find(ids.begin(), ids.end(), "resume"), ids.end());
     s.tap("resume");
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen, Screen::Play);
     g.activate("pause");
     s.draw();
     s.tap("quit");
-    EXPECT_EQ(g.screen, "title");
+    EXPECT_EQ(g.screen, Screen::Title);
 }

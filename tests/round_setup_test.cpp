@@ -42,7 +42,7 @@ void dirty(Game& g) {
     g.rings.resize(1);
     g.damages = 12.0f;
     g.suspicion = 60.0f;
-    g.mum.state = "hunt";
+    g.mum.state = MumState::Hunt;
     g.mum.p = {1, 1};
     g.strikes = 2;
     g.timeout_t = 1.0f;
@@ -60,17 +60,17 @@ void dirty(Game& g) {
     g.mop.p = {1, 1};
     g.prizes.resize(1);
     g.prize_cd = 0.0f;
-    g.power = "magnet";
+    g.power = Power::Magnet;
     g.power_t = 3.0f;
-    g.boosts = {"b"};
-    g.picking = {"p"};
+    g.boosts = {Boost::Butter};
+    g.picking = {Boost::Keeper};
     g.dominoes = {{1, 0.2f}};
     g.spin_run = g.spin_t = g.spin_cd = 1.0f;
     g.dad.present = true;
     g.tut_looks = 2;
     g.tut_warned = true;
     g.finale = true;
-    g.twist = "sale";
+    g.twist = Twist::Sale;
     g.daily_run_date = "2026-01-01";
     g.daily_scored = true;
     g.joy_idx = 1;
@@ -92,7 +92,7 @@ TEST(RoundSetup, StartRoundResetsTheRoundAndKeepsOnlyWhatItShould) {
     dirty(g);
     g.start_round();
 
-    EXPECT_EQ(g.screen, "intro");
+    EXPECT_EQ(g.screen, Screen::Intro);
     EXPECT_TRUE(g.new_badges.empty());
     EXPECT_EQ(g.elapsed + g.end_t + g.chaos + g.combo_t, 0.0f);
     EXPECT_EQ(g.combo, 0);
@@ -128,7 +128,7 @@ TEST(RoundSetup, StartRoundResetsTheRoundAndKeepsOnlyWhatItShould) {
     EXPECT_TRUE(g.slicks.empty() && g.clouds.empty() && g.flours.empty() && g.rings.empty());
     EXPECT_EQ(g.damages, 0.0f);
     EXPECT_EQ(g.suspicion, 0.0f);
-    EXPECT_EQ(g.mum.state, "browse");
+    EXPECT_EQ(g.mum.state, MumState::Browse);
     EXPECT_EQ(g.mum.p, (Vec2{535, 1880}));
     EXPECT_FLOAT_EQ(g.mum.timer, 6.0f);
     EXPECT_EQ(g.strikes, 0);
@@ -149,13 +149,13 @@ TEST(RoundSetup, StartRoundResetsTheRoundAndKeepsOnlyWhatItShould) {
     EXPECT_EQ(g.mop.p, (Vec2{535, 160}));
     EXPECT_TRUE(g.prizes.empty() && g.boosts.empty() && g.picking.empty() && g.dominoes.empty());
     EXPECT_FLOAT_EQ(g.prize_cd, 6.0f);
-    EXPECT_EQ(g.power, "");
+    EXPECT_EQ(g.power, std::nullopt);
     EXPECT_EQ(g.power_t + g.spin_run + g.spin_t + g.spin_cd, 0.0f);
     EXPECT_FALSE(g.tut);
     EXPECT_EQ(g.tut_looks, 0);
     EXPECT_FALSE(g.tut_warned);
     EXPECT_FALSE(g.finale);
-    EXPECT_EQ(g.twist, "");
+    EXPECT_EQ(g.twist, std::nullopt);
     EXPECT_EQ(g.daily_run_date, "");
     EXPECT_FALSE(g.daily_scored);
     EXPECT_EQ(g.joy_idx, -1);
@@ -189,7 +189,7 @@ TEST(RoundSetup, TripLegsCarryStrikesAndBoostsAndTheFinaleStartsHunting) {
         g.run.legs = {"zindle", "frozen", "checkout"};
         g.run.leg = c.leg;
         g.strikes = 2;
-        g.boosts = {"sprinter"};
+        g.boosts = {Boost::Lucky};
         g.start_round();
         EXPECT_EQ(g.aisle, g.run.legs[static_cast<std::size_t>(c.leg)]) << c.leg;
         EXPECT_EQ(g.strikes, c.strikes) << c.leg;
@@ -199,7 +199,7 @@ TEST(RoundSetup, TripLegsCarryStrikesAndBoostsAndTheFinaleStartsHunting) {
         EXPECT_FLOAT_EQ(g.round_len(), c.len) << c.leg;
         if (c.finale) {
             EXPECT_EQ(g.mum.p, (Vec2{535, 300}));
-            EXPECT_EQ(g.mum.state, "hunt");
+            EXPECT_EQ(g.mum.state, MumState::Hunt);
             EXPECT_FLOAT_EQ(g.mum.timer, 7.0f);
             EXPECT_FLOAT_EQ(g.suspicion, 100.0f);
             EXPECT_FALSE(g.mum.line.empty());
@@ -221,7 +221,7 @@ TEST(RoundSetup, APartyRoundRepeatsItsSetUpWhateverWasDrawnBefore) {
         g.party.seed = 4242;
         g.start_round();
         EXPECT_EQ(g.aisle, "frozen");
-        EXPECT_EQ(g.perk_in_play(), "");
+        EXPECT_EQ(g.perk_in_play(), std::nullopt);
         EXPECT_FALSE(g.tut);
         EXPECT_FALSE(g.dad.present);
     }
@@ -278,7 +278,7 @@ TEST(RoundSetup, DadComesToAThirdOfFreeRoundsAndAlwaysToTheTripsSecondLeg) {
             if (g.dad.present) {
                 ++came;
                 EXPECT_EQ(g.dad.p, (Vec2{598, 1100}));
-                EXPECT_EQ(g.dad.state, "sports");
+                EXPECT_EQ(g.dad.state, DadState::Sports);
                 EXPECT_GE(g.dad.timer, 6.0f);
                 EXPECT_LE(g.dad.timer, 10.0f);
             }
@@ -292,7 +292,7 @@ TEST(RoundSetup, DadComesToAThirdOfFreeRoundsAndAlwaysToTheTripsSecondLeg) {
 TEST(RoundSetup, EndingARound) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.goals = {{g.goal_by_id("nowit"), 0, false}};
     g.joy_idx = 0;
     g.brown_hold = 1.0f;
@@ -309,7 +309,7 @@ TEST(RoundSetup, EndingARound) {
     EXPECT_EQ(rig.audio.played.back().name, "checkout");
 
     rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.goals = {{g.goal_by_id("nowit"), 0, false}};
     g.stats["tattles"] = 1;
     g.mum.p = {535, 1880};
@@ -317,7 +317,7 @@ TEST(RoundSetup, EndingARound) {
     g.end_round("busted");
     EXPECT_EQ(g.outcome, "busted");
     EXPECT_FALSE(g.goals[0].done);
-    EXPECT_EQ(g.mum.state, "hunt");
+    EXPECT_EQ(g.mum.state, MumState::Hunt);
     EXPECT_EQ(g.mum.dir, (Vec2{0, -1}));
     EXPECT_FALSE(g.mum.line.empty());
     EXPECT_FLOAT_EQ(g.shake, 22.0f);
@@ -378,9 +378,9 @@ TEST(RoundSetup, ADailyRoundIsScoredOnlyOncePerDate) {
         EXPECT_EQ(g.daily_run_date, "2026-12-30");
         EXPECT_EQ(g.daily_scored, c.scored) << c.last_scored;
         // Perks, the tutorial and Dad stay out of the shared round, even for a new player.
-        EXPECT_EQ(g.perk_in_play(), "");
+        EXPECT_EQ(g.perk_in_play(), std::nullopt);
         EXPECT_FALSE(g.tut);
-        EXPECT_EQ(g.screen, "intro");
+        EXPECT_EQ(g.screen, Screen::Intro);
         EXPECT_FALSE(g.dad.present);
     }
 }

@@ -6,11 +6,11 @@
 TEST(RoundStep, FrameClampsLongStepsAndAdvancesTheRoundOnlyInPlay) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.frame(0.2f);
     EXPECT_FLOAT_EQ(g.t, 0.05f);
     EXPECT_FLOAT_EQ(g.elapsed, 0.05f);
-    g.screen = "paused";
+    g.screen = Screen::Paused;
     g.frame(0.016f);
     EXPECT_FLOAT_EQ(g.elapsed, 0.05f);
     EXPECT_GT(g.t, 0.05f);
@@ -19,7 +19,7 @@ TEST(RoundStep, FrameClampsLongStepsAndAdvancesTheRoundOnlyInPlay) {
 TEST(RoundStep, TimeOutEndsAsCheckoutAndFinishesAfterTheCountdown) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.elapsed = 149.99f;
     g.update_play(0.02f);
     EXPECT_EQ(g.outcome, "checkout");
@@ -27,19 +27,19 @@ TEST(RoundStep, TimeOutEndsAsCheckoutAndFinishesAfterTheCountdown) {
     // A bust during the countdown cannot change the outcome.
     g.end_round("busted");
     EXPECT_EQ(g.outcome, "checkout");
-    for (int i = 0; i < 200 && g.screen == "play"; ++i) g.update_play(0.02f);
-    EXPECT_EQ(g.screen, "results");
+    for (int i = 0; i < 200 && g.screen == Screen::Play; ++i) g.update_play(0.02f);
+    EXPECT_EQ(g.screen, Screen::Results);
 }
 
 TEST(RoundStep, HitstopAndBoostOfferFreezeTheRound) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.hitstop = 0.1f;
     g.update_play(0.05f);
     EXPECT_FLOAT_EQ(g.elapsed, 0.0f);
     g.hitstop = 0.0f;
-    g.picking = {"a", "b", "c"};
+    g.picking = {Boost::Butter, Boost::Banana, Boost::Domino};
     g.update_play(0.05f);
     EXPECT_FLOAT_EQ(g.elapsed, 0.0f);
     g.picking.clear();
@@ -52,7 +52,7 @@ TEST(RoundStep, ReducedMotionFreezesBoilAndCancelsHitstop) {
     TestRig rig;
     Game& g = rig.free_round();
     g.calm_on = true;
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.hitstop = 1.0f;
     g.slowmo = 1.0f;
     g.frame(0.05f);
@@ -75,12 +75,12 @@ TEST(RoundStep, TutorialIsTheFirstRoundAndSkipsTheIntro) {
     Game& g = rig.g();
     g.start_round();
     EXPECT_TRUE(g.tut);
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen, Screen::Play);
     EXPECT_FLOAT_EQ(g.mum.timer, 15.0f);
     EXPECT_GE(g.tut_sec, 0);
     rig.free_round();
     EXPECT_FALSE(g.tut);
-    EXPECT_EQ(g.screen, "intro");
+    EXPECT_EQ(g.screen, Screen::Intro);
 }
 
 TEST(RoundStep, WobbleTicksEveryEighthFrameAndNotAtAllWhenCalm) {
@@ -100,7 +100,7 @@ TEST(RoundStep, PausedRoundStandsStillWhileTheShellClocksRun) {
     Game& g = rig.free_round();
     g.activate("go");
     g.frame(0.05f);
-    g.screen = "paused";
+    g.screen = Screen::Paused;
     g.btn_down = "resume";
     g.btn_t = 0.15f;
     g.shake = 10.0f;
@@ -119,7 +119,7 @@ TEST(RoundStep, DrawPassDropsLastFramesButtons) {
     TestRig rig;
     Game& g = rig.g();
     g.register_hit({0, 0, 720, 1280}, "stale");
-    g.screen = "no_such_screen";
+    g.screen = static_cast<Screen>(SCREEN_NAMES.names.size());  // past the last: a screen that draws nothing
     g.draw();
     EXPECT_TRUE(g.btns.empty());
     EXPECT_EQ(g.hit_button({10, 10}), "");

@@ -511,6 +511,6 @@ TEST(SaveFile, NegativeStarsStillPlayAFreeRoundInTheFirstAisle) {
     Game& g = rig.g();
     g.activate("play");
     g.activate("aisle:zindle");
-    EXPECT_EQ(g.screen, "intro");
+    EXPECT_EQ(g.screen, Screen::Intro);
     EXPECT_EQ(g.aisle, "zindle");
 }

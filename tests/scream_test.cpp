@@ -10,7 +10,7 @@ Game& screaming_round(TestRig& rig) {
     for (float dx : {50.0f, 150.0f, 249.0f, 260.0f}) {
         Shopper s;
         s.p = {185 + dx, 1000};
-        s.state = "walk";
+        s.state = ShopperState::Walk;
         g.shoppers.push_back(s);
     }
     return g;
@@ -21,7 +21,7 @@ TEST(Scream, FreezesShoppersInRangeAndMumHearsIt) {
     TestRig rig;
     Game& g = screaming_round(rig);
     g.goals = {Goal{g.goal_by_id("freeze3")}, Goal{g.goal_by_id("snitch")}};
-    g.shoppers[1].state = "tattle";
+    g.shoppers[1].state = ShopperState::Tattle;
     g.do_scream();
     EXPECT_FLOAT_EQ(g.scream_cd, 6.0f);
     EXPECT_FLOAT_EQ(g.scream_t, 0.8f);
@@ -29,10 +29,10 @@ TEST(Scream, FreezesShoppersInRangeAndMumHearsIt) {
     EXPECT_EQ(g.last_crime, "screaming");
     EXPECT_EQ(g.rings.size(), 1u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(g.shoppers[static_cast<std::size_t>(i)].state, "frozen") << i;
+        EXPECT_EQ(g.shoppers[static_cast<std::size_t>(i)].state, ShopperState::Frozen) << i;
         EXPECT_FLOAT_EQ(g.shoppers[static_cast<std::size_t>(i)].timer, 3.2f) << i;
     }
-    EXPECT_EQ(g.shoppers[3].state, "walk") << "just out of range";
+    EXPECT_EQ(g.shoppers[3].state, ShopperState::Walk) << "just out of range";
     EXPECT_EQ(g.stats.get("frozen"), 3);
     EXPECT_TRUE(g.goals[0].done);
     EXPECT_TRUE(g.goals[1].done);
@@ -53,14 +53,14 @@ TEST(Scream, DuringItsCoolDownNothingHappensAtAll) {
     EXPECT_FLOAT_EQ(g.suspicion, 0.0f);
     EXPECT_FLOAT_EQ(g.shake, 0.0f);
     EXPECT_TRUE(g.mum.line.empty());
-    for (const Shopper& s : g.shoppers) EXPECT_EQ(s.state, "walk");
+    for (const Shopper& s : g.shoppers) EXPECT_EQ(s.state, ShopperState::Walk);
 }
 
 TEST(Scream, LungsReachFurtherAndSonicKnocksShelvesNear) {
     TestRig rig;
     Game& g = screaming_round(rig);
     g.perk = "lungs";
-    g.power = "sonic";
+    g.power = Power::Sonic;
     g.pp = {100, 1000};
     g.do_scream();
     EXPECT_FLOAT_EQ(g.scream_cd, 1.5f) << "sonic overrides the lungs' 9.6 s";

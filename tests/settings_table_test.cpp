@@ -153,11 +153,11 @@ TEST(NumberTexts, TextsAreMadeFromTheNumbersTheRulesUse) {
         const char* reads;
     };
     const Case cases[] = {
-        {boost_row("butter").desc, "Shelves topple 30% faster."},
-        {boost_row("keeper").desc, "Your combo lasts 50% longer."},
-        {boost_row("angel").desc, "Deniable! pays double."},
-        {boost_row("tornado").desc, "Run for 2 seconds straight and you spin."},
-        {boost_row("lava").desc, "Splats trip three people, not two."},
+        {boost_row(Boost::Butter).desc, "Shelves topple 30% faster."},
+        {boost_row(Boost::Keeper).desc, "Your combo lasts 50% longer."},
+        {boost_row(Boost::Angel).desc, "Deniable! pays double."},
+        {boost_row(Boost::Tornado).desc, "Run for 2 seconds straight and you spin."},
+        {boost_row(Boost::Lava).desc, "Splats trip three people, not two."},
         {shop_item("sticky").desc, "Snacks come to you. Chewing takes twice as long."},
     };
     for (const Case& c : cases) EXPECT_EQ(c.made, c.reads);

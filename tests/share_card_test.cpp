@@ -93,7 +93,7 @@ TEST(ShareCard, DesktopShareWritesANewFileBesideTheSaveAndShowsWhere) {
     Game& g = c.rig.g();
     g.result.outcome = "checkout";
     g.result.total = 900;
-    g.screen = "results";
+    g.screen = Screen::Results;
     g.activate("share");
     EXPECT_EQ(c.cv.w, RECEIPT_W);
     EXPECT_EQ(c.cv.h, RECEIPT_H);
@@ -120,7 +120,7 @@ TEST(ShareCard, NowhereToWriteShowsNoPath) {
     Game& g = c.rig.g();
     c.rig.device.picture_dir = c.dir.file("save.cfg") + "/nested";
     std::ofstream(c.dir.file("save.cfg")) << "x";  // a file where the directory would go
-    g.screen = "results";
+    g.screen = Screen::Results;
     g.activate("share");
     EXPECT_TRUE(g.card_path.empty());
     EXPECT_EQ(c.rig.device.clipboard, g.share_text()) << "the text is still copied";

@@ -64,7 +64,7 @@ TEST(ShareText, ShareCopiesAndRestartsTheCopiedTime) {
     TestRig rig;
     Game& g = rig.g();
     g.result = sample_result();
-    g.screen = "results";
+    g.screen = Screen::Results;
     g.activate("share");
     EXPECT_EQ(rig.device.clipboard, g.share_text());
     EXPECT_FLOAT_EQ(g.share_t, 2.5f);

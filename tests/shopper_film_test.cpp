@@ -11,14 +11,14 @@ Shopper filming(Game& g) {
     Shopper s;
     s.ty = &shopper_type("Teen");
     s.p = {185, 500};
-    s.state = "film";
+    s.state = ShopperState::Film;
     s.timer = 4.5f;
     s.c0 = g.chaos;
     s.told = true;
     s.life = 40.0f;
     g.pp = {185, 620};
     g.mum.p = {535, 1880};
-    g.mum.state = "browse";
+    g.mum.state = MumState::Browse;
     return s;
 }
 }  // namespace
@@ -33,9 +33,9 @@ TEST(ShopperFilm, TheVideoGoesViralForHalfTheChaosOnCameraAtLeast150) {
         EXPECT_EQ(s.dir, Vec2(0, 1)) << "faces the toddler";
         g.chaos += made;
         for (int i = 0; i < 7; ++i) g.update_shopper(s, 0.5f);
-        EXPECT_EQ(s.state, "film") << "4 s in";
+        EXPECT_EQ(s.state, ShopperState::Film) << "4 s in";
         g.update_shopper(s, 0.5f);
-        ASSERT_EQ(s.state, "leave");
+        ASSERT_EQ(s.state, ShopperState::Leave);
         EXPECT_FLOAT_EQ(g.chaos, 300.0f + made + bonus) << made;
         EXPECT_EQ(g.stats.get("viral"), 1);
         EXPECT_EQ(s.say, "posted. ur famous kid");
@@ -47,15 +47,15 @@ TEST(ShopperFilm, MumCatchesTheFilmingUpCloseOrInHerLook) {
     struct Case {
         const char* what;
         Vec2 mum;
-        const char* state;
+        MumState state;
         bool caught;
     };
     const Case cases[] = {
-        {"close by, whatever she does", {185, 700}, "browse", true},
-        {"far off, browsing", {185, 900}, "browse", false},
-        {"far off, looking this way", {185, 900}, "look", true},
-        {"far off, hunting this way", {185, 900}, "hunt", true},
-        {"looking, but the island is in the way", {535, 500}, "look", false},
+        {"close by, whatever she does", {185, 700}, MumState::Browse, true},
+        {"far off, browsing", {185, 900}, MumState::Browse, false},
+        {"far off, looking this way", {185, 900}, MumState::Look, true},
+        {"far off, hunting this way", {185, 900}, MumState::Hunt, true},
+        {"looking, but the island is in the way", {535, 500}, MumState::Look, false},
     };
     for (const Case& c : cases) {
         TestRig rig;
@@ -66,7 +66,7 @@ TEST(ShopperFilm, MumCatchesTheFilmingUpCloseOrInHerLook) {
         g.mum.dir = (s.p - c.mum).unit();
         g.suspicion = 30.0f;
         g.update_shopper(s, 0.1f);
-        EXPECT_EQ(s.state, c.caught ? "flee" : "film") << c.what;
+        EXPECT_EQ(s.state, c.caught ? ShopperState::Flee : ShopperState::Film) << c.what;
         if (!c.caught) continue;
         EXPECT_FLOAT_EQ(g.suspicion, 50.0f) << c.what;
         EXPECT_EQ(s.say, "ok ok deleting");
@@ -81,14 +81,14 @@ TEST(ShopperFilm, TheTeenFilmsInsteadOfTellingAndOnlyOnce) {
     Shopper s;
     s.ty = &shopper_type("Teen");
     s.p = {185, 1000};
-    s.state = "browse";
+    s.state = ShopperState::Browse;
     s.timer = 1000.0f;
     s.life = 1000.0f;
     g.pp = {185, 1050};
     g.guilty_t = 100.0f;
     g.chaos = 77.0f;
     for (int i = 0; i < 15; ++i) g.update_shopper(s, 0.02f);
-    ASSERT_EQ(s.state, "film");
+    ASSERT_EQ(s.state, ShopperState::Film);
     EXPECT_TRUE(s.told);
     EXPECT_FLOAT_EQ(s.c0, 77.0f);
     EXPECT_TRUE(s.route.empty());
@@ -96,10 +96,10 @@ TEST(ShopperFilm, TheTeenFilmsInsteadOfTellingAndOnlyOnce) {
     // Caught and running, it never notices again.
     g.mum.p = {185, 1150};
     g.update_shopper(s, 0.02f);
-    ASSERT_EQ(s.state, "flee");
-    s.state = "walk";
+    ASSERT_EQ(s.state, ShopperState::Flee);
+    s.state = ShopperState::Walk;
     s.route.clear();
     for (int i = 0; i < 50; ++i) g.update_shopper(s, 0.02f);
-    EXPECT_NE(s.state, "film");
-    EXPECT_NE(s.state, "tattle");
+    EXPECT_NE(s.state, ShopperState::Film);
+    EXPECT_NE(s.state, ShopperState::Tattle);
 }

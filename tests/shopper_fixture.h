@@ -7,7 +7,7 @@ inline Shopper standing(const char* type, Vec2 p) {
     Shopper s;
     s.ty = &shopper_type(type);
     s.p = p;
-    s.state = "browse";
+    s.state = ShopperState::Browse;
     s.timer = 1000.0f;
     s.life = 1000.0f;
     return s;

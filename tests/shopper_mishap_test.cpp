@@ -11,15 +11,15 @@ TEST(ShopperMishap, AFreezeLasts3Point2SecondsThenTheyWanderOff) {
     TestRig rig;
     Game& g = rig.free_round();
     Shopper s = standing("Gym Bro", {185, 1000});
-    s.state = "frozen";
+    s.state = ShopperState::Frozen;
     s.timer = 3.2f;
     Vec2 at = s.p;
     for (int i = 0; i < 63; ++i) g.update_shopper(s, 0.05f);
-    EXPECT_EQ(s.state, "frozen") << "3.15 s in";
+    EXPECT_EQ(s.state, ShopperState::Frozen) << "3.15 s in";
     EXPECT_EQ(s.p, at) << "frozen means standing still";
     g.update_shopper(s, 0.05f);
     g.update_shopper(s, 0.05f);
-    EXPECT_EQ(s.state, "walk");
+    EXPECT_EQ(s.state, ShopperState::Walk);
     EXPECT_FALSE(s.route.empty());
     EXPECT_NE(std::find(FORGOT.begin(), FORGOT.end(), s.say), FORGOT.end()) << s.say;
 }
@@ -34,7 +34,7 @@ TEST(ShopperMishap, ATripScoresFallsOverAndGetsUpAfterTwoSeconds) {
         float chaos = g.chaos;
         int slips = g.stats.get("slips");
         g.trip(s, 40.0f);
-        EXPECT_EQ(s.state, "slip");
+        EXPECT_EQ(s.state, ShopperState::Slip);
         EXPECT_TRUE(s.route.empty());
         EXPECT_FLOAT_EQ(g.chaos - chaos, 40.0f * g.mult());
         EXPECT_EQ(g.stats.get("slips"), slips + 1);
@@ -44,7 +44,7 @@ TEST(ShopperMishap, ATripScoresFallsOverAndGetsUpAfterTwoSeconds) {
         // Over the way it faced; facing down falls to the right.
         EXPECT_NEAR(s.rot, side * std::numbers::pi_v<float> / 2.0f, 0.01f) << type;
         for (int i = 0; i < 12; ++i) g.update_shopper(s, 0.05f);
-        EXPECT_EQ(s.state, "walk") << type;
+        EXPECT_EQ(s.state, ShopperState::Walk) << type;
         EXPECT_FLOAT_EQ(s.rot, 0.0f);
     }
 }
@@ -59,7 +59,7 @@ TEST(ShopperMishap, SlipsOnASpillOnlyOnceEveryFiveSeconds) {
     g.slicks.push_back(sl);
     Shopper s = standing("Coupon Lady", {185, 1000});
     g.update_shopper(s, 0.02f);
-    EXPECT_EQ(s.state, "slip");
+    EXPECT_EQ(s.state, ShopperState::Slip);
     EXPECT_EQ(g.stats.get("slips"), 1);
     // Gets up on the same spill, still shaken: no second fall yet.
     s.route.clear();

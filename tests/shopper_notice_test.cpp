@@ -47,11 +47,11 @@ TEST(ShopperNotice, FlourAndThePacifierHideTheToddler) {
     Shopper s = standing("Old Bert", {185, 1000}, {0, 1});
     g.pp = {185, 1050};
     ASSERT_TRUE(g.sees(s, g.pp));
-    g.power = "pacifier";
+    g.power = Power::Pacifier;
     EXPECT_FALSE(g.sees(s, g.pp));
     // Only the toddler is hidden, not the floor around it.
     EXPECT_TRUE(g.sees(s, g.pp + Vec2{0, 1}));
-    g.power = "";
+    g.power.reset();
     FlourCloud f;
     f.p = {185, 1080};
     f.t = 1.0f;
@@ -69,17 +69,17 @@ TEST(ShopperNotice, OnlyGuiltSeenForAQuarterSecondSendsThemToMum) {
 
     // Behaving: watching does not count.
     for (int i = 0; i < 50; ++i) g.update_shopper(s, 0.02f);
-    EXPECT_EQ(s.state, "browse");
+    EXPECT_EQ(s.state, ShopperState::Browse);
     EXPECT_FLOAT_EQ(s.notice, 0.0f);
 
     g.guilty_t = 2.0f;
     g.last_crime = "knocking over the eggs";
     for (int i = 0; i < 12; ++i) g.update_shopper(s, 0.02f);
-    EXPECT_EQ(s.state, "browse") << "0.24 s is not long enough";
+    EXPECT_EQ(s.state, ShopperState::Browse) << "0.24 s is not long enough";
     EXPECT_GT(s.notice, 0.2f);
     g.update_shopper(s, 0.02f);
     g.update_shopper(s, 0.02f);
-    EXPECT_EQ(s.state, "tattle");
+    EXPECT_EQ(s.state, ShopperState::Tattle);
     EXPECT_EQ(s.say, "!");
     EXPECT_FALSE(s.route.empty());
     EXPECT_EQ(s.route.back(), g.mum.p);
@@ -107,7 +107,7 @@ TEST(ShopperNotice, SomeNeverNotice) {
     for (int i = 0; i < 100; ++i)
         for (Shopper* s : {&grandma, &tyler, &told}) g.update_shopper(*s, 0.02f);
     for (Shopper* s : {&grandma, &tyler, &told}) {
-        EXPECT_EQ(s->state, "browse") << s->ty->name;
+        EXPECT_EQ(s->state, ShopperState::Browse) << s->ty->name;
         EXPECT_FLOAT_EQ(s->notice, 0.0f) << s->ty->name;
     }
     EXPECT_EQ(g.stats.get("spotted"), 0);
@@ -120,16 +120,16 @@ TEST(ShopperNotice, TattleReachesMumAndRaisesHerSuspicion) {
     g.suspicion = 10.0f;
     g.last_crime = "screaming";
     Shopper s = standing("Coupon Lady", {185, 900}, {0, 1});
-    s.state = "tattle";
+    s.state = ShopperState::Tattle;
     s.route = g.route(s.p, g.mum.p);
     int steps = 0;
-    while (s.state == "tattle" && steps < 2000) {
+    while (s.state == ShopperState::Tattle && steps < 2000) {
         g.update_shopper(s, 0.02f);
         ++steps;
         // Mum wanders off; the tattler follows her.
         if (steps == 100) g.mum.p = {535, 1700};
     }
-    ASSERT_EQ(s.state, "leave");
+    ASSERT_EQ(s.state, ShopperState::Leave);
     EXPECT_LE(dist(s.p, g.mum.p), 70.0f);
     // About 900 units at 1.5 x 66 units/s.
     EXPECT_LT(steps * 0.02f, 12.0f);
@@ -143,7 +143,7 @@ TEST(ShopperNotice, TattleReachesMumAndRaisesHerSuspicion) {
     // Suspicion stops at 100.
     g.suspicion = 90.0f;
     Shopper t = standing("Gary", g.mum.p + Vec2{0, -40}, {0, 1});
-    t.state = "tattle";
+    t.state = ShopperState::Tattle;
     g.update_shopper(t, 0.02f);
     EXPECT_FLOAT_EQ(g.suspicion, 100.0f);
 }
@@ -153,19 +153,19 @@ TEST(ShopperNotice, AFrozenTattlerHasNotToldAndNoticesAgain) {
     Game& g = rig.free_round();
     g.pp = {185, 1060};
     Shopper s = standing("Old Bert", {185, 1000}, {0, 1});
-    s.state = "frozen";
+    s.state = ShopperState::Frozen;
     s.timer = 0.01f;
     g.guilty_t = 100.0f;
     g.update_shopper(s, 0.02f);
-    EXPECT_EQ(s.state, "walk");
-    for (int i = 0; i < 20 && s.state == "walk"; ++i) g.update_shopper(s, 0.02f);
-    EXPECT_EQ(s.state, "tattle");
+    EXPECT_EQ(s.state, ShopperState::Walk);
+    for (int i = 0; i < 20 && s.state == ShopperState::Walk; ++i) g.update_shopper(s, 0.02f);
+    EXPECT_EQ(s.state, ShopperState::Tattle);
 }
 
 TEST(ShopperNotice, InTheRoundAWitnessRunsToMumAndTellsHer) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.shoppers = {standing("Gym Bro", {185, 1000}, {0, 1})};
     g.spawn_t = 1000.0f;
     g.pp = {185, 1080};
@@ -181,5 +181,5 @@ TEST(ShopperNotice, InTheRoundAWitnessRunsToMumAndTellsHer) {
     EXPECT_EQ(g.stats.get("spotted"), 1);
     // Gym Bro adds 30; Mum's own decay takes a sliver off in the same step.
     EXPECT_NEAR(g.suspicion - before, 30.0f, 0.1f);
-    EXPECT_EQ(g.shoppers[0].state, "leave");
+    EXPECT_EQ(g.shoppers[0].state, ShopperState::Leave);
 }

@@ -31,7 +31,7 @@ TEST(ShopperSpawn, DrawsTypeExitSaltPhaseAndLifeInThatOrder) {
         EXPECT_EQ(s.salt, salt);
         EXPECT_FLOAT_EQ(s.ph, ph);
         EXPECT_FLOAT_EQ(s.life, life);
-        EXPECT_EQ(s.state, "walk");
+        EXPECT_EQ(s.state, ShopperState::Walk);
         EXPECT_EQ(s.dir, exit.x < 0 ? Vec2(1, 0) : Vec2(-1, 0));
         EXPECT_EQ(s.job, -1);
         ASSERT_FALSE(s.route.empty());
@@ -79,25 +79,25 @@ TEST(ShopperSpawn, SecurityOnlyComesWhenMumIsSuspicious) {
 
 TEST(ShopperSpawn, CapGrowsWithTimeCountsEveryoneAndRisesOnSale) {
     struct Case {
-        const char* twist;
+        std::optional<Twist> twist;
         float elapsed;
         int present;
         int restocking;
         bool spawns;
     };
     const Case cases[] = {
-        {"", 0.0f, 2, 0, false},     // 2 at the start
-        {"", 22.5f, 2, 0, true},     // one more every 22 s
-        {"", 140.0f, 6, 0, true},    // never more than 7...
-        {"", 140.0f, 7, 3, false},   // ...restock staff included
-        {"sale", 0.0f, 4, 0, true},  // 3 more on sale
-        {"sale", 140.0f, 9, 2, true},
-        {"sale", 140.0f, 10, 0, false},
+        {std::nullopt, 0.0f, 2, 0, false},     // 2 at the start
+        {std::nullopt, 22.5f, 2, 0, true},     // one more every 22 s
+        {std::nullopt, 140.0f, 6, 0, true},    // never more than 7...
+        {std::nullopt, 140.0f, 7, 3, false},   // ...restock staff included
+        {Twist::Sale, 0.0f, 4, 0, true},  // 3 more on sale
+        {Twist::Sale, 140.0f, 9, 2, true},
+        {Twist::Sale, 140.0f, 10, 0, false},
     };
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = rig.free_round();
-        g.screen = "play";
+        g.screen = Screen::Play;
         g.twist = c.twist;
         g.elapsed = c.elapsed;
         g.shoppers.clear();
@@ -105,7 +105,7 @@ TEST(ShopperSpawn, CapGrowsWithTimeCountsEveryoneAndRisesOnSale) {
             Shopper s = standing("Old Bert", {185, 1000});
             if (i < c.restocking) {
                 s.ty = &shopper_type("Gary");
-                s.state = "restock";
+                s.state = ShopperState::Restock;
                 s.job = 0;
                 s.timer = 1000.0f;
             }
@@ -113,10 +113,10 @@ TEST(ShopperSpawn, CapGrowsWithTimeCountsEveryoneAndRisesOnSale) {
         }
         g.spawn_t = 0.001f;
         g.update_play(0.01f);
-        SCOPED_TRACE(std::string(c.twist) + " at " + std::to_string(c.elapsed));
+        SCOPED_TRACE(std::string(twist_name(c.twist)) + " at " + std::to_string(c.elapsed));
         EXPECT_EQ(static_cast<int>(g.shoppers.size()), c.present + (c.spawns ? 1 : 0));
         // The next spawn comes 3 to 6 s later, twice as fast on sale.
-        float lo = c.twist[0] ? 1.5f : 3.0f;
+        float lo = c.twist ? 1.5f : 3.0f;
         EXPECT_GE(g.spawn_t, lo);
         EXPECT_LE(g.spawn_t, lo * 2.0f);
     }

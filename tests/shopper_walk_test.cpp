@@ -21,16 +21,16 @@ TEST(ShopperWalk, ArrivesBrowsesWandersAndLeavesWhenLifeRunsOut) {
     Shopper s = walker(g, "Old Bert", {-40, 150});
     std::set<std::string> seen;
     float t = 0.0f;
-    for (; t < 120.0f && s.state != "gone"; t += 0.02f) {
-        std::string before = s.state;
+    for (; t < 120.0f && s.state != ShopperState::Gone; t += 0.02f) {
+        const ShopperState before = s.state;
         g.update_shopper(s, 0.02f);
-        if (s.state != before) seen.insert(before + ">" + s.state);
-        if (s.state == "browse") {
+        if (s.state != before) seen.insert(std::string(name_of(before)) + ">" + std::string(name_of(s.state)));
+        if (s.state == ShopperState::Browse) {
             // Turned to a shelf, not walking.
             EXPECT_EQ(std::abs(s.dir.x), 1.0f);
         }
     }
-    EXPECT_EQ(s.state, "gone");
+    EXPECT_EQ(s.state, ShopperState::Gone);
     EXPECT_GE(t, 40.0f) << "left before its life ran out";
     EXPECT_EQ(seen, (std::set<std::string>{"walk>browse", "browse>walk", "browse>leave", "leave>gone"}));
     EXPECT_TRUE(s.p.x < -30.0f || s.p.x > 750.0f || dist(s.p, Game::nearest_exit(s.p)) < 9.0f);
@@ -39,10 +39,10 @@ TEST(ShopperWalk, ArrivesBrowsesWandersAndLeavesWhenLifeRunsOut) {
 TEST(ShopperWalk, GoneShoppersAreRemovedAndHandBackTheirJob) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.shoppers.clear();
     Shopper a = walker(g, "Gary", {800, 150});
-    a.state = "leave";
+    a.state = ShopperState::Leave;
     a.job = 12;
     Shopper b = walker(g, "Teen", {185, 900});
     g.shoppers = {a, b};
@@ -61,7 +61,7 @@ TEST(ShopperWalk, MallWalkerLapsTheCornersAndNeverBrowsesWhileItWantsToStay) {
     std::vector<std::string> laps;
     for (int i = 0; i < 60 * 120; ++i) {
         g.update_shopper(s, 1.0f / 60.0f);
-        ASSERT_NE(s.state, "browse");
+        ASSERT_NE(s.state, ShopperState::Browse);
         if (s.say.rfind("Lap", 0) == 0 && (laps.empty() || laps.back() != s.say)) laps.push_back(s.say);
     }
     // A lap of about 4100 units at 135 units/s: a few laps in two minutes.
@@ -93,10 +93,10 @@ TEST(ShopperWalk, SecurityClosesInOnTheToddlerButOnlyWhereItCanStand) {
     int near = 0;
     for (int i = 0; i < 200; ++i) {
         Shopper s = walker(g, "Security", {185, 1000});
-        s.state = "browse";
+        s.state = ShopperState::Browse;
         s.timer = 0.001f;
         g.update_shopper(s, 0.02f);
-        ASSERT_EQ(s.state, "walk");
+        ASSERT_EQ(s.state, ShopperState::Walk);
         Vec2 dest = s.route.back();
         for (const Rect& r : g.solids) ASSERT_FALSE(r.grown(18.0f).contains(dest)) << dest.x << "," << dest.y;
         ASSERT_GE(dest.x, 18.0f);

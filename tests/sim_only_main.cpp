@@ -49,7 +49,7 @@ RoundEnd play_round(uint64_t seed) {
     for (int i = 0; i < MAX_FRAMES && g.rounds_played == 5; ++i) {
         keys.t += DT;
         // A boost offer holds the round until one is taken: the first card, as a tap on it would.
-        if (!g.picking.empty()) g.activate("boost:" + g.picking.front());
+        if (!g.picking.empty()) g.activate("boost:" + std::string(name_of(g.picking.front())));
         g.frame(DT);
     }
     end.finished = g.rounds_played == 6;

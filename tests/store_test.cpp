@@ -40,7 +40,7 @@ TEST(Store, BananasTwistFillsEvenGroups) {
     Game& g = rig.g();
     g.rounds_played = 5;
     g.start_round();
-    g.twist = "bananas";
+    g.twist = Twist::Bananas;
     g.build_store();
     EXPECT_EQ(g.sections.at(0).front().kind, "banana");
     EXPECT_NE(g.sections.at(1).front().kind, "banana");

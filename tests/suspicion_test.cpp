@@ -6,7 +6,7 @@
 TEST(Suspicion, DecaysTwoPerSecondAndStaysPinnedInTheFinale) {
     MumScene m;
     Game& g = m.g;
-    g.mum.state = "gag";
+    g.mum.state = MumState::Gag;
     g.mum.timer = 10.0f;
     g.suspicion = 1.0f;
     m.steps(4);
@@ -21,7 +21,7 @@ TEST(Suspicion, DecaysTwoPerSecondAndStaysPinnedInTheFinale) {
 TEST(Suspicion, NoiseNearBrowsingMumDrawsHerOver) {
     MumScene m;
     Game& g = m.g;
-    g.mum.state = "browse";
+    g.mum.state = MumState::Browse;
     g.mum.timer = 5.0f;
     g.mum.line_t = -1.0f;
     g.suspicion = 96.0f;
@@ -42,19 +42,19 @@ TEST(Suspicion, NoiseNearBrowsingMumDrawsHerOver) {
 TEST(Suspicion, NoiseOnlyRaisesSuspicionWhenSheIsBusyFarOrAtTheTills) {
     struct Case {
         const char* name;
-        const char* state;
+        MumState state;
         Vec2 at;
         const char* aisle;
         bool looks_sooner;
     };
     const Case cases[] = {
-        {"warning", "warn", {535, 1500}, "zindle", false},
-        {"looking", "look", {535, 1500}, "zindle", false},
-        {"hunting", "hunt", {535, 1500}, "zindle", false},
-        {"gagging", "gag", {535, 1500}, "zindle", false},
-        {"slipping", "slip", {535, 1500}, "zindle", false},
-        {"too far", "browse", {185, 300}, "zindle", false},
-        {"checkout: hears but stays", "browse", {185, 1500}, "checkout", true},
+        {"warning", MumState::Warn, {535, 1500}, "zindle", false},
+        {"looking", MumState::Look, {535, 1500}, "zindle", false},
+        {"hunting", MumState::Hunt, {535, 1500}, "zindle", false},
+        {"gagging", MumState::Gag, {535, 1500}, "zindle", false},
+        {"slipping", MumState::Slip, {535, 1500}, "zindle", false},
+        {"too far", MumState::Browse, {185, 300}, "zindle", false},
+        {"checkout: hears but stays", MumState::Browse, {185, 1500}, "checkout", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

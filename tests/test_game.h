@@ -65,7 +65,7 @@ struct TestRig {
     // A free round in play with the store to itself: no shoppers, no goals to pay out.
     Game& quiet_round(const std::string& aisle = "zindle") {
         free_round(aisle);
-        game->screen = "play";
+        game->screen = Screen::Play;
         game->shoppers.clear();
         game->goals.clear();
         return *game;

@@ -98,7 +98,7 @@ TEST(TitleScreen, UpdateNoticeReplacesTheTopLine) {
         ASSERT_NE(hit(g, "update"), nullptr);
         g.activate("update");
         EXPECT_EQ(rig.device.opened_url, "https://example.org/get");
-        EXPECT_EQ(g.screen, "title");
+        EXPECT_EQ(g.screen, Screen::Title);
     }
 }
 
@@ -135,7 +135,7 @@ TEST(TitleScreen, RefusalMessageIsDrawnOverTheTitle) {
     g.draw();
     ASSERT_FALSE(rec.texts.empty());
     EXPECT_EQ(rec.texts.back().s, "Play one normal round first!");
-    EXPECT_EQ(g.screen, "title");
+    EXPECT_EQ(g.screen, Screen::Title);
 }
 
 // A keyboard's Esc or a pad's B on the title asks first and leaves only when pressed again within
@@ -187,9 +187,9 @@ TEST(TitleScreen, BackFromKeysOrPadAsksFirstAndAPhonesBackLeavesAtOnce) {
     // Two presses from the shop: back to the title, then only the question.
     TestRig rig;
     Game& g = rig.g();
-    g.screen = "shop";
+    g.screen = Screen::Shop;
     esc(g);
-    EXPECT_EQ(g.screen, "title");
+    EXPECT_EQ(g.screen, Screen::Title);
     g.frame(0.05f);
     esc(g);
     EXPECT_FALSE(rig.device.quit);
@@ -197,7 +197,7 @@ TEST(TitleScreen, BackFromKeysOrPadAsksFirstAndAPhonesBackLeavesAtOnce) {
     g.activate("moves");
     g.frame(0.05f);
     esc(g);
-    EXPECT_EQ(g.screen, "title");
+    EXPECT_EQ(g.screen, Screen::Title);
     g.frame(0.05f);
     esc(g);
     EXPECT_FALSE(rig.device.quit);

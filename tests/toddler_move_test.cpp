@@ -8,7 +8,7 @@
 namespace {
 Game& quiet_round(TestRig& rig, const std::string& aisle = "zindle") {
     Game& g = rig.free_round(aisle);
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.shoppers.clear();
     g.goals.clear();
     return g;
@@ -30,15 +30,15 @@ TEST(ToddlerMove, EverySpeedFactorMultipliesIn) {
     const Case cases[] = {
         {"nothing", [](Game&) {}, 1.0f},
         {"sugar", [](Game& g) { g.sugar_t = 1.0f; }, 1.45f},
-        {"honey", [](Game& g) { g.slicks.push_back({g.pp, 44.0f, {}, "honey", 99, 0, 0.0f}); }, 0.5f},
+        {"honey", [](Game& g) { g.slicks.push_back({g.pp, 44.0f, {}, SlickKind::Honey, 99, 0, 0.0f}); }, 0.5f},
         {"gagging", [](Game& g) { g.gag_self = 1.0f; }, 0.55f},
         {"holding", [](Game& g) { g.brown_hold = 0.0f; }, 0.5f},
         {"brain freeze", [](Game& g) { g.brainfreeze_t = 1.0f; }, 0.4f},
-        {"zoomies", [](Game& g) { g.power = "zoomies"; }, 1.6f},
+        {"zoomies", [](Game& g) { g.power = Power::Zoomies; }, 1.6f},
         {"sugar in honey while holding", [](Game& g) {
              g.sugar_t = 1.0f;
              g.brown_hold = 0.5f;
-             g.slicks.push_back({g.pp, 44.0f, {}, "honey", 99, 0, 0.0f});
+             g.slicks.push_back({g.pp, 44.0f, {}, SlickKind::Honey, 99, 0, 0.0f});
          }, 1.45f * 0.5f * 0.5f},
     };
     for (const Case& c : cases) {
@@ -135,7 +135,7 @@ TEST(ToddlerMove, SweepTakesTheNearestAndSkipsFallingItems) {
     g.sweep(0.016f);
     EXPECT_EQ(knocked(g), 1);
     EXPECT_TRUE(upper->shelf) << "a falling item is not swept again";
-    g.power = "zoomies";
+    g.power = Power::Zoomies;
     g.sweep_cd = 0.0f;
     g.pp = {80, 1500};
     g.sweep(0.016f);

@@ -20,10 +20,10 @@ TEST(Topple, ChargeLengthFactorsMultiply) {
     Game& g = pushing_round(rig);
     EXPECT_FLOAT_EQ(g.charge_len(), 0.9f);
     g.perk = "noodle";
-    g.boosts = {"butter"};
+    g.boosts = {Boost::Butter};
     g.thumb_on = true;
     EXPECT_NEAR(g.charge_len(), 0.9f * 1.3f * 0.7f * 1.3f, 1e-5f);
-    g.power = "wrecking";
+    g.power = Power::Wrecking;
     EXPECT_FLOAT_EQ(g.charge_len(), 0.08f);
 }
 

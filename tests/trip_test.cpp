@@ -25,8 +25,8 @@ struct Leg {
 
 // The leg on the intro card runs to its end with these results.
 void play_leg(Game& g, const Leg& leg) {
-    ASSERT_EQ(g.screen, "intro");
-    g.screen = "play";
+    ASSERT_EQ(g.screen, Screen::Intro);
+    g.screen = Screen::Play;
     g.chaos = leg.chaos;
     g.outcome = leg.outcome;
     g.damages = leg.damages;
@@ -51,7 +51,7 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         Game& g = traveller(rig);
         const int stickers0 = g.stickers;
         g.activate("trip");
-        ASSERT_EQ(g.screen, "intro");
+        ASSERT_EQ(g.screen, Screen::Intro);
         EXPECT_EQ(g.run.legs, (std::vector<std::string>{"zindle", "frozen", "checkout"}))
             << "with Fresh Produce locked the middle aisle is Frozen Foods";
         EXPECT_EQ(g.aisle, "zindle");
@@ -59,7 +59,7 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         EXPECT_FLOAT_EQ(g.round_len(), 120.0f);
 
         play_leg(g, {9345.0f, "checkout", 100.25f, {{"knocking over the eggs", 2}, {"screaming", 1}}});
-        EXPECT_EQ(g.screen, "trip_next");
+        EXPECT_EQ(g.screen, Screen::TripNext);
         ASSERT_EQ(g.mum_ups.size(), 1u);
         EXPECT_EQ(g.run.up.id, g.mum_ups[0]);
         EXPECT_EQ(g.run.leg, 1);
@@ -79,11 +79,11 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         EXPECT_TRUE(g.finale);
         EXPECT_FLOAT_EQ(g.round_len(), 30.0f);
         EXPECT_FLOAT_EQ(g.suspicion, 100.0f);
-        EXPECT_EQ(g.mum.state, "hunt");
+        EXPECT_EQ(g.mum.state, MumState::Hunt);
         play_leg(g, {2000.0f, "checkout", 0.0f, {}});
         EXPECT_EQ(g.result.total, 7400) << "2000 chaos + 400 checkout + 5000 finale";
 
-        EXPECT_EQ(g.screen, "trip_end");
+        EXPECT_EQ(g.screen, Screen::TripEnd);
         ASSERT_TRUE(g.result.has_trip);
         const TripRun& tr = g.result.trip;
         EXPECT_TRUE(tr.won);
@@ -117,7 +117,7 @@ TEST(Trip, AStrikeCarriesIntoTheNextLegWhereABustEndsTheTripLost) {
     EXPECT_EQ(g.max_strikes(), 2) << "the next count busts";
     play_leg(g, {4000.0f, "busted", 5.0f, {}});
 
-    EXPECT_EQ(g.screen, "trip_end");
+    EXPECT_EQ(g.screen, Screen::TripEnd);
     EXPECT_FALSE(g.result.trip.won);
     EXPECT_EQ(g.result.trip.total, 18000 + 4000);
     EXPECT_EQ(g.trips_done, 0);
@@ -172,7 +172,7 @@ TEST(Trip, TheScreensShowTheNextLegAndTheSummary) {
     TestRig rig(6);
     Game& g = traveller(rig);
     g.activate("trip");
-    g.boosts = {"butter", "keeper"};
+    g.boosts = {Boost::Butter, Boost::Keeper};
     play_leg(g, {9345.0f, "checkout", 0.0f, {}});
     RecordingCanvas rec;
     drawn(g, rec);
@@ -186,7 +186,7 @@ TEST(Trip, TheScreensShowTheNextLegAndTheSummary) {
         << "the boosts held are listed";
 
     g.activate("next_leg");
-    EXPECT_EQ(g.boosts, (std::vector<std::string>{"butter", "keeper"})) << "boosts stay for the whole trip";
+    EXPECT_EQ(g.boosts, (std::vector<Boost>{Boost::Butter, Boost::Keeper})) << "boosts stay for the whole trip";
     play_leg(g, {9345.0f, "checkout", 0.0f, {}});
     drawn(g, rec);
     EXPECT_NE(rec.find("NEXT: THE CANDY RACK"), nullptr);
@@ -201,12 +201,12 @@ TEST(Trip, TheScreensShowTheNextLegAndTheSummary) {
     EXPECT_NE(rec.find(stickers), nullptr) << stickers;
 
     g.activate("home");
-    EXPECT_EQ(g.screen, "title");
+    EXPECT_EQ(g.screen, Screen::Title);
     EXPECT_TRUE(g.run.empty());
     EXPECT_TRUE(g.mum_ups.empty());
     // The end screen without a finished trip falls back to the title.
     g.result = RoundResult{};
-    g.screen = "trip_end";
+    g.screen = Screen::TripEnd;
     EXPECT_NE(drawn(g, rec).find("SHOPPING TRIP"), nullptr);
 }
 
@@ -220,10 +220,10 @@ TEST(Trip, LeavingMidTripDropsItWithoutASummary) {
         const int banked = g.stickers;
         if (std::string(way) == "quit") {
             g.activate("next_leg");
-            g.screen = "paused";
+            g.screen = Screen::Paused;
         }
         g.activate(way);
-        EXPECT_EQ(g.screen, "title");
+        EXPECT_EQ(g.screen, Screen::Title);
         EXPECT_TRUE(g.run.empty());
         EXPECT_TRUE(g.mum_ups.empty());
         EXPECT_EQ(g.trip_best, 0);

@@ -19,7 +19,7 @@ TEST(Tutorial, OnlyTheVeryFirstRoundIsTheTutorialAndSkipsTheIntroCard) {
     ASSERT_EQ(g.rounds_played, 0);
     g.activate("play");
     EXPECT_TRUE(g.tut);
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen, Screen::Play);
     EXPECT_EQ(g.round_mode(), "tutorial");
     EXPECT_FLOAT_EQ(g.mum.timer, 15.0f);
     // The pointed section is the lowest of the left wall, right beside the toddler.
@@ -34,7 +34,7 @@ TEST(Tutorial, OnlyTheVeryFirstRoundIsTheTutorialAndSkipsTheIntroCard) {
     for (int i = 0; i < 2; ++i) {
         g.activate("again");
         EXPECT_FALSE(g.tut);
-        EXPECT_EQ(g.screen, "intro");
+        EXPECT_EQ(g.screen, Screen::Intro);
         finish(g, "busted");
     }
 }
@@ -46,13 +46,13 @@ TEST(Tutorial, QuittingTheFirstRoundGivesTheTutorialAgain) {
         Game& g = rig.g();
         g.activate("play");
         g.activate("pause");
-        EXPECT_EQ(g.screen, "paused");
+        EXPECT_EQ(g.screen, Screen::Paused);
         g.activate("quit");
-        EXPECT_EQ(g.screen, "title");
+        EXPECT_EQ(g.screen, Screen::Title);
         EXPECT_EQ(g.rounds_played, 0);
         g.activate("play");
         EXPECT_TRUE(g.tut);
-        EXPECT_EQ(g.screen, "play");
+        EXPECT_EQ(g.screen, Screen::Play);
         g.activate("pause");
         g.activate("quit");
     }
@@ -67,12 +67,12 @@ TEST(Tutorial, DailyAndPartyRoundsNeverRunIt) {
     g.daily = true;
     g.start_round();
     EXPECT_FALSE(g.tut);
-    EXPECT_EQ(g.screen, "intro");
+    EXPECT_EQ(g.screen, Screen::Intro);
     g.daily = false;
     g.party.players = 2;
     g.start_round();
     EXPECT_FALSE(g.tut);
-    EXPECT_EQ(g.screen, "intro");
+    EXPECT_EQ(g.screen, Screen::Intro);
 }
 
 // The tutorial's first line says how to waddle with the hands last used: a finger, the keys the

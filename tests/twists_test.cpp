@@ -8,9 +8,9 @@
 TEST(Twists, WetFloorLoosensTheGripButNeverTightensIce) {
     struct Case {
         const char* aisle;
-        const char* twist;
+        std::optional<Twist> twist;
         float grip;
-    } cases[] = {{"zindle", "", 12.0f}, {"zindle", "wet", 3.6f}, {"frozen", "wet", 3.2f}};
+    } cases[] = {{"zindle", std::nullopt, 12.0f}, {"zindle", Twist::Wet, 3.6f}, {"frozen", Twist::Wet, 3.2f}};
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = rig.quiet_round(c.aisle);
@@ -18,12 +18,12 @@ TEST(Twists, WetFloorLoosensTheGripButNeverTightensIce) {
         g.pp = {185, 1000};
         g.pv = {0, -200};
         g.move_toddler(0.1f);
-        EXPECT_NEAR(g.pv.y, -200.0f * std::exp(-c.grip * 0.1f), 0.05f) << c.aisle << " " << c.twist;
+        EXPECT_NEAR(g.pv.y, -200.0f * std::exp(-c.grip * 0.1f), 0.05f) << c.aisle << " " << twist_name(c.twist);
     }
 }
 
 TEST(Twists, FreeSamplesMakeEverySnackASugarRush) {
-    for (const char* twist : {"", "sugar"}) {
+    for (const std::optional<Twist> twist : {std::optional<Twist>(), std::optional<Twist>(Twist::Sugar)}) {
         TestRig rig;
         Game& g = rig.quiet_round();
         g.twist = twist;
@@ -33,6 +33,6 @@ TEST(Twists, FreeSamplesMakeEverySnackASugarRush) {
         g.items.push_back(it);
         g.eat_snacks();
         ASSERT_FALSE(g.items.back().alive);
-        EXPECT_FLOAT_EQ(g.sugar_t, *twist ? 4.0f : 0.0f) << twist;
+        EXPECT_FLOAT_EQ(g.sugar_t, twist ? 4.0f : 0.0f) << twist_name(twist);
     }
 }

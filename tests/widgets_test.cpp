@@ -44,9 +44,9 @@ TEST(Widgets, PressedButtonIsDrawnInsetButHitsItsWholeRect) {
     ASSERT_FALSE(g.btns.empty());
     EXPECT_EQ(g.btns.back().r, r);
     // A corner inside the rectangle but outside the drawn face still counts.
-    g.screen = "title";
+    g.screen = Screen::Title;
     g.on_input(tap_at({r.x + 2, r.y + 2}));
-    EXPECT_EQ(g.screen, "moves");
+    EXPECT_EQ(g.screen, Screen::Moves);
 }
 
 TEST(Widgets, WobblyWordShrinksToFitAndStandsStillWhenCalm) {

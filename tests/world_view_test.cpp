@@ -19,7 +19,7 @@ struct WorldRig {
     Game& g;
     WorldRig() : g(rig.free_round()) {
         g.pf.canvas = &cv;
-        g.screen = "play";
+        g.screen = Screen::Play;
         g.shake = 0;
     }
     void draw() {
@@ -197,12 +197,12 @@ TEST(WorldView, ConeStopsAtShelvesAndOnlyShowsWhileMumWatches) {
     // A thin shelf across the middle ray only, a quarter of the way out.
     g.shelves = {{360 + range / 4, 995, 40, 10}};
 
-    for (const char* st : {"browse", "gag", "slip"}) {
+    for (MumState st : {MumState::Browse, MumState::Gag, MumState::Slip}) {
         g.mum.state = st;
         w.draw();
         EXPECT_EQ(w.cone(), nullptr) << st;
     }
-    g.mum.state = "look";
+    g.mum.state = MumState::Look;
     w.draw();
     const ViewRecorder::Poly* c = w.cone();
     ASSERT_NE(c, nullptr);
@@ -217,14 +217,14 @@ TEST(WorldView, ConeStopsAtShelvesAndOnlyShowsWhileMumWatches) {
     };
     EXPECT_EQ(stripes(), 0);
     g.cb_on = true;
-    g.mum.state = "hunt";
+    g.mum.state = MumState::Hunt;
     w.draw();
     c = w.cone();
     ASSERT_NE(c, nullptr);
     EXPECT_GT(c->col.b, c->col.r);  // blue for colour-blind players
     EXPECT_EQ(stripes(), 7);
     // The warning flickers amber whatever the setting, without stripes.
-    g.mum.state = "warn";
+    g.mum.state = MumState::Warn;
     w.draw();
     c = w.cone();
     ASSERT_NE(c, nullptr);
@@ -252,7 +252,7 @@ TEST(WorldView, PopsAndBubblesStayWhollyInView) {
         Game& g = rig.free_round();
         PlacedText cv;
         g.pf.canvas = &cv;
-        g.screen = "play";
+        g.screen = Screen::Play;
         g.shake = 0;
         g.cam_y = 400;
         const std::string s = c.bubble ? "I am buying the big tub and you cannot stop me." : "GRAVITY WINS!";

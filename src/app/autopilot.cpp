@@ -31,7 +31,7 @@ void Autopilot::tap(const std::string& id) {
     // and the run fails rather than reaching past the screen.
     if (missed_button.empty())
         std::fprintf(stderr, "skrumble: the autopilot went to tap \"%s\", but the %s screen drew no such button\n",
-                     id.c_str(), g_.screen.c_str());
+                     id.c_str(), std::string(name_of(g_.screen)).c_str());
     missed_button = id;
 }
 
@@ -86,15 +86,15 @@ void Autopilot::step(float dt) {
     if (g_.screen != last_screen_) {
         last_screen_ = g_.screen;
         screen_t_ = 0.0f;
-        if (g_.screen != "play") {
+        if (g_.screen != Screen::Play) {
             stick_down_ = false;
             brown_t_ = -1.0f;
         }
-        if (g_.screen == "play") task_t_ = 0.0f;
+        if (g_.screen == Screen::Play) task_t_ = 0.0f;
     }
     screen_t_ += dt;
-    const std::string& s = g_.screen;
-    if (s == "play") {
+    const Screen s = g_.screen;
+    if (s == Screen::Play) {
         if (take_offer(dt)) return;
         if (g_.finale) return steer(evade());
         act(dt);
@@ -105,15 +105,15 @@ void Autopilot::step(float dt) {
     if (online_step()) return;
     if (shop_step(dt)) return;
     if (mode_step()) return;
-    if (s == "title" && rounds_left > 0) {
+    if (s == Screen::Title && rounds_left > 0) {
         tap("play");
-    } else if (s == "aisles") {
+    } else if (s == Screen::Aisles) {
         tap("aisle:" + pick_aisle());
-    } else if (s == "intro") {
+    } else if (s == Screen::Intro) {
         tap("go");
-    } else if (s == "paused") {
+    } else if (s == Screen::Paused) {
         tap("resume");
-    } else if (s == "results" && rounds_left > 0) {
+    } else if (s == Screen::Results && rounds_left > 0) {
         tap("again");
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/rng.h"
 #include "base/vec2.h"
+#include "main/round/actors.h"
+#include "main/shell/screen.h"
 
 class Game;
 
@@ -114,11 +117,11 @@ private:
     float act_cd_ = 0.0f;
     float screen_t_ = 0.0f;
     // Caution: Mum's state last frame, time since she looked up, this look's reaction.
-    std::string mum_seen_;
+    MumState mum_seen_ = MumState::Browse;
     float look_t_ = 0.0f;
     float react_ = 0.0f;
     bool miss_ = false;
-    std::string last_screen_;
+    std::optional<Screen> last_screen_;
     Vec2 prize_at_;
     float read_t_ = -1.0f;  // time left reading the offer's cards, -1 when none is up
     // The item it is going to buy, "" when none; a pause between taps in the shop.

@@ -11,8 +11,8 @@ constexpr double MISS_CHANCE = 0.25;
 }  // namespace
 
 Vec2 Autopilot::caution(Vec2 wish, float dt) {
-    const std::string& state = g_.mum.state;
-    if (state == "warn" && mum_seen_ != "warn") {
+    const MumState state = g_.mum.state;
+    if (state == MumState::Warn && mum_seen_ != MumState::Warn) {
         look_t_ = 0.0f;
         react_ = static_cast<float>(rng_.range(REACT_MIN, REACT_MAX));
         miss_ = rng_.real() < MISS_CHANCE;
@@ -20,13 +20,13 @@ Vec2 Autopilot::caution(Vec2 wish, float dt) {
     mum_seen_ = state;
     look_t_ += dt;
 
-    if (state == "warn" || state == "look") {
+    if (state == MumState::Warn || state == MumState::Look) {
         if (miss_ || look_t_ < react_) return wish;
         // The belt would carry a frozen toddler on in plain sight: hop off it first.
         if (Vec2 hop; off_belt(hop)) return hop;
         return {};
     }
-    if (state == "hunt") {
+    if (state == MumState::Hunt) {
         if (Vec2 hide; hide_in_freezer(hide)) return hide;
         // Get away from her, along the lane, to break her line of sight.
         Vec2 away = g_.pp - g_.mum.p;

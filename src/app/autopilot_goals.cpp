@@ -31,7 +31,7 @@ std::string_view kind_after(std::string_view ev, std::string_view prefix) {
     return ev.substr(0, prefix.size()) == prefix ? ev.substr(prefix.size()) : std::string_view{};
 }
 
-bool awake(const Shopper& s) { return s.state != "frozen" && s.state != "flee" && s.state != "gone"; }
+bool awake(const Shopper& s) { return s.state != ShopperState::Frozen && s.state != ShopperState::Flee && s.state != ShopperState::Gone; }
 }  // namespace
 
 bool Autopilot::wants(std::string_view ev) const {
@@ -61,7 +61,7 @@ bool Autopilot::try_goal(std::string_view ev) {
     if (ev == "freeze3" || ev == "grandma") return pick_crowd(ev == "grandma");
     if (ev == "bowl") return pick_bowl("");
     // To hide from a hunt there has to be one: wreck things under a shopper's nose.
-    if (ev == "freezer_hide") return g_.aisle == "frozen" && g_.mum.state != "hunt" && pick_bowl("");
+    if (ev == "freezer_hide") return g_.aisle == "frozen" && g_.mum.state != MumState::Hunt && pick_bowl("");
     if (auto k = kind_after(ev, "eat_"); !k.empty()) return pick_goal_snack(k) || pick_push_kind(k);
     if (auto k = kind_after(ev, "bowl_"); !k.empty()) return pick_bowl(k);
     if (auto k = kind_after(ev, "k_"); !k.empty()) return pick_push_kind(k);
@@ -161,7 +161,7 @@ bool Autopilot::pick_bowl(std::string_view kind) {
         if (s.second < 3 || !has_kind[id]) continue;
         Vec2 spot = s.first / static_cast<float>(s.second) + faces[id] * 34.0f;
         for (const Shopper& sh : g_.shoppers) {
-            if (!awake(sh) || sh.state == "slip") continue;
+            if (!awake(sh) || sh.state == ShopperState::Slip) continue;
             float d = dist(sh.p, spot);
             if (d < best_d) {
                 best_d = d;

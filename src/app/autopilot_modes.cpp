@@ -4,35 +4,35 @@
 #include "main/game.h"
 
 bool Autopilot::mode_step() {
-    const std::string& s = g_.screen;
-    if (s == "title") {
+    const Screen s = g_.screen;
+    if (s == Screen::Title) {
         if (mode == "free" || rounds_left <= 0) return false;
         tap(mode == "trip" ? "trip" : mode == "daily" ? "daily" : "party");
         return true;
     }
-    if (s == "party_setup") {
+    if (s == Screen::PartySetup) {
         tap("party_" + std::to_string(players));
         return true;
     }
-    if (s == "party_next") {
+    if (s == Screen::PartyNext) {
         if (rounds_left > 0) tap("party_go");
         return true;
     }
-    if (s == "results" && !g_.party.empty()) {
+    if (s == Screen::Results && !g_.party.empty()) {
         // Whoever holds the phone after the last go wants to know who won, rounds left or not.
         if (g_.party_done()) tap("party_end");
         else if (rounds_left > 0) tap("party_next");
         return true;
     }
-    if (s == "party_end") {
+    if (s == Screen::PartyEnd) {
         if (rounds_left > 0) tap("party_again");
         return true;
     }
-    if (s == "trip_next") {
+    if (s == Screen::TripNext) {
         if (rounds_left > 0) tap("next_leg");
         return true;
     }
-    if (s == "trip_end") {
+    if (s == Screen::TripEnd) {
         if (rounds_left > 0) tap("trip");
         return true;
     }

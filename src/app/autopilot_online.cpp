@@ -4,20 +4,20 @@
 
 bool Autopilot::online_step() {
     if (!online) return false;
-    const std::string& s = g_.screen;
+    const Screen s = g_.screen;
     if (!g_.online_on) {
-        if (s == "title") tap("settings");
-        else if (s == "settings") tap("online");
-        else if (s == "board") tap("lb_on");
+        if (s == Screen::Title) tap("settings");
+        else if (s == Screen::Settings) tap("online");
+        else if (s == Screen::Board) tap("lb_on");
         else return false;
         return true;
     }
     // On: back out of the board and the settings, then play as usual.
-    if (s == "board" && g_.lb_back == "settings") {
+    if (s == Screen::Board && g_.lb_back == Screen::Settings) {
         tap("board_back");
         return true;
     }
-    if (s == "settings") {
+    if (s == Screen::Settings) {
         tap("back");
         online = false;
         return true;

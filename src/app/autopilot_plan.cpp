@@ -233,10 +233,10 @@ void Autopilot::act(float dt) {
     if (g_.scream_cd > 0.0f) return;
     int near = 0;
     for (const Shopper& s : g_.shoppers)
-        if (s.state != "frozen" && s.state != "flee" && s.state != "gone" && dist(s.p, g_.pp) < SCREAM_RANGE) ++near;
+        if (s.state != ShopperState::Frozen && s.state != ShopperState::Flee && s.state != ShopperState::Gone && dist(s.p, g_.pp) < SCREAM_RANGE) ++near;
     // A shopper coming to tell on it is worth a scream; so is a crowd.
     bool tattler = false;
-    for (const Shopper& s : g_.shoppers) tattler = tattler || (s.state == "tattle" && dist(s.p, g_.pp) < SCREAM_RANGE);
+    for (const Shopper& s : g_.shoppers) tattler = tattler || (s.state == ShopperState::Tattle && dist(s.p, g_.pp) < SCREAM_RANGE);
     if ((tattler || near >= 2) && !hold_scream(near, tattler)) {
         InputEvent ev;
         ev.kind = InputEvent::Kind::KeyDown;

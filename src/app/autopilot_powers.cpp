@@ -15,8 +15,8 @@ constexpr double READ_MAX = 1.5;
 }  // namespace
 
 bool Autopilot::pick_prize() {
-    const std::string& mum = g_.mum.state;
-    if (mum == "warn" || mum == "look" || mum == "hunt" || g_.end_t > 0.0f) return false;
+    const MumState mum = g_.mum.state;
+    if (mum == MumState::Warn || mum == MumState::Look || mum == MumState::Hunt || g_.end_t > 0.0f) return false;
     const Prize* best = nullptr;
     float best_d = PRIZE_SEEK_R;
     for (const Prize& pr : g_.prizes) {
@@ -53,13 +53,13 @@ bool Autopilot::take_offer(float dt) {
     read_t_ -= dt;
     if (read_t_ > 0.0f) return true;
     // A card that completes a pair wins; then one with a partner still to find.
-    const std::string* pick = &g_.picking.front();
+    const Boost* pick = &g_.picking.front();
     double best = -1.0;
-    for (const std::string& id : g_.picking) {
+    for (const Boost& id : g_.picking) {
         double score = rng_.real();
         for (const SynergyDef& s : SYNERGIES) {
             if (s.a != id && s.b != id) continue;
-            const std::string_view other = s.a == id ? s.b : s.a;
+            const Boost other = s.a == id ? s.b : s.a;
             score += g_.has_boost(other) ? 10.0 : 1.0;
         }
         if (score > best) {
@@ -67,7 +67,6 @@ bool Autopilot::take_offer(float dt) {
             pick = &id;
         }
     }
-    std::string id = *pick;
-    tap("boost:" + id);
+    tap("boost:" + std::string(name_of(*pick)));
     return true;
 }

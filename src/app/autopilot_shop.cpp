@@ -12,8 +12,8 @@ constexpr int MAX_TAPS = 12;
 }  // namespace
 
 bool Autopilot::shop_step(float dt) {
-    const std::string& s = g_.screen;
-    if (s == "results" && rounds_left > 0 && want_.empty()) {
+    const Screen s = g_.screen;
+    if (s == Screen::Results && rounds_left > 0 && want_.empty()) {
         // Parties and trips carry on from their results; only a round on its own ends with a trip home.
         if (!g_.party.empty() || !g_.run.empty()) return false;
         const ShopOffer next = g_.next_unlock();
@@ -24,11 +24,11 @@ bool Autopilot::shop_step(float dt) {
         return true;
     }
     if (want_.empty()) return false;
-    if (s == "title") {
+    if (s == Screen::Title) {
         tap("shop");
         return true;
     }
-    if (s != "shop") {
+    if (s != Screen::Shop) {
         // Somewhere unexpected: forget the errand.
         want_.clear();
         return false;

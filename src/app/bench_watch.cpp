@@ -15,7 +15,7 @@ bool BenchWatch::after_frame(const FrameTimes& f) {
     update_cost_.add(f.update_us);
     draw_cost_.add(f.draw_us);
     if (f.rasterised) raster_cost_.add(f.raster_us);
-    const bool playing = rounds_.in_round() && g_.screen == "play";
+    const bool playing = rounds_.in_round() && g_.screen == Screen::Play;
     if (!playing) {
         rasterise_kept();
         return true;

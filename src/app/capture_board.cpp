@@ -6,11 +6,11 @@ void setup_board(Game& g) {
     g.online_on = true;
     g.lb_player = "5eed5eed5eed5eed";
     g.lb_code = "3-7-42";
-    g.lb_back = "title";
+    g.lb_back = Screen::Title;
     g.lb_view_date = g.today();
     g.daily_date = g.lb_view_date;
     g.daily_score = 12480;
-    g.screen = "board";
+    g.screen = Screen::Board;
     const char* names[] = {"Sneaky Biscuit 7",  "Cranky Wombat 88", "Giggly Noodle 3",   "Soggy Pickle 51",
                            "Bouncy Raisin 19",  "Sparkly Crayon 2", "Noisy Meatball 64", "Fuzzy Dumpling 40",
                            "Sleepy Banana 11",  "Wiggly Gremlin 77"};
@@ -27,8 +27,8 @@ void setup_board(Game& g) {
 // Off, right after a deletion: the opt-in text with the pink status under it.
 void setup_board_off(Game& g) {
     g.rounds_played = 9;
-    g.lb_back = "settings";
+    g.lb_back = Screen::Settings;
     g.lb_view_date = g.today();
-    g.screen = "board";
+    g.screen = Screen::Board;
     g.lb_status = "Deleted. The leaderboard is off, and this phone has forgotten its old ID.";
 }

@@ -9,12 +9,12 @@ void setup_captions(Game& g) {
     g.aisle = "zindle";
     g.captions_on = true;
     g.start_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.elapsed = 30.0f;
     g.pp = {185, 1300};
     g.cam_y = 640;
     g.mum.p = {535, 1620};
-    g.mum.state = "browse";
+    g.mum.state = MumState::Browse;
     // A section in view, away from the toddler's own words.
     for (const auto& [sec, slots] : g.sections) {
         const Vec2 m = g.section_middle(sec);

@@ -54,7 +54,7 @@ void setup_icon(Game& g) {
     g.rounds_played = 5;
     g.aisle = "zindle";
     g.start_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.shoppers.clear();
     g.mum.p = {535, 120};
     g.pp = {185, 1290};
@@ -65,8 +65,8 @@ void setup_icon(Game& g) {
     g.outfit = "party";
     strew(g, g.pp, 105);
     // An egg and a jar of jam that did not survive the fall.
-    g.slicks.push_back({g.pp + Vec2{62, 46}, 30, hex(0xffd23f), "splat", 2, 23, 0.0f});
-    g.slicks.push_back({g.pp + Vec2{-70, 30}, 26, hex(0xc2337a), "splat", 2, 71, 0.0f});
+    g.slicks.push_back({g.pp + Vec2{62, 46}, 30, hex(0xffd23f), SlickKind::Splat, 2, 23, 0.0f});
+    g.slicks.push_back({g.pp + Vec2{-70, 30}, 26, hex(0xc2337a), SlickKind::Splat, 2, 71, 0.0f});
     g.rings.push_back({g.pp + Vec2{0, -40}, 0.12f});
 }
 
@@ -90,7 +90,7 @@ void setup_feature(Game& g) {
     g.mum.dir = (g.pp - g.mum.p).unit();
     g.rings.push_back({g.pp + Vec2{0, -30}, 0.3f});
     strew(g, g.pp + Vec2{20, 30}, 90);
-    g.slicks.push_back({g.pp + Vec2{70, 60}, 28, hex(0xffd23f), "splat", 2, 31, 0.0f});
+    g.slicks.push_back({g.pp + Vec2{70, 60}, 28, hex(0xffd23f), SlickKind::Splat, 2, 31, 0.0f});
 }
 
 namespace {

@@ -26,19 +26,19 @@ void setup_title_refused(Game& g) {
 
 void setup_aisles(Game& g) {
     seasoned_player(g);
-    g.screen = "aisles";
+    g.screen = Screen::Aisles;
 }
 
 void setup_moves(Game& g) {
     seasoned_player(g);
     g.t = 0.7f;
-    g.screen = "moves";
+    g.screen = Screen::Moves;
 }
 
 // The controls screen with scream moved to Q, waiting for pause's new key, the pad's ring on it.
 void setup_controls(Game& g) {
     seasoned_player(g);
-    g.screen = "controls";
+    g.screen = Screen::Controls;
     g.rebind("scream", Key::Q);
     g.binding = "pause";
     g.pad_used = true;

@@ -26,5 +26,5 @@ void setup_party_end(Game& g) {
     g.start_party(3);
     g.party.scores = {18420, 26310, 9875};
     g.party.turn = 2;
-    g.screen = "party_end";
+    g.screen = Screen::PartyEnd;
 }

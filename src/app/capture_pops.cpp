@@ -17,7 +17,7 @@ void setup_pops(Game& g) {
     g.pp = g.collide({x, y}, 16.0f, true);
     g.pv = {};
     g.cam_y = std::fmax(0.0f, g.pp.y - (HUD_H + (g.vh - HUD_H) * 0.45f));
-    g.pick_boost("butter");
+    g.pick_boost(Boost::Butter);
     g.scream_cd = 0.0f;
     g.do_scream();
     int knocked = 0;

@@ -7,10 +7,10 @@ void setup_play(Game& g);
 void setup_boost(Game& g) {
     setup_play(g);
     g.stamps.clear();
-    g.grant_power("magnet");
+    g.grant_power(Power::Magnet);
     g.stamps.clear();
     g.power_t = 5.2f;
-    g.boosts = {"butter", "keeper"};
+    g.boosts = {Boost::Butter, Boost::Keeper};
     g.prizes.push_back({g.pp + Vec2{70, 150}, 3.0f});
     g.combo = 20;
     g.offer_boosts();

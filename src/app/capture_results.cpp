@@ -17,7 +17,7 @@ void setup_results(Game& g) {
     Autopilot bot(g, g.seed);
     bot.undrawn = true;
     const float dt = 1.0f / 60.0f;
-    for (int i = 0; i < ROUND_FRAMES && g.screen != "results"; ++i) {
+    for (int i = 0; i < ROUND_FRAMES && g.screen != Screen::Results; ++i) {
         g.frame(dt);
         bot.step(dt);
     }

@@ -11,7 +11,7 @@ void busy_store(Game& g) {
     g.rounds_played = 5;
     g.aisle = "zindle";
     g.start_round();
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.elapsed = 48.0f;
     g.pp = {185, 1280};
     g.pv = {120, -40};
@@ -30,7 +30,7 @@ void busy_store(Game& g) {
 
     // Mum looks up the aisle from below the toddler.
     g.mum.p = {535, 1560};
-    g.mum.state = "look";
+    g.mum.state = MumState::Look;
     g.mum.timer = 2.0f;
     g.mum.dir = Vec2{-0.45f, -1.0f}.unit();
     g.mum.cart = {0, 1};
@@ -58,7 +58,7 @@ void busy_store(Game& g) {
     if (!g.shoppers.empty()) {
         Shopper& s = g.shoppers.front();
         s.p = {520, 1200};
-        s.state = "walk";
+        s.state = ShopperState::Walk;
         s.say = "Is that child... unsupervised?";
         s.say_t = 2.0f;
     }

@@ -10,7 +10,7 @@ void trip_host(Game& g) {
 
 // Plays the current leg to its end as if the toddler had done all that.
 void finish_leg(Game& g, float chaos, const char* outcome, float damages, std::initializer_list<std::pair<const char*, int>> crimes) {
-    g.screen = "play";
+    g.screen = Screen::Play;
     g.chaos = chaos;
     g.outcome = outcome;
     g.damages = damages;
@@ -22,7 +22,7 @@ void finish_leg(Game& g, float chaos, const char* outcome, float damages, std::i
 void setup_trip_next(Game& g) {
     trip_host(g);
     g.start_trip();
-    g.boosts = {"butter", "keeper"};
+    g.boosts = {Boost::Butter, Boost::Keeper};
     finish_leg(g, 9345.0f, "checkout", 212.4f, {{"knocking over the eggs", 2}});
 }
 

@@ -29,11 +29,11 @@ std::string num(float v) {
 }  // namespace
 
 std::string GameAdapter::probe() const {
-    std::string j = "{\"screen\":" + quoted(g_.screen);
+    std::string j = "{\"screen\":" + quoted(std::string(name_of(g_.screen)));
     j += ",\"toddler\":[" + num(g_.pp.x) + "," + num(g_.pp.y) + "]";
     j += ",\"mum\":[" + num(g_.mum.p.x) + "," + num(g_.mum.p.y) + "]";
     j += ",\"elapsed\":" + num(g_.elapsed);
-    j += ",\"mum_state\":" + quoted(g_.mum.state);
+    j += ",\"mum_state\":" + quoted(std::string(name_of(g_.mum.state)));
     j += ",\"suspicion\":" + num(g_.suspicion);
     j += ",\"strikes\":" + std::to_string(g_.strikes);
     j += ",\"rounds_played\":" + std::to_string(g_.rounds_played);

@@ -19,7 +19,7 @@ public:
         g_.pf.view_h = view_h;
     }
     bool quit_requested() const override { return g_.quit_requested; }
-    bool in_round() const override { return g_.screen == "play"; }
+    bool in_round() const override { return g_.screen == Screen::Play; }
     std::string probe() const override;
 
 private:

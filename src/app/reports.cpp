@@ -57,8 +57,10 @@ std::string round_report(const Game& g) {
     j["stars"] = g.stars;
     j["goals"] = goals_json(g);
     j["stats"] = stats_json(g);
-    j["boosts"] = g.boosts;
-    j["powers"] = g.powers_taken;
+    j["boosts"] = ordered_json::array();
+    for (const Boost b : g.boosts) j["boosts"].push_back(std::string(name_of(b)));
+    j["powers"] = ordered_json::array();
+    for (const Power p : g.powers_taken) j["powers"].push_back(std::string(name_of(p)));
     if (!g.result.twist.empty()) j["twist"] = g.result.twist;
     if (g.result.daily.present) {
         const DailySummary& d = g.result.daily;
@@ -72,7 +74,7 @@ std::string round_report(const Game& g) {
     if (!g.run.empty() && !g.run.done.empty()) j["leg"] = g.run.done.size() - 1;
     j["setup"] = g.setup_text();
     j["outfit"] = g.outfit;
-    j["perk"] = std::string(g.perk_in_play());
+    j["perk"] = g.perk_in_play() ? std::string(name_of(*g.perk_in_play())) : std::string();
     j["badges"] = g.result.badges;
     if (g.save_exists()) {
         j["rounds_played"] = g.rounds_played;
@@ -101,9 +103,9 @@ std::string trace_report(const Game& g) {
     j["strikes"] = g.strikes;
     j["suspicion"] = g.suspicion;
     j["pp"] = vec(g.pp);
-    j["mum"] = g.mum.state;
+    j["mum"] = name_of(g.mum.state);
     j["shoppers"] = g.shoppers.size();
-    if (g.dad.present) j["dad"] = g.dad.state;
+    if (g.dad.present) j["dad"] = name_of(g.dad.state);
     j["mop"] = vec(g.mop.p);
     return j.dump();
 }
@@ -113,7 +115,7 @@ std::string store_report(const Game& g) {
     j["event"] = "store";
     j["aisle"] = g.aisle;
     j["mode"] = g.round_mode();
-    j["twist"] = g.twist;
+    j["twist"] = std::string(twist_name(g.twist));
     if (g.daily) j["date"] = g.daily_run_date;
     j["setup"] = g.setup_text();
     ordered_json shelves = ordered_json::array();
@@ -153,7 +155,7 @@ std::string party_report(const Game& g) {
     j["event"] = "party";
     j["players"] = g.party.players;
     j["aisle"] = g.party.aisle;
-    j["twist"] = g.party.twist;
+    j["twist"] = std::string(twist_name(g.party.twist));
     j["seed"] = g.party.seed;
     j["setup"] = g.setup_text();
     j["scores"] = g.party.scores;

@@ -11,8 +11,8 @@ bool WebBench::after_frame(const FrameTimes& f) {
     update_cost_.add(f.update_us);
     draw_cost_.add(f.draw_us);
     submit_cost_.add(f.raster_us);
-    const bool playing = g_.screen == "play" || g_.screen == "paused";
-    if (g_.screen == "play") frames_.push_back({static_cast<int>(std::floor(g_.elapsed)), f.update_us + f.draw_us, 0});
+    const bool playing = g_.screen == Screen::Play || g_.screen == Screen::Paused;
+    if (g_.screen == Screen::Play) frames_.push_back({static_cast<int>(std::floor(g_.elapsed)), f.update_us + f.draw_us, 0});
     if (playing) in_round_ = true;
     if (in_round_ && !playing) {
         done_ = true;

@@ -30,6 +30,14 @@ bool is_outfit(std::string_view id) {
     return false;
 }
 
+std::string_view name_of(Perk p) { return PERKS[static_cast<std::size_t>(p)].id; }
+
+std::optional<Perk> perk_named(std::string_view id) {
+    for (std::size_t i = 0; i < PERKS.size(); ++i)
+        if (PERKS[i].id == id) return static_cast<Perk>(i);
+    return std::nullopt;
+}
+
 bool is_perk(std::string_view id) {
     for (const ShopItem& p : PERKS)
         if (p.id == id) return true;

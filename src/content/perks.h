@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "content/outfits.h"
@@ -14,6 +16,12 @@ inline constexpr float NOODLE_CHARGE = 1.3f;   // Floppy Noodle: a topple's char
 
 // Sidegrades: each changes the round's rules with an upside and a downside. In shop order.
 extern const std::array<ShopItem, 4> PERKS;
+
+// A perk, in the order of PERKS, whose ids are its names.
+enum class Perk : std::uint8_t { Lungs, Sticky, Fibre, Noodle };
+std::string_view name_of(Perk p);
+// The perk of a shop id (the save's and the replay's): nothing for "" or an unknown one.
+std::optional<Perk> perk_named(std::string_view id);
 
 // The first row of OUTFITS, then PERKS, with that id; an empty record when none has it.
 const ShopItem& shop_item(std::string_view id);

@@ -37,25 +37,25 @@ const std::array<std::string_view, 4> PICK_TITLES = {"PICK A BOOST", "CHOOSE YOU
                                                      "PICK ONE. QUICKLY."};
 
 const std::array<SynergyDef, 5> SYNERGIES = {{
-    {"banana", "lava", "Slip 'N Slide", "the floor is now a ride"},
-    {"butter", "domino", "Structural Collapse", "this is a load-bearing toddler"},
-    {"tornado", "keeper", "Perpetual Tantrum", "it never ends. it never ends."},
-    {"angel", "lucky", "Blessed Little Gremlin", "heaven has questions"},
-    {"domino", "tornado", "Natural Disaster", "insurance won't cover this"},
+    {Boost::Banana, Boost::Lava, "Slip 'N Slide", "the floor is now a ride"},
+    {Boost::Butter, Boost::Domino, "Structural Collapse", "this is a load-bearing toddler"},
+    {Boost::Tornado, Boost::Keeper, "Perpetual Tantrum", "it never ends. it never ends."},
+    {Boost::Angel, Boost::Lucky, "Blessed Little Gremlin", "heaven has questions"},
+    {Boost::Domino, Boost::Tornado, "Natural Disaster", "insurance won't cover this"},
 }};
 
-const PowerDef& power_row(std::string_view id) {
-    static const PowerDef none{};
-    for (const PowerDef& p : POWERS)
-        if (p.id == id) return p;
-    return none;
-}
+const PowerDef& power_row(Power p) { return POWERS[static_cast<std::size_t>(p)]; }
 
-const BoostDef& boost_row(std::string_view id) {
-    static const BoostDef none{};
-    for (const BoostDef& b : BOOSTS)
-        if (b.id == id) return b;
-    return none;
+std::string_view name_of(Power p) { return power_row(p).id; }
+
+const BoostDef& boost_row(Boost b) { return BOOSTS[static_cast<std::size_t>(b)]; }
+
+std::string_view name_of(Boost b) { return boost_row(b).id; }
+
+std::optional<Boost> boost_named(std::string_view name) {
+    for (std::size_t i = 0; i < BOOSTS.size(); ++i)
+        if (BOOSTS[i].id == name) return static_cast<Boost>(i);
+    return std::nullopt;
 }
 
 bool is_synergy(std::string_view name) {

@@ -1,8 +1,13 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "base/color.h"
+
+// A power-up, in the order of POWERS, whose ids are its names.
+enum class Power : std::uint8_t { Zoomies, Wrecking, Pacifier, Magnet, Sonic, Juice };
 
 // A power-up from a prize: runs for t seconds.
 struct PowerDef {
@@ -20,10 +25,13 @@ struct BoostDef {
     std::string_view desc;
 };
 
+// A boost, in the order of BOOSTS, whose ids are its names.
+enum class Boost : std::uint8_t { Butter, Banana, Domino, Keeper, Angel, Lava, Tornado, Lucky };
+
 // Two boosts that together pay a bonus whenever they meet.
 struct SynergyDef {
-    std::string_view a;
-    std::string_view b;
+    Boost a;
+    Boost b;
     std::string_view name;
     std::string_view line;
 };
@@ -75,5 +83,9 @@ inline constexpr float SYNERGY_CHAOS = 750.0f;
 inline constexpr int SYNERGY_STICKERS = 50;  // on the first discovery only
 
 // The row with that id, or an empty record.
-const PowerDef& power_row(std::string_view id);
-const BoostDef& boost_row(std::string_view id);
+const PowerDef& power_row(Power p);
+std::string_view name_of(Power p);
+const BoostDef& boost_row(Boost b);
+std::string_view name_of(Boost b);
+// The boost of a name read from outside (a card's button id); nothing for an unknown one.
+std::optional<Boost> boost_named(std::string_view name);

@@ -15,3 +15,12 @@ const TwistDef& twist_row(std::string_view id) {
         if (t.id == id) return t;
     return none;
 }
+
+const TwistDef& twist_row(std::optional<Twist> t) {
+    static const TwistDef none{};
+    return t ? TWISTS[static_cast<std::size_t>(*t)] : none;
+}
+
+std::string_view twist_name(std::optional<Twist> t) { return twist_row(t).id; }
+
+std::string_view name_of(Twist t) { return twist_row(t).id; }

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "content/bust_lines.h"
 #include "content/controls.h"
 #include "content/hand_hints.h"
+#include "content/perks.h"
 #include "content/powers.h"
 #include "main/progress/mode_records.h"
 #include "main/round/actors.h"
@@ -32,6 +34,7 @@
 #include "main/round/store.h"
 #include "main/shell/button_list.h"
 #include "main/shell/hud_texts.h"
+#include "main/shell/screen.h"
 #include "platform/config.h"
 #include "platform/input_event.h"
 #include "platform/net_channel.h"
@@ -62,7 +65,7 @@ public:
     // =====================================================================
     // Shell: frame loop, start-up and screens
     // =====================================================================
-    std::string screen = "title";
+    Screen screen = Screen::Title;
     float t = 0.0f;
     float vw = 720.0f;
     float vh = 1280.0f;
@@ -194,7 +197,7 @@ public:
     std::string_view shelf_kind(int stock, int fi, int si) const;
     std::set<std::string_view> stocked_kinds() const;
     // The perk the round plays with: the equipped one, none in a fair round. The saved choice stays put.
-    std::string_view perk_in_play() const;
+    std::optional<Perk> perk_in_play() const;
     // The mode of the current round as reports name it: free, tutorial, daily, party, trip or finale.
     std::string round_mode() const;
 
@@ -478,10 +481,10 @@ public:
     // =====================================================================
     std::vector<Prize> prizes;
     float prize_cd = 6.0f;
-    std::string power;
+    std::optional<Power> power;  // none running
     float power_t = 0.0f;
-    std::vector<std::string> boosts;
-    std::vector<std::string> picking;
+    std::vector<Boost> boosts;
+    std::vector<Boost> picking;
     int pick_combo = 0;
     std::vector<Domino> dominoes;
     std::vector<int> dominoes_due;  // update_dominoes' scratch, kept for its room
@@ -491,26 +494,26 @@ public:
     std::set<std::string> synergies_found;  // lifetime, saved
     NodeSpares<std::set<std::string>> synergy_nodes;
     // The powers granted this round, in order, for the round report.
-    std::vector<std::string> powers_taken;
+    std::vector<Power> powers_taken;
 
     void update_powers(float dt);
     // Called by knock after an item leaves a shelf: a bare section may drop a prize.
     void check_section_clear(int sec, Vec2 at, Vec2 face);
     void drop_prize(Vec2 p);
-    void grant_power(const std::string& id);
+    void grant_power(Power id);
     // Queues a domino topple of a section DOMINO_DELAY from now.
     void topple_later(int sec);
     void offer_boosts();
-    void pick_boost(const std::string& id);
-    const BoostDef& boost_def(const std::string& id) const;
-    bool has_boost(std::string_view id) const;
+    void pick_boost(Boost id);
+    const BoostDef& boost_def(Boost id) const;
+    bool has_boost(Boost id) const;
     // Steps of update_powers.
     void update_prizes(float dt);
     void update_dominoes(float dt);
     void update_magnet(float dt);
     void update_tornado(float dt);
     // Pays every synergy the boost just picked completes.
-    void pay_synergies(const std::string& id);
+    void pay_synergies(Boost id);
     // What a synergy's stamp says, appended to out.
     static void append_synergy_headline(std::string& out, const SynergyDef& s);
 
@@ -544,7 +547,7 @@ public:
     TripRun run;
     PartyState party;
     bool finale = false;
-    std::string twist;
+    std::optional<Twist> twist;
     std::string daily_run_date;
     bool daily_scored = false;
     std::vector<std::string> new_badges;
@@ -577,10 +580,10 @@ public:
     // Ends any shopping trip without a summary: the run and Mum's upgrades are dropped.
     void clear_trip();
     // The screen the leaderboard's BACK returns to.
-    std::string lb_back = "title";
+    Screen lb_back = Screen::Title;
     std::string daily_aisle(const std::string& date) const;
     uint64_t daily_seed(const std::string& date) const;
-    std::string daily_twist(const std::string& date) const;
+    Twist daily_twist(const std::string& date) const;
 
     // =====================================================================
     // Settings: each has one row in main/progress/settings_table.cpp; these start values are the defaults
@@ -715,7 +718,7 @@ public:
     void lb_fetch();
     void lb_switch(bool on);
     void lb_delete();
-    void open_board(const std::string& from);
+    void open_board(Screen from);
     bool lb_net_ok() const;
     static std::string lb_board_id(const std::string& date);
     // Opens the three channels and, unless this is an app-store build, sends the update check.

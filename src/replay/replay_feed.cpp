@@ -35,7 +35,7 @@ ReplayFeed::ReplayFeed(const Replay& replay, Canvas* canvas, Audio* audio, bool 
     crude::boil = s.boil;
     g.share_t = s.share_t;
     g.shake = s.shake;
-    g.screen = s.screen;
+    g.screen = screen_named(s.screen);
     g.btn_down = s.btn_down;
     g.btn_t = s.btn_t;
     g.joy_idx = s.joy_idx;

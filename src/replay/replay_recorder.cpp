@@ -35,7 +35,7 @@ void ReplayRecorder::begin(const Game& g) {
     s.boil = crude::boil;
     s.share_t = g.share_t;
     s.shake = g.shake;
-    s.screen = g.screen;
+    s.screen = name_of(g.screen);
     s.btn_down = g.btn_down;
     s.btn_t = g.btn_t;
     s.joy_idx = g.joy_idx;
@@ -48,7 +48,7 @@ void ReplayRecorder::begin(const Game& g) {
 void ReplayRecorder::frame(const Game& g, float elapsed_s) {
     if (!on_) return;
     // Left for the title, or paused for most of an hour: no replay of this round.
-    if ((g.screen != "intro" && g.screen != "play" && g.screen != "paused") || replay_.frames.size() >= MAX_FRAMES) {
+    if ((g.screen != Screen::Intro && g.screen != Screen::Play && g.screen != Screen::Paused) || replay_.frames.size() >= MAX_FRAMES) {
         on_ = false;
         replay_ = Replay{};
         pending_.clear();

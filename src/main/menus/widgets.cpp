@@ -95,7 +95,7 @@ void Game::button(Rect r, const std::string& label, const std::string& id, bool 
 
 void Game::draw_focus() {
     // The keys answer a boost offer through the ring too, so it shows for them there.
-    const bool keys_on_offer = screen == "play" && !picking.empty() && hands == Hands::Keys;
+    const bool keys_on_offer = screen == Screen::Play && !picking.empty() && hands == Hands::Keys;
     if (!(pad_used || keys_on_offer) || pad_steers() || !pf.canvas) return;
     const ButtonHit* h = focused();
     if (!h) return;

@@ -25,7 +25,7 @@ void Game::lb_watch(int row) {
 }
 
 void Game::_on_lb_ghost(const HttpReply& r) {
-    if (screen != "board") return;
+    if (screen != Screen::Board) return;
     if (r.status == 404) {
         lb_status = "No replay of " + ghost_name + "'s run is kept, so there's nothing to watch.";
         return;
@@ -50,7 +50,7 @@ void Game::_on_lb_ghost(const HttpReply& r) {
     ghost_boil = crude::boil;
     with_ghost_boil(*this, [&] { ghost = std::make_unique<ReplayFeed>(*ghost_replay, pf.canvas, nullptr, font_ok); });
     lb_status.clear();
-    screen = "ghost";
+    screen = Screen::Ghost;
 }
 
 void Game::update_ghost() {
@@ -66,5 +66,5 @@ void Game::stop_ghost(const std::string& status) {
     ghost.reset();
     ghost_replay.reset();
     lb_status = status;
-    screen = "board";
+    screen = Screen::Board;
 }

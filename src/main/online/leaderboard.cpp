@@ -137,7 +137,7 @@ void Game::_on_lb_posted(const HttpReply& r) {
         }
         return;
     }
-    if (screen == "board") lb_fetch();
+    if (screen == Screen::Board) lb_fetch();
 }
 
 void Game::lb_switch(bool on) {
@@ -162,12 +162,12 @@ void Game::lb_delete() {
     lb_post.send("POST", api_base + "/api/scores/delete", json{{"game", GAME_ID}, {"player", lb_player}}.dump());
 }
 
-void Game::open_board(const std::string& from) {
+void Game::open_board(Screen from) {
     lb_back = from;
     lb_view_date = today();
-    if (from == "results" && result.daily.present) lb_view_date = result.daily.date;
+    if (from == Screen::Results && result.daily.present) lb_view_date = result.daily.date;
     lb_del_armed = false;
     lb_status.clear();
-    screen = "board";
+    screen = Screen::Board;
     lb_fetch();
 }

@@ -16,7 +16,7 @@ void Game::award(const std::string& id) {
     badge_nodes.insert(badges, id, today());
     new_badges.push_back(id);
     // The end-of-round check runs before the screen changes, so its badges pop in the store too.
-    if (screen != "play") return;
+    if (screen != Screen::Play) return;
     // Stacked over the toddler, which the camera always keeps in view.
     const float lift = 190.0f + 40.0f * static_cast<float>(new_badges.size() - 1);
     pop(pp - Vec2{0, lift}, pop_text.assign("BADGE: ").append(badge_def(id).name), YELLOW, BADGE_POP_SIZE, "badge");

@@ -38,10 +38,10 @@ std::string Game::daily_aisle(const std::string& date) const {
     return std::string(rows[static_cast<std::size_t>(daily_seed(date) % rows.size())].id);
 }
 
-std::string Game::daily_twist(const std::string& date) const {
+Twist Game::daily_twist(const std::string& date) const {
     // The seed divided by the number of aisles, so aisle and twist do not move in step.
     const uint64_t k = daily_seed(date) / aisles().size();
-    return std::string(TWISTS[static_cast<std::size_t>(k % TWISTS.size())].id);
+    return static_cast<Twist>(k % TWISTS.size());
 }
 
 void Game::start_daily() {

@@ -1,9 +1,11 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/counters.h"
 #include "base/tally.h"
+#include "content/twists.h"
 
 
 // One finished leg of a shopping trip.
@@ -46,7 +48,7 @@ struct PartyState {
     int turn = 0;
     std::vector<int> scores;
     std::string aisle;
-    std::string twist;
+    std::optional<Twist> twist;
     unsigned long long seed = 0;
     bool empty() const { return players == 0; }
 };

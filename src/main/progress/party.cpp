@@ -16,8 +16,8 @@ void Game::start_party(int n) {
     // Drawn in this order: seed, aisle, twist.
     party.seed = static_cast<unsigned long long>(rng.integer() % 2147483647);
     party.aisle = open.empty() ? std::string(aisles().front().id) : rng.pick(open);
-    party.twist = std::string(TWISTS[rng.pick_index(TWISTS.size())].id);
-    screen = "party_next";
+    party.twist = static_cast<Twist>(rng.pick_index(TWISTS.size()));
+    screen = Screen::PartyNext;
 }
 
 std::vector<int> Game::party_ranking() const {

@@ -68,7 +68,7 @@ void Game::finish_round() {
         }
     if (now_open > was_open && last_open) r.unlocked = std::string(last_open->name);
     r.aisle = std::string(AI->name);
-    r.twist = twist;
+    r.twist = twist_name(twist);
     result = std::move(r);
 
     int& ab = aisle_best[aisle];
@@ -113,5 +113,5 @@ void Game::finish_round() {
         trip_leg_done();
         return;
     }
-    screen = "results";
+    screen = Screen::Results;
 }

@@ -35,7 +35,7 @@ const std::array<SettingDef, 11> SETTINGS = {{
      "on", 0, &Game::online_on, nullptr,
      [](Game& g) {
          if (g.online_on) g.lb_switch(false);
-         else g.open_board("settings");
+         else g.open_board(Screen::Settings);
      }},
     {"lefty", "", "", "settings", "lefty", 0, &Game::lefty},
 }};

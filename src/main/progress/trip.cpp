@@ -48,7 +48,7 @@ void Game::trip_leg_done() {
         run.up = {std::string(u.id), std::string(u.name), std::string(u.desc), std::string(u.line)};
     }
     run.leg += 1;
-    screen = "trip_next";
+    screen = Screen::TripNext;
 }
 
 void Game::end_trip(bool won) {
@@ -75,5 +75,5 @@ void Game::end_trip(bool won) {
     result.has_trip = true;
     result.trip = run;
     save_game();
-    screen = "trip_end";
+    screen = Screen::TripEnd;
 }

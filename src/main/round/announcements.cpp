@@ -54,8 +54,8 @@ void Game::update_overlays(float dt) {
 void Game::place_messages() {
     // Which messages may show: the PA, the teaching and warning lines, the early rounds' how-to.
     const bool pa_up = pa.t > 0.0f;
-    const bool hints_up = end_t <= 0.0f && (tut || charge > 0.0f || mum.state == "warn" || mum.state == "look" ||
-                                            mum.state == "hunt");
+    const bool hints_up = end_t <= 0.0f && (tut || charge > 0.0f || mum.state == MumState::Warn || mum.state == MumState::Look ||
+                                            mum.state == MumState::Hunt);
     const bool how_to_up = end_t <= 0.0f && !tut && rounds_played < 3 && elapsed < 6.0f;
     // Each moves only off someone and onto no one, so none flickers at the edge; each new PA
     // line starts in its usual place.

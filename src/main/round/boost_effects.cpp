@@ -38,7 +38,7 @@ void Game::update_tornado(float dt) {
                 knock(it, push, true);
         return;
     }
-    if (!has_boost("tornado") || pspeed <= SPIN_SPEED) {
+    if (!has_boost(Boost::Tornado) || pspeed <= SPIN_SPEED) {
         spin_run = 0.0f;
         return;
     }

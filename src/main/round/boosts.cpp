@@ -5,18 +5,19 @@
 #include "content/powers.h"
 #include "main/game.h"
 
-const BoostDef& Game::boost_def(const std::string& id) const { return boost_row(id); }
+const BoostDef& Game::boost_def(Boost id) const { return boost_row(id); }
 
-bool Game::has_boost(std::string_view id) const {
+bool Game::has_boost(Boost id) const {
     return std::find(boosts.begin(), boosts.end(), id) != boosts.end();
 }
 
 void Game::offer_boosts() {
-    if (std::all_of(BOOSTS.begin(), BOOSTS.end(), [this](const BoostDef& b) { return has_boost(b.id); })) return;
+    const auto held = [this](const BoostDef& b) { return has_boost(static_cast<Boost>(&b - BOOSTS.data())); };
+    if (std::all_of(BOOSTS.begin(), BOOSTS.end(), held)) return;
     // Dealt straight into the offer, whose room the round made.
     picking.clear();
-    for (const BoostDef& b : BOOSTS)
-        if (!has_boost(b.id)) picking.emplace_back(b.id);
+    for (std::size_t i = 0; i < BOOSTS.size(); ++i)
+        if (!has_boost(static_cast<Boost>(i))) picking.push_back(static_cast<Boost>(i));
     rng.shuffle(picking);
     if (picking.size() > 3) picking.resize(3);
     pick_combo = combo;
@@ -27,13 +28,13 @@ void Game::offer_boosts() {
     buzz(120);
 }
 
-void Game::pick_boost(const std::string& id) {
+void Game::pick_boost(Boost id) {
     const BoostDef& def = boost_def(id);
-    if (def.id.empty() || has_boost(id)) return;
+    if (has_boost(id)) return;
     picking.clear();
     boosts.push_back(id);
     stats["boosts"] += 1;
-    if (id == "butter") award("butter");
+    if (id == Boost::Butter) award("butter");
     // The offer stood the round still; the combo gets a fresh window to carry on.
     combo_t = combo_window();
     pop(pp - Vec2{0, 150}, pop_text.assign(def.name).append("!"), PINK, 36, "boost");

@@ -15,7 +15,7 @@ void Game::update_cashier(float dt) {
     cashier.say_t -= dt;
     cashier.ph += dt;
     const bool guilty = guilty_t > 0.0f || !innocent();
-    if (cashier.cd > 0.0f || !guilty || power == "pacifier" || end_t > 0.0f || !cashier_sees()) return;
+    if (cashier.cd > 0.0f || !guilty || power == Power::Pacifier || end_t > 0.0f || !cashier_sees()) return;
     cashier.cd = CASHIER_CD;
     cashier.say = rng.pick(CASHIER);
     cashier.say_t = CASHIER_SAY_T;

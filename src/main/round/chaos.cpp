@@ -35,7 +35,7 @@ float Game::mult() const { return 1.0f + std::min(3.0f, static_cast<float>(combo
 
 float Game::combo_window() const {
     float w = 1.4f + static_cast<float>(std::min(combo, 40)) * 0.02f;
-    if (std::find(boosts.begin(), boosts.end(), "keeper") != boosts.end()) w *= KEEPER_WINDOW;
+    if (has_boost(Boost::Keeper)) w *= KEEPER_WINDOW;
     return w;
 }
 

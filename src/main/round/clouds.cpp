@@ -11,8 +11,8 @@ void Game::update_clouds() {
         if (c.t > c.life) continue;  // only fading out now
         const float r = c.r * std::min(1.0f, c.t / STINK_GROW);
         for (Shopper& s : shoppers) {
-            if (s.state == "flee" || s.state == "gone" || dist(s.p, c.p) > r) continue;
-            s.state = "flee";
+            if (s.state == ShopperState::Flee || s.state == ShopperState::Gone || dist(s.p, c.p) > r) continue;
+            s.state = ShopperState::Flee;
             route_into(s.p, nearest_exit(s.p), s.route);
             say(s, rng.pick(EWW));
             add_chaos(40.0f * mult());
@@ -20,7 +20,7 @@ void Game::update_clouds() {
         }
         if (!c.mum_hit && dist(mum.p, c.p) < r) {
             c.mum_hit = true;
-            mum.state = "gag";
+            mum.state = MumState::Gag;
             mum.timer = 4.0f;
             mum.route.clear();
             suspicion = std::min(100.0f, suspicion + 15.0f);

@@ -9,7 +9,7 @@
 #include "main/game.h"
 
 void Game::brown_press() {
-    if (screen != "play" || end_t > 0.0f || belly < 100.0f || brown_hold >= 0.0f) return;
+    if (screen != Screen::Play || end_t > 0.0f || belly < 100.0f || brown_hold >= 0.0f) return;
     brown_hold = 0.0f;
     play("creak", 0.6f);
     caption_sound("strain", pp);
@@ -27,18 +27,18 @@ void Game::hold_brown(float dt) {
 
 void Game::brown_release() {
     if (brown_hold < 0.0f) return;
-    float k = power == "juice" ? 1.0f : std::clamp(brown_hold / BROWN_HOLD, 0.0f, 1.0f);
+    float k = power == Power::Juice ? 1.0f : std::clamp(brown_hold / BROWN_HOLD, 0.0f, 1.0f);
     brown_hold = -1.0f;
     do_brown(k);
 }
 
 void Game::do_brown(float k) {
-    if (screen != "play" || end_t > 0.0f || belly < 100.0f) return;
+    if (screen != Screen::Play || end_t > 0.0f || belly < 100.0f) return;
     belly = 0.0f;
     stats["browns"] += 1;
     last_crime = "the Code Brown";
     float r = BROWN_R * (0.5f + 0.7f * k);
-    if (perk_in_play() == "fibre") {
+    if (perk_in_play() == Perk::Fibre) {
         r *= FIBRE_CLOUD;
         gag_self = FIBRE_GAG;
         pop(pp - Vec2{0, 170}, rng.pick(FIBRE), STINK, 28, "fibre");

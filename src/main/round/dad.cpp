@@ -20,28 +20,28 @@ void Game::update_dad(float dt) {
     dad.say_t -= dt;
     dad.cd -= dt;
 
-    if (dad.state == "sports" || dad.state == "sleep") {
-        const bool asleep = dad.state == "sleep";
+    if (dad.state == DadState::Sports || dad.state == DadState::Sleep) {
+        const bool asleep = dad.state == DadState::Sleep;
         if (dad.say_t < DAD_QUIET && rng.real() < DAD_MUTTER * dt)
             dad_say(dad, rng.pick(asleep ? DAD_SLEEP : DAD_SPORTS), 2.0f);
         if (dad.timer > 0.0f) return;
         if (!asleep && rng.real() < DAD_SLEEP_P) {
-            dad.state = "sleep";
+            dad.state = DadState::Sleep;
             dad.timer = static_cast<float>(rng.range(8.0, 14.0));
             return;
         }
-        dad.state = "warn";
+        dad.state = DadState::Warn;
         dad.timer = DAD_WARN_LEN;
         dad_say(dad, rng.pick(DAD_LOOK), DAD_WARN_LEN);
         // He looks where the toddler is now and keeps looking there.
         dad.dir = dist(pp, DAD_P) > 1.0f ? (pp - DAD_P).unit() : Vec2{-1, 0};
-    } else if (dad.state == "warn") {
+    } else if (dad.state == DadState::Warn) {
         if (dad.timer > 0.0f) return;
-        dad.state = "look";
+        dad.state = DadState::Look;
         dad.timer = DAD_LOOK_LEN;
-    } else if (dad.state == "look") {
+    } else if (dad.state == DadState::Look) {
         const bool sees = in_cone(DAD_P, dad.dir, DAD_RANGE, DAD_HALF, pp) && los(DAD_P, pp) &&
-                          power != "pacifier" && !in_freezer() && !in_flour(pp);
+                          power != Power::Pacifier && !in_freezer() && !in_flour(pp);
         if (sees && !innocent() && dad.cd <= 0.0f && end_t <= 0.0f) {
             dad.cd = DAD_TELL_CD;
             dad_say(dad, rng.pick(DAD_TELL), 2.4f);
@@ -54,7 +54,7 @@ void Game::update_dad(float dt) {
         }
         if (dad.timer > 0.0f) return;
         if (dad.cd < DAD_FINE_CD) dad_say(dad, rng.pick(DAD_FINE), 1.6f);
-        dad.state = "sports";
+        dad.state = DadState::Sports;
         dad.timer = static_cast<float>(rng.range(8.0, 13.0));
     }
 }

@@ -17,7 +17,7 @@ constexpr float STICKY_PULL = 260.0f;
 }  // namespace
 
 void Game::eat_snacks() {
-    const bool sticky = perk_in_play() == "sticky";
+    const bool sticky = perk_in_play() == Perk::Sticky;
     for (Item& it : items) {
         if (it.shelf || !it.alive || it.z > FLOOR_Z) continue;
         const ItemDef& def = item_def(it.kind);
@@ -47,9 +47,9 @@ void Game::eat_snacks() {
         burst(pp - Vec2{0, 50}, def.col, 5, 90.0f);
         play("chomp", static_cast<float>(rng.range(0.9, 1.2)));
         caption_sound("chomp", pp);
-        if (it.kind == "banana" || std::find(boosts.begin(), boosts.end(), "banana") != boosts.end())
-            slicks.push_back({it.p, 16.0f, YELLOW, "peel", 1, rng.integer() % 500, 0.0f});
-        if (it.kind == "candy" || twist == "sugar") {
+        if (it.kind == "banana" || has_boost(Boost::Banana))
+            slicks.push_back({it.p, 16.0f, YELLOW, SlickKind::Peel, 1, rng.integer() % 500, 0.0f});
+        if (it.kind == "candy" || twist == Twist::Sugar) {
             if (sugar_t > 0.0f) goal_event("sugar2");
             sugar_t = 4.0f;
             pop(pp - Vec2{0, 130}, "SUGAR RUSH!", PINK, 36, "sugar");

@@ -16,8 +16,8 @@ constexpr float LAND_CD = 0.045f;
 constexpr float SHOPPER_HIT_R = 30.0f;
 constexpr float MUM_HIT_R = 34.0f;
 
-bool bowlable(const std::string& state) {
-    return state == "walk" || state == "browse" || state == "leave" || state == "tattle" || state == "restock";
+bool bowlable(ShopperState state) {
+    return state == ShopperState::Walk || state == ShopperState::Browse || state == ShopperState::Leave || state == ShopperState::Tattle || state == ShopperState::Restock;
 }
 }  // namespace
 
@@ -91,7 +91,7 @@ void Game::update_items(float dt) {
     if (dead > PURGE_DEAD) std::erase_if(items, [](const Item& it) { return !it.alive; });
 
     for (Slick& sl : slicks) sl.t += dt;
-    std::erase_if(slicks, [](const Slick& sl) { return sl.t > (sl.kind == "smear" ? 30.0f : 60.0f); });
+    std::erase_if(slicks, [](const Slick& sl) { return sl.t > (sl.kind == SlickKind::Smear ? 30.0f : 60.0f); });
 }
 
 void Game::land(Item& it) {
@@ -113,7 +113,7 @@ void Game::bowl(Item& it) {
         goal_event("bowl_", it.kind);
         return;
     }
-    bool mum_open = mum.state == "browse" || mum.state == "warn" || mum.state == "look";
+    bool mum_open = mum.state == MumState::Browse || mum.state == MumState::Warn || mum.state == MumState::Look;
     if (mum_open && dist(mum.p, it.p) <= MUM_HIT_R) {
         it.v = it.v * -0.3f;
         mum_trip();

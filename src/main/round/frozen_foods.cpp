@@ -17,7 +17,7 @@ bool Game::in_freezer() const {
 }
 
 void Game::update_freezer_hide() {
-    if (mum.state != "hunt") {
+    if (mum.state != MumState::Hunt) {
         hid_this_hunt = false;
         return;
     }

@@ -53,7 +53,7 @@ void Game::pick_goals() {
             if (g.ev == "flour") return kinds.count("flour") > 0;
             if (g.ev == "eat") return any_edible(kinds);
             // A second sugar rush while one runs: candy does it, or any snack on a free-samples day.
-            if (g.ev == "sugar2") return twist == "sugar" ? any_edible(kinds) : kinds.count("candy") > 0;
+            if (g.ev == "sugar2") return twist == Twist::Sugar ? any_edible(kinds) : kinds.count("candy") > 0;
             return true;
         };
         const std::string_view here = AI->id;

@@ -16,14 +16,14 @@ void Game::update_mum(float dt) {
     suspicion = finale ? 100.0f : std::clamp(suspicion - 2.0f * dt, 0.0f, 100.0f);
 
     const Vec2 mp = mum.p;
-    const std::string state = mum.state;
-    if (state == "browse") {
+    const MumState state = mum.state;
+    if (state == MumState::Browse) {
         mum_browse(dt, mp, s0);
-    } else if (state == "warn") {
+    } else if (state == MumState::Warn) {
         mum_warn(dt);
-    } else if (state == "look") {
+    } else if (state == MumState::Look) {
         mum_look(dt);
-    } else if (state == "hunt") {
+    } else if (state == MumState::Hunt) {
         mum_hunt(dt, mp);
     } else {
         mum_rest(dt);
@@ -31,7 +31,7 @@ void Game::update_mum(float dt) {
 
     // A bust stops the round; she stays as she is.
     if (end_t > 0.0f) return;
-    if (mum.state == "browse" || mum.state == "hunt") {
+    if (mum.state == MumState::Browse || mum.state == MumState::Hunt) {
         if (Slick* sl = slick_at(mum.p)) {
             mum_trip();
             use_slick(*sl);
@@ -61,7 +61,7 @@ void Game::mum_browse(float dt, Vec2 mp, float s0) {
 
     // Full suspicion sends her hunting, but not in the first moments of a round.
     if (s0 >= 100.0f && (elapsed > 25.0f || finale)) {
-        mum.state = "hunt";
+        mum.state = MumState::Hunt;
         mum.timer = HUNT_LEN;
         mum.route.clear();
         mum_say(rng.pick(MUM_HUNT));
@@ -74,7 +74,7 @@ void Game::mum_browse(float dt, Vec2 mp, float s0) {
 }
 
 void Game::mum_looks_up(Vec2 mp) {
-    mum.state = "warn";
+    mum.state = MumState::Warn;
     mum.timer = std::lerp(0.9f, 0.5f, suspicion / 100.0f);
     mum.whip = 1.0f;
     if (tut) {
@@ -87,7 +87,7 @@ void Game::mum_looks_up(Vec2 mp) {
     mum.base = rotated(aim, static_cast<float>(rng.range(-0.35, 0.35)));
     mum.dir = mum.base;
     // With the hiccups her look-up comes out as a hiccup half the time.
-    bool hic = twist == "hiccups" && rng.real() < 0.5;
+    bool hic = twist == Twist::Hiccups && rng.real() < 0.5;
     mum_say(hic ? rng.pick(HIC) : rng.pick(MUM_LOOK));
     play("warn", 1.0f);
     // The word stays up until she is looking: without sound, the warning is the word.
@@ -97,7 +97,7 @@ void Game::mum_looks_up(Vec2 mp) {
 void Game::mum_warn(float dt) {
     mum.timer -= dt;
     if (mum.timer > 0.0f) return;
-    mum.state = "look";
+    mum.state = MumState::Look;
     mum.timer = LOOK_LEN;
     mum.lt = 0.0f;
     mum.denied = false;
@@ -114,7 +114,7 @@ float Game::next_look() {
     k *= std::lerp(1.0f, 0.55f, std::clamp(elapsed / round_len(), 0.0f, 1.0f));
     k *= std::lerp(1.0f, 0.6f, suspicion / 100.0f);
     if (std::find(mum_ups.begin(), mum_ups.end(), "phone") != mum_ups.end()) k *= 0.7f;
-    if (twist == "hiccups") k *= 0.65f;
+    if (twist == Twist::Hiccups) k *= 0.65f;
     return k;
 }
 

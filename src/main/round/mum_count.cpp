@@ -11,7 +11,7 @@ int Game::max_strikes() const { return run.empty() ? MAX_STRIKES : 2; }
 void Game::mum_counts(Mum& m, Vec2 at) {
     ++strikes;
     m.seen = 0.0f;
-    m.state = "gag";
+    m.state = MumState::Gag;
     m.timer = COUNT_GAG;
     m.route.clear();
     suspicion = 55.0f;
@@ -29,7 +29,7 @@ void Game::mum_counts(Mum& m, Vec2 at) {
 void Game::noodle_escape() {
     noodle_used = true;
     mum.seen = 0.0f;
-    mum.state = "slip";
+    mum.state = MumState::Slip;
     mum.timer = NOODLE_SLIP;
     mum.route.clear();
     suspicion = std::max(suspicion, 70.0f);

@@ -17,17 +17,17 @@ void Game::mum_hunt(float dt, Vec2 mp) {
         if (to.length() > 0.0f) mum.dir = to.unit();
     }
     watch(mum, dt);
-    if (mum.state != "hunt" || end_t > 0.0f) return;
+    if (mum.state != MumState::Hunt || end_t > 0.0f) return;
     if (mum.timer > 0.0f) return;
     if (finale) {
         // Suspicion is pinned at 100, so the next browse step starts the next hunt.
-        mum.state = "browse";
+        mum.state = MumState::Browse;
         mum.timer = 1.5f;
         mum.route.clear();
         return;
     }
     suspicion = 45.0f;
-    mum.state = "browse";
+    mum.state = MumState::Browse;
     mum.timer = next_look();
     mum.route.clear();
     mum_say("Hmph.");
@@ -36,12 +36,12 @@ void Game::mum_hunt(float dt, Vec2 mp) {
 void Game::mum_rest(float dt) {
     mum.timer -= dt;
     if (mum.timer > 0.0f) return;
-    mum.state = "browse";
+    mum.state = MumState::Browse;
     mum.timer = RECOVER_BROWSE;
 }
 
 void Game::mum_trip() {
-    mum.state = "slip";
+    mum.state = MumState::Slip;
     mum.timer = SLIP_LEN;
     mum.route.clear();
     add_chaos(80.0f * mult());

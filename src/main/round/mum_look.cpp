@@ -20,9 +20,9 @@ void Game::mum_look(float dt) {
     mum.dir = rotated(mum.base, std::sin(mum.lt * SWEEP_RATE) * SWEEP_WIDTH);
     watch(mum, dt);
     // A count, an escape or a bust has already moved her on.
-    if (mum.state != "look" || end_t > 0.0f) return;
+    if (mum.state != MumState::Look || end_t > 0.0f) return;
     if (mum.timer <= 0.0f) {
-        mum.state = "browse";
+        mum.state = MumState::Browse;
         mum.timer = next_look();
         mum_say(rng.pick(MUM_CLEAR));
     }
@@ -33,12 +33,12 @@ void Game::watch(Mum& m, float dt) {
     if (!cone && has(mum_ups, "eyes")) cone = in_cone(m.p, -m.dir, 0.45f * mum_range(), 0.45f, pp);
     const bool sight = cone && los(m.p, pp);
     const bool floury = in_flour(pp);
-    const bool visible = sight && !in_freezer() && power != "pacifier" && !floury;
-    if (sight && floury && m.state == "look") award("ghost");
+    const bool visible = sight && !in_freezer() && power != Power::Pacifier && !floury;
+    if (sight && floury && m.state == MumState::Look) award("ghost");
 
     // Early in a hunt only mischief counts; after that being seen at all does.
-    const bool hunting = m.state == "hunt" && m.timer < 5.0f;
-    const bool practice = tut && tut_looks <= 1 && m.state == "look";
+    const bool hunting = m.state == MumState::Hunt && m.timer < 5.0f;
+    const bool practice = tut && tut_looks <= 1 && m.state == MumState::Look;
 
     if (visible && (hunting || !innocent())) {
         m.seen += dt;
@@ -48,7 +48,7 @@ void Game::watch(Mum& m, float dt) {
                     tut_warned = true;
                     pop(pp + Vec2{0, -150}, "She'd have caught you! Freeze next time.", RED, 30, "tut");
                 }
-            } else if (perk_in_play() == "noodle" && !noodle_used) {
+            } else if (perk_in_play() == Perk::Noodle && !noodle_used) {
                 noodle_escape();
             } else if (strikes < max_strikes() - 1) {
                 mum_counts(m, pp);
@@ -62,7 +62,7 @@ void Game::watch(Mum& m, float dt) {
         m.seen = std::max(0.0f, m.seen - dt);
     }
 
-    m.angel = visible && m.state == "look" && innocent();
+    m.angel = visible && m.state == MumState::Look && innocent();
     if (m.angel && end_t <= 0.0f) deniable(m);
 }
 
@@ -75,7 +75,7 @@ void Game::deniable(Mum& m) {
         float r = recent_chaos();
         if (r > 0.0f) {
             float bonus = std::max(100.0f, r);
-            if (has(boosts, "angel")) bonus *= ANGEL_PAY;
+            if (has_boost(Boost::Angel)) bonus *= ANGEL_PAY;
             add_chaos(bonus, false);
             stats["deniable"] += 1;
             slowmo = 0.7f;
@@ -98,7 +98,7 @@ float Game::mum_range() const {
     float r = MUM_RANGE + 110.0f * suspicion / 100.0f;
     if (aisle == "frozen") r *= 0.72f;
     if (has(mum_ups, "glasses")) r *= 1.18f;
-    if (twist == "glasses") r *= 0.75f;
+    if (twist == Twist::Glasses) r *= 0.75f;
     return r;
 }
 

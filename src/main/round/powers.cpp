@@ -9,8 +9,8 @@
 #include "main/game.h"
 
 namespace {
-bool magnet_prey(const std::string& state) {
-    return state == "walk" || state == "browse" || state == "leave" || state == "tattle" || state == "restock";
+bool magnet_prey(ShopperState state) {
+    return state == ShopperState::Walk || state == ShopperState::Browse || state == ShopperState::Leave || state == ShopperState::Tattle || state == ShopperState::Restock;
 }
 }  // namespace
 
@@ -18,33 +18,32 @@ void Game::update_powers(float dt) {
     prize_cd -= dt;
     update_dominoes(dt);
     update_prizes(dt);
-    if (!power.empty()) {
+    if (power) {
         power_t -= dt;
         if (power_t <= 0.0f) {
             pop(pp - Vec2{0, 130}, "(wore off)", GREY, 26, "power");
-            power.clear();
+            power.reset();
             power_t = 0.0f;
         }
     }
-    if (power == "magnet") update_magnet(dt);
+    if (power == Power::Magnet) update_magnet(dt);
     update_tornado(dt);
 }
 
-void Game::grant_power(const std::string& id) {
+void Game::grant_power(Power id) {
     const PowerDef& def = power_row(id);
-    if (def.id.empty()) return;
     // A new power simply takes over from the one running.
     power = id;
     power_t = def.t;
     powers_taken.push_back(id);
     stats["powers"] += 1;
-    if (id == "juice" || id == "pacifier") award(id);
+    if (id == Power::Juice || id == Power::Pacifier) award(std::string(name_of(id)));
     big_stamp(def.name, def.desc, def.col);
     play("star");
     buzz(90);
     if (stats.get("powers") == 1 || rng.real() < 0.3) pa_say(rng.pick(PA_POWER));
-    if (id == "juice") belly = 100.0f;
-    if (id == "sonic") scream_cd = 0.0f;
+    if (id == Power::Juice) belly = 100.0f;
+    if (id == Power::Sonic) scream_cd = 0.0f;
 }
 
 void Game::update_magnet(float dt) {
@@ -62,7 +61,7 @@ void Game::update_magnet(float dt) {
     // Someone at a left exit is half out of the store: not worth aiming at.
     if (target && target->x < 0.0f) target = nullptr;
     if (!target && dist(mum.p, pp) <= MAGNET_TARGET_R &&
-        (mum.state == "browse" || mum.state == "warn" || mum.state == "look"))
+        (mum.state == MumState::Browse || mum.state == MumState::Warn || mum.state == MumState::Look))
         target = &mum.p;
 
     const float ease = 1.0f - std::exp(-MAGNET_EASE * dt);

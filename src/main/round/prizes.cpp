@@ -11,7 +11,7 @@ void Game::check_section_clear(int sec, Vec2 at, Vec2 face) {
     // Items already wobbling towards a fall still count as on the shelf.
     for (const Item& it : items)
         if (it.alive && it.shelf && it.sec == sec) return;
-    prize_cd = has_boost("lucky") ? PRIZE_CD * LUCKY_CD : PRIZE_CD;
+    prize_cd = has_boost(Boost::Lucky) ? PRIZE_CD * LUCKY_CD : PRIZE_CD;
     drop_prize(at + face * PRIZE_OUT);
 }
 
@@ -29,7 +29,7 @@ void Game::update_prizes(float dt) {
         pr.t += dt;
         if (end_t > 0.0f || pr.t >= PRIZE_LIFE || dist(pr.p, pp) > PRIZE_REACH) continue;
         pr.t = 99.0f;
-        grant_power(std::string(POWERS[static_cast<std::size_t>(rng.below(static_cast<int>(POWERS.size())))].id));
+        grant_power(static_cast<Power>(rng.below(static_cast<int>(POWERS.size()))));
     }
     std::erase_if(prizes, [](const Prize& pr) { return pr.t >= PRIZE_LIFE; });
 }

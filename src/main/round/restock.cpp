@@ -60,7 +60,7 @@ void Game::send_gary(int sec) {
     Shopper s = new_walker();
     s.ty = &shopper_type("Gary");
     s.p = e;
-    s.state = "walk";
+    s.state = ShopperState::Walk;
     route_into(e, spot, s.route);
     s.dir = e.x < 0.0f ? Vec2{1, 0} : Vec2{-1, 0};
     s.salt = rng.integer() % 900;
@@ -93,7 +93,7 @@ void Game::refill(int section) {
         it.sec = section;
         items.push_back(std::move(it));
     }
-    bool lucky = std::find(boosts.begin(), boosts.end(), "lucky") != boosts.end();
+    bool lucky = has_boost(Boost::Lucky);
     if (rng.real() < (lucky ? SPECIAL_P_LUCKY : SPECIAL_P)) {
         items[first + rng.pick_index(plan->second.size())].special = true;
         pa_say(rng.pick(GARY_SPECIAL));

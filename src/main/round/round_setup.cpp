@@ -50,7 +50,7 @@ bool Game::fair() const { return daily || !party.empty(); }
 
 std::string_view Game::shelf_kind(int stock, int fi, int si) const {
     const auto& list = AI->stock[static_cast<std::size_t>(stock)];
-    if (twist == "bananas" && (si + fi) % 2 == 0) return "banana";
+    if (twist == Twist::Bananas && (si + fi) % 2 == 0) return "banana";
     return list[static_cast<std::size_t>(si) % list.size()];
 }
 
@@ -64,7 +64,7 @@ std::set<std::string_view> Game::stocked_kinds() const {
     return kinds;
 }
 
-std::string_view Game::perk_in_play() const { return fair() ? std::string_view() : std::string_view(perk); }
+std::optional<Perk> Game::perk_in_play() const { return fair() ? std::nullopt : perk_named(perk); }
 
 bool Game::assist_in_play() const { return assist_on && !fair(); }
 
@@ -128,7 +128,7 @@ void Game::start_round() {
     if (recorder) recorder->begin(*this);
     // 1. Mode and seeding.
     new_badges.clear();
-    twist.clear();
+    twist.reset();
     daily_run_date.clear();
     daily_scored = false;
     if (daily) {
@@ -152,7 +152,7 @@ void Game::start_round() {
     }
     AI = &aisle_def(aisle);
     // 3.
-    screen = "intro";
+    screen = Screen::Intro;
     // 4.
     elapsed = chaos = combo_t = end_t = 0.0f;
     combo = 0;
@@ -206,7 +206,7 @@ void Game::start_round() {
     prizes.clear();
     dominoes.clear();
     prize_cd = 6.0f;
-    power.clear();
+    power.reset();
     power_t = 0.0f;
     powers_taken.clear();
     // 13.
@@ -285,7 +285,7 @@ void Game::start_round() {
         dad.present = true;
         dad.p = {598, 1100};
         dad.dir = {-1, 0};
-        dad.state = "sports";
+        dad.state = DadState::Sports;
         dad.timer = static_cast<float>(rng.range(6.0, 10.0));
     }
     // 27.
@@ -293,7 +293,7 @@ void Game::start_round() {
     if (finale) {
         mum.p = {535, 300};
         suspicion = 100.0f;
-        mum.state = "hunt";
+        mum.state = MumState::Hunt;
         mum.timer = 7.0f;
         mum_say(FINALE_MUM[rng.pick_index(FINALE_MUM.size())]);
     }

@@ -74,17 +74,17 @@ void Game::update_play(float dt) {
     for (std::size_t i = 0; i < shoppers.size(); ++i) update_shopper(shoppers[i], dt);
 
     for (Shopper& s : shoppers) {
-        if (s.state != "gone") continue;
+        if (s.state != ShopperState::Gone) continue;
         if (s.job >= 0) restock_q.push_back(s.job);
         spend_walker(s);
     }
-    std::erase_if(shoppers, [](const Shopper& s) { return s.state == "gone"; });
+    std::erase_if(shoppers, [](const Shopper& s) { return s.state == ShopperState::Gone; });
 
     spawn_t -= dt;
-    int cap = std::min(7, 2 + static_cast<int>(elapsed / 22.0f)) + (twist == "sale" ? 3 : 0);
+    int cap = std::min(7, 2 + static_cast<int>(elapsed / 22.0f)) + (twist == Twist::Sale ? 3 : 0);
     if (spawn_t <= 0.0f) {
         spawn_t = static_cast<float>(rng.range(3.0, 6.0));
-        if (twist == "sale") spawn_t *= 0.5f;
+        if (twist == Twist::Sale) spawn_t *= 0.5f;
         if (static_cast<int>(shoppers.size()) < cap) spawn_shopper();
     }
 
@@ -109,7 +109,7 @@ void Game::end_round(const std::string& kind) {
     slowmo = 0.0f;
     if (kind == "checkout" && stats.get("tattles") == 0) goal_event("nowit");
     if (kind == "busted") {
-        mum.state = "hunt";
+        mum.state = MumState::Hunt;
         mum.dir = (pp - mum.p).unit();
         mum_say(BUSTED[rng.pick_index(BUSTED.size())]);
         play("caught");

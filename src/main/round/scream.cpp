@@ -13,12 +13,12 @@ namespace {
 constexpr float MUM_EARSHOT = 700.0f;
 }
 
-float Game::scream_r() const { return perk_in_play() == "lungs" ? SCREAM_R * LUNGS_REACH : SCREAM_R; }
+float Game::scream_r() const { return perk_in_play() == Perk::Lungs ? SCREAM_R * LUNGS_REACH : SCREAM_R; }
 
-float Game::scream_cd_len() const { return perk_in_play() == "lungs" ? SCREAM_CD * LUNGS_COOLDOWN : SCREAM_CD; }
+float Game::scream_cd_len() const { return perk_in_play() == Perk::Lungs ? SCREAM_CD * LUNGS_COOLDOWN : SCREAM_CD; }
 
 void Game::do_scream() {
-    if (screen != "play" || end_t > 0.0f || scream_cd > 0.0f) return;
+    if (screen != Screen::Play || end_t > 0.0f || scream_cd > 0.0f) return;
     scream_cd = scream_cd_len();
     scream_t = 0.8f;
     stats["screams"] += 1;
@@ -34,15 +34,15 @@ void Game::do_scream() {
     const float r = scream_r();
     int n = 0;
     for (Shopper& s : shoppers) {
-        if (s.state == "gone" || s.state == "flee" || dist(s.p, pp) > r) continue;
-        if (s.state == "tattle") goal_event("snitch");
-        s.state = "frozen";
+        if (s.state == ShopperState::Gone || s.state == ShopperState::Flee || dist(s.p, pp) > r) continue;
+        if (s.state == ShopperState::Tattle) goal_event("snitch");
+        s.state = ShopperState::Frozen;
         s.timer = 3.2f;
         s.notice = 0.0f;
         say(s, rng.pick(FROZEN));
         ++n;
     }
-    if (power == "sonic") {
+    if (power == Power::Sonic) {
         scream_cd = 1.5f;
         for (Item& it : items)
             if (it.alive && it.shelf && it.pend < 0.0f && dist(it.p, pp) <= 0.8f * r)

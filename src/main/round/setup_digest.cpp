@@ -36,7 +36,7 @@ struct Fnv {
 uint64_t Game::setup_digest() const {
     Fnv h;
     h.s(aisle);
-    h.s(twist);
+    h.s(twist_name(twist));
     for (const Rect& q : shelves) h.r(q);
     for (const Display& d : displays) h.r(d.r);
     for (const auto& [id, slots] : sections) {

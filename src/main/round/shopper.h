@@ -1,16 +1,24 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/enum_names.h"
 #include "base/vec2.h"
 #include "content/shopper_types.h"
+
+// What a shopper or staff member is doing; the name goes into traces.
+enum class ShopperState : std::uint8_t { Walk, Browse, Frozen, Slip, Film, Restock, Tattle, Leave, Flee, Gone };
+inline constexpr EnumNames<ShopperState, 10> SHOPPER_STATE_NAMES{
+    {"walk", "browse", "frozen", "slip", "film", "restock", "tattle", "leave", "flee", "gone"}};
+constexpr std::string_view name_of(ShopperState s) { return SHOPPER_STATE_NAMES(s); }
 
 // A walker in the store: shopper, staff member or Tyler.
 struct Shopper {
     Vec2 p;
     const ShopperType* ty = &shopper_types().front();
-    // walk, browse, frozen, slip, film, restock, tattle, leave, flee or gone
-    std::string state = "walk";
+    ShopperState state = ShopperState::Walk;
     float timer = 0.0f;  // time left in a timed state
     std::vector<Vec2> route;
     Vec2 dir{1, 0};      // facing; the axis of the view cone

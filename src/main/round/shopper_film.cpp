@@ -12,13 +12,13 @@ void Game::shopper_film(Shopper& s, float dt) {
     if (s.say_t < -1.0f) say(s, FILMING[rng.pick_index(FILMING.size())]);
 
     bool caught = dist(mum.p, s.p) <= 220.0f ||
-                  ((mum.state == "look" || mum.state == "hunt") &&
+                  ((mum.state == MumState::Look || mum.state == MumState::Hunt) &&
                    in_cone(mum.p, mum.dir, mum_range(), mum_half(), s.p) && los(mum.p, s.p));
     if (caught) {
         suspicion = std::min(100.0f, suspicion + 20.0f);
         mum_say(MUM_FILM[rng.pick_index(MUM_FILM.size())]);
         say(s, "ok ok deleting");
-        s.state = "flee";
+        s.state = ShopperState::Flee;
         route_into(s.p, nearest_exit(s.p), s.route);
         return;
     }
@@ -33,6 +33,6 @@ void Game::shopper_film(Shopper& s, float dt) {
     play("viral");
     pa_say(PA_VIRAL[rng.pick_index(PA_VIRAL.size())]);
     goal_event("viral");
-    s.state = "leave";
+    s.state = ShopperState::Leave;
     route_into(s.p, nearest_exit(s.p), s.route);
 }

@@ -8,7 +8,7 @@
 
 bool Game::sees(const Shopper& s, Vec2 p) const {
     if (!los(s.p, p)) return false;
-    if (p == pp && power == "pacifier") return false;
+    if (p == pp && power == Power::Pacifier) return false;
     if (in_flour(p)) return false;
     // The checkout is quieter, so they hear further.
     float hear = aisle == "checkout" ? HEAR * 1.7f : HEAR;
@@ -19,7 +19,7 @@ bool Game::sees(const Shopper& s, Vec2 p) const {
 
 void Game::shopper_notice(Shopper& s, float dt) {
     if (s.told || s.ty->tattle <= 0.0f) return;
-    if (s.state != "walk" && s.state != "browse" && s.state != "leave" && s.state != "restock") return;
+    if (s.state != ShopperState::Walk && s.state != ShopperState::Browse && s.state != ShopperState::Leave && s.state != ShopperState::Restock) return;
     if (guilty_t <= 0.0f || !sees(s, pp)) {
         s.notice = std::max(0.0f, s.notice - dt);
         return;
@@ -28,7 +28,7 @@ void Game::shopper_notice(Shopper& s, float dt) {
     if (s.notice <= 0.25f) return;
     if (s.ty->name == "Teen") {
         // Why tell Mum when you could go viral?
-        s.state = "film";
+        s.state = ShopperState::Film;
         s.timer = 4.5f;
         s.c0 = chaos;
         s.route.clear();
@@ -38,7 +38,7 @@ void Game::shopper_notice(Shopper& s, float dt) {
         caption_sound("film", s.p);
         return;
     }
-    s.state = "tattle";
+    s.state = ShopperState::Tattle;
     route_into(s.p, mum.p, s.route);
     say(s, "!");
     stats["spotted"] += 1;
@@ -62,6 +62,6 @@ void Game::shopper_tattle(Shopper& s, float spd, float dt) {
     mum_say(MUM_HEARD[rng.pick_index(MUM_HEARD.size())]);
     play("tattle");
     caption_sound("tell", s.p);
-    s.state = "leave";
+    s.state = ShopperState::Leave;
     route_into(s.p, nearest_exit(s.p), s.route);
 }

@@ -41,7 +41,7 @@ void Game::tyler_hunt(Shopper& s, float dt) {
     }
     if (s.seek <= 0.0f) {
         s.seek = 0.5f;
-        s.state = "walk";
+        s.state = ShopperState::Walk;
         route_into(s.p, best->p, s.route);
     }
 }

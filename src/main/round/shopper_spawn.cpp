@@ -50,7 +50,7 @@ void Game::spawn_shopper() {
     s.life = static_cast<float>(rng.range(35.0, 60.0));
     Vec2 dest = lane_point();
     s.p = exit;
-    s.state = "walk";
+    s.state = ShopperState::Walk;
     s.dir = exit.x < 0.0f ? Vec2{1, 0} : Vec2{-1, 0};
     route_into(exit, dest, s.route);
     shoppers.push_back(std::move(s));

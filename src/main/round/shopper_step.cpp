@@ -29,62 +29,62 @@ void Game::update_shopper(Shopper& s, float dt) {
         s.vis = 200.0f + 180.0f * suspicion / 100.0f;
     }
 
-    if (s.state == "walk" || s.state == "browse") {
+    if (s.state == ShopperState::Walk || s.state == ShopperState::Browse) {
         if (ty.name == "Grandma") grandma_gift(s, dt);
         else if (ty.name == "Tyler") tyler_hunt(s, dt);
-        else if (ty.name == "Mall Walker" && s.state == "browse") s.timer = 0.0f;
+        else if (ty.name == "Mall Walker" && s.state == ShopperState::Browse) s.timer = 0.0f;
     }
 
     s.say_t -= dt;
     s.slip_cd -= dt;
     s.life -= dt;
 
-    if (s.state == "frozen") {
+    if (s.state == ShopperState::Frozen) {
         s.timer -= dt;
         if (s.timer <= 0.0f) {
-            s.state = "walk";
+            s.state = ShopperState::Walk;
             route_into(s.p, next_spot(s), s.route);
             say(s, FORGOT[rng.pick_index(FORGOT.size())]);
         }
-    } else if (s.state == "slip") {
+    } else if (s.state == ShopperState::Slip) {
         s.timer -= dt;
         // Falls over the way it faces; straight up or down falls to the right.
         float side = s.dir.x + 0.01f >= 0.0f ? 1.0f : -1.0f;
         float goal = std::numbers::pi_v<float> / 2.0f * side;
         s.rot += (goal - s.rot) * (1.0f - std::exp(-14.0f * dt));
         if (s.timer <= 0.0f) {
-            s.state = "walk";
+            s.state = ShopperState::Walk;
             s.rot = 0.0f;
             route_into(s.p, next_spot(s), s.route);
         }
-    } else if (s.state == "film") {
+    } else if (s.state == ShopperState::Film) {
         shopper_film(s, dt);
-    } else if (s.state == "restock") {
+    } else if (s.state == ShopperState::Restock) {
         s.timer -= dt;
         s.ph += 6.0f * dt;
         if (s.timer <= 0.0f) {
             refill(s.job);
             s.job = -1;
             s.life = std::min(s.life, 8.0f);
-            s.state = "walk";
+            s.state = ShopperState::Walk;
             route_into(s.p, lane_point(), s.route);
         }
-    } else if (s.state == "browse") {
+    } else if (s.state == ShopperState::Browse) {
         shopper_browse(s, dt);
-    } else if (s.state == "walk") {
+    } else if (s.state == ShopperState::Walk) {
         walk_route(s, spd, dt);
         if (s.route.empty()) shopper_walked(s);
-    } else if (s.state == "tattle") {
+    } else if (s.state == ShopperState::Tattle) {
         shopper_tattle(s, spd, dt);
-    } else if (s.state == "leave" || s.state == "flee") {
-        walk_route(s, s.state == "flee" ? spd * 1.9f : spd, dt);
-        if (s.route.empty() || s.p.x < -30.0f || s.p.x > 750.0f) s.state = "gone";
+    } else if (s.state == ShopperState::Leave || s.state == ShopperState::Flee) {
+        walk_route(s, s.state == ShopperState::Flee ? spd * 1.9f : spd, dt);
+        if (s.route.empty() || s.p.x < -30.0f || s.p.x > 750.0f) s.state = ShopperState::Gone;
     }
 
     shopper_notice(s, dt);
 
-    if ((s.state == "walk" || s.state == "browse" || s.state == "leave" || s.state == "tattle" ||
-         s.state == "restock") &&
+    if ((s.state == ShopperState::Walk || s.state == ShopperState::Browse || s.state == ShopperState::Leave || s.state == ShopperState::Tattle ||
+         s.state == ShopperState::Restock) &&
         s.slip_cd <= 0.0f) {
         if (Slick* sl = slick_at(s.p)) {
             trip(s, 40.0f);
@@ -99,11 +99,11 @@ void Game::shopper_browse(Shopper& s, float dt) {
     if (s.say_t < -5.0f && rng.real() < 0.15 * dt) say(s, ty.chat[rng.pick_index(ty.chat.size())]);
     if (s.timer > 0.0f) return;
     if (s.life < 0.0f) {
-        s.state = "leave";
+        s.state = ShopperState::Leave;
         route_into(s.p, nearest_exit(s.p), s.route);
         return;
     }
-    s.state = "walk";
+    s.state = ShopperState::Walk;
     Vec2 dest = lane_point();
     if (ty.name == "Security" && suspicion > 45.0f) {
         // Closing in: somewhere near the toddler, but on the walkway. A spot inside a
@@ -124,7 +124,7 @@ void Game::shopper_walked(Shopper& s) {
             route_into(s.p, spot, s.route);
             return;
         }
-        s.state = "restock";
+        s.state = ShopperState::Restock;
         s.timer = 2.6f;
         auto it = sections.find(s.job);
         if (it != sections.end() && !it->second.empty()) s.dir = -it->second.front().face;
@@ -140,7 +140,7 @@ void Game::shopper_walked(Shopper& s) {
         route_into(s.p, LAP[s.lap_i], s.route);
         return;
     }
-    s.state = "browse";
+    s.state = ShopperState::Browse;
     s.timer = static_cast<float>(rng.range(1.5, 3.5));
     // Turn to the shelf on the near side of the lane.
     bool left_half = s.p.x < 360.0f;

@@ -4,7 +4,7 @@
 #include "main/game.h"
 
 void Game::trip(Shopper& s, float pts) {
-    s.state = "slip";
+    s.state = ShopperState::Slip;
     s.timer = 2.0f;
     s.slip_cd = 5.0f;
     s.route.clear();

@@ -24,7 +24,7 @@ void Game::splat(Item& it) {
     sl.col = def.splat_col;
     sl.salt = rng.integer() % 500;
     if (it.kind == "honey") {
-        sl.kind = "honey";
+        sl.kind = SlickKind::Honey;
         sl.uses = 99;
         slicks.push_back(sl);
         pop(p - Vec2{0, 20}, "STICKY!", def.splat_col, 30, "splat");
@@ -36,8 +36,8 @@ void Game::splat(Item& it) {
         caption_sound("splat", p);
         return;
     }
-    sl.kind = "splat";
-    sl.uses = std::find(boosts.begin(), boosts.end(), "lava") != boosts.end() ? LAVA_TRIPS : SPLAT_TRIPS;
+    sl.kind = SlickKind::Splat;
+    sl.uses = has_boost(Boost::Lava) ? LAVA_TRIPS : SPLAT_TRIPS;
     slicks.push_back(sl);
     pop(p - Vec2{0, 20}, "SPLAT!", def.splat_col, 30, "splat");
     add_chaos(8.0f * mult());

@@ -16,5 +16,5 @@ void Game::sweep(float) {
     }
     if (!best) return;
     knock(*best, pv);
-    sweep_cd = power == "zoomies" ? SWEEP_CD * 0.5f : SWEEP_CD;
+    sweep_cd = power == Power::Zoomies ? SWEEP_CD * 0.5f : SWEEP_CD;
 }

@@ -10,7 +10,7 @@ void Game::append_synergy_headline(std::string& out, const SynergyDef& s) {
     for (char c : s.name) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
-void Game::pay_synergies(const std::string& id) {
+void Game::pay_synergies(Boost id) {
     for (const SynergyDef& s : SYNERGIES) {
         if (s.a != id && s.b != id) continue;
         if (!has_boost(s.a) || !has_boost(s.b)) continue;

@@ -51,7 +51,7 @@ float Game::toddler_speed(float dt) {
         speed *= 0.4f;
         brainfreeze_t = std::max(0.0f, brainfreeze_t - dt);
     }
-    if (power == "zoomies") speed *= 1.6f;
+    if (power == Power::Zoomies) speed *= 1.6f;
     if (aisle == "frozen") speed *= 1.1f;
     return speed;
 }
@@ -66,7 +66,7 @@ void Game::move_toddler(float dt) {
     const float speed = toddler_speed(dt);
     const bool ice = aisle == "frozen";
     float grip = ice ? ICE_GRIP : GRIP;
-    if (twist == "wet") grip = std::min(grip, WET_GRIP);
+    if (twist == Twist::Wet) grip = std::min(grip, WET_GRIP);
 
     if (ice && move.length() < 0.2f && pv.length() > SKATE_SPEED && tick_second(skate_acc, dt))
         goal_event("skate");

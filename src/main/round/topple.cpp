@@ -40,10 +40,10 @@ int Game::push_section(Vec2 move) const {
 }
 
 float Game::charge_len() const {
-    if (power == "wrecking") return 0.08f;
+    if (power == Power::Wrecking) return 0.08f;
     float t = CHARGE_T;
-    if (perk_in_play() == "noodle") t *= NOODLE_CHARGE;
-    if (std::find(boosts.begin(), boosts.end(), "butter") != boosts.end()) t *= BUTTER_CHARGE;
+    if (perk_in_play() == Perk::Noodle) t *= NOODLE_CHARGE;
+    if (has_boost(Boost::Butter)) t *= BUTTER_CHARGE;
     if (thumb_on) t *= 1.3f;
     return t;
 }
@@ -72,7 +72,7 @@ void Game::update_charge(Vec2 move, float dt) {
 }
 
 void Game::topple(int sec, bool chained) {
-    if (dad.present && dad.state == "sleep") award("sleepy");
+    if (dad.present && dad.state == DadState::Sleep) award("sleepy");
     int n = 0;
     for (Item& it : items) {
         if (!it.alive || !it.shelf || it.pend >= 0.0f || it.sec != sec) continue;
@@ -95,7 +95,7 @@ void Game::topple(int sec, bool chained) {
     noise(pp, 7.0f);
     goal_event("topple");
 
-    if (chained || std::find(boosts.begin(), boosts.end(), "domino") == boosts.end()) return;
+    if (chained || !has_boost(Boost::Domino)) return;
     for (int next : {sec - 1, sec + 1})
         if (sections.count(next)) topple_later(next);
 }

@@ -52,8 +52,8 @@ void Game::draw_intro() {
     // The situation goes below a header, where the twist goes too.
     const bool header = finale || daily || !party.empty();
     const TwistDef& tw = twist_row(twist);
-    if (!twist.empty() && !finale) {
-        centred("TWIST: " + upper(tw.name.empty() ? std::string_view(twist) : tw.name), y + 92, 30, PINK);
+    if (twist && !finale) {
+        centred("TWIST: " + upper(tw.name), y + 92, 30, PINK);
         centred(std::string(tw.desc), y + 128, 24, WHITE);
         y += 80;
     } else if (!finale) {

@@ -55,7 +55,7 @@ void Game::draw_trip_next() {
     float y = panel.y + panel.h + 56;
     if (!boosts.empty()) {
         std::string names;
-        for (const std::string& id : boosts) {
+        for (const Boost id : boosts) {
             if (!names.empty()) names += ", ";
             names += std::string(boost_def(id).name);
         }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "content/pa_lines.h"
@@ -32,7 +33,7 @@ const std::map<std::string, Action>& plain_actions() {
          [](Game& g) {
              // The very first round is the tutorial and skips the aisle choice.
              if (g.rounds_played > 0) {
-                 g.screen = "aisles";
+                 g.screen = Screen::Aisles;
                  return;
              }
              // Only a developer switch can leave a locked aisle selected; the tutorial never plays there.
@@ -46,13 +47,13 @@ const std::map<std::string, Action>& plain_actions() {
          }},
         {"badges",
          [](Game& g) {
-             g.screen = "badges";
+             g.screen = Screen::Badges;
              g.badge_sel.clear();
          }},
         {"party",
          [](Game& g) {
              if (g.rounds_played == 0) return g.refuse(FIRST_ROUND_FIRST);
-             g.screen = "party_setup";
+             g.screen = Screen::PartySetup;
          }},
         {"party_2", [](Game& g) { g.start_party(2); }},
         {"party_3", [](Game& g) { g.start_party(3); }},
@@ -61,11 +62,11 @@ const std::map<std::string, Action>& plain_actions() {
         {"party_next",
          [](Game& g) {
              g.party.turn += 1;
-             g.screen = "party_next";
+             g.screen = Screen::PartyNext;
          }},
         {"party_end",
          [](Game& g) {
-             g.screen = "party_end";
+             g.screen = Screen::PartyEnd;
              g.award("party");
              g.save_game();
              g.play("star");
@@ -83,12 +84,12 @@ const std::map<std::string, Action>& plain_actions() {
         {"trip_quit",
          [](Game& g) {
              g.clear_trip();
-             g.screen = "title";
+             g.screen = Screen::Title;
          }},
         {"again", [](Game& g) { g.start_round(); }},
         {"shop",
          [](Game& g) {
-             g.screen = "shop";
+             g.screen = Screen::Shop;
              g.shop_armed.clear();
          }},
         {"shop_prev",
@@ -113,7 +114,7 @@ const std::map<std::string, Action>& plain_actions() {
          }},
         {"go",
          [](Game& g) {
-             g.screen = "play";
+             g.screen = Screen::Play;
              const auto& pool = aisle_pa(g.aisle);
              if (!pool.empty()) g.pa_say(g.rng.pick(pool), true);
          }},
@@ -155,18 +156,18 @@ const std::map<std::string, Action>& plain_actions() {
          }},
         {"settings",
          [](Game& g) {
-             g.screen = "settings";
+             g.screen = Screen::Settings;
              g.reset_armed = false;
          }},
         {"moves",
          [](Game& g) {
-             g.screen = "moves";
+             g.screen = Screen::Moves;
              g.reset_armed = false;
          }},
         {"back", [](Game& g) { g.return_to_title(); }},
         {"controls",
          [](Game& g) {
-             g.screen = "controls";
+             g.screen = Screen::Controls;
              g.binding.clear();
          }},
         {"controls_back", [](Game& g) { g.back(); }},
@@ -194,10 +195,10 @@ const std::map<std::string, Action>& plain_actions() {
          [](Game& g) {
              // The end countdown cannot be paused: the round is already decided.
              if (g.end_t > 0.0f) return;
-             g.screen = "paused";
+             g.screen = Screen::Paused;
              g.joy_idx = -1;
          }},
-        {"resume", [](Game& g) { g.screen = "play"; }},
+        {"resume", [](Game& g) { g.screen = Screen::Play; }},
     };
     return table;
 }
@@ -217,7 +218,8 @@ void Game::activate(const std::string& id) {
         return;
     }
     if (take_prefix(id, "boost:", arg)) {
-        if (std::find(picking.begin(), picking.end(), arg) != picking.end()) pick_boost(arg);
+        const std::optional<Boost> b = boost_named(arg);
+        if (b && std::find(picking.begin(), picking.end(), *b) != picking.end()) pick_boost(*b);
         return;
     }
     if (take_prefix(id, "bind:", arg)) {

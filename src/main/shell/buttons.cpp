@@ -20,13 +20,13 @@ void Game::press_touch(int idx, Vec2 pos) {
     pad_used = false;
     std::string id = hit_button(pos);
     // A boost offer takes the press that picks a card and swallows every other: no scream, no stick.
-    if (screen == "play" && !picking.empty() && !answers_offer(id)) return;
+    if (screen == Screen::Play && !picking.empty() && !answers_offer(id)) return;
     if (!id.empty()) {
         if (id == "brown") brown_idx = idx;
         press_button(id);
         return;
     }
-    if (screen == "play" && end_t <= 0.0f && joy_idx < 0) {
+    if (screen == Screen::Play && end_t <= 0.0f && joy_idx < 0) {
         joy_idx = idx;
         joy_o = joy_p = pos;
     }

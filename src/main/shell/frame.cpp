@@ -34,7 +34,7 @@ void Game::startup() {
     hands = pf.device && pf.device->is_phone() ? Hands::Touch : Hands::Keys;
     load_game();
     if (pf.audio) pf.audio->set_muted(!sound_on);
-    screen = "title";
+    screen = Screen::Title;
 }
 
 void Game::frame(float elapsed_s) {
@@ -58,9 +58,9 @@ void Game::frame(float elapsed_s) {
         hitstop = 0.0f;
         slowmo = 0.0f;
     }
-    results_age = screen == "results" ? results_age + dt : 0.0f;
-    leave_t = screen == "title" ? std::max(leave_t - dt, 0.0f) : 0.0f;
-    if (screen == "play") update_play(dt);
-    if (screen == "ghost") update_ghost();
+    results_age = screen == Screen::Results ? results_age + dt : 0.0f;
+    leave_t = screen == Screen::Title ? std::max(leave_t - dt, 0.0f) : 0.0f;
+    if (screen == Screen::Play) update_play(dt);
+    if (screen == Screen::Ghost) update_ghost();
     shake = std::max(0.0f, shake - 40.0f * dt);
 }

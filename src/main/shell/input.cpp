@@ -11,9 +11,9 @@ namespace {
 // How long the title waits for a second back before it forgets the first.
 constexpr float LEAVE_ASK_T = 2.0f;
 // Screens whose back leads home to the title.
-const std::set<std::string> MENU_SCREENS = {"moves",    "results",   "intro",       "shop",
-                                            "aisles",   "trip_next", "trip_end",    "badges",
-                                            "settings", "party_setup", "party_next", "party_end"};
+const std::set<Screen> MENU_SCREENS = {Screen::Moves,    Screen::Results,    Screen::Intro,     Screen::Shop,
+                                       Screen::Aisles,   Screen::TripNext,   Screen::TripEnd,   Screen::Badges,
+                                       Screen::Settings, Screen::PartySetup, Screen::PartyNext, Screen::PartyEnd};
 }  // namespace
 
 void Game::on_input(const InputEvent& ev) {
@@ -59,31 +59,31 @@ void Game::press_key(Key k) {
         binding.clear();
         return;
     }
-    if (screen == "play" && !picking.empty()) {
+    if (screen == Screen::Play && !picking.empty()) {
         press_key_on_offer(k);
         return;
     }
     // Outside a party, the title and results screens start the next round straight away; the
     // results only once they have been seen a moment, so a scream at the checkout does not skip them.
-    bool restart = screen == "title" || (screen == "results" && party.empty() && results_age >= RESULTS_KEY_WAIT);
+    bool restart = screen == Screen::Title || (screen == Screen::Results && party.empty() && results_age >= RESULTS_KEY_WAIT);
     const std::string_view control = control_of(k);
     if (control == "scream") {
-        if (screen == "play") do_scream();
-        else if (screen == "intro") activate("go");
+        if (screen == Screen::Play) do_scream();
+        else if (screen == Screen::Intro) activate("go");
         else if (restart) start_round();
     } else if (control == "brown") {
         brown_press();
     } else if (control == "pause") {
-        if (screen == "play" || screen == "paused") back();
+        if (screen == Screen::Play || screen == Screen::Paused) back();
     }
     switch (k) {
         case Key::Enter:
-            if (screen == "intro") activate("go");
-            else if (screen == "paused") screen = "play";
+            if (screen == Screen::Intro) activate("go");
+            else if (screen == Screen::Paused) screen = Screen::Play;
             else if (restart) start_round();
             break;
         case Key::Escape:
-            if (screen == "title") back_from_title_keys();
+            if (screen == Screen::Title) back_from_title_keys();
             else back();
             break;
         default: break;
@@ -94,7 +94,7 @@ void Game::press_key_on_offer(Key k) {
     // 1, 2 and 3 take their card straight away.
     if (const char c = key_char(k); c >= '1' && c <= '9') {
         const auto n = static_cast<std::size_t>(c - '1');
-        if (n < picking.size()) press_button("boost:" + picking[n]);
+        if (n < picking.size()) press_button("boost:" + std::string(name_of(picking[n])));
         return;
     }
     const std::string_view control = control_of(k);
@@ -127,8 +127,8 @@ void Game::on_lifecycle(Lifecycle kind) {
         case Lifecycle::FocusLost:
         case Lifecycle::Pause:
             // The end countdown runs on, so the round still finishes.
-            if (screen == "play" && end_t <= 0.0f) {
-                screen = "paused";
+            if (screen == Screen::Play && end_t <= 0.0f) {
+                screen = Screen::Paused;
                 joy_idx = -1;
             }
             break;
@@ -140,21 +140,21 @@ void Game::on_lifecycle(Lifecycle kind) {
 }
 
 void Game::back() {
-    if (screen == "play") {
+    if (screen == Screen::Play) {
         if (end_t <= 0.0f) {
-            screen = "paused";
+            screen = Screen::Paused;
             joy_idx = -1;
         }
-    } else if (screen == "paused") {
-        screen = "play";
-    } else if (screen == "board") {
+    } else if (screen == Screen::Paused) {
+        screen = Screen::Play;
+    } else if (screen == Screen::Board) {
         screen = lb_back;
-    } else if (screen == "controls") {
+    } else if (screen == Screen::Controls) {
         binding.clear();
-        screen = "moves";
-    } else if (screen == "ghost") {
+        screen = Screen::Moves;
+    } else if (screen == Screen::Ghost) {
         stop_ghost("");
-    } else if (screen == "title") {
+    } else if (screen == Screen::Title) {
         if (pf.device) pf.device->request_quit();
         quit_requested = true;
     } else if (MENU_SCREENS.count(screen)) {
@@ -166,5 +166,5 @@ void Game::return_to_title() {
     leave_party();
     daily = false;
     clear_trip();
-    screen = "title";
+    screen = Screen::Title;
 }

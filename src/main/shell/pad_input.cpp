@@ -24,7 +24,7 @@ Vec2 dir_of(PadButton b) {
 constexpr float ACROSS_WEIGHT = 0.25f, OFF_LINE_PENALTY = 10000.0f;
 }  // namespace
 
-bool Game::pad_steers() const { return screen == "play" && picking.empty(); }
+bool Game::pad_steers() const { return screen == Screen::Play && picking.empty(); }
 
 void Game::press_pad(PadButton b) {
     pad_used = true;
@@ -42,11 +42,11 @@ void Game::press_pad(PadButton b) {
             break;
         case PadButton::East:
             if (pad_steers()) brown_press();
-            else if (screen == "title") back_from_title_keys();
-            else if (screen != "play") back();  // a boost card is answered, not backed out of
+            else if (screen == Screen::Title) back_from_title_keys();
+            else if (screen != Screen::Play) back();  // a boost card is answered, not backed out of
             break;
         case PadButton::Start:
-            if (screen == "play" || screen == "paused") back();
+            if (screen == Screen::Play || screen == Screen::Paused) back();
             else press_key(Key::Enter);
             break;
         default: break;
@@ -68,7 +68,7 @@ Vec2 Game::pad_vector() const {
 
 const ButtonHit* Game::focused() const {
     // Under a boost offer only its cards can be focused: the round's buttons wait below the veil.
-    const bool offer = screen == "play" && !picking.empty();
+    const bool offer = screen == Screen::Play && !picking.empty();
     auto eligible = [&](const ButtonHit& h) { return !offer || h.id.starts_with("boost:"); };
     // Newest first, as a tap would: the focus sits on what is drawn on top.
     for (auto it = btns.rbegin(); it != btns.rend(); ++it)
@@ -84,9 +84,9 @@ void Game::step_offer_focus(int step) {
     const ButtonHit* from = focused();
     if (!from) return;
     for (std::size_t i = 0; i < picking.size(); ++i) {
-        if (from->id.compare(6, std::string::npos, picking[i]) != 0) continue;
+        if (from->id.compare(6, std::string::npos, name_of(picking[i])) != 0) continue;
         const auto to = std::clamp(static_cast<int>(i) + step, 0, static_cast<int>(picking.size()) - 1);
-        pad_focus = "boost:" + picking[static_cast<std::size_t>(to)];
+        pad_focus = "boost:" + std::string(name_of(picking[static_cast<std::size_t>(to)]));
         return;
     }
 }

@@ -41,7 +41,7 @@ void Game::draw_pick() {
     text(cv, {0, y + 48}, title, TITLE_SIZE, WHITE, vw);
 
     int i = 0;
-    for (const std::string& id : picking) {
+    for (const Boost id : picking) {
         const BoostDef& b = boost_def(id);
         Rect r{48, y + 90 + 170.0f * i, vw - 96, 150};
         {
@@ -63,7 +63,7 @@ void Game::draw_pick() {
                 cv.text(key, {lr.right() - 28, lr.y + 50}, NAME_SIZE, at(WHITE, 0.7f), TextAlign::Right);
             }
         }
-        hit.assign("boost:").append(id);
+        hit.assign("boost:").append(name_of(id));
         register_hit(r, hit);
         ++i;
     }

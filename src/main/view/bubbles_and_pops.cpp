@@ -51,10 +51,10 @@ void Game::bubble(Vec2 p, const std::string& s, float size, Color col) {
 void Game::draw_bubbles(Vec2 off) {
     CanvasFrame world(*pf.canvas, off);
     for (const Shopper& s : shoppers) {
-        if (s.state == "gone") continue;
+        if (s.state == ShopperState::Gone) continue;
         Vec2 p = s.p + Vec2{0, -116};
         if (s.say_t > 0.0f) bubble(p, s.say, SHOPPER_SAYS, WHITE);
-        else if (s.state == "tattle") bubble(p, "!", MARK_SAYS, YELLOW);
+        else if (s.state == ShopperState::Tattle) bubble(p, "!", MARK_SAYS, YELLOW);
         else if (s.notice > 0.0f) bubble(p, "?", MARK_SAYS, WHITE);
     }
     if (mop.say_t > 0.0f) bubble(mop.p + Vec2{0, -50}, mop.say, MOP_SAYS, STAFF_BLUE);

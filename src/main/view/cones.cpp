@@ -31,10 +31,10 @@ void fan(Canvas& cv, Vec2 o, Vec2 dir, float len, float a0, float span, int n, C
 }  // namespace
 
 void Game::draw_cone(Vec2 off) {
-    const std::string& st = mum.state;
+    const MumState st = mum.state;
     // With Assist the look's own cone shows a moment before she looks.
-    bool warn = st == "warn" && !(assist_in_play() && mum.timer <= ASSIST_CONE_LEAD);
-    if (!warn && st != "warn" && st != "look" && st != "hunt") return;
+    bool warn = st == MumState::Warn && !(assist_in_play() && mum.timer <= ASSIST_CONE_LEAD);
+    if (!warn && st != MumState::Warn && st != MumState::Look && st != MumState::Hunt) return;
     Canvas& cv = *pf.canvas;
     CanvasFrame world(cv, off);
 
@@ -42,7 +42,7 @@ void Game::draw_cone(Vec2 off) {
     if (warn) {
         // Amber in both modes: a warning, not a look yet.
         col = at(CONE_AMBER, 0.12f + 0.18f * std::fabs(std::sin(18.0f * t)));
-    } else if (st == "look" && mum.angel) {
+    } else if (st == MumState::Look && mum.angel) {
         col = cb_on ? at(WHITE, 0.3f) : CONE_ANGEL;
     }
 
@@ -71,11 +71,11 @@ void Game::draw_cone(Vec2 off) {
 
 void Game::draw_fans() {
     Canvas& cv = *pf.canvas;
-    if (dad.present && (dad.state == "warn" || dad.state == "look"))
+    if (dad.present && (dad.state == DadState::Warn || dad.state == DadState::Look))
         fan(cv, DAD_P + Vec2{0, -40}, dad.dir.unit(), 340.0f, -1.05f, 2.1f, 13,
-            at(SKY, dad.state == "warn" ? 0.12f : 0.22f));
+            at(SKY, dad.state == DadState::Warn ? 0.12f : 0.22f));
     bool eyes = std::find(mum_ups.begin(), mum_ups.end(), "eyes") != mum_ups.end();
-    if (eyes && (mum.state == "look" || mum.state == "hunt"))
+    if (eyes && (mum.state == MumState::Look || mum.state == MumState::Hunt))
         fan(cv, mum.p, -mum.dir.unit(), 0.45f * mum_range(), -0.45f, 0.9f, 9, cb_on ? EYES_BLUE : at(RED, 0.12f));
     if (aisle == "checkout")
         fan(cv, CASHIER_P, {0, 1}, 430.0f, -0.75f, 1.5f, 13, at(YELLOW, cashier.cd > 0.0f ? 0.1f : 0.18f));

@@ -76,10 +76,10 @@ void Game::draw_spills(float y0, float y1) {
     for (const Slick& sl : slicks) {
         if (sl.p.y < y0 || sl.p.y > y1) continue;
         int salt = sl.salt;
-        if (sl.kind == "peel") {
+        if (sl.kind == SlickKind::Peel) {
             CanvasFrame f(cv, sl.p);
             item(cv, "peel", salt);
-        } else if (sl.kind == "smear") {
+        } else if (sl.kind == SlickKind::Smear) {
             oval(cv, sl.p, 1.2f * sl.r, 0.5f * sl.r, at(sl.col, 0.45f), 0.0f, salt);
         } else {
             oval(cv, sl.p, sl.r, 0.6f * sl.r, sl.col, 3.0f, salt);

@@ -79,8 +79,8 @@ void Game::draw_goal_chips() {
 void Game::draw_power_hud() {
     Canvas& cv = *pf.canvas;
     float x = vw - 250, y = HUD_H + 8;
-    if (!power.empty()) {
-        const PowerDef& def = power_row(power);
+    if (power) {
+        const PowerDef& def = power_row(*power);
         Rect panel{x, y, 240, 44};
         cv.rect(panel, at(BG, 0.8f));
         float left = def.t > 0.0f ? std::clamp(power_t / def.t, 0.0f, 1.0f) : 0.0f;
@@ -92,7 +92,7 @@ void Game::draw_power_hud() {
         y += 52;
     }
     std::string& name = hud_texts.boost;
-    for (const std::string& id : boosts) {
+    for (const Boost id : boosts) {
         name.assign(boost_def(id).name);
         float w = cv.measure(name, 18) + 16;
         cv.rect({vw - 10 - w, y, w, 26}, at(PURPLE, 0.75f));

@@ -48,7 +48,7 @@ void Game::draw_actors(Vec2 off, float y0, float y1) {
         if (!it.shelf && it.alive && it.p.y > y0 && it.p.y < y1) order.push_back({it.p.y, Actor::Item, i});
     }
     for (int i = 0; i < static_cast<int>(shoppers.size()); ++i)
-        if (shoppers[static_cast<std::size_t>(i)].state != "gone")
+        if (shoppers[static_cast<std::size_t>(i)].state != ShopperState::Gone)
             order.push_back({shoppers[static_cast<std::size_t>(i)].p.y, Actor::Shopper, i});
     order.push_back({mum.p.y, Actor::Mum, 0});
     order.push_back({pp.y, Actor::Toddler, 0});
@@ -105,10 +105,10 @@ void Game::draw_dad(Vec2 off) {
     CanvasFrame f(cv, off + DAD_P, 0.0f, 1.15f, 1.15f);
     shadow(cv, 22.0f);
     Vec2 look{0.2f, -0.2f};
-    if (dad.state == "sports") look = {0, 1};
-    else if (dad.state == "warn" || dad.state == "look") look = dad.dir;
+    if (dad.state == DadState::Sports) look = {0, 1};
+    else if (dad.state == DadState::Warn || dad.state == DadState::Look) look = dad.dir;
     shopper(cv, Look{hex(0x4a6fa5), "cap"}, 0.0f, "browse", look, 1021);
-    if (dad.state == "sleep") text(cv, {14, -110 - std::fmod(20.0f * t, 30.0f)}, "z", 26, WHITE);
+    if (dad.state == DadState::Sleep) text(cv, {14, -110 - std::fmod(20.0f * t, 30.0f)}, "z", 26, WHITE);
 }
 
 void Game::draw_cashier(Vec2 off) {
@@ -126,7 +126,7 @@ void Game::draw_cashier(Vec2 off) {
 
 void Game::draw_shopper(const Shopper& s, Vec2 off, bool in_sight) {
     Vec2 shiver;
-    if (s.state == "frozen") shiver = {static_cast<float>(rng.range(-2.0, 2.0)), 0.0f};
+    if (s.state == ShopperState::Frozen) shiver = {static_cast<float>(rng.range(-2.0, 2.0)), 0.0f};
     if (!in_sight) return;
     Canvas& cv = *pf.canvas;
     {
@@ -137,18 +137,18 @@ void Game::draw_shopper(const Shopper& s, Vec2 off, bool in_sight) {
     Vec2 look{std::fabs(s.dir.x), s.dir.y};
     if (s.ty->name == "Tyler") {
         // Another toddler, in a bandit's mask.
-        bool walking = s.state == "walk" || s.state == "flee" || s.state == "leave";
+        bool walking = s.state == ShopperState::Walk || s.state == ShopperState::Flee || s.state == ShopperState::Leave;
         CanvasFrame f(cv, off + s.p + shiver, s.rot, 0.9f * fl, 0.9f);
-        toddler(cv, walking ? s.ph : 0.0f, 40.0f, s.state == "slip", false, look);
+        toddler(cv, walking ? s.ph : 0.0f, 40.0f, s.state == ShopperState::Slip, false, look);
         box(cv, {-14, -66, 28, 9}, RED, 2.5f, s.salt);
         box(cv, {-22, -62, 10, 5}, RED, 2.0f, s.salt + 1);
         return;
     }
     {
         CanvasFrame f(cv, off + s.p + shiver, s.rot, fl, 1.0f);
-        shopper(cv, *s.ty, s.ph, s.state == "restock" ? "browse" : s.state, look, s.salt);
+        shopper(cv, *s.ty, s.ph, s.state == ShopperState::Restock ? "browse" : name_of(s.state), look, s.salt);
     }
-    if (s.state == "restock") {
+    if (s.state == ShopperState::Restock) {
         auto sec = sections.find(s.job);
         if (sec == sections.end() || sec->second.empty()) return;
         CanvasFrame f(cv, off + s.p + Vec2{26 * s.dir.x, -60 + 8 * std::sin(9.0f * t)}, 0.4f * std::sin(7.0f * t));
@@ -171,8 +171,8 @@ void Game::draw_mum(Vec2 off) {
     }
     {
         float fl = facing(mum.dir);
-        CanvasFrame f(cv, off + mum.p, mum.state == "slip" ? PI / 2 : 0.0f, 1.1f * fl, 1.1f);
-        crude::mum(cv, mum.state, mum.ph, {std::fabs(mum.dir.x), mum.dir.y}, std::sin(22.0f * t) * mum.whip * 12.0f);
+        CanvasFrame f(cv, off + mum.p, mum.state == MumState::Slip ? PI / 2 : 0.0f, 1.1f * fl, 1.1f);
+        crude::mum(cv, name_of(mum.state), mum.ph, {std::fabs(mum.dir.x), mum.dir.y}, std::sin(22.0f * t) * mum.whip * 12.0f);
     }
     if (!cart_behind) {
         CanvasFrame f(cv, off + cp);
@@ -180,8 +180,8 @@ void Game::draw_mum(Vec2 off) {
     }
     CanvasFrame world(cv, off);
     Vec2 mark = mum.p + Vec2{-60, -200};
-    if (mum.state == "warn") text(cv, mark, "!", MUM_MARK_SIZE, YELLOW, 120);
-    else if ((mum.state == "look" || mum.state == "hunt") && mum.seen > 0.0f) text(cv, mark, "!!", MUM_MARK_SIZE, RED, 120);
+    if (mum.state == MumState::Warn) text(cv, mark, "!", MUM_MARK_SIZE, YELLOW, 120);
+    else if ((mum.state == MumState::Look || mum.state == MumState::Hunt) && mum.seen > 0.0f) text(cv, mark, "!!", MUM_MARK_SIZE, RED, 120);
 }
 
 bool Game::prepare_mum_mark_text() { return pf.canvas->prepare_text("!", MUM_MARK_SIZE, TEXT_OUTLINE); }
@@ -207,8 +207,8 @@ void Game::draw_toddler(Vec2 off) {
     }
     Vec2 look = mum.angel ? Vec2{0, -0.8f} : Vec2{0.6f * pface, 0.2f};
     if (stomp_t > 0.0f) sq = -0.18f * std::sin(stomp_t / 0.5f * 2.0f * PI);
-    if (!power.empty())
-        cv.arc(off + pp, 34.0f + 3.0f * std::sin(10.0f * t), 0.0f, 2.0f * PI, 5.0f, at(power_row(power).col, 0.9f), 32);
+    if (power)
+        cv.arc(off + pp, 34.0f + 3.0f * std::sin(10.0f * t), 0.0f, 2.0f * PI, 5.0f, at(power_row(*power).col, 0.9f), 32);
     float angle = 0.0f, factor = 1.0f;
     if (spin_t > 0.0f) {
         angle = 0.5f * std::sin(22.0f * t);
@@ -230,7 +230,7 @@ void Game::draw_toddler(Vec2 off) {
     if (chew_t > 0.0f)
         for (int k = 0; k < 4; ++k) cv.disc({-8.0f + 5.0f * k, -50.0f + 3.0f * (k % 2)}, 2.5f, BROWN);
     if (mum.angel) cv.arc({0, -92}, 14.0f, 0.0f, 2.0f * PI, 4.0f, YELLOW, 20);
-    if (power == "pacifier") {
+    if (power == Power::Pacifier) {
         blob(cv, {0, -52}, 7.0f, PINK, 2.0f, 975);
         cv.arc({0, -46}, 5.0f, 0.0f, PI, 3.0f, SKY, 10);
         // Half there: a draught, not a toddler.

@@ -114,10 +114,10 @@ void Game::draw_mum_marker() {
     bool above = false;
     if (!mum_marker_spot(m, above)) return;
     Canvas& cv = *pf.canvas;
-    const std::string& st = mum.state;
-    bool watching = st == "look" || st == "hunt";
+    const MumState st = mum.state;
+    bool watching = st == MumState::Look || st == MumState::Hunt;
     Color col = WHITE;
-    if (st == "warn" && static_cast<int>(8.0f * t) % 2 == 0) col = YELLOW;
+    if (st == MumState::Warn && static_cast<int>(8.0f * t) % 2 == 0) col = YELLOW;
     if (watching) col = RED;
     float x = m.x, y = m.y;
     float dir = above ? 1.0f : -1.0f;

@@ -90,31 +90,31 @@ void Game::draw_hints() {
         line_buf.assign(s);
         text(cv, {0, y + hint_shift(y)}, line_buf, size, col, vw);
     };
-    const std::string& st = mum.state;
+    const MumState st = mum.state;
     if (tut) {
         if (elapsed < 4.0f) {
             text(cv, {0, 334}, hands_line(WADDLE_HINT, line_buf), NUDGE_SIZE, WHITE, vw);
-        } else if (stats.get("topples") == 0 && tut_sec >= 0 && st != "warn" && st != "look") {
+        } else if (stats.get("topples") == 0 && tut_sec >= 0 && st != MumState::Warn && st != MumState::Look) {
             draw_tut_arrow();
         }
-        if (tut_looks == 1 && st == "warn") centred(TUT_FREEZE, WARN_Y + 80, TUT_LINE_SIZE, YELLOW);
-        if (tut_looks == 1 && st == "look") centred(TUT_PRACTICE, WARN_Y + 80, TUT_PRACTICE_SIZE, WHITE);
+        if (tut_looks == 1 && st == MumState::Warn) centred(TUT_FREEZE, WARN_Y + 80, TUT_LINE_SIZE, YELLOW);
+        if (tut_looks == 1 && st == MumState::Look) centred(TUT_PRACTICE, WARN_Y + 80, TUT_PRACTICE_SIZE, WHITE);
     } else if (rounds_played < 3 && elapsed < 6.0f) {
         centred("PUSH INTO SHELVES. FREEZE WHEN MUM LOOKS.", vh - 330, HOW_TO_SIZE, WHITE);
     }
     if (charge > 0.0f) centred(charge < 0.6f ? "WIGGLE..." : "IT'S GOING...!", WARN_Y + 70, NUDGE_SIZE, ORANGE);
     if (!picking.empty()) return;
-    if (st == "warn") {
+    if (st == MumState::Warn) {
         centred("MUM IS LOOKING UP!", WARN_Y, WARN_SIZE, YELLOW);
         centred("let go. freeze. be an angel.", WARN_Y + 38, WARN_SUB_SIZE, WHITE);
-    } else if (st == "look" && mum.angel) {
+    } else if (st == MumState::Look && mum.angel) {
         centred("*innocent face*", WARN_Y, ANGEL_SIZE, PINK);
-    } else if (st == "look" && !innocent()) {
+    } else if (st == MumState::Look && !innocent()) {
         const char* line = chew_t > 0.0f ? "SWALLOW! (crumbs on your face)"
                            : brown_hold >= 0.0f ? "STOP CLENCHING!"
                                                 : "STOP MOVING!";
         centred(line, WARN_Y, STOP_SIZE, RED);
-    } else if (st == "hunt") {
+    } else if (st == MumState::Hunt) {
         centred("MUM IS COMING! HIDE!", WARN_Y, WARN_SIZE, RED);
     }
 }

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "content/perks.h"
+#include "content/powers.h"
+#include "content/twists.h"
+#include "main/round/actors.h"
+#include "main/round/mess_records.h"
+#include "main/round/shopper.h"
+#include "main/shell/screen.h"
+
+namespace {
+// Every value of a table comes back from its own name, and the names are all different.
+template <class E, std::size_t N>
+void round_trips(const EnumNames<E, N>& table) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const E e = static_cast<E>(i);
+        EXPECT_EQ(table.find(table(e)), e) << table(e);
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(table.names[i], table.names[j]);
+    }
+    EXPECT_EQ(table.find("no such name"), std::nullopt);
+    EXPECT_EQ(table(static_cast<E>(N)), "") << "a value past the table has no name";
+}
+}  // namespace
+
+TEST(EnumNames, EveryTableRoundTripsItsNames) {
+    round_trips(SCREEN_NAMES);
+    round_trips(MUM_STATE_NAMES);
+    round_trips(DAD_STATE_NAMES);
+    round_trips(SHOPPER_STATE_NAMES);
+    round_trips(SLICK_KIND_NAMES);
+}
+
+TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {
+    EXPECT_EQ(screen_named("party_next"), Screen::PartyNext);
+    EXPECT_EQ(screen_named("no_such_screen"), Screen::Title) << "an unknown screen is the title";
+    EXPECT_EQ(screen_named(""), Screen::Title);
+    EXPECT_EQ(boost_named("nope"), std::nullopt) << "an unknown card picks nothing";
+}
+
+TEST(EnumNames, BoostsFollowTheOrderOfTheirTable) {
+    // The ids of BOOSTS are the boosts' names: the enum must list them in the same order.
+    const std::pair<Boost, const char*> rows[] = {
+        {Boost::Butter, "butter"}, {Boost::Banana, "banana"}, {Boost::Domino, "domino"},
+        {Boost::Keeper, "keeper"}, {Boost::Angel, "angel"},   {Boost::Lava, "lava"},
+        {Boost::Tornado, "tornado"}, {Boost::Lucky, "lucky"},
+    };
+    ASSERT_EQ(std::size(rows), BOOSTS.size());
+    for (const auto& [b, name] : rows) {
+        EXPECT_EQ(name_of(b), name);
+        EXPECT_EQ(boost_named(name), b);
+    }
+}
+
+TEST(EnumNames, StreamsWriteTheName) {
+    std::ostringstream os;
+    os << Screen::TripEnd << ' ' << MumState::Hunt << ' ' << ShopperState::Restock << ' ' << DadState::Sleep;
+    EXPECT_EQ(os.str(), "trip_end hunt restock sleep");
+}
+
+TEST(EnumNames, PowersFollowTheOrderOfTheirTable) {
+    const std::pair<Power, const char*> rows[] = {
+        {Power::Zoomies, "zoomies"}, {Power::Wrecking, "wrecking"}, {Power::Pacifier, "pacifier"},
+        {Power::Magnet, "magnet"},   {Power::Sonic, "sonic"},       {Power::Juice, "juice"},
+    };
+    ASSERT_EQ(std::size(rows), POWERS.size());
+    for (const auto& [p, name] : rows) EXPECT_EQ(name_of(p), name);
+}
+
+TEST(EnumNames, TwistsFollowTheOrderOfTheirTable) {
+    const std::pair<Twist, const char*> rows[] = {
+        {Twist::Bananas, "bananas"}, {Twist::Hiccups, "hiccups"}, {Twist::Wet, "wet"},
+        {Twist::Sale, "sale"},       {Twist::Sugar, "sugar"},     {Twist::Glasses, "glasses"},
+    };
+    ASSERT_EQ(std::size(rows), TWISTS.size());
+    for (const auto& [t, name] : rows) EXPECT_EQ(name_of(t), name);
+    EXPECT_EQ(twist_name(std::nullopt), "") << "no twist is written as nothing";
+}
+
+TEST(EnumNames, PerksFollowTheOrderOfTheShop) {
+    ASSERT_EQ(PERKS.size(), 4u);
+    for (std::size_t i = 0; i < PERKS.size(); ++i) {
+        EXPECT_EQ(perk_named(PERKS[i].id), static_cast<Perk>(i));
+        EXPECT_EQ(name_of(static_cast<Perk>(i)), PERKS[i].id);
+    }
+    EXPECT_EQ(name_of(Perk::Noodle), "noodle");
+    EXPECT_EQ(perk_named(""), std::nullopt) << "no perk worn";
+    EXPECT_EQ(perk_named("dino"), std::nullopt) << "an outfit is no perk";
+}
