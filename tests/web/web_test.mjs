@@ -431,7 +431,15 @@ try {
   await page.reload();
   await page.waitForFunction(() => !!document.querySelector('meta[name=build]') && document.body.dataset.ready === '1' &&
     window.skrumble.screen() === 'title', { timeout: 20000, polling: 50 }).catch(() => {});
-  const caches2 = await page.evaluate(() => caches.keys());
+  // The new worker drops the old cache as it activates, which may finish just after the page is up.
+  const caches2 = await page.evaluate(async () => {
+    for (let i = 0; i < 50; ++i) {
+      const keys = await caches.keys();
+      if (keys.length === 1) return keys;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    return caches.keys();
+  });
   check((await newBuild()) && caches2.length === 1 && caches2[0] === 'skrumble-next',
     `the next visit starts the new build, and only its cache is left (${caches2})`);
   const rounds = (await state(page)).game.rounds_played;
