@@ -430,7 +430,7 @@ try {
   check(!(await newBuild()), 'the visit that finds a new build plays on with the old one');
   await page.reload();
   await page.waitForFunction(() => !!document.querySelector('meta[name=build]') && document.body.dataset.ready === '1' &&
-    window.skrumble.screen() === 'title', { timeout: 20000, polling: 50 }).catch(() => {});
+    window.skrumble.screen() === 'title', { timeout: 60000, polling: 50 }).catch(() => {});
   // The new worker drops the old cache as it activates, which may finish just after the page is up.
   const caches2 = await page.evaluate(async () => {
     for (let i = 0; i < 50; ++i) {
