@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g.lb_view_date = TODAY;
     g.daily_date = TODAY;
     g.upd = {};
-    g.screen = "board";
+    g.screen = Screen::Board;
 
     if (kind == 0) {
         g.lb_fetch();
@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fail_unless(g.lb_player.empty() == (reply.status == 200) && g.online_on == (reply.status != 200));
         rig.draw();
     } else {
-        g.screen = "title";
+        g.screen = Screen::Title;
         g.open_channels();
         fail_unless(rig.net.answer("/api/version", reply));
         if (!g.upd.empty()) fail_unless(g.upd.url.rfind(g.api_base + "/", 0) == 0 && reply.status == 200);
