@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "content/aisles.h"
 #include "content/perks.h"
 #include "content/powers.h"
 #include "content/twists.h"
@@ -88,4 +89,15 @@ TEST(EnumNames, PerksFollowTheOrderOfTheShop) {
     EXPECT_EQ(name_of(Perk::Noodle), "noodle");
     EXPECT_EQ(perk_named(""), std::nullopt) << "no perk worn";
     EXPECT_EQ(perk_named("dino"), std::nullopt) << "an outfit is no perk";
+}
+
+TEST(EnumNames, AislesFollowTheUnlockOrder) {
+    ASSERT_EQ(aisles().size(), 4u);
+    for (std::size_t i = 0; i < aisles().size(); ++i) {
+        EXPECT_EQ(aisle_named(aisles()[i].id), static_cast<Aisle>(i));
+        EXPECT_EQ(name_of(static_cast<Aisle>(i)), aisles()[i].id);
+    }
+    EXPECT_EQ(name_of(Aisle::Checkout), "checkout");
+    EXPECT_EQ(aisle_named("moon"), Aisle::Zindle) << "an unknown aisle is the first one";
+    EXPECT_EQ(aisle_named(""), Aisle::Zindle);
 }

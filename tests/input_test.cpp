@@ -204,7 +204,7 @@ TEST(Back, EveryScreen) {
             g.daily = true;
             g.perk = "sticky";
             g.party.players = 3;
-            g.run.legs = {"zindle", "frozen", "checkout"};
+            g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
             if (by_key) key(g, Key::Escape);
             else g.on_lifecycle(Lifecycle::Back);
             EXPECT_EQ(g.screen, r.want) << r.screen;

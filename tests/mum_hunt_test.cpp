@@ -134,7 +134,7 @@ TEST(MumHunt, TheNoodleEscapeReplacesTheFirstCountOrBust) {
         SCOPED_TRACE(c.name);
         MumScene m;
         Game& g = m.g;
-        if (c.trip) g.run.legs = {"zindle", "frozen", "checkout"};
+        if (c.trip) g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
         g.perk = "noodle";
         g.strikes = c.strikes;
         g.suspicion = 10.0f;

@@ -55,7 +55,7 @@ TEST(MumLook, TheSightingThatReachesTheLimitBusts) {
         SCOPED_TRACE(c.name);
         MumScene m;
         Game& g = m.g;
-        if (c.trip) g.run.legs = {"zindle", "frozen", "checkout"};
+        if (c.trip) g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
         g.strikes = c.strikes_before;
         g.mum.seen = 0.25f;  // left over from an earlier look
         m.wriggle();
@@ -235,7 +235,7 @@ TEST(MumLook, ConeGrowsWithSuspicionAndModifiers) {
     EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f, 1e-3f);
     g.twist = Twist::Glasses;
     EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f * 0.75f, 1e-3f);
-    g.aisle = "frozen";
+    g.aisle = Aisle::Frozen;
     EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f * 0.75f * 0.72f, 1e-3f);
 
     // The eyes upgrade sees a short way behind her.

@@ -159,7 +159,7 @@ TEST(RoundResults, DailyAndPartyHandOffs) {
 TEST(RoundResults, TripLegLeavesTheNextScreenToTheTrip) {
     TestRig rig;
     Game& g = ended_round(rig, 1000.0f, "checkout");
-    g.run.legs = {"zindle", "frozen", "checkout"};
+    g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
     g.finish_round();
     EXPECT_NE(g.screen, Screen::Results);
     EXPECT_EQ(g.result.total, 1200);

@@ -186,7 +186,7 @@ TEST(RoundSetup, TripLegsCarryStrikesAndBoostsAndTheFinaleStartsHunting) {
         TestRig rig;
         Game& g = rig.g();
         g.rounds_played = 5;
-        g.run.legs = {"zindle", "frozen", "checkout"};
+        g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
         g.run.leg = c.leg;
         g.strikes = 2;
         g.boosts = {Boost::Lucky};
@@ -217,10 +217,10 @@ TEST(RoundSetup, APartyRoundRepeatsItsSetUpWhateverWasDrawnBefore) {
         g.perk = "snacker";
         g.goals_done = {"peekaboo"};
         g.party.players = 2;
-        g.party.aisle = "frozen";
+        g.party.aisle = Aisle::Frozen;
         g.party.seed = 4242;
         g.start_round();
-        EXPECT_EQ(g.aisle, "frozen");
+        EXPECT_EQ(g.aisle, Aisle::Frozen);
         EXPECT_EQ(g.perk_in_play(), std::nullopt);
         EXPECT_FALSE(g.tut);
         EXPECT_FALSE(g.dad.present);
@@ -250,17 +250,17 @@ TEST(RoundSetup, APartyRoundRepeatsItsSetUpWhateverWasDrawnBefore) {
 TEST(RoundSetup, DadComesToAThirdOfFreeRoundsAndAlwaysToTheTripsSecondLeg) {
     struct Case {
         const char* what;
-        std::string aisle;
+        Aisle aisle;
         int rounds_played;
         int trip_leg;  // -1: not a trip
         double lo, hi;
     };
     const Case cases[] = {
-        {"free round", "zindle", 3, -1, 0.27, 0.43},
-        {"checkout", "checkout", 9, -1, 0.0, 0.0},
-        {"new player", "zindle", 2, -1, 0.0, 0.0},
-        {"trip leg 1", "", 9, 1, 1.0, 1.0},
-        {"trip leg 0", "", 9, 0, 0.0, 0.0},
+        {"free round", Aisle::Zindle, 3, -1, 0.27, 0.43},
+        {"checkout", Aisle::Checkout, 9, -1, 0.0, 0.0},
+        {"new player", Aisle::Zindle, 2, -1, 0.0, 0.0},
+        {"trip leg 1", Aisle::Zindle, 9, 1, 1.0, 1.0},
+        {"trip leg 0", Aisle::Zindle, 9, 0, 0.0, 0.0},
     };
     const int n = 300;
     for (const Case& c : cases) {
@@ -271,7 +271,7 @@ TEST(RoundSetup, DadComesToAThirdOfFreeRoundsAndAlwaysToTheTripsSecondLeg) {
             g.rounds_played = c.rounds_played;
             g.aisle = c.aisle;
             if (c.trip_leg >= 0) {
-                g.run.legs = {"zindle", "frozen", "checkout"};
+                g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
                 g.run.leg = c.trip_leg;
             }
             g.start_round();
@@ -332,7 +332,7 @@ TEST(RoundSetup, SetUpDrawsInItsFixedOrder) {
     Game& g = rig.g();
     g.rounds_played = 5;
     g.party.players = 2;
-    g.party.aisle = "frozen";
+    g.party.aisle = Aisle::Frozen;
     g.party.seed = 99;
     g.start_round();
     ASSERT_EQ(g.fog.size(), 14u);

@@ -64,7 +64,7 @@ TEST(RoundStep, RoundLengthByMode) {
     TestRig rig;
     Game& g = rig.g();
     EXPECT_FLOAT_EQ(g.round_len(), 150.0f);
-    g.run.legs = {"zindle", "frozen", "checkout"};
+    g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
     EXPECT_FLOAT_EQ(g.round_len(), 120.0f);
     g.finale = true;
     EXPECT_FLOAT_EQ(g.round_len(), 30.0f);

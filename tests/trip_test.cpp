@@ -52,9 +52,9 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         const int stickers0 = g.stickers;
         g.activate("trip");
         ASSERT_EQ(g.screen, Screen::Intro);
-        EXPECT_EQ(g.run.legs, (std::vector<std::string>{"zindle", "frozen", "checkout"}))
+        EXPECT_EQ(g.run.legs, (std::vector<Aisle>{Aisle::Zindle, Aisle::Frozen, Aisle::Checkout}))
             << "with Fresh Produce locked the middle aisle is Frozen Foods";
-        EXPECT_EQ(g.aisle, "zindle");
+        EXPECT_EQ(g.aisle, Aisle::Zindle);
         EXPECT_FALSE(g.finale);
         EXPECT_FLOAT_EQ(g.round_len(), 120.0f);
 
@@ -66,7 +66,7 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         const int leg0_stickers = g.result.stickers;
 
         g.activate("next_leg");
-        EXPECT_EQ(g.aisle, "frozen");
+        EXPECT_EQ(g.aisle, Aisle::Frozen);
         EXPECT_TRUE(g.dad.present) << "Dad always comes in the middle leg";
         play_leg(g, {12000.0f, "checkout", 1187.38f, {{"screaming", 2}, {"the Code Brown", 1}}});
         ASSERT_EQ(g.mum_ups.size(), 2u);
@@ -75,7 +75,7 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         const int leg1_stickers = g.result.stickers;
 
         g.activate("next_leg");
-        EXPECT_EQ(g.aisle, "checkout") << "the finale is played in The Checkout even while it is locked";
+        EXPECT_EQ(g.aisle, Aisle::Checkout) << "the finale is played in The Checkout even while it is locked";
         EXPECT_TRUE(g.finale);
         EXPECT_FLOAT_EQ(g.round_len(), 30.0f);
         EXPECT_FLOAT_EQ(g.suspicion, 100.0f);

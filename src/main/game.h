@@ -167,7 +167,7 @@ public:
     // =====================================================================
     // Round: lifecycle and store
     // =====================================================================
-    std::string aisle = "zindle";
+    Aisle aisle = Aisle::Zindle;
     const AisleDef* AI = &aisles().front();
     float elapsed = 0.0f;
     float end_t = 0.0f;
@@ -189,6 +189,7 @@ public:
     float round_len() const;
     void end_round(const std::string& kind);
     const AisleDef& aisle_def(const std::string& id) const;
+    const AisleDef& aisle_def(Aisle a) const;
     bool aisle_open(const AisleDef& a) const;
     // A daily or party round: perks off, no tutorial, no Dad.
     bool fair() const;
@@ -581,7 +582,7 @@ public:
     void clear_trip();
     // The screen the leaderboard's BACK returns to.
     Screen lb_back = Screen::Title;
-    std::string daily_aisle(const std::string& date) const;
+    Aisle daily_aisle(const std::string& date) const;
     uint64_t daily_seed(const std::string& date) const;
     Twist daily_twist(const std::string& date) const;
 

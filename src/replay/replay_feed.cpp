@@ -26,7 +26,7 @@ ReplayFeed::ReplayFeed(const Replay& replay, Canvas* canvas, Audio* audio, bool 
     if (audio) g.build_sound_bank();
     g.load_game();
     g.daily = s.daily;
-    g.aisle = s.aisle;
+    g.aisle = aisle_named(s.aisle);
     g.perk = s.perk;
     g.vw = s.view_w;
     g.vh = s.view_h;

@@ -25,7 +25,7 @@ void ReplayRecorder::begin(const Game& g) {
     drop_identity(s.save);
     s.daily = g.daily;
     s.date = g.today();
-    s.aisle = g.aisle;
+    s.aisle = std::string(name_of(g.aisle));
     s.perk = g.perk;
     s.rng_state = g.rng.state();
     s.view_w = g.pf.view_w;

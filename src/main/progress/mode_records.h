@@ -5,6 +5,7 @@
 
 #include "base/counters.h"
 #include "base/tally.h"
+#include "content/aisles.h"
 #include "content/twists.h"
 
 
@@ -26,7 +27,7 @@ struct MumUpgrade {
 
 // A shopping trip under way; empty when legs is empty.
 struct TripRun {
-    std::vector<std::string> legs;
+    std::vector<Aisle> legs;
     int leg = 0;
     int total = 0;
     int best_combo = 0;  // highest combo of any leg
@@ -47,7 +48,7 @@ struct PartyState {
     int players = 0;
     int turn = 0;
     std::vector<int> scores;
-    std::string aisle;
+    Aisle aisle = Aisle::Zindle;
     std::optional<Twist> twist;
     unsigned long long seed = 0;
     bool empty() const { return players == 0; }

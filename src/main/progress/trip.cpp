@@ -19,12 +19,12 @@ void Game::clear_trip() {
 }
 
 void Game::start_trip() {
-    std::vector<std::string> middle;
-    for (const char* id : {"frozen", "produce"})
-        if (aisle_open(aisle_def(id))) middle.emplace_back(id);
-    const std::string mid = middle.empty() ? "frozen" : rng.pick(middle);
+    std::vector<Aisle> middle;
+    for (const Aisle a : {Aisle::Frozen, Aisle::Produce})
+        if (aisle_open(aisle_def(a))) middle.push_back(a);
+    const Aisle mid = middle.empty() ? Aisle::Frozen : rng.pick(middle);
     clear_trip();
-    run.legs = {"zindle", mid, "checkout"};
+    run.legs = {Aisle::Zindle, mid, Aisle::Checkout};
     strikes = 0;
     start_round();
 }

@@ -53,7 +53,7 @@ void Game::draw_actors(Vec2 off, float y0, float y1) {
     order.push_back({mum.p.y, Actor::Mum, 0});
     order.push_back({pp.y, Actor::Toddler, 0});
     order.push_back({mop.p.y, Actor::Mop, 0});
-    if (aisle == "checkout") order.push_back({CASHIER_P.y, Actor::Cashier, 0});
+    if (aisle == Aisle::Checkout) order.push_back({CASHIER_P.y, Actor::Cashier, 0});
     if (dad.present) order.push_back({DAD_P.y, Actor::Dad, 0});
     std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.y < b.y; });
 
