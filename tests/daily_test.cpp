@@ -17,7 +17,7 @@ Game& player_on(TestRig& rig, const std::string& date) {
 void finish_daily_round(Game& g, float chaos) {
     g.screen = Screen::Play;
     g.chaos = chaos;
-    g.outcome = "checkout";
+    g.outcome = Outcome::Checkout;
     g.finish_round();
 }
 }  // namespace

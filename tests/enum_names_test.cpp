@@ -9,6 +9,7 @@
 #include "content/twists.h"
 #include "main/round/actors.h"
 #include "main/round/mess_records.h"
+#include "main/round/outcome.h"
 #include "main/round/shopper.h"
 #include "main/shell/screen.h"
 
@@ -32,6 +33,7 @@ TEST(EnumNames, EveryTableRoundTripsItsNames) {
     round_trips(DAD_STATE_NAMES);
     round_trips(SHOPPER_STATE_NAMES);
     round_trips(SLICK_KIND_NAMES);
+    round_trips(OUTCOME_NAMES);
 }
 
 TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {
@@ -39,6 +41,8 @@ TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {
     EXPECT_EQ(screen_named("no_such_screen"), Screen::Title) << "an unknown screen is the title";
     EXPECT_EQ(screen_named(""), Screen::Title);
     EXPECT_EQ(boost_named("nope"), std::nullopt) << "an unknown card picks nothing";
+    EXPECT_EQ(outcome_named("busted"), Outcome::Busted);
+    EXPECT_EQ(outcome_named("won?"), Outcome::None) << "an unknown ending is no ending";
 }
 
 TEST(EnumNames, BoostsFollowTheOrderOfTheirTable) {

@@ -42,7 +42,7 @@ TEST(MumLook, MisbehavingInTheConeCountsOnceSeenForMumSee) {
     ASSERT_FALSE(g.pops.empty());
     EXPECT_EQ(g.pops.back().base, "THAT'S TWO!");
     EXPECT_EQ(g.pops.back().col, RED);
-    EXPECT_EQ(g.outcome, "");
+    EXPECT_EQ(g.outcome, Outcome::None);
 }
 
 TEST(MumLook, TheSightingThatReachesTheLimitBusts) {
@@ -60,7 +60,7 @@ TEST(MumLook, TheSightingThatReachesTheLimitBusts) {
         g.mum.seen = 0.25f;  // left over from an earlier look
         m.wriggle();
         m.steps(1);
-        EXPECT_EQ(g.outcome, "busted");
+        EXPECT_EQ(g.outcome, Outcome::Busted);
         EXPECT_EQ(g.strikes, c.strikes_before + 1);
         EXPECT_EQ(g.mum.state, MumState::Hunt);
         EXPECT_TRUE(in(BUSTED, g.mum.line));

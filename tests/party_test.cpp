@@ -18,7 +18,7 @@ void play_turn(Game& g, int total) {
     ASSERT_EQ(g.screen, Screen::Intro);
     g.screen = Screen::Play;
     g.chaos = static_cast<float>(total);
-    g.outcome = "busted";
+    g.outcome = Outcome::Busted;
     g.finish_round();
 }
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 void dirty(Game& g) {
     g.new_badges = {"x"};
     g.elapsed = g.end_t = 9.0f;
-    g.outcome = "busted";
+    g.outcome = Outcome::Busted;
     g.spawn_t = 0.5f;
     g.cam_y = 77.0f;
     g.chaos = 5000.0f;
@@ -96,7 +96,7 @@ TEST(RoundSetup, StartRoundResetsTheRoundAndKeepsOnlyWhatItShould) {
     EXPECT_TRUE(g.new_badges.empty());
     EXPECT_EQ(g.elapsed + g.end_t + g.chaos + g.combo_t, 0.0f);
     EXPECT_EQ(g.combo, 0);
-    EXPECT_EQ(g.outcome, "");
+    EXPECT_EQ(g.outcome, Outcome::None);
     EXPECT_FLOAT_EQ(g.spawn_t, 2.0f);
     // 17 counters in their order, then the two of powers and boosts; nothing left over.
     std::vector<std::string> names;
@@ -297,8 +297,8 @@ TEST(RoundSetup, EndingARound) {
     g.joy_idx = 0;
     g.brown_hold = 1.0f;
     g.slowmo = 1.0f;
-    g.end_round("checkout");
-    EXPECT_EQ(g.outcome, "checkout");
+    g.end_round(Outcome::Checkout);
+    EXPECT_EQ(g.outcome, Outcome::Checkout);
     EXPECT_FLOAT_EQ(g.end_t, 2.4f);
     EXPECT_EQ(g.joy_idx, -1);
     EXPECT_EQ(g.brown_hold, -1.0f);
@@ -314,8 +314,8 @@ TEST(RoundSetup, EndingARound) {
     g.stats["tattles"] = 1;
     g.mum.p = {535, 1880};
     g.pp = {535, 1580};
-    g.end_round("busted");
-    EXPECT_EQ(g.outcome, "busted");
+    g.end_round(Outcome::Busted);
+    EXPECT_EQ(g.outcome, Outcome::Busted);
     EXPECT_FALSE(g.goals[0].done);
     EXPECT_EQ(g.mum.state, MumState::Hunt);
     EXPECT_EQ(g.mum.dir, (Vec2{0, -1}));

@@ -22,11 +22,11 @@ TEST(RoundStep, TimeOutEndsAsCheckoutAndFinishesAfterTheCountdown) {
     g.screen = Screen::Play;
     g.elapsed = 149.99f;
     g.update_play(0.02f);
-    EXPECT_EQ(g.outcome, "checkout");
+    EXPECT_EQ(g.outcome, Outcome::Checkout);
     EXPECT_FLOAT_EQ(g.end_t, 2.4f);
     // A bust during the countdown cannot change the outcome.
-    g.end_round("busted");
-    EXPECT_EQ(g.outcome, "checkout");
+    g.end_round(Outcome::Busted);
+    EXPECT_EQ(g.outcome, Outcome::Checkout);
     for (int i = 0; i < 200 && g.screen == Screen::Play; ++i) g.update_play(0.02f);
     EXPECT_EQ(g.screen, Screen::Results);
 }

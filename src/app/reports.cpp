@@ -50,7 +50,7 @@ std::string round_report(const Game& g) {
     j["event"] = "round";
     j["aisle"] = std::string(name_of(g.aisle));
     j["mode"] = g.round_mode();
-    j["outcome"] = g.outcome;
+    j["outcome"] = std::string(name_of(g.outcome));
     j["elapsed"] = g.elapsed;
     j["chaos"] = g.chaos;
     j["total"] = g.result.total;
@@ -176,7 +176,7 @@ std::string trip_report(const Game& g) {
     ordered_json legs = ordered_json::array();
     for (std::size_t i = 0; i < tr.done.size(); ++i)
         legs.push_back({{"aisle", i < tr.legs.size() ? std::string(name_of(tr.legs[i])) : ""}, {"total", tr.done[i].total},
-                        {"outcome", tr.done[i].outcome}});
+                        {"outcome", std::string(name_of(tr.done[i].outcome))}});
     j["legs"] = legs;
     j["total"] = tr.total;
     j["best_combo"] = tr.best_combo;

@@ -26,6 +26,7 @@
 #include "main/progress/mode_records.h"
 #include "main/round/actors.h"
 #include "main/round/aisle_records.h"
+#include "main/round/outcome.h"
 #include "main/round/caption_records.h"
 #include "main/round/mess_records.h"
 #include "main/round/power_records.h"
@@ -171,7 +172,7 @@ public:
     const AisleDef* AI = &aisles().front();
     float elapsed = 0.0f;
     float end_t = 0.0f;
-    std::string outcome;
+    Outcome outcome = Outcome::None;
     float spawn_t = 2.0f;
     float cam_y = 0.0f;
     std::vector<Item> items;
@@ -187,7 +188,7 @@ public:
     Item new_item(Vec2 p, const std::string& kind, Vec2 face);
     void update_play(float dt);
     float round_len() const;
-    void end_round(const std::string& kind);
+    void end_round(Outcome kind);
     const AisleDef& aisle_def(const std::string& id) const;
     const AisleDef& aisle_def(Aisle a) const;
     bool aisle_open(const AisleDef& a) const;

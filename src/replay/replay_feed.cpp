@@ -69,6 +69,6 @@ bool ReplayFeed::finished() const { return game_->rounds_played > rounds_before_
 
 bool ReplayFeed::matches() const {
     const Game& g = *game_;
-    return finished() && g.result.total == replay_.end.total && g.result.outcome == replay_.end.outcome &&
+    return finished() && g.result.total == replay_.end.total && name_of(g.result.outcome) == replay_.end.outcome &&
            g.setup_text() == replay_.end.setup;
 }

@@ -85,7 +85,7 @@ std::string ReplayRecorder::finish(const Game& g) {
     on_ = false;
     replay_.end.total = g.result.total;
     replay_.end.setup = g.setup_text();
-    replay_.end.outcome = g.result.outcome;
+    replay_.end.outcome = std::string(name_of(g.result.outcome));
     std::string bytes = encode_replay(replay_);
     if (on_done) on_done(replay_, bytes, g.daily && g.daily_scored);
     replay_ = Replay{};

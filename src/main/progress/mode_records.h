@@ -7,13 +7,14 @@
 #include "base/tally.h"
 #include "content/aisles.h"
 #include "content/twists.h"
+#include "main/round/outcome.h"
 
 
 // One finished leg of a shopping trip.
 struct TripLeg {
     std::string name;     // the aisle's display name
     int total = 0;
-    std::string outcome;  // checkout or busted
+    Outcome outcome = Outcome::None;  // checkout or busted
     bool finale = false;
 };
 
@@ -101,7 +102,7 @@ struct PartyTurn {
 
 // What a finished round earned, shown on the results screen. Kept in memory only.
 struct RoundResult {
-    std::string outcome;
+    Outcome outcome = Outcome::None;
     int bonus = 0;
     int total = 0;
     int stickers = 0;

@@ -20,7 +20,7 @@ std::string Game::rank_for(int c) {
 }
 
 void Game::finish_round() {
-    const bool busted = outcome == "busted";
+    const bool busted = outcome == Outcome::Busted;
     // Far beyond any real round, but a float past the int range must never be cast.
     const double c = std::clamp(static_cast<double>(chaos), -1.0e8, 1.0e8);
     const int base = static_cast<int>(c);

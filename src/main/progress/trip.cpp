@@ -36,7 +36,7 @@ void Game::trip_leg_done() {
     run.damages += damages;
     for (const auto& [crime, n] : crimes) run.crimes[crime] += n;
 
-    if (outcome == "busted") return end_trip(false);
+    if (outcome == Outcome::Busted) return end_trip(false);
     if (finale || run.leg >= TRIP_LEGS - 1) return end_trip(true);
 
     std::vector<const MumUpgradeDef*> left;

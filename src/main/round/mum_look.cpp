@@ -55,7 +55,7 @@ void Game::watch(Mum& m, float dt) {
             } else {
                 ++strikes;
                 bust_reason = caught_for();
-                end_round("busted");
+                end_round(Outcome::Busted);
             }
         }
     } else {

@@ -157,7 +157,7 @@ void Game::start_round() {
     // 4.
     elapsed = chaos = combo_t = end_t = 0.0f;
     combo = 0;
-    outcome.clear();
+    outcome = Outcome::None;
     stats.clear();
     for (const char* name : {"knocked", "eaten", "slips", "frozen", "browns", "screams", "tattles", "splats",
                              "spotted", "topples", "deniable", "close", "restocks", "cleaned", "goals", "bowls",

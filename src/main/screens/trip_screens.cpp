@@ -96,7 +96,7 @@ void Game::draw_trip_end() {
 
     float y = 360;
     for (const TripLeg& leg : tr.done) {
-        const bool ok = leg.outcome == "checkout";
+        const bool ok = leg.outcome == Outcome::Checkout;
         std::string value = commas(leg.total);
         if (!ok) value = "BUSTED  " + value;
         else if (leg.finale) value = "survived  " + value;
