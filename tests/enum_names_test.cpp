@@ -4,8 +4,10 @@
 #include <string>
 
 #include "content/aisles.h"
+#include "content/hats.h"
 #include "content/perks.h"
 #include "content/powers.h"
+#include "content/shopper_types.h"
 #include "content/twists.h"
 #include "main/round/actors.h"
 #include "main/round/mess_records.h"
@@ -34,6 +36,7 @@ TEST(EnumNames, EveryTableRoundTripsItsNames) {
     round_trips(SHOPPER_STATE_NAMES);
     round_trips(SLICK_KIND_NAMES);
     round_trips(OUTCOME_NAMES);
+    round_trips(HAT_NAMES);
 }
 
 TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {
@@ -104,4 +107,8 @@ TEST(EnumNames, AislesFollowTheUnlockOrder) {
     EXPECT_EQ(name_of(Aisle::Checkout), "checkout");
     EXPECT_EQ(aisle_named("moon"), Aisle::Zindle) << "an unknown aisle is the first one";
     EXPECT_EQ(aisle_named(""), Aisle::Zindle);
+}
+
+TEST(EnumNames, EveryShopperWearsAHatTheArtKnows) {
+    for (const ShopperType& t : shopper_types()) EXPECT_EQ(name_of(hat_named(t.hat)), t.hat) << t.name;
 }
