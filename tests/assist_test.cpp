@@ -51,7 +51,7 @@ std::string bust_line_for(const std::function<void(MumScene&)>& doing) {
     m.g.strikes = m.g.max_strikes() - 1;
     doing(m);
     for (int i = 0; i < 20 && m.g.end_t <= 0.0f; ++i) m.steps(1);
-    EXPECT_EQ(m.g.outcome, "busted");
+    EXPECT_EQ(m.g.outcome, Outcome::Busted);
     m.g.finish_round();
     return m.g.result.gave_away;
 }
@@ -111,7 +111,7 @@ TEST(Assist, TheBustedResultsSayWhatGaveTheToddlerAway) {
     // A checkout has no such line.
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.end_round("checkout");
+    g.end_round(Outcome::Checkout);
     g.finish_round();
     EXPECT_TRUE(g.result.gave_away.empty());
 }
@@ -121,7 +121,7 @@ TEST(Assist, OfferedAfterThreeBustsInARowUntilItIsOn) {
     Game& g = rig.g();
     RecordingCanvas cv;
     g.pf.canvas = &cv;
-    auto round = [&](const char* outcome) {
+    auto round = [&](Outcome outcome) {
         g.rounds_played = std::max(g.rounds_played, 5);
         g.start_round();
         g.screen = Screen::Play;
@@ -129,24 +129,24 @@ TEST(Assist, OfferedAfterThreeBustsInARowUntilItIsOn) {
         g.finish_round();
         return g.result.assist_offer;
     };
-    EXPECT_FALSE(round("busted"));
-    EXPECT_FALSE(round("busted"));
-    EXPECT_FALSE(round("checkout")) << "a checkout starts the run again";
-    EXPECT_FALSE(round("busted"));
-    EXPECT_FALSE(round("busted"));
-    EXPECT_TRUE(round("busted"));
+    EXPECT_FALSE(round(Outcome::Busted));
+    EXPECT_FALSE(round(Outcome::Busted));
+    EXPECT_FALSE(round(Outcome::Checkout)) << "a checkout starts the run again";
+    EXPECT_FALSE(round(Outcome::Busted));
+    EXPECT_FALSE(round(Outcome::Busted));
+    EXPECT_TRUE(round(Outcome::Busted));
     cv.clear();
     g.draw();
     ASSERT_EQ(g.screen, Screen::Results);
     EXPECT_NE(cv.find(std::string(ASSIST_OFFER)), nullptr);
-    EXPECT_TRUE(round("busted")) << "and goes on offering while the busts go on";
+    EXPECT_TRUE(round(Outcome::Busted)) << "and goes on offering while the busts go on";
     g.assist_on = true;
-    EXPECT_FALSE(round("busted")) << "no need once it is on";
+    EXPECT_FALSE(round(Outcome::Busted)) << "no need once it is on";
     g.assist_on = false;
     g.daily = true;
-    EXPECT_FALSE(round("busted")) << "not on a daily's results, where it would not apply";
+    EXPECT_FALSE(round(Outcome::Busted)) << "not on a daily's results, where it would not apply";
     g.daily = false;
-    EXPECT_FALSE(round("checkout"));
+    EXPECT_FALSE(round(Outcome::Checkout));
     EXPECT_EQ(g.busts_in_row, 0);
 }
 

@@ -16,7 +16,7 @@ using Setup = std::function<void(Game&)>;
 // The round just finished the way s says, then the end-of-round check.
 Setup finished(const Setup& s) {
     return [s](Game& g) {
-        g.outcome = "checkout";
+        g.outcome = Outcome::Checkout;
         g.stats["angels"] = 1;
         s(g);
         g.check_badges();
@@ -78,18 +78,18 @@ const std::vector<Row>& rows() {
         {"jam", "10 splats", stat("splats", 10), stat("splats", 9)},
         {"butter", "Butterfingers picked", [](Game& g) { g.pick_boost(Boost::Butter); },
          [](Game& g) { g.pick_boost(Boost::Keeper); }},
-        {"caught", "busted", finished([](Game& g) { g.outcome = "busted"; }), finished([](Game&) {})},
+        {"caught", "busted", finished([](Game& g) { g.outcome = Outcome::Busted; }), finished([](Game&) {})},
         {"two", "checkout on two strikes", finished([](Game& g) { g.strikes = 2; }),
          finished([](Game& g) {
              g.strikes = 2;
-             g.outcome = "busted";
+             g.outcome = Outcome::Busted;
          })},
         {"party", "WHO WON? tapped", [](Game& g) { g.activate("party_end"); },
          [](Game& g) { g.activate("party_next"); }},
         {"never", "checkout without an angel moment", finished([](Game& g) { g.stats["angels"] = 0; }),
          finished([](Game& g) {
              g.stats["angels"] = 0;
-             g.outcome = "busted";
+             g.outcome = Outcome::Busted;
          })},
         {"eggs", "100 eggs ever", finished([](Game& g) { g.eggs_total = 100; }),
          finished([](Game& g) { g.eggs_total = 99; })},
@@ -229,7 +229,7 @@ TEST(Badges, TheCheckAwardsInTableOrderAndTheResultsNameTheFirst) {
     g.award("combo20");
     g.chaos = 18500;
     g.stars = 3;
-    g.end_round("busted");
+    g.end_round(Outcome::Busted);
     g.finish_round();
     EXPECT_EQ(g.result.badges, (std::vector<std::string>{"combo20", "caught", "fuss", "skrumble"}));
 

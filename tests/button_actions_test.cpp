@@ -66,7 +66,7 @@ TEST(ButtonActions, TitleButtonsActOrRefuse) {
 }
 
 TEST(ButtonActions, TutorialStartsStraightIntoPlayInAnOpenAisle) {
-    for (const char* picked : {"zindle", "checkout"}) {
+    for (const Aisle picked : {Aisle::Zindle, Aisle::Checkout}) {
         SCOPED_TRACE(picked);
         TestRig rig;
         Game& g = rig.g();
@@ -74,7 +74,7 @@ TEST(ButtonActions, TutorialStartsStraightIntoPlayInAnOpenAisle) {
         g.activate("play");
         EXPECT_TRUE(g.tut);
         EXPECT_EQ(g.screen, Screen::Play);
-        EXPECT_EQ(g.aisle, "zindle");
+        EXPECT_EQ(g.aisle, Aisle::Zindle);
         EXPECT_FALSE(g.pa.s.empty());
     }
 }
@@ -113,11 +113,11 @@ TEST(ButtonActions, AisleCardsStartOnlyWhenOpen) {
         EXPECT_TRUE(g.notes.empty());
         if (c.starts) {
             EXPECT_EQ(g.screen, Screen::Intro);
-            EXPECT_EQ(g.aisle, "checkout");
+            EXPECT_EQ(g.aisle, Aisle::Checkout);
             EXPECT_EQ(blips(rig.audio), std::vector<float>{1.0f});
         } else {
             EXPECT_EQ(g.screen, Screen::Aisles);
-            EXPECT_EQ(g.aisle, "zindle");
+            EXPECT_EQ(g.aisle, Aisle::Zindle);
             EXPECT_EQ(blips(rig.audio), (std::vector<float>{1.0f, 0.6f}));
         }
     }

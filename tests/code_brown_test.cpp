@@ -69,7 +69,7 @@ TEST(CodeBrown, NeedsAFullBellyAndSlowsTheToddlerWhileHeld) {
     g.brown_press();
     EXPECT_FLOAT_EQ(g.toddler_speed(0.0f), 120.0f);
     // The round ending drops it without a cloud.
-    g.end_round("checkout");
+    g.end_round(Outcome::Checkout);
     g.brown_release();
     EXPECT_TRUE(g.clouds.empty());
     EXPECT_FLOAT_EQ(g.belly, 100.0f);

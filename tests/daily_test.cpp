@@ -17,7 +17,7 @@ Game& player_on(TestRig& rig, const std::string& date) {
 void finish_daily_round(Game& g, float chaos) {
     g.screen = Screen::Play;
     g.chaos = chaos;
-    g.outcome = "checkout";
+    g.outcome = Outcome::Checkout;
     g.finish_round();
 }
 }  // namespace
@@ -35,13 +35,14 @@ TEST(Daily, DateFunctionsMatchTheWorkedValues) {
     for (const Case& c : days) EXPECT_EQ(g.day_number(c.date), c.day) << c.date;
 
     EXPECT_EQ(g.daily_seed("2026-12-03"), 168995258u);
-    EXPECT_EQ(g.daily_aisle("2026-12-03"), "produce");
+    EXPECT_EQ(g.daily_aisle("2026-12-03"), Aisle::Produce);
     EXPECT_EQ(g.daily_twist("2026-12-03"), Twist::Bananas);
     // One step of the hash by hand: 5381 * 33 + '2'.
     EXPECT_EQ(g.daily_seed("2"), 5381u * 33u + '2');
 
     // Two months of dates visit every aisle and every twist.
-    std::set<std::string> aisles_seen, twists_seen;
+    std::set<Aisle> aisles_seen;
+    std::set<std::string> twists_seen;
     for (int k = 0; k < 60; ++k) {
         char d[11];
         std::snprintf(d, sizeof d, "2027-%02d-%02d", 1 + k / 30, 1 + k % 30);
@@ -116,7 +117,7 @@ TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     EXPECT_EQ(g.perk_in_play(), std::nullopt) << "perks are off in the daily";
     EXPECT_EQ(g.perk, "quiet") << "and stay equipped";
     // The day's aisle is played even though this player has not unlocked it.
-    EXPECT_EQ(g.aisle, "checkout");
+    EXPECT_EQ(g.aisle, Aisle::Checkout);
     EXPECT_FALSE(g.aisle_open(g.aisle_def("checkout")));
     finish_daily_round(g, 10000.0f);
     EXPECT_EQ(g.perk, "quiet");

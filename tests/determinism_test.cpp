@@ -35,7 +35,7 @@ struct Fnv {
 uint64_t state_hash(const Game& g) {
     Fnv h;
     h.s(name_of(g.screen));
-    h.s(g.outcome);
+    h.s(name_of(g.outcome));
     h.f(g.elapsed);
     h.f(g.chaos);
     h.i(g.combo);

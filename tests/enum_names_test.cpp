@@ -3,11 +3,15 @@
 #include <sstream>
 #include <string>
 
+#include "content/aisles.h"
+#include "content/hats.h"
 #include "content/perks.h"
 #include "content/powers.h"
+#include "content/shopper_types.h"
 #include "content/twists.h"
 #include "main/round/actors.h"
 #include "main/round/mess_records.h"
+#include "main/round/outcome.h"
 #include "main/round/shopper.h"
 #include "main/shell/screen.h"
 
@@ -31,6 +35,8 @@ TEST(EnumNames, EveryTableRoundTripsItsNames) {
     round_trips(DAD_STATE_NAMES);
     round_trips(SHOPPER_STATE_NAMES);
     round_trips(SLICK_KIND_NAMES);
+    round_trips(OUTCOME_NAMES);
+    round_trips(HAT_NAMES);
 }
 
 TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {
@@ -38,6 +44,8 @@ TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {
     EXPECT_EQ(screen_named("no_such_screen"), Screen::Title) << "an unknown screen is the title";
     EXPECT_EQ(screen_named(""), Screen::Title);
     EXPECT_EQ(boost_named("nope"), std::nullopt) << "an unknown card picks nothing";
+    EXPECT_EQ(outcome_named("busted"), Outcome::Busted);
+    EXPECT_EQ(outcome_named("won?"), Outcome::None) << "an unknown ending is no ending";
 }
 
 TEST(EnumNames, BoostsFollowTheOrderOfTheirTable) {
@@ -88,4 +96,19 @@ TEST(EnumNames, PerksFollowTheOrderOfTheShop) {
     EXPECT_EQ(name_of(Perk::Noodle), "noodle");
     EXPECT_EQ(perk_named(""), std::nullopt) << "no perk worn";
     EXPECT_EQ(perk_named("dino"), std::nullopt) << "an outfit is no perk";
+}
+
+TEST(EnumNames, AislesFollowTheUnlockOrder) {
+    ASSERT_EQ(aisles().size(), 4u);
+    for (std::size_t i = 0; i < aisles().size(); ++i) {
+        EXPECT_EQ(aisle_named(aisles()[i].id), static_cast<Aisle>(i));
+        EXPECT_EQ(name_of(static_cast<Aisle>(i)), aisles()[i].id);
+    }
+    EXPECT_EQ(name_of(Aisle::Checkout), "checkout");
+    EXPECT_EQ(aisle_named("moon"), Aisle::Zindle) << "an unknown aisle is the first one";
+    EXPECT_EQ(aisle_named(""), Aisle::Zindle);
+}
+
+TEST(EnumNames, EveryShopperWearsAHatTheArtKnows) {
+    for (const ShopperType& t : shopper_types()) EXPECT_EQ(name_of(hat_named(t.hat)), t.hat) << t.name;
 }

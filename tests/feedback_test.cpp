@@ -174,7 +174,7 @@ TEST(Feedback, MumTicksOffHerListAndTheLastEntryCallsLastOrders) {
 TEST(Feedback, TripLegsTickEveryFortySecondsAndTheFinaleStaysPut) {
     TestRig rig;
     Game& g = rig.g();
-    g.run.legs = {"zindle", "frozen", "checkout"};
+    g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
     g.run.leg = 1;
     g.list_i = 3;
     g.elapsed = 39.9f;

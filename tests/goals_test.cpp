@@ -96,7 +96,7 @@ TEST(Goals, OnlyGoalsTheStoreCanCompleteAreOffered) {
             for (uint64_t seed = 1; seed <= 30; ++seed) {
                 SCOPED_TRACE(std::string(a.id) + " twist '" + std::string(twist_name(twist)) + "' seed " + std::to_string(seed));
                 g.rng.reseed(seed);
-                g.aisle = std::string(a.id);
+                g.aisle = aisle_named(a.id);
                 g.party = PartyState{};
                 if (twist) {
                     // A party round is how a free player meets a twist.

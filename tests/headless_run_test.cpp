@@ -106,7 +106,7 @@ TEST(HeadlessRun, DumpStoreListsTheWholeSetUp) {
     // The dump is the store the game itself builds from that seed.
     TestRig rig(4);
     Game& g = rig.g();
-    g.aisle = "checkout";
+    g.aisle = Aisle::Checkout;
     g.start_round();
     ASSERT_EQ(g.items.size(), j["items"].size());
     for (std::size_t i = 0; i < g.items.size(); ++i) {

@@ -256,7 +256,7 @@ TEST(Hud, EndStampAndCentreStamp) {
     h.g.big_stamp("TANTRUM!", "sub", ORANGE, 3);
     h.draw();
     ASSERT_NE(h.cv.find("TANTRUM!"), nullptr);
-    h.g.end_round("busted");
+    h.g.end_round(Outcome::Busted);
     h.draw();
     EXPECT_NE(h.cv.find("BUSTED!"), nullptr);
     EXPECT_EQ(h.cv.find("WAAH!"), nullptr);
@@ -275,7 +275,7 @@ TEST(Hud, StampsSlamInWithoutLeavingTheView) {
         g.screen = Screen::Play;
         Paper paper(720, 1280);
         g.pf.canvas = &paper.screen.canvas();
-        if (c.end) g.end_round("checkout");
+        if (c.end) g.end_round(Outcome::Checkout);
         else g.big_stamp("MISCHIEF DONE!", "Gravity Is A Suggestion  +500", GREEN);
         paper.draw(0, [&](Canvas&) { c.end ? g.draw_end_stamp() : g.draw_stamp(); });
         int edge = 0, inside = 0;

@@ -85,7 +85,7 @@ TEST(Stick, StartsOnlyOnPlayOutsideTheCountdownAndOnlyOnce) {
     EXPECT_EQ(g.joy_p, O);
     lift(g, 1);
     EXPECT_EQ(g.joy_idx, -1);
-    g.end_round("checkout");
+    g.end_round(Outcome::Checkout);
     press(g, 3, O);
     EXPECT_EQ(g.joy_idx, -1);
 }
@@ -204,7 +204,7 @@ TEST(Back, EveryScreen) {
             g.daily = true;
             g.perk = "sticky";
             g.party.players = 3;
-            g.run.legs = {"zindle", "frozen", "checkout"};
+            g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
             if (by_key) key(g, Key::Escape);
             else g.on_lifecycle(Lifecycle::Back);
             EXPECT_EQ(g.screen, r.want) << r.screen;
@@ -260,7 +260,7 @@ TEST(Keys, ResultsIgnoreSpaceAndEnterUntilTheyHaveBeenSeen) {
     for (Key k : {Key::Space, Key::Enter}) {
         TestRig rig;
         Game& g = playing(rig);
-        g.end_round("checkout");
+        g.end_round(Outcome::Checkout);
         // Screaming through the checkout and on: the presses of the first 0.6 s are dropped.
         int frames = 0;
         for (; g.screen == Screen::Play && frames < 400; ++frames) {
@@ -290,7 +290,7 @@ TEST(Lifecycle, FocusLossPausesExceptDuringTheEndCountdown) {
         EXPECT_EQ(g.joy_idx, -1);
 
         g.screen = Screen::Play;
-        g.end_round("checkout");
+        g.end_round(Outcome::Checkout);
         g.on_lifecycle(kind);
         EXPECT_EQ(g.screen, Screen::Play);
         for (int i = 0; i < 200 && g.screen == Screen::Play; ++i) g.frame(0.02f);

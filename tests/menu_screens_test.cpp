@@ -42,10 +42,10 @@ TEST(AisleSelect, CardsShowLockStateAndBest) {
     // Tapping a locked card leaves the screen as it is; an open one starts its round.
     tap(g, "aisle:produce");
     EXPECT_EQ(g.screen, Screen::Aisles);
-    EXPECT_EQ(g.aisle, "zindle");
+    EXPECT_EQ(g.aisle, Aisle::Zindle);
     tap(g, "aisle:frozen");
     EXPECT_EQ(g.screen, Screen::Intro);
-    EXPECT_EQ(g.aisle, "frozen");
+    EXPECT_EQ(g.aisle, Aisle::Frozen);
 }
 
 TEST(AisleSelect, CardsShrinkOnShortViews) {

@@ -134,7 +134,7 @@ TEST(MumHunt, TheNoodleEscapeReplacesTheFirstCountOrBust) {
         SCOPED_TRACE(c.name);
         MumScene m;
         Game& g = m.g;
-        if (c.trip) g.run.legs = {"zindle", "frozen", "checkout"};
+        if (c.trip) g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
         g.perk = "noodle";
         g.strikes = c.strikes;
         g.suspicion = 10.0f;
@@ -142,7 +142,7 @@ TEST(MumHunt, TheNoodleEscapeReplacesTheFirstCountOrBust) {
         m.steps(3);
         EXPECT_TRUE(g.noodle_used);
         EXPECT_EQ(g.strikes, c.strikes);
-        EXPECT_EQ(g.outcome, "");
+        EXPECT_EQ(g.outcome, Outcome::None);
         EXPECT_EQ(g.mum.state, MumState::Slip);
         EXPECT_FLOAT_EQ(g.mum.timer, 1.6f);
         EXPECT_FLOAT_EQ(g.suspicion, 70.0f);

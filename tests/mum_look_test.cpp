@@ -42,7 +42,7 @@ TEST(MumLook, MisbehavingInTheConeCountsOnceSeenForMumSee) {
     ASSERT_FALSE(g.pops.empty());
     EXPECT_EQ(g.pops.back().base, "THAT'S TWO!");
     EXPECT_EQ(g.pops.back().col, RED);
-    EXPECT_EQ(g.outcome, "");
+    EXPECT_EQ(g.outcome, Outcome::None);
 }
 
 TEST(MumLook, TheSightingThatReachesTheLimitBusts) {
@@ -55,12 +55,12 @@ TEST(MumLook, TheSightingThatReachesTheLimitBusts) {
         SCOPED_TRACE(c.name);
         MumScene m;
         Game& g = m.g;
-        if (c.trip) g.run.legs = {"zindle", "frozen", "checkout"};
+        if (c.trip) g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
         g.strikes = c.strikes_before;
         g.mum.seen = 0.25f;  // left over from an earlier look
         m.wriggle();
         m.steps(1);
-        EXPECT_EQ(g.outcome, "busted");
+        EXPECT_EQ(g.outcome, Outcome::Busted);
         EXPECT_EQ(g.strikes, c.strikes_before + 1);
         EXPECT_EQ(g.mum.state, MumState::Hunt);
         EXPECT_TRUE(in(BUSTED, g.mum.line));
@@ -235,7 +235,7 @@ TEST(MumLook, ConeGrowsWithSuspicionAndModifiers) {
     EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f, 1e-3f);
     g.twist = Twist::Glasses;
     EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f * 0.75f, 1e-3f);
-    g.aisle = "frozen";
+    g.aisle = Aisle::Frozen;
     EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f * 0.75f * 0.72f, 1e-3f);
 
     // The eyes upgrade sees a short way behind her.

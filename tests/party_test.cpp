@@ -18,7 +18,7 @@ void play_turn(Game& g, int total) {
     ASSERT_EQ(g.screen, Screen::Intro);
     g.screen = Screen::Play;
     g.chaos = static_cast<float>(total);
-    g.outcome = "busted";
+    g.outcome = Outcome::Busted;
     g.finish_round();
 }
 }  // namespace
@@ -33,7 +33,7 @@ TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
     EXPECT_EQ(g.party.players, 3);
     EXPECT_EQ(g.party.turn, 0);
     EXPECT_TRUE(g.party.twist.has_value()) << "every party has a twist";
-    EXPECT_EQ(g.party.aisle, "zindle") << "the only aisle open";
+    EXPECT_EQ(g.party.aisle, Aisle::Zindle) << "the only aisle open";
 
     const int totals[] = {18420, 26310, 9875};
     uint64_t store = 0;
@@ -147,7 +147,7 @@ TEST(Party, LeavingHalfwayDropsThePartyAndGivesThePerkBack) {
         EXPECT_TRUE(g.party.empty());
         EXPECT_EQ(g.perk_in_play(), Perk::Lungs);
         // A later free round is no party round: Dad may come, the perk is on.
-        g.aisle = "zindle";
+        g.aisle = Aisle::Zindle;
         g.start_round();
         EXPECT_FALSE(g.fair());
         EXPECT_EQ(g.perk, "lungs");

@@ -104,7 +104,7 @@ TEST(Perks, OffInDailyAndPartyRoundsWhileTheSaveKeepsIt) {
             EXPECT_EQ(crashed.g().perk, "lungs");
             EXPECT_EQ(crashed.g().perk_in_play(), Perk::Lungs);
             g.screen = Screen::Play;
-            g.end_round("checkout");
+            g.end_round(Outcome::Checkout);
             g.finish_round();
             EXPECT_EQ(g.perk, "lungs");
         }

@@ -4,7 +4,7 @@
 
 namespace {
 // A free round that ended with this chaos and outcome; the end countdown has not yet finished it.
-Game& ended_round(TestRig& rig, float chaos, const std::string& outcome) {
+Game& ended_round(TestRig& rig, float chaos, Outcome outcome) {
     Game& g = rig.free_round();
     g.screen = Screen::Play;
     g.chaos = chaos;
@@ -16,19 +16,19 @@ Game& ended_round(TestRig& rig, float chaos, const std::string& outcome) {
 TEST(RoundResults, TotalBonusAndStickers) {
     struct Case {
         float chaos;
-        const char* outcome;
+        Outcome outcome;
         bool finale;
         int bonus, total, stickers;
     } cases[] = {
-        {9345.0f, "checkout", false, 1869, 11214, 560},
-        {9345.0f, "busted", false, 0, 9345, 233},
-        {39.0f, "busted", false, 0, 39, 0},
-        {59.9f, "checkout", false, 11, 70, 3},
-        {0.0f, "checkout", true, 5000, 5000, 250},
-        {3000.0f, "busted", true, 0, 3000, 75},
+        {9345.0f, Outcome::Checkout, false, 1869, 11214, 560},
+        {9345.0f, Outcome::Busted, false, 0, 9345, 233},
+        {39.0f, Outcome::Busted, false, 0, 39, 0},
+        {59.9f, Outcome::Checkout, false, 11, 70, 3},
+        {0.0f, Outcome::Checkout, true, 5000, 5000, 250},
+        {3000.0f, Outcome::Busted, true, 0, 3000, 75},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.chaos) + " " + c.outcome + (c.finale ? " finale" : ""));
+        SCOPED_TRACE(std::to_string(c.chaos) + " " + std::string(name_of(c.outcome)) + (c.finale ? " finale" : ""));
         TestRig rig;
         Game& g = ended_round(rig, c.chaos, c.outcome);
         g.finale = c.finale;
@@ -63,7 +63,7 @@ TEST(RoundResults, RankAndNextRank) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
         TestRig rig;
-        Game& g = ended_round(rig, static_cast<float>(c.total), "busted");
+        Game& g = ended_round(rig, static_cast<float>(c.total), Outcome::Busted);
         g.finish_round();
         EXPECT_EQ(g.result.rank, c.rank);
         EXPECT_EQ(g.result.next_rank, c.next);
@@ -74,7 +74,7 @@ TEST(RoundResults, RankAndNextRank) {
 
 TEST(RoundResults, BestOnlyWhenStrictlyBeaten) {
     TestRig rig;
-    Game& g = ended_round(rig, 5000.0f, "busted");
+    Game& g = ended_round(rig, 5000.0f, Outcome::Busted);
     g.best = 5000;
     g.aisle_best["zindle"] = 7000;
     g.finish_round();
@@ -83,7 +83,7 @@ TEST(RoundResults, BestOnlyWhenStrictlyBeaten) {
     EXPECT_EQ(g.best, 5000);
     EXPECT_EQ(g.aisle_best["zindle"], 7000);
 
-    ended_round(rig, 5001.0f, "busted").finish_round();
+    ended_round(rig, 5001.0f, Outcome::Busted).finish_round();
     EXPECT_TRUE(g.result.best);
     EXPECT_EQ(g.result.prev_best, 5000);
     EXPECT_EQ(g.best, 5001);
@@ -92,7 +92,7 @@ TEST(RoundResults, BestOnlyWhenStrictlyBeaten) {
 
 TEST(RoundResults, StarsUnlockTheNextAisleOnce) {
     TestRig rig;
-    Game& g = ended_round(rig, 18000.0f, "busted");
+    Game& g = ended_round(rig, 18000.0f, Outcome::Busted);
     g.stars_ever = 4;
     g.stars = 3;
     g.finish_round();
@@ -101,7 +101,7 @@ TEST(RoundResults, StarsUnlockTheNextAisleOnce) {
     EXPECT_EQ(g.result.unlocked, "Frozen Foods");
     EXPECT_EQ(g.result.aisle, "Aisle Zindle");
 
-    ended_round(rig, 18000.0f, "busted");
+    ended_round(rig, 18000.0f, Outcome::Busted);
     g.stars = 3;
     g.finish_round();
     EXPECT_EQ(g.stars_ever, 10);
@@ -116,7 +116,7 @@ TEST(RoundResults, GoalSummaryCountsGoalsDoneThisRound) {
     ASSERT_EQ(g.goals.size(), 3u);
     const Goal first = g.goals[0];
     g.goal_event(std::string(first.g.ev), first.g.need);
-    g.outcome = "checkout";
+    g.outcome = Outcome::Checkout;
     g.finish_round();
     ASSERT_EQ(g.result.goals.size(), 3u);
     EXPECT_TRUE(g.result.goals[0].done);
@@ -129,7 +129,7 @@ TEST(RoundResults, GoalSummaryCountsGoalsDoneThisRound) {
 
 TEST(RoundResults, DailyAndPartyHandOffs) {
     TestRig rig;
-    Game& g = ended_round(rig, 2000.0f, "busted");
+    Game& g = ended_round(rig, 2000.0f, Outcome::Busted);
     // A practice go carries the day's scored result, not its own total.
     g.daily = true;
     g.daily_scored = false;
@@ -147,7 +147,7 @@ TEST(RoundResults, DailyAndPartyHandOffs) {
     g.party.players = 3;
     g.party.turn = 1;
     g.party.scores = {4000};
-    ended_round(rig, 2500.0f, "busted").finish_round();
+    ended_round(rig, 2500.0f, Outcome::Busted).finish_round();
     EXPECT_FALSE(g.result.daily.present);
     EXPECT_TRUE(g.result.party.present);
     EXPECT_EQ(g.result.party.player, 2);
@@ -158,8 +158,8 @@ TEST(RoundResults, DailyAndPartyHandOffs) {
 
 TEST(RoundResults, TripLegLeavesTheNextScreenToTheTrip) {
     TestRig rig;
-    Game& g = ended_round(rig, 1000.0f, "checkout");
-    g.run.legs = {"zindle", "frozen", "checkout"};
+    Game& g = ended_round(rig, 1000.0f, Outcome::Checkout);
+    g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
     g.finish_round();
     EXPECT_NE(g.screen, Screen::Results);
     EXPECT_EQ(g.result.total, 1200);
@@ -169,7 +169,7 @@ TEST(RoundResults, FinishedRoundIsSaved) {
     ScratchDir dir;
     {
         TestRig rig(1, dir.path);
-        ended_round(rig, 4321.0f, "checkout").finish_round();
+        ended_round(rig, 4321.0f, Outcome::Checkout).finish_round();
     }
     TestRig rig(1, dir.path);
     EXPECT_EQ(rig.g().rounds_played, 6);

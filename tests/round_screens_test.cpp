@@ -56,7 +56,7 @@ struct ScreenRig {
 
 RoundResult checkout_result() {
     RoundResult r;
-    r.outcome = "checkout";
+    r.outcome = Outcome::Checkout;
     r.bonus = 1869;
     r.total = 11214;
     r.prev_best = 20000;
@@ -110,7 +110,7 @@ TEST(ResultsScreen, BestLineRankAndTeaser) {
     EXPECT_TRUE(s.cv.shows("NEW AISLE UNLOCKED: Frozen Foods!"));
     EXPECT_FALSE(s.cv.shows("NEW BEST!"));
 
-    g.result.outcome = "busted";
+    g.result.outcome = Outcome::Busted;
     g.result.bonus = 0;
     g.result.total = 21000;
     g.result.best = true;

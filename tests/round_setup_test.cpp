@@ -8,7 +8,7 @@ namespace {
 void dirty(Game& g) {
     g.new_badges = {"x"};
     g.elapsed = g.end_t = 9.0f;
-    g.outcome = "busted";
+    g.outcome = Outcome::Busted;
     g.spawn_t = 0.5f;
     g.cam_y = 77.0f;
     g.chaos = 5000.0f;
@@ -96,7 +96,7 @@ TEST(RoundSetup, StartRoundResetsTheRoundAndKeepsOnlyWhatItShould) {
     EXPECT_TRUE(g.new_badges.empty());
     EXPECT_EQ(g.elapsed + g.end_t + g.chaos + g.combo_t, 0.0f);
     EXPECT_EQ(g.combo, 0);
-    EXPECT_EQ(g.outcome, "");
+    EXPECT_EQ(g.outcome, Outcome::None);
     EXPECT_FLOAT_EQ(g.spawn_t, 2.0f);
     // 17 counters in their order, then the two of powers and boosts; nothing left over.
     std::vector<std::string> names;
@@ -186,7 +186,7 @@ TEST(RoundSetup, TripLegsCarryStrikesAndBoostsAndTheFinaleStartsHunting) {
         TestRig rig;
         Game& g = rig.g();
         g.rounds_played = 5;
-        g.run.legs = {"zindle", "frozen", "checkout"};
+        g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
         g.run.leg = c.leg;
         g.strikes = 2;
         g.boosts = {Boost::Lucky};
@@ -217,10 +217,10 @@ TEST(RoundSetup, APartyRoundRepeatsItsSetUpWhateverWasDrawnBefore) {
         g.perk = "snacker";
         g.goals_done = {"peekaboo"};
         g.party.players = 2;
-        g.party.aisle = "frozen";
+        g.party.aisle = Aisle::Frozen;
         g.party.seed = 4242;
         g.start_round();
-        EXPECT_EQ(g.aisle, "frozen");
+        EXPECT_EQ(g.aisle, Aisle::Frozen);
         EXPECT_EQ(g.perk_in_play(), std::nullopt);
         EXPECT_FALSE(g.tut);
         EXPECT_FALSE(g.dad.present);
@@ -250,17 +250,17 @@ TEST(RoundSetup, APartyRoundRepeatsItsSetUpWhateverWasDrawnBefore) {
 TEST(RoundSetup, DadComesToAThirdOfFreeRoundsAndAlwaysToTheTripsSecondLeg) {
     struct Case {
         const char* what;
-        std::string aisle;
+        Aisle aisle;
         int rounds_played;
         int trip_leg;  // -1: not a trip
         double lo, hi;
     };
     const Case cases[] = {
-        {"free round", "zindle", 3, -1, 0.27, 0.43},
-        {"checkout", "checkout", 9, -1, 0.0, 0.0},
-        {"new player", "zindle", 2, -1, 0.0, 0.0},
-        {"trip leg 1", "", 9, 1, 1.0, 1.0},
-        {"trip leg 0", "", 9, 0, 0.0, 0.0},
+        {"free round", Aisle::Zindle, 3, -1, 0.27, 0.43},
+        {"checkout", Aisle::Checkout, 9, -1, 0.0, 0.0},
+        {"new player", Aisle::Zindle, 2, -1, 0.0, 0.0},
+        {"trip leg 1", Aisle::Zindle, 9, 1, 1.0, 1.0},
+        {"trip leg 0", Aisle::Zindle, 9, 0, 0.0, 0.0},
     };
     const int n = 300;
     for (const Case& c : cases) {
@@ -271,7 +271,7 @@ TEST(RoundSetup, DadComesToAThirdOfFreeRoundsAndAlwaysToTheTripsSecondLeg) {
             g.rounds_played = c.rounds_played;
             g.aisle = c.aisle;
             if (c.trip_leg >= 0) {
-                g.run.legs = {"zindle", "frozen", "checkout"};
+                g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
                 g.run.leg = c.trip_leg;
             }
             g.start_round();
@@ -297,8 +297,8 @@ TEST(RoundSetup, EndingARound) {
     g.joy_idx = 0;
     g.brown_hold = 1.0f;
     g.slowmo = 1.0f;
-    g.end_round("checkout");
-    EXPECT_EQ(g.outcome, "checkout");
+    g.end_round(Outcome::Checkout);
+    EXPECT_EQ(g.outcome, Outcome::Checkout);
     EXPECT_FLOAT_EQ(g.end_t, 2.4f);
     EXPECT_EQ(g.joy_idx, -1);
     EXPECT_EQ(g.brown_hold, -1.0f);
@@ -314,8 +314,8 @@ TEST(RoundSetup, EndingARound) {
     g.stats["tattles"] = 1;
     g.mum.p = {535, 1880};
     g.pp = {535, 1580};
-    g.end_round("busted");
-    EXPECT_EQ(g.outcome, "busted");
+    g.end_round(Outcome::Busted);
+    EXPECT_EQ(g.outcome, Outcome::Busted);
     EXPECT_FALSE(g.goals[0].done);
     EXPECT_EQ(g.mum.state, MumState::Hunt);
     EXPECT_EQ(g.mum.dir, (Vec2{0, -1}));
@@ -332,7 +332,7 @@ TEST(RoundSetup, SetUpDrawsInItsFixedOrder) {
     Game& g = rig.g();
     g.rounds_played = 5;
     g.party.players = 2;
-    g.party.aisle = "frozen";
+    g.party.aisle = Aisle::Frozen;
     g.party.seed = 99;
     g.start_round();
     ASSERT_EQ(g.fog.size(), 14u);

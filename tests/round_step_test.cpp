@@ -22,11 +22,11 @@ TEST(RoundStep, TimeOutEndsAsCheckoutAndFinishesAfterTheCountdown) {
     g.screen = Screen::Play;
     g.elapsed = 149.99f;
     g.update_play(0.02f);
-    EXPECT_EQ(g.outcome, "checkout");
+    EXPECT_EQ(g.outcome, Outcome::Checkout);
     EXPECT_FLOAT_EQ(g.end_t, 2.4f);
     // A bust during the countdown cannot change the outcome.
-    g.end_round("busted");
-    EXPECT_EQ(g.outcome, "checkout");
+    g.end_round(Outcome::Busted);
+    EXPECT_EQ(g.outcome, Outcome::Checkout);
     for (int i = 0; i < 200 && g.screen == Screen::Play; ++i) g.update_play(0.02f);
     EXPECT_EQ(g.screen, Screen::Results);
 }
@@ -64,7 +64,7 @@ TEST(RoundStep, RoundLengthByMode) {
     TestRig rig;
     Game& g = rig.g();
     EXPECT_FLOAT_EQ(g.round_len(), 150.0f);
-    g.run.legs = {"zindle", "frozen", "checkout"};
+    g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
     EXPECT_FLOAT_EQ(g.round_len(), 120.0f);
     g.finale = true;
     EXPECT_FLOAT_EQ(g.round_len(), 30.0f);

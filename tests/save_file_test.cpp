@@ -48,7 +48,7 @@ TEST(SaveFile, EverySavedFieldComesBack) {
         g.goals_done = {"peekaboo", "topple"};
         g.stars_ever = 31;
         g.aisle_best = {{"zindle", 22000}, {"frozen", 9000}};
-        g.aisle = "checkout";
+        g.aisle = Aisle::Checkout;
         g.trips_done = 2;
         g.trip_best = 40000;
         g.eggs_total = 77;
@@ -79,7 +79,7 @@ TEST(SaveFile, EverySavedFieldComesBack) {
     EXPECT_EQ(g.goals_done, (std::set<std::string>{"peekaboo", "topple"}));
     EXPECT_EQ(g.stars_ever, 31);
     EXPECT_EQ(g.aisle_best, (std::map<std::string, int>{{"zindle", 22000}, {"frozen", 9000}}));
-    EXPECT_EQ(g.aisle, "checkout");
+    EXPECT_EQ(g.aisle, Aisle::Checkout);
     EXPECT_EQ(g.trips_done, 2);
     EXPECT_EQ(g.trip_best, 40000);
     EXPECT_EQ(g.eggs_total, 77);
@@ -185,7 +185,7 @@ TEST(SaveFile, BothFilesDamagedStartsFreshWithDefaultSettings) {
     Game& g = rig.g();
     EXPECT_EQ(g.stickers, 0);
     EXPECT_EQ(g.rounds_played, 0);
-    EXPECT_EQ(g.aisle, "zindle");
+    EXPECT_EQ(g.aisle, Aisle::Zindle);
     EXPECT_TRUE(g.sound_on && g.haptics_on && g.shake_on);
     EXPECT_FALSE(g.cb_on || g.calm_on || g.thumb_on || g.big_text || g.online_on || g.lefty);
     // And the game goes on to save a good file over the damaged one.
@@ -224,7 +224,7 @@ TEST(SaveFile, ValuesOfTheWrongTypeAreConverted) {
     EXPECT_EQ(g.goals_done, (std::set<std::string>{"snack", "5", "true"}));
     EXPECT_EQ(g.stars_ever, 1);
     // An aisle that does not exist is the first aisle, as it plays.
-    EXPECT_EQ(g.aisle, "zindle");
+    EXPECT_EQ(g.aisle, Aisle::Zindle);
     EXPECT_EQ(g.aisle_best, (std::map<std::string, int>{{"zindle", 800}}));
     EXPECT_EQ(g.aisles_played, (std::map<std::string, bool>{{"zindle", true}}));
     EXPECT_EQ(g.badges.at("caught"), "2026-12-01");
@@ -244,7 +244,7 @@ TEST(SaveFile, MissingKeysTakeDefaultsAndRepairs) {
     EXPECT_EQ(g.stars_ever, 14);
     EXPECT_TRUE(g.aisle_open(g.aisle_def("frozen")));
     EXPECT_FALSE(g.aisle_open(g.aisle_def("produce")));
-    EXPECT_EQ(g.aisle, "zindle");
+    EXPECT_EQ(g.aisle, Aisle::Zindle);
     EXPECT_EQ(g.aisle_best, (std::map<std::string, int>{{"zindle", 6400}}));
     EXPECT_EQ(g.outfit, "cape");
     EXPECT_EQ(g.perk, "");
@@ -282,7 +282,7 @@ TEST(SaveFile, ResetWipesProgressButKeepsSettingsAndIdentity) {
     g.goals_done = {"snack"};
     g.owned = {"cape"};
     g.outfit = "cape";
-    g.aisle = "frozen";
+    g.aisle = Aisle::Frozen;
     g.badges = {{"caught", "2026-12-01"}};
     g.streak = 3;
     g.daily_date = "2026-12-29";
@@ -295,7 +295,7 @@ TEST(SaveFile, ResetWipesProgressButKeepsSettingsAndIdentity) {
     EXPECT_EQ(g.total_chaos + g.stickers + g.rounds_played + g.stars_ever + g.streak, 0);
     EXPECT_TRUE(g.goals_done.empty() && g.owned.empty() && g.badges.empty());
     EXPECT_EQ(g.outfit, "");
-    EXPECT_EQ(g.aisle, "zindle");
+    EXPECT_EQ(g.aisle, Aisle::Zindle);
     EXPECT_EQ(g.daily_date, "");
     EXPECT_TRUE(g.calm_on && g.online_on);
     EXPECT_FALSE(g.sound_on);
@@ -475,7 +475,7 @@ TEST(SaveFile, OutOfRangeValuesLoadAsOnesTheGameCanLiveWith) {
              EXPECT_EQ(g.stickers, before + s.bonus);
          }},
         {"unknown aisle", "aisle = \"bogus\"\n", "",
-         [](Game& g) { EXPECT_EQ(g.aisle, "zindle"); }},
+         [](Game& g) { EXPECT_EQ(g.aisle, Aisle::Zindle); }},
         {"upper-case player id", "", "[online]\non = true\nplayer = \"0123456789ABCDEF\"\n",
          [](Game& g) {
              EXPECT_TRUE(g.online_on);
@@ -512,5 +512,5 @@ TEST(SaveFile, NegativeStarsStillPlayAFreeRoundInTheFirstAisle) {
     g.activate("play");
     g.activate("aisle:zindle");
     EXPECT_EQ(g.screen, Screen::Intro);
-    EXPECT_EQ(g.aisle, "zindle");
+    EXPECT_EQ(g.aisle, Aisle::Zindle);
 }

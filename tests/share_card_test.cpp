@@ -68,7 +68,7 @@ TEST(ShareCard, KnockedItemsBecomeReceiptLinesInTheOrderFirstKnocked) {
 TEST(ShareCard, ReceiptPrintsTheRoundAndSumsWhatDoesNotFit) {
     CardRig c;
     Game& g = c.rig.g();
-    g.result.outcome = "busted";
+    g.result.outcome = Outcome::Busted;
     g.result.total = 12345;
     g.result.stars = 1;
     g.result.rank = "Aisle Menace";
@@ -91,7 +91,7 @@ TEST(ShareCard, ReceiptPrintsTheRoundAndSumsWhatDoesNotFit) {
 TEST(ShareCard, DesktopShareWritesANewFileBesideTheSaveAndShowsWhere) {
     CardRig c;
     Game& g = c.rig.g();
-    g.result.outcome = "checkout";
+    g.result.outcome = Outcome::Checkout;
     g.result.total = 900;
     g.screen = Screen::Results;
     g.activate("share");

@@ -5,7 +5,7 @@
 namespace {
 RoundResult sample_result() {
     RoundResult r;
-    r.outcome = "checkout";
+    r.outcome = Outcome::Checkout;
     r.total = 41200;
     r.rank = "LEGEND OF AISLE ZINDLE";
     r.stars = 2;
@@ -37,7 +37,7 @@ TEST(ShareText, DailyTwistAndStreakLines) {
     Game& g = rig.g();
     g.api_base = "https://scores.example.org";
     g.result = sample_result();
-    g.result.outcome = "busted";
+    g.result.outcome = Outcome::Busted;
     g.result.stars = 0;
     g.result.twist = "hiccups";
     g.result.daily = {true, true, 41200, "2026-12-03", 1, 125, false, "", 6};

@@ -54,7 +54,7 @@ RoundEnd play_round(uint64_t seed) {
     }
     end.finished = g.rounds_played == 6;
     end.total = g.result.total;
-    end.outcome = g.result.outcome;
+    end.outcome = std::string(name_of(g.result.outcome));
     end.setup = g.setup_text();
     return end;
 }

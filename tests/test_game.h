@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "main/game.h"
 #include "main/view/attach_view.h"
@@ -27,6 +29,12 @@ struct ScratchDir {
     }
     std::string file(const std::string& name) const { return path + "/" + name; }
 };
+
+// The aisle of a test's name: a misspelt one throws rather than quietly playing the first aisle.
+inline Aisle test_aisle(std::string_view name) {
+    if (aisle_row(name).id != name) throw std::invalid_argument("no aisle named " + std::string(name));
+    return aisle_named(name);
+}
 
 struct TestRig {
     HeadlessDevice device;
@@ -56,14 +64,14 @@ struct TestRig {
     }
     Game& g() { return *game; }
     // A free round past the tutorial, on the intro card.
-    Game& free_round(const std::string& aisle = "zindle") {
+    Game& free_round(std::string_view aisle = "zindle") {
         game->rounds_played = 5;
-        game->aisle = aisle;
+        game->aisle = test_aisle(aisle);
         game->start_round();
         return *game;
     }
     // A free round in play with the store to itself: no shoppers, no goals to pay out.
-    Game& quiet_round(const std::string& aisle = "zindle") {
+    Game& quiet_round(std::string_view aisle = "zindle") {
         free_round(aisle);
         game->screen = Screen::Play;
         game->shoppers.clear();

@@ -18,7 +18,7 @@ Game& traveller(TestRig& rig) {
 
 struct Leg {
     float chaos;
-    const char* outcome;
+    Outcome outcome;
     float damages;
     std::vector<std::pair<const char*, int>> crimes;
 };
@@ -52,13 +52,13 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         const int stickers0 = g.stickers;
         g.activate("trip");
         ASSERT_EQ(g.screen, Screen::Intro);
-        EXPECT_EQ(g.run.legs, (std::vector<std::string>{"zindle", "frozen", "checkout"}))
+        EXPECT_EQ(g.run.legs, (std::vector<Aisle>{Aisle::Zindle, Aisle::Frozen, Aisle::Checkout}))
             << "with Fresh Produce locked the middle aisle is Frozen Foods";
-        EXPECT_EQ(g.aisle, "zindle");
+        EXPECT_EQ(g.aisle, Aisle::Zindle);
         EXPECT_FALSE(g.finale);
         EXPECT_FLOAT_EQ(g.round_len(), 120.0f);
 
-        play_leg(g, {9345.0f, "checkout", 100.25f, {{"knocking over the eggs", 2}, {"screaming", 1}}});
+        play_leg(g, {9345.0f, Outcome::Checkout, 100.25f, {{"knocking over the eggs", 2}, {"screaming", 1}}});
         EXPECT_EQ(g.screen, Screen::TripNext);
         ASSERT_EQ(g.mum_ups.size(), 1u);
         EXPECT_EQ(g.run.up.id, g.mum_ups[0]);
@@ -66,21 +66,21 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         const int leg0_stickers = g.result.stickers;
 
         g.activate("next_leg");
-        EXPECT_EQ(g.aisle, "frozen");
+        EXPECT_EQ(g.aisle, Aisle::Frozen);
         EXPECT_TRUE(g.dad.present) << "Dad always comes in the middle leg";
-        play_leg(g, {12000.0f, "checkout", 1187.38f, {{"screaming", 2}, {"the Code Brown", 1}}});
+        play_leg(g, {12000.0f, Outcome::Checkout, 1187.38f, {{"screaming", 2}, {"the Code Brown", 1}}});
         ASSERT_EQ(g.mum_ups.size(), 2u);
         EXPECT_NE(g.mum_ups[0], g.mum_ups[1]) << "the second upgrade is a new one";
         EXPECT_EQ(g.run.up.id, g.mum_ups[1]);
         const int leg1_stickers = g.result.stickers;
 
         g.activate("next_leg");
-        EXPECT_EQ(g.aisle, "checkout") << "the finale is played in The Checkout even while it is locked";
+        EXPECT_EQ(g.aisle, Aisle::Checkout) << "the finale is played in The Checkout even while it is locked";
         EXPECT_TRUE(g.finale);
         EXPECT_FLOAT_EQ(g.round_len(), 30.0f);
         EXPECT_FLOAT_EQ(g.suspicion, 100.0f);
         EXPECT_EQ(g.mum.state, MumState::Hunt);
-        play_leg(g, {2000.0f, "checkout", 0.0f, {}});
+        play_leg(g, {2000.0f, Outcome::Checkout, 0.0f, {}});
         EXPECT_EQ(g.result.total, 7400) << "2000 chaos + 400 checkout + 5000 finale";
 
         EXPECT_EQ(g.screen, Screen::TripEnd);
@@ -111,11 +111,11 @@ TEST(Trip, AStrikeCarriesIntoTheNextLegWhereABustEndsTheTripLost) {
     g.trip_best = 20000;
     g.activate("trip");
     g.strikes = 1;
-    play_leg(g, {15000.0f, "checkout", 10.0f, {}});
+    play_leg(g, {15000.0f, Outcome::Checkout, 10.0f, {}});
     g.activate("next_leg");
     EXPECT_EQ(g.strikes, 1);
     EXPECT_EQ(g.max_strikes(), 2) << "the next count busts";
-    play_leg(g, {4000.0f, "busted", 5.0f, {}});
+    play_leg(g, {4000.0f, Outcome::Busted, 5.0f, {}});
 
     EXPECT_EQ(g.screen, Screen::TripEnd);
     EXPECT_FALSE(g.result.trip.won);
@@ -137,9 +137,9 @@ TEST(Trip, TheWorstCrimeIsTheFirstReportedOfTheMostReported) {
     Game& g = traveller(rig);
     g.activate("trip");
     // Eggs are reported first, in leg 0; screaming catches up to three in leg 1, never passes.
-    play_leg(g, {5000.0f, "checkout", 0.0f, {{"knocking over the eggs", 3}, {"screaming", 1}}});
+    play_leg(g, {5000.0f, Outcome::Checkout, 0.0f, {{"knocking over the eggs", 3}, {"screaming", 1}}});
     g.activate("next_leg");
-    play_leg(g, {5000.0f, "busted", 0.0f, {{"screaming", 2}}});
+    play_leg(g, {5000.0f, Outcome::Busted, 0.0f, {{"screaming", 2}}});
     EXPECT_EQ(g.result.trip.worst, "knocking over the eggs");
     EXPECT_EQ(g.result.trip.worst_n, 3);
     RecordingCanvas rec;
@@ -151,7 +151,7 @@ TEST(Trip, TheWorstCrimeIsTheFirstReportedOfTheMostReported) {
     TestRig quiet(5);
     Game& q = traveller(quiet);
     q.activate("trip");
-    play_leg(q, {300.0f, "busted", 0.0f, {}});
+    play_leg(q, {300.0f, Outcome::Busted, 0.0f, {}});
     EXPECT_EQ(q.result.trip.worst, "");
     EXPECT_EQ(q.result.trip.worst_n, 0);
     EXPECT_EQ(drawn(q, rec).find("Most-witnessed crime"), nullptr);
@@ -173,7 +173,7 @@ TEST(Trip, TheScreensShowTheNextLegAndTheSummary) {
     Game& g = traveller(rig);
     g.activate("trip");
     g.boosts = {Boost::Butter, Boost::Keeper};
-    play_leg(g, {9345.0f, "checkout", 0.0f, {}});
+    play_leg(g, {9345.0f, Outcome::Checkout, 0.0f, {}});
     RecordingCanvas rec;
     drawn(g, rec);
     for (const char* s : {"Leg 1 of 3: Aisle Zindle  \u00b7  11,214 chaos", "Trip so far: 11,214", "MUM LEVELLED UP!",
@@ -187,13 +187,13 @@ TEST(Trip, TheScreensShowTheNextLegAndTheSummary) {
 
     g.activate("next_leg");
     EXPECT_EQ(g.boosts, (std::vector<Boost>{Boost::Butter, Boost::Keeper})) << "boosts stay for the whole trip";
-    play_leg(g, {9345.0f, "checkout", 0.0f, {}});
+    play_leg(g, {9345.0f, Outcome::Checkout, 0.0f, {}});
     drawn(g, rec);
     EXPECT_NE(rec.find("NEXT: THE CANDY RACK"), nullptr);
     EXPECT_NE(rec.find("She's furious. Survive 30 seconds."), nullptr);
 
     g.activate("next_leg");
-    play_leg(g, {0.0f, "checkout", 0.0f, {}});
+    play_leg(g, {0.0f, Outcome::Checkout, 0.0f, {}});
     drawn(g, rec);
     for (const char* s : {"survived  5,000", "Candy Rack", "TOTAL 27,428", "Biggest combo", "$0.00", "ANOTHER TRIP!", "HOME"})
         EXPECT_NE(rec.find(s), nullptr) << s;
@@ -216,7 +216,7 @@ TEST(Trip, LeavingMidTripDropsItWithoutASummary) {
         TestRig rig(7);
         Game& g = traveller(rig);
         g.activate("trip");
-        play_leg(g, {30000.0f, "checkout", 0.0f, {}});
+        play_leg(g, {30000.0f, Outcome::Checkout, 0.0f, {}});
         const int banked = g.stickers;
         if (std::string(way) == "quit") {
             g.activate("next_leg");

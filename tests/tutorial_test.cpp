@@ -7,7 +7,7 @@
 #include "test_game.h"
 
 namespace {
-void finish(Game& g, const std::string& outcome = "checkout") {
+void finish(Game& g, Outcome outcome = Outcome::Checkout) {
     g.outcome = outcome;
     g.finish_round();
 }
@@ -35,7 +35,7 @@ TEST(Tutorial, OnlyTheVeryFirstRoundIsTheTutorialAndSkipsTheIntroCard) {
         g.activate("again");
         EXPECT_FALSE(g.tut);
         EXPECT_EQ(g.screen, Screen::Intro);
-        finish(g, "busted");
+        finish(g, Outcome::Busted);
     }
 }
 

@@ -70,7 +70,7 @@ void Autopilot::steer(Vec2 wish) {
 }
 
 std::string Autopilot::pick_aisle() {
-    std::string wish = aisle.empty() ? g_.aisle : aisle;
+    std::string wish = aisle.empty() ? std::string(name_of(g_.aisle)) : aisle;
     if (g_.aisle_open(g_.aisle_def(wish))) return wish;
     // A locked card would only click: say so once and take the first aisle, which is always open.
     std::string open(aisles().front().id);

@@ -52,7 +52,7 @@ bool Autopilot::pick_goal() {
 }
 
 bool Autopilot::try_goal(std::string_view ev) {
-    if (ev == "scan" || ev == "belt" || ev == "cashier") return g_.aisle == "checkout" && pick_ride();
+    if (ev == "scan" || ev == "belt" || ev == "cashier") return g_.aisle == Aisle::Checkout && pick_ride();
     if (ev == "topple" || ev == "combo30") return pick_push();
     if (ev == "pyramid" || ev == "melon_boss") return pick_display(0);
     if (ev == "melons") return pick_display(1);
@@ -61,7 +61,7 @@ bool Autopilot::try_goal(std::string_view ev) {
     if (ev == "freeze3" || ev == "grandma") return pick_crowd(ev == "grandma");
     if (ev == "bowl") return pick_bowl("");
     // To hide from a hunt there has to be one: wreck things under a shopper's nose.
-    if (ev == "freezer_hide") return g_.aisle == "frozen" && g_.mum.state != MumState::Hunt && pick_bowl("");
+    if (ev == "freezer_hide") return g_.aisle == Aisle::Frozen && g_.mum.state != MumState::Hunt && pick_bowl("");
     if (auto k = kind_after(ev, "eat_"); !k.empty()) return pick_goal_snack(k) || pick_push_kind(k);
     if (auto k = kind_after(ev, "bowl_"); !k.empty()) return pick_bowl(k);
     if (auto k = kind_after(ev, "k_"); !k.empty()) return pick_push_kind(k);
@@ -206,7 +206,7 @@ bool Autopilot::pick_crowd(bool grandma) {
 // Goals that do not wait for the current task to end: a spray that is on now, a Code Brown
 // ready for Mum.
 void Autopilot::goal_interrupt() {
-    if (task_ != Task::Mist && wants("mist") && g_.mist.t > 0.5f && g_.aisle == "produce") {
+    if (task_ != Task::Mist && wants("mist") && g_.mist.t > 0.5f && g_.aisle == Aisle::Produce) {
         const Rect z = g_.mist_zone();
         const Vec2 spot{LANE_MID[g_.mist.side == 0 ? 0 : 1], z.centre().y};
         if (dist(spot, g_.pp) < (g_.mist.t - 0.4f) * RUN_SPEED) {
@@ -251,7 +251,7 @@ bool Autopilot::goal_done() const {
 bool Autopilot::goal_busy() const { return task_ == Task::Ride || task_ == Task::Mist; }
 
 bool Autopilot::hide_in_freezer(Vec2& wish) const {
-    if (g_.aisle != "frozen") return false;
+    if (g_.aisle != Aisle::Frozen) return false;
     const bool left = g_.pp.x < 360.0f;
     const bool pressed = left ? g_.pp.x < FREEZER_X[0] : g_.pp.x > FREEZER_X[1];
     // Against the freezer: let go and be a frozen pea until she gives up.
@@ -260,7 +260,7 @@ bool Autopilot::hide_in_freezer(Vec2& wish) const {
 }
 
 Vec2 Autopilot::glide(Vec2 wish, float dt) {
-    if (g_.aisle != "frozen" || !wants("skate") || wish.length() < 0.01f) {
+    if (g_.aisle != Aisle::Frozen || !wants("skate") || wish.length() < 0.01f) {
         gliding_ = false;
         return wish;
     }
@@ -284,7 +284,7 @@ bool Autopilot::hold_brown() const {
 
 bool Autopilot::hold_scream(int near, bool tattler) const {
     // Wanting Mum to hunt, let the tattletales run and tell her.
-    if (wants("freezer_hide") && g_.aisle == "frozen" && g_.elapsed > 15.0f) return true;
+    if (wants("freezer_hide") && g_.aisle == Aisle::Frozen && g_.elapsed > 15.0f) return true;
     if (tattler || !wants("freeze3")) return false;
     int awake_n = 0;
     for (const Shopper& s : g_.shoppers) awake_n += awake(s);
@@ -293,7 +293,7 @@ bool Autopilot::hold_scream(int near, bool tattler) const {
 }
 
 bool Autopilot::off_belt(Vec2& wish) const {
-    if (g_.aisle != "checkout" || !BELT.contains(g_.pp)) return false;
+    if (g_.aisle != Aisle::Checkout || !BELT.contains(g_.pp)) return false;
     wish = {g_.pp.x < BELT.centre().x ? -1.0f : 1.0f, 0.0f};
     return true;
 }

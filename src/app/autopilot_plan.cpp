@@ -111,7 +111,7 @@ bool Autopilot::pick_display(int only) {
 }
 
 void Autopilot::pick_sweep() {
-    const bool checkout = g_.aisle == "checkout";
+    const bool checkout = g_.aisle == Aisle::Checkout;
     const Run* run = &RUNS[0];
     for (int tries = 0; tries < 8; ++tries) {
         run = &RUNS[rng_.below(8)];

@@ -99,16 +99,16 @@ void shopper_states_row(Canvas& cv, float& y) {
 void shopper_types_rows(Canvas& cv, float& y) {
     struct Who { std::string name; Look look; };
     std::vector<Who> who;
-    for (const ShopperType& t : shopper_types()) who.push_back({std::string(t.name), Look{t.col, t.hat}});
-    who.push_back({"Dad", Look{hex(0x4a6fa5), "cap"}});
-    who.push_back({"Cashier", Look{hex(0xc0392b), "apron"}});
+    for (const ShopperType& t : shopper_types()) who.push_back({std::string(t.name), Look{t.col, hat_named(t.hat)}});
+    who.push_back({"Dad", Look{hex(0x4a6fa5), Hat::Cap}});
+    who.push_back({"Cashier", Look{hex(0xc0392b), Hat::Apron}});
     const float cw = 102;
     size_t i = 0;
     for (int row = 0; row < 2; ++row) {
         float feet = y + 104, x = cw / 2;
         for (int c = 0; c < 7 && i < who.size(); ++c, ++i) {
             const Who& w = who[i];
-            if (w.look.hat == "toddler") {
+            if (w.look.hat == Hat::Toddler) {
                 // Tyler is a small toddler on the loose.
                 figure(cv, x, feet, 0.8f, true, [&] { toddler(cv, 0.8f, 30, false, true, {0.5f, 0}); });
             } else {

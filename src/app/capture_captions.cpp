@@ -6,7 +6,7 @@
 
 void setup_captions(Game& g) {
     g.rounds_played = 5;
-    g.aisle = "zindle";
+    g.aisle = Aisle::Zindle;
     g.captions_on = true;
     g.start_round();
     g.screen = Screen::Play;

@@ -52,7 +52,7 @@ void strew(Game& g, Vec2 p, float spread) {
 
 void setup_icon(Game& g) {
     g.rounds_played = 5;
-    g.aisle = "zindle";
+    g.aisle = Aisle::Zindle;
     g.start_round();
     g.screen = Screen::Play;
     g.shoppers.clear();

@@ -8,7 +8,7 @@
 
 void setup_pops(Game& g) {
     g.rounds_played = 5;
-    g.aisle = "zindle";
+    g.aisle = Aisle::Zindle;
     g.start_round();
     g.activate("go");
     for (int i = 0; i < 30; ++i) g.frame(1.0f / 60.0f);

@@ -9,7 +9,7 @@ namespace {
 void busy_store(Game& g) {
     // Past the tutorial, so the HUD shows as for most players.
     g.rounds_played = 5;
-    g.aisle = "zindle";
+    g.aisle = Aisle::Zindle;
     g.start_round();
     g.screen = Screen::Play;
     g.elapsed = 48.0f;

@@ -110,7 +110,7 @@ int run_headless(const Options& o) {
     double startup_us = micros(t0, Clock::now());
     // A store dump only describes the aisle, so it may show a locked one; a run plays it.
     if (!o.aisle.empty() && !o.dump_store && !aisle_playable(g, o.aisle)) return 2;
-    if (!o.aisle.empty()) g.aisle = o.aisle;
+    if (!o.aisle.empty()) g.aisle = aisle_named(o.aisle);
 
     if (o.dump_store) {
         // The first round of the mode, set up as its button would, without the refusals.
@@ -134,7 +134,7 @@ int run_headless(const Options& o) {
         return 2;
     }
     if (o.autopilot && o.mode == "trip" && !g.trip_open()) {
-        std::cerr << "skrumble: the trip opens at " << g.aisle_def("frozen").stars
+        std::cerr << "skrumble: the trip opens at " << g.aisle_def(Aisle::Frozen).stars
                   << " lifetime stars; this save has " << g.stars_ever << "\n";
         return 2;
     }

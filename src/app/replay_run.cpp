@@ -25,7 +25,7 @@ int verdict(const ReplayPlayer& p) {
     if (p.matches()) return 0;
     ReplayPlayer& q = const_cast<ReplayPlayer&>(p);
     std::fprintf(stderr, "skrumble: the replayed round came to %d (%s, setup %s); it was recorded as %d (%s, setup %s)\n",
-                 q.game().result.total, q.game().result.outcome.c_str(), q.game().setup_text().c_str(), r.end.total,
+                 q.game().result.total, std::string(name_of(q.game().result.outcome)).c_str(), q.game().setup_text().c_str(), r.end.total,
                  r.end.outcome.c_str(), r.end.setup.c_str());
     return 1;
 }

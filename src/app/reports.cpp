@@ -38,7 +38,7 @@ void aisle_json(const Game& g, ordered_json& j) {
     j["cashier"] = {{"p", vec(CASHIER_P)}, {"cd", g.cashier.cd}, {"say", g.cashier.say},
                     {"say_t", g.cashier.say_t}, {"ph", g.cashier.ph}, {"range", CASHIER_RANGE},
                     {"half", CASHIER_HALF}};
-    if (g.aisle == "checkout")
+    if (g.aisle == Aisle::Checkout)
         j["belt"] = {{"r", rect(BELT)}, {"speed", BELT_SPEED}, {"scan_y", SCAN_Y}, {"scan_cd", g.scan_cd}};
     else
         j["belt"] = nullptr;
@@ -48,9 +48,9 @@ void aisle_json(const Game& g, ordered_json& j) {
 std::string round_report(const Game& g) {
     ordered_json j;
     j["event"] = "round";
-    j["aisle"] = g.aisle;
+    j["aisle"] = std::string(name_of(g.aisle));
     j["mode"] = g.round_mode();
-    j["outcome"] = g.outcome;
+    j["outcome"] = std::string(name_of(g.outcome));
     j["elapsed"] = g.elapsed;
     j["chaos"] = g.chaos;
     j["total"] = g.result.total;
@@ -113,7 +113,7 @@ std::string trace_report(const Game& g) {
 std::string store_report(const Game& g) {
     ordered_json j;
     j["event"] = "store";
-    j["aisle"] = g.aisle;
+    j["aisle"] = std::string(name_of(g.aisle));
     j["mode"] = g.round_mode();
     j["twist"] = std::string(twist_name(g.twist));
     if (g.daily) j["date"] = g.daily_run_date;
@@ -154,7 +154,7 @@ std::string party_report(const Game& g) {
     ordered_json j;
     j["event"] = "party";
     j["players"] = g.party.players;
-    j["aisle"] = g.party.aisle;
+    j["aisle"] = std::string(name_of(g.party.aisle));
     j["twist"] = std::string(twist_name(g.party.twist));
     j["seed"] = g.party.seed;
     j["setup"] = g.setup_text();
@@ -175,8 +175,8 @@ std::string trip_report(const Game& g) {
     j["won"] = tr.won;
     ordered_json legs = ordered_json::array();
     for (std::size_t i = 0; i < tr.done.size(); ++i)
-        legs.push_back({{"aisle", i < tr.legs.size() ? tr.legs[i] : ""}, {"total", tr.done[i].total},
-                        {"outcome", tr.done[i].outcome}});
+        legs.push_back({{"aisle", i < tr.legs.size() ? std::string(name_of(tr.legs[i])) : ""}, {"total", tr.done[i].total},
+                        {"outcome", std::string(name_of(tr.done[i].outcome))}});
     j["legs"] = legs;
     j["total"] = tr.total;
     j["best_combo"] = tr.best_combo;

@@ -35,3 +35,13 @@ const AisleDef& aisle_row(std::string_view id) {
         if (a.id == id) return a;
     return aisles().front();
 }
+
+const AisleDef& aisle_row(Aisle a) { return aisles()[static_cast<std::size_t>(a)]; }
+
+std::string_view name_of(Aisle a) { return aisle_row(a).id; }
+
+Aisle aisle_named(std::string_view id) {
+    for (std::size_t i = 0; i < aisles().size(); ++i)
+        if (aisles()[i].id == id) return static_cast<Aisle>(i);
+    return Aisle::Zindle;
+}

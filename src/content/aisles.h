@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,3 +23,10 @@ struct AisleDef {
 const std::vector<AisleDef>& aisles();
 // The row with that id, or the first row.
 const AisleDef& aisle_row(std::string_view id);
+
+// An aisle, in the order of aisles(), whose ids are its names.
+enum class Aisle : std::uint8_t { Zindle, Frozen, Produce, Checkout };
+std::string_view name_of(Aisle a);
+// The aisle of an id (the save's, a replay's, the command line's): the first aisle for one the table lacks.
+Aisle aisle_named(std::string_view id);
+const AisleDef& aisle_row(Aisle a);

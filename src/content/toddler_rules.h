@@ -6,6 +6,7 @@ inline constexpr float SWEEP_SPEED = 110.0f;  // slowest actual speed that still
 inline constexpr float REACH = 44.0f;         // sweep reach
 inline constexpr float SWEEP_CD = 0.28f;
 inline constexpr float CHARGE_T = 0.9f;       // base push time that topples a section
+inline constexpr float THUMB_CHARGE = 1.3f;   // One-thumb mode: a topple's charge time
 inline constexpr float SCREAM_R = 250.0f;
 inline constexpr float SCREAM_CD = 6.0f;
 inline constexpr float BROWN_R = 320.0f;

@@ -3,6 +3,7 @@
 // Figures stand with their feet at the origin, y growing downward.
 #include <string_view>
 
+#include "content/hats.h"
 #include "crude/kit.h"
 
 class Canvas;
@@ -13,7 +14,7 @@ namespace crude {
 // What the grown-up figure reads of a shopper type.
 struct Look {
     Color col;
-    std::string_view hat;
+    Hat hat;
 };
 
 void item(Canvas& cv, std::string_view kind, int salt);

@@ -33,7 +33,7 @@ void arms(Canvas& cv, std::string_view st, float sw, int s) {
     }
 }
 
-void face(Canvas& cv, std::string_view st, std::string_view hat, Vec2 hc, Vec2 look, int s) {
+void face(Canvas& cv, std::string_view st, Hat hat, Vec2 hc, Vec2 look, int s) {
     auto at_hc = [&](float x, float y) { return hc + Vec2{x, y}; };
     if (st == "frozen") {
         eye(cv, at_hc(-6, -3), 6.5f, {}, s + 9);
@@ -56,38 +56,38 @@ void face(Canvas& cv, std::string_view st, std::string_view hat, Vec2 hc, Vec2 l
         line(cv, pts({at_hc(11, -11), at_hc(2, -7)}), 3, INK, s + 12);
         mouth(cv, at_hc(0, 9), 9, -3, s + 13);
     } else {
-        Vec2 gaze = hat == "hood" ? Vec2{0, 1} : look;  // eyes on the phone
+        Vec2 gaze = hat == Hat::Hood ? Vec2{0, 1} : look;  // eyes on the phone
         eye(cv, at_hc(-6, -2), 5, gaze, s + 9);
         eye(cv, at_hc(6, -2), 5, gaze, s + 10);
         mouth(cv, at_hc(0, 8), 8, 2, s + 11);
     }
 }
 
-void headgear(Canvas& cv, std::string_view hat, std::string_view st, Vec2 hc, int s) {
-    if (hat == "cap") {
+void headgear(Canvas& cv, Hat hat, std::string_view st, Vec2 hc, int s) {
+    if (hat == Hat::Cap) {
         box(cv, {-17, -101, 32, 10}, hex(0x6b5b4b), 3, s + 14);
         box(cv, {8, -95, 14, 5}, hex(0x6b5b4b), 2.5f, s + 15);
         cv.segment(hc + Vec2{-9, 9}, hc + Vec2{9, 9}, 4, WHITE);
-    } else if (hat == "headband") {
+    } else if (hat == Hat::Headband) {
         box(cv, {-16, -94, 32, 6}, YELLOW, 2.5f, s + 14);
-    } else if (hat == "curlers") {
+    } else if (hat == Hat::Curlers) {
         for (int k = 0; k < 4; ++k)
             blob(cv, hc + Vec2{-12.0f + 8.0f * k, -16.0f - 3.0f * (k % 2)}, 5, PINK, 2.5f, s + 14 + k);
-    } else if (hat == "apron") {
+    } else if (hat == Hat::Apron) {
         box(cv, {-14, -102, 28, 10}, GREEN, 3, s + 14);
-    } else if (hat == "bun") {
+    } else if (hat == Hat::Bun) {
         blob(cv, hc + Vec2{0, -19}, 9, hex(0xe8e8ef), 3, s + 14);
         cv.arc(hc + Vec2{-6, 0}, 5, 0, 6.28318531f, 2, INK, 12);
         cv.arc(hc + Vec2{6, 0}, 5, 0, 6.28318531f, 2, INK, 12);
-    } else if (hat == "guard") {
+    } else if (hat == Hat::Guard) {
         box(cv, {-18, -104, 36, 12}, hex(0x1b2440), 3, s + 14);
         box(cv, {-20, -94, 40, 5}, INK, 0, s + 15);
         blob(cv, {0, -98}, 4, YELLOW, 2, s + 16);
         box(cv, {-14, -54, 9, 9}, YELLOW, 2, s + 17);
-    } else if (hat == "visor") {
+    } else if (hat == Hat::Visor) {
         box(cv, {-16, -96, 32, 6}, WHITE, 2.5f, s + 14);
         box(cv, {6, -93, 20, 5}, WHITE, 2, s + 15);
-    } else if (hat == "hood") {
+    } else if (hat == Hat::Hood) {
         if (st == "film") {
             box(cv, {6, -100, 18, 26}, INK, 0, s + 14);
             cv.rect({9, -97, 12, 19}, SKY);
@@ -106,11 +106,11 @@ void shopper(Canvas& cv, const Look& type, float walk, std::string_view st, Vec2
     rod(cv, {-8, -24}, {-8 + sw, -3}, 6, DARK, s);
     rod(cv, {8, -24}, {8 - sw, -3}, 6, DARK, s + 1);
     oval(cv, {0, -44}, 19, 25, type.col, 3.5f, s + 2);
-    if (type.hat == "apron") {
+    if (type.hat == Hat::Apron) {
         box(cv, {-12, -52, 24, 28}, hex(0xd8f0d0), 3, s + 3);
         box(cv, {-8, -48, 16, 7}, WHITE, 2, s + 4);
     }
-    if (type.hat == "hood") oval(cv, hc + Vec2{0, -2}, 21, 20, darken(type.col, 0.2f), 3.5f, s + 5);
+    if (type.hat == Hat::Hood) oval(cv, hc + Vec2{0, -2}, 21, 20, darken(type.col, 0.2f), 3.5f, s + 5);
     arms(cv, st, sw, s);
     blob(cv, hc, 16, st == "flee" ? QUEASY : SKIN, 3.5f, s + 8);
     face(cv, st, type.hat, hc, look, s);
@@ -118,7 +118,7 @@ void shopper(Canvas& cv, const Look& type, float walk, std::string_view st, Vec2
 }
 
 void shopper(Canvas& cv, const ShopperType& type, float walk, std::string_view st, Vec2 look, int s) {
-    shopper(cv, Look{type.col, type.hat}, walk, st, look, s);
+    shopper(cv, Look{type.col, hat_named(type.hat)}, walk, st, look, s);
 }
 
 }  // namespace crude

@@ -26,6 +26,7 @@
 #include "main/progress/mode_records.h"
 #include "main/round/actors.h"
 #include "main/round/aisle_records.h"
+#include "main/round/outcome.h"
 #include "main/round/caption_records.h"
 #include "main/round/mess_records.h"
 #include "main/round/power_records.h"
@@ -167,11 +168,11 @@ public:
     // =====================================================================
     // Round: lifecycle and store
     // =====================================================================
-    std::string aisle = "zindle";
+    Aisle aisle = Aisle::Zindle;
     const AisleDef* AI = &aisles().front();
     float elapsed = 0.0f;
     float end_t = 0.0f;
-    std::string outcome;
+    Outcome outcome = Outcome::None;
     float spawn_t = 2.0f;
     float cam_y = 0.0f;
     std::vector<Item> items;
@@ -187,8 +188,9 @@ public:
     Item new_item(Vec2 p, const std::string& kind, Vec2 face);
     void update_play(float dt);
     float round_len() const;
-    void end_round(const std::string& kind);
+    void end_round(Outcome kind);
     const AisleDef& aisle_def(const std::string& id) const;
+    const AisleDef& aisle_def(Aisle a) const;
     bool aisle_open(const AisleDef& a) const;
     // A daily or party round: perks off, no tutorial, no Dad.
     bool fair() const;
@@ -581,7 +583,7 @@ public:
     void clear_trip();
     // The screen the leaderboard's BACK returns to.
     Screen lb_back = Screen::Title;
-    std::string daily_aisle(const std::string& date) const;
+    Aisle daily_aisle(const std::string& date) const;
     uint64_t daily_seed(const std::string& date) const;
     Twist daily_twist(const std::string& date) const;
 

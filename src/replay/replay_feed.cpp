@@ -26,7 +26,7 @@ ReplayFeed::ReplayFeed(const Replay& replay, Canvas* canvas, Audio* audio, bool 
     if (audio) g.build_sound_bank();
     g.load_game();
     g.daily = s.daily;
-    g.aisle = s.aisle;
+    g.aisle = aisle_named(s.aisle);
     g.perk = s.perk;
     g.vw = s.view_w;
     g.vh = s.view_h;
@@ -69,6 +69,6 @@ bool ReplayFeed::finished() const { return game_->rounds_played > rounds_before_
 
 bool ReplayFeed::matches() const {
     const Game& g = *game_;
-    return finished() && g.result.total == replay_.end.total && g.result.outcome == replay_.end.outcome &&
+    return finished() && g.result.total == replay_.end.total && name_of(g.result.outcome) == replay_.end.outcome &&
            g.setup_text() == replay_.end.setup;
 }

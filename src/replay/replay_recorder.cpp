@@ -25,7 +25,7 @@ void ReplayRecorder::begin(const Game& g) {
     drop_identity(s.save);
     s.daily = g.daily;
     s.date = g.today();
-    s.aisle = g.aisle;
+    s.aisle = std::string(name_of(g.aisle));
     s.perk = g.perk;
     s.rng_state = g.rng.state();
     s.view_w = g.pf.view_w;
@@ -85,7 +85,7 @@ std::string ReplayRecorder::finish(const Game& g) {
     on_ = false;
     replay_.end.total = g.result.total;
     replay_.end.setup = g.setup_text();
-    replay_.end.outcome = g.result.outcome;
+    replay_.end.outcome = std::string(name_of(g.result.outcome));
     std::string bytes = encode_replay(replay_);
     if (on_done) on_done(replay_, bytes, g.daily && g.daily_scored);
     replay_ = Replay{};

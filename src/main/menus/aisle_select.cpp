@@ -60,8 +60,8 @@ void Game::draw_aisles() {
         const int salt = 790 + 10 * k;
 
         crude::box(cv, {rr.x, rr.y + 8, rr.w, rr.h}, INK, 0, salt);
-        if (id == aisle) crude::box(cv, rr.grown(6), YELLOW, 0, salt + 1);
-        crude::box(cv, rr, id == aisle ? crude::mix(PANEL, 0.3f, ACCENT) : PANEL, 4, salt + 2);
+        if (aisle_named(id) == aisle) crude::box(cv, rr.grown(6), YELLOW, 0, salt + 1);
+        crude::box(cv, rr, aisle_named(id) == aisle ? crude::mix(PANEL, 0.3f, ACCENT) : PANEL, 4, salt + 2);
 
         const float pad = std::max(10.0f, ch * 0.08f);
         const float ps = rr.h - 2 * pad;

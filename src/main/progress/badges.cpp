@@ -30,8 +30,8 @@ void Game::check_badges() {
     // badge catches up here.
     if (trips_done > 0) award("trip");
 
-    const bool busted = outcome == "busted";
-    const bool home = outcome == "checkout";
+    const bool busted = outcome == Outcome::Busted;
+    const bool home = outcome == Outcome::Checkout;
     int aisles_seen = 0;
     for (const AisleDef& a : aisles()) {
         auto it = aisles_played.find(std::string(a.id));

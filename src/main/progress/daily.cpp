@@ -33,9 +33,8 @@ uint64_t Game::daily_seed(const std::string& date) const {
     return h;
 }
 
-std::string Game::daily_aisle(const std::string& date) const {
-    const auto& rows = aisles();
-    return std::string(rows[static_cast<std::size_t>(daily_seed(date) % rows.size())].id);
+Aisle Game::daily_aisle(const std::string& date) const {
+    return static_cast<Aisle>(daily_seed(date) % aisles().size());
 }
 
 Twist Game::daily_twist(const std::string& date) const {

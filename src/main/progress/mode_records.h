@@ -5,14 +5,16 @@
 
 #include "base/counters.h"
 #include "base/tally.h"
+#include "content/aisles.h"
 #include "content/twists.h"
+#include "main/round/outcome.h"
 
 
 // One finished leg of a shopping trip.
 struct TripLeg {
     std::string name;     // the aisle's display name
     int total = 0;
-    std::string outcome;  // checkout or busted
+    Outcome outcome = Outcome::None;  // checkout or busted
     bool finale = false;
 };
 
@@ -26,7 +28,7 @@ struct MumUpgrade {
 
 // A shopping trip under way; empty when legs is empty.
 struct TripRun {
-    std::vector<std::string> legs;
+    std::vector<Aisle> legs;
     int leg = 0;
     int total = 0;
     int best_combo = 0;  // highest combo of any leg
@@ -47,7 +49,7 @@ struct PartyState {
     int players = 0;
     int turn = 0;
     std::vector<int> scores;
-    std::string aisle;
+    Aisle aisle = Aisle::Zindle;
     std::optional<Twist> twist;
     unsigned long long seed = 0;
     bool empty() const { return players == 0; }
@@ -100,7 +102,7 @@ struct PartyTurn {
 
 // What a finished round earned, shown on the results screen. Kept in memory only.
 struct RoundResult {
-    std::string outcome;
+    Outcome outcome = Outcome::None;
     int bonus = 0;
     int total = 0;
     int stickers = 0;

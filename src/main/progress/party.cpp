@@ -6,16 +6,16 @@
 #include "main/game.h"
 
 void Game::start_party(int n) {
-    std::vector<std::string> open;
+    std::vector<Aisle> open;
     for (const AisleDef& a : aisles())
-        if (aisle_open(a)) open.emplace_back(a.id);
+        if (aisle_open(a)) open.push_back(aisle_named(a.id));
     daily = false;
     clear_trip();
     party = PartyState{};
     party.players = std::clamp(n, 2, 4);
     // Drawn in this order: seed, aisle, twist.
     party.seed = static_cast<unsigned long long>(rng.integer() % 2147483647);
-    party.aisle = open.empty() ? std::string(aisles().front().id) : rng.pick(open);
+    party.aisle = open.empty() ? Aisle::Zindle : rng.pick(open);
     party.twist = static_cast<Twist>(rng.pick_index(TWISTS.size()));
     screen = Screen::PartyNext;
 }

@@ -20,7 +20,7 @@ std::string Game::rank_for(int c) {
 }
 
 void Game::finish_round() {
-    const bool busted = outcome == "busted";
+    const bool busted = outcome == Outcome::Busted;
     // Far beyond any real round, but a float past the int range must never be cast.
     const double c = std::clamp(static_cast<double>(chaos), -1.0e8, 1.0e8);
     const int base = static_cast<int>(c);
@@ -71,13 +71,13 @@ void Game::finish_round() {
     r.twist = twist_name(twist);
     result = std::move(r);
 
-    int& ab = aisle_best[aisle];
+    int& ab = aisle_best[std::string(name_of(aisle))];
     ab = std::max(ab, total);
     total_chaos = add_capped(total_chaos, total);
     stickers = add_capped(stickers, earned);
     best = std::max(best, total);
     rounds_played += 1;
-    aisles_played[aisle] = true;
+    aisles_played[std::string(name_of(aisle))] = true;
     // Sealed before the score is posted, which carries it.
     if (recorder) {
         std::string bytes = recorder->finish(*this);

@@ -140,7 +140,7 @@ Config Game::save_record() const {
     std::vector<std::pair<std::string, ConfigValue>> bests;
     for (const auto& [id, v] : aisle_best) bests.emplace_back(id, ConfigValue::of_int(v));
     c.set("progress", "aisle_best", ConfigValue::of_table(std::move(bests)));
-    c.set("progress", "aisle", ConfigValue::of_text(aisle));
+    c.set("progress", "aisle", ConfigValue::of_text(std::string(name_of(aisle))));
     c.set("progress", "trips", ConfigValue::of_int(trips_done));
     c.set("progress", "trip_best", ConfigValue::of_int(trip_best));
     c.set("progress", "eggs", ConfigValue::of_int(eggs_total));
@@ -212,7 +212,7 @@ void Game::load_game() {
         aisle_best[std::string(aisles().front().id)] = best;
     }
     // An aisle the table does not know is played as its fallback, so it is recorded as that one too.
-    aisle = std::string(aisle_def(c.get_text("progress", "aisle", "zindle")).id);
+    aisle = aisle_named(c.get_text("progress", "aisle", "zindle"));
     trips_done = clamp_int(c.get_int("progress", "trips", 0));
     trip_best = clamp_int(c.get_int("progress", "trip_best", 0));
     eggs_total = clamp_int(c.get_int("progress", "eggs", 0));
@@ -241,7 +241,7 @@ void Game::load_game() {
     perk = c.get_text("shop", "perk", "");
     load_controls(c);
 
-    if (!aisle_open(aisle_def(aisle))) aisle = "zindle";
+    if (!aisle_open(aisle_def(aisle))) aisle = Aisle::Zindle;
     if (online_on && lb_player.empty()) lb_new_identity();
     if (!outfit.empty() && (!is_outfit(outfit) || !owned.count(outfit))) outfit.clear();
     if (!perk.empty() && (!is_perk(perk) || !owned.count(perk))) perk.clear();
@@ -260,7 +260,7 @@ void Game::reset_progress() {
     stars_ever = 0;
     aisle_best.clear();
     synergies_found.clear();
-    aisle = "zindle";
+    aisle = Aisle::Zindle;
     trips_done = trip_best = eggs_total = 0;
     aisles_played.clear();
     badges.clear();

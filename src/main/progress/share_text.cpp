@@ -30,7 +30,7 @@ std::string Game::share_text() const {
         lines.push_back("Aisle Zindle Skrumble \u00b7 " + (r.aisle.empty() ? std::string("Aisle Zindle") : r.aisle));
     std::string stars_row;
     for (int i = 0; i < 3; ++i) stars_row += i < r.stars ? "\u2b50" : "\u25ab\ufe0f";
-    stars_row += r.outcome == "busted" ? "  BUSTED \U0001f6a8" : "  CHECKOUT \U0001f6d2";
+    stars_row += r.outcome == Outcome::Busted ? "  BUSTED \U0001f6a8" : "  CHECKOUT \U0001f6d2";
     lines.push_back(stars_row);
     lines.push_back("Chaos " + commas(r.total) + " \u00b7 " + r.rank);
     std::string mischief = "Mischief ";

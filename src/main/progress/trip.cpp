@@ -19,12 +19,12 @@ void Game::clear_trip() {
 }
 
 void Game::start_trip() {
-    std::vector<std::string> middle;
-    for (const char* id : {"frozen", "produce"})
-        if (aisle_open(aisle_def(id))) middle.emplace_back(id);
-    const std::string mid = middle.empty() ? "frozen" : rng.pick(middle);
+    std::vector<Aisle> middle;
+    for (const Aisle a : {Aisle::Frozen, Aisle::Produce})
+        if (aisle_open(aisle_def(a))) middle.push_back(a);
+    const Aisle mid = middle.empty() ? Aisle::Frozen : rng.pick(middle);
     clear_trip();
-    run.legs = {"zindle", mid, "checkout"};
+    run.legs = {Aisle::Zindle, mid, Aisle::Checkout};
     strikes = 0;
     start_round();
 }
@@ -36,7 +36,7 @@ void Game::trip_leg_done() {
     run.damages += damages;
     for (const auto& [crime, n] : crimes) run.crimes[crime] += n;
 
-    if (outcome == "busted") return end_trip(false);
+    if (outcome == Outcome::Busted) return end_trip(false);
     if (finale || run.leg >= TRIP_LEGS - 1) return end_trip(true);
 
     std::vector<const MumUpgradeDef*> left;

@@ -3,12 +3,12 @@
 
 void Game::update_aisle(float dt) {
     scan_cd -= dt;
-    if (aisle == "frozen") {
+    if (aisle == Aisle::Frozen) {
         update_fog(dt);
         update_freezer_hide();
-    } else if (aisle == "produce") {
+    } else if (aisle == Aisle::Produce) {
         update_mist(dt);
-    } else if (aisle == "checkout") {
+    } else if (aisle == Aisle::Checkout) {
         update_belt(dt);
         update_cashier(dt);
     }

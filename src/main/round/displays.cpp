@@ -26,7 +26,7 @@ void Game::cascade(int i) {
     pop_text.assign("CLEANUP ON ");
     for (char ch : AI->name) pop_text += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     pop(c - Vec2{0, 70}, pop_text.append("!"), YELLOW, 40, "cascade");
-    if (aisle == "produce" && i == 0) {
+    if (aisle == Aisle::Produce && i == 0) {
         add_chaos(1000.0f, false);
         big_stamp(rng.pick(MELON_BOSS), "+1,000  (the melons have fallen)", GREEN);
         goal_event("melon_boss");

@@ -13,7 +13,7 @@ void Game::update_fog(float dt) {
 }
 
 bool Game::in_freezer() const {
-    return aisle == "frozen" && (pp.x < FREEZER_LEFT_X || pp.x > FREEZER_RIGHT_X) && innocent();
+    return aisle == Aisle::Frozen && (pp.x < FREEZER_LEFT_X || pp.x > FREEZER_RIGHT_X) && innocent();
 }
 
 void Game::update_freezer_hide() {

@@ -56,15 +56,17 @@ void Game::pick_goals() {
             if (g.ev == "sugar2") return twist == Twist::Sugar ? any_edible(kinds) : kinds.count("candy") > 0;
             return true;
         };
-        const std::string_view here = AI->id;
+        const Aisle here = aisle_named(AI->id);
         std::vector<GoalDef> general, own;
         for (const GoalDef& g : GOALS) {
             if (!offerable(g)) continue;
-            if (g.aisle.empty() || (here == "zindle" && g.aisle == "zindle")) general.push_back(g);
-            else if (g.aisle == here) own.push_back(g);
+            // A goal's aisle is written as its name; none means every aisle.
+            const bool anywhere = g.aisle.empty();
+            if (anywhere || (here == Aisle::Zindle && aisle_named(g.aisle) == Aisle::Zindle)) general.push_back(g);
+            else if (aisle_named(g.aisle) == here) own.push_back(g);
         }
         general = fresh_first(general);
-        if (here != "zindle") {
+        if (here != Aisle::Zindle) {
             own = fresh_first(own);
             if (own.size() > 2) own.resize(2);
             pool = own;

@@ -20,7 +20,7 @@ void Game::knock(Item& it, Vec2 push, bool quiet) {
     const float aside = static_cast<float>(rng.range(-60.0, 60.0));
     it.v = it.face * ahead + push * 0.55f + side * aside;
     // Loose produce is light: it flies further than anything on a display.
-    if (aisle == "produce" && it.disp < 0) it.v *= 1.5f;
+    if (aisle == Aisle::Produce && it.disp < 0) it.v *= 1.5f;
     goal_event("k_", it.kind);
     it.z = 22.0f;
     it.vz = static_cast<float>(rng.range(80.0, 200.0));

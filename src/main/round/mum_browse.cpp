@@ -119,7 +119,7 @@ float Game::next_look() {
 }
 
 Vec2 Game::mum_point() {
-    if (aisle == "checkout") {
+    if (aisle == Aisle::Checkout) {
         float x = 535.0f + static_cast<float>(rng.range(-60.0, 60.0));
         float y = static_cast<float>(rng.range(1520.0, 1960.0));
         return {x, y};

@@ -55,7 +55,7 @@ void Game::watch(Mum& m, float dt) {
             } else {
                 ++strikes;
                 bust_reason = caught_for();
-                end_round("busted");
+                end_round(Outcome::Busted);
             }
         }
     } else {
@@ -96,7 +96,7 @@ void Game::deniable(Mum& m) {
 
 float Game::mum_range() const {
     float r = MUM_RANGE + 110.0f * suspicion / 100.0f;
-    if (aisle == "frozen") r *= 0.72f;
+    if (aisle == Aisle::Frozen) r *= 0.72f;
     if (has(mum_ups, "glasses")) r *= 1.18f;
     if (twist == Twist::Glasses) r *= 0.75f;
     return r;
@@ -115,6 +115,6 @@ BustReason Game::caught_for() const {
 
 bool Game::innocent() const {
     if (chew_t > 0.0f || brown_hold >= 0.0f || pushing) return false;
-    if (aisle == "frozen") return last_move.length() < 0.2f && pspeed < 170.0f;
+    if (aisle == Aisle::Frozen) return last_move.length() < 0.2f && pspeed < 170.0f;
     return pspeed < STILL && pv.length() < 2.0f * STILL;
 }

@@ -43,6 +43,7 @@ void for_each_slot(bool checkout, Visit visit) {
 }  // namespace
 
 const AisleDef& Game::aisle_def(const std::string& id) const { return aisle_row(id); }
+const AisleDef& Game::aisle_def(Aisle a) const { return aisle_row(a); }
 
 bool Game::aisle_open(const AisleDef& a) const { return stars_ever >= a.stars; }
 
@@ -56,7 +57,7 @@ std::string_view Game::shelf_kind(int stock, int fi, int si) const {
 
 std::set<std::string_view> Game::stocked_kinds() const {
     std::set<std::string_view> kinds;
-    for_each_slot(aisle == "checkout",
+    for_each_slot(aisle == Aisle::Checkout,
                   [&](const Face& face, int fi, float, int si) { kinds.insert(shelf_kind(face.stock, fi, si)); });
     // The end displays: the aisle's top display and the melon bin.
     kinds.insert(AI->top);
@@ -78,7 +79,7 @@ Item Game::new_item(Vec2 p, const std::string& kind, Vec2 face) {
 }
 
 void Game::build_store() {
-    const bool checkout = aisle == "checkout";
+    const bool checkout = aisle == Aisle::Checkout;
     shelves = {LEFT_WALL, RIGHT_WALL, TOP_GONDOLA, BOTTOM_GONDOLA};
     if (!checkout) shelves.push_back(MIDDLE_GONDOLA);
     items.clear();
@@ -92,7 +93,7 @@ void Game::build_store() {
     });
 
     displays.clear();
-    const bool produce = aisle == "produce";
+    const bool produce = aisle == Aisle::Produce;
     displays.push_back({produce ? Rect{290, 26, 140, 116} : Rect{318, 40, 84, 84}, false});
     if (produce) {
         for (int row = 0; row < 4; ++row)
@@ -156,7 +157,7 @@ void Game::start_round() {
     // 4.
     elapsed = chaos = combo_t = end_t = 0.0f;
     combo = 0;
-    outcome.clear();
+    outcome = Outcome::None;
     stats.clear();
     for (const char* name : {"knocked", "eaten", "slips", "frozen", "browns", "screams", "tattles", "splats",
                              "spotted", "topples", "deniable", "close", "restocks", "cleaned", "goals", "bowls",
@@ -230,7 +231,7 @@ void Game::start_round() {
     cashier = Cashier{};
     // 18.
     fog.clear();
-    if (aisle == "frozen") {
+    if (aisle == Aisle::Frozen) {
         for (int i = 0; i < 14; ++i) {
             FogBlob b;
             b.p.x = static_cast<float>(rng.range(0.0, 720.0));
@@ -281,7 +282,7 @@ void Game::start_round() {
     } else if (!fair() && rounds_played >= 3 && !tut) {
         dad_comes = rng.real() < 0.35;
     }
-    if (dad_comes && aisle != "checkout") {
+    if (dad_comes && aisle != Aisle::Checkout) {
         dad.present = true;
         dad.p = {598, 1100};
         dad.dir = {-1, 0};

@@ -32,7 +32,7 @@ void Game::update_play(float dt) {
     }
     elapsed += dt;
     if (elapsed >= round_len()) {
-        end_round("checkout");
+        end_round(Outcome::Checkout);
         return;
     }
     update_list(dt);
@@ -100,15 +100,15 @@ void Game::update_play(float dt) {
     cam_y += (target - cam_y) * (1.0f - std::exp(-6.0f * dt));
 }
 
-void Game::end_round(const std::string& kind) {
+void Game::end_round(Outcome kind) {
     if (end_t > 0.0f) return;
     outcome = kind;
     end_t = END_COUNTDOWN;
     joy_idx = -1;
     brown_hold = -1.0f;
     slowmo = 0.0f;
-    if (kind == "checkout" && stats.get("tattles") == 0) goal_event("nowit");
-    if (kind == "busted") {
+    if (kind == Outcome::Checkout && stats.get("tattles") == 0) goal_event("nowit");
+    if (kind == Outcome::Busted) {
         mum.state = MumState::Hunt;
         mum.dir = (pp - mum.p).unit();
         mum_say(BUSTED[rng.pick_index(BUSTED.size())]);

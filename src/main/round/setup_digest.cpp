@@ -35,7 +35,7 @@ struct Fnv {
 
 uint64_t Game::setup_digest() const {
     Fnv h;
-    h.s(aisle);
+    h.s(name_of(aisle));
     h.s(twist_name(twist));
     for (const Rect& q : shelves) h.r(q);
     for (const Display& d : displays) h.r(d.r);

@@ -11,7 +11,7 @@ bool Game::sees(const Shopper& s, Vec2 p) const {
     if (p == pp && power == Power::Pacifier) return false;
     if (in_flour(p)) return false;
     // The checkout is quieter, so they hear further.
-    float hear = aisle == "checkout" ? HEAR * 1.7f : HEAR;
+    float hear = aisle == Aisle::Checkout ? HEAR * 1.7f : HEAR;
     if (dist(s.p, p) <= hear) return true;
     float range = s.vis > 0.0f ? s.vis : s.ty->vision;
     return in_cone(s.p, s.dir, range, 0.9f, p);

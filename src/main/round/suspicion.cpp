@@ -10,7 +10,7 @@ void Game::noise(Vec2 p, float amount) {
     if (mum.state != MumState::Browse || dist(mum.p, p) > 1000.0f) return;
     mum.timer = std::min(mum.timer, static_cast<float>(rng.range(0.8, 1.6)));
     // She wanders half-way towards it, in the lane nearer to it; the tills leave her nowhere to go.
-    if (aisle != "checkout") route_into(mum.p, {lane_clamp(p.x), (p.y + mum.p.y) * 0.5f}, mum.route);
+    if (aisle != Aisle::Checkout) route_into(mum.p, {lane_clamp(p.x), (p.y + mum.p.y) * 0.5f}, mum.route);
     if (mum.line_t < 0.0f) mum_say(rng.pick(MUM_NOISE));
 }
 

@@ -52,7 +52,7 @@ float Game::toddler_speed(float dt) {
         brainfreeze_t = std::max(0.0f, brainfreeze_t - dt);
     }
     if (power == Power::Zoomies) speed *= 1.6f;
-    if (aisle == "frozen") speed *= 1.1f;
+    if (aisle == Aisle::Frozen) speed *= 1.1f;
     return speed;
 }
 
@@ -64,7 +64,7 @@ void Game::move_toddler(float dt) {
     }
     last_move = move;
     const float speed = toddler_speed(dt);
-    const bool ice = aisle == "frozen";
+    const bool ice = aisle == Aisle::Frozen;
     float grip = ice ? ICE_GRIP : GRIP;
     if (twist == Twist::Wet) grip = std::min(grip, WET_GRIP);
 
@@ -73,7 +73,7 @@ void Game::move_toddler(float dt) {
     pv += (move * speed - pv) * (1.0f - std::exp(-grip * dt));
 
     Vec2 carry;
-    const bool on_belt = aisle == "checkout" && BELT.contains(pp);
+    const bool on_belt = aisle == Aisle::Checkout && BELT.contains(pp);
     if (on_belt) {
         carry = {0.0f, -BELT_SPEED};
         if (tick_second(belt_acc, dt)) goal_event("belt");

@@ -44,7 +44,7 @@ float Game::charge_len() const {
     float t = CHARGE_T;
     if (perk_in_play() == Perk::Noodle) t *= NOODLE_CHARGE;
     if (has_boost(Boost::Butter)) t *= BUTTER_CHARGE;
-    if (thumb_on) t *= 1.3f;
+    if (thumb_on) t *= THUMB_CHARGE;
     return t;
 }
 

@@ -65,7 +65,7 @@ void Game::draw_intro() {
             centred("Mum needs 3 more things. Don't get caught.", y + 42, 34, WHITE);
         } else {
             centred("Mum needs " + std::to_string(MUM_LIST.size()) + " things.", y, 34, WHITE);
-            std::string where = AI->id == "zindle" ? std::string("aisle zindle") : "the " + lower(AI->name);
+            std::string where = aisle_named(AI->id) == Aisle::Zindle ? std::string("aisle zindle") : "the " + lower(AI->name);
             centred("Wreck " + where + " before she's done.", y + 42, 34, WHITE);
         }
     }

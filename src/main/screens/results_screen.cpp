@@ -32,7 +32,7 @@ void Game::draw_results() {
     cv.rect({0, 0, vw, vh}, BG);
     // Laid out for a view 1280 tall; a taller one centres it in the room above the buttons.
     cv.push({0, std::max(0.0f, vh - LAYOUT_H) * 0.5f});
-    const bool busted = r.outcome == "busted";
+    const bool busted = r.outcome == Outcome::Busted;
     const float calm = calm_on ? 0.0f : 1.0f;
 
     const std::string title = busted ? "BUSTED!" : "CHECKOUT!";

@@ -75,7 +75,7 @@ void barcode(Canvas& cv, float y, int total) {
 
 void Game::draw_share_card(Canvas& cv) {
     const RoundResult& r = result;
-    const bool busted = r.outcome == "busted";
+    const bool busted = r.outcome == Outcome::Busted;
     cv.rect({0, 0, W, H}, BG);
     for (int k = 0; k < 5; ++k) cv.disc({W / 2, H / 2}, 620.0f - 90.0f * k, crude::at(ACCENT, 0.04f));
 

@@ -66,7 +66,7 @@ void Game::draw_trip_next() {
         crude::text(cv, {0, y + 20}, "NEXT: THE CANDY RACK", 44, YELLOW, vw);
         crude::text(cv, {0, y + 70}, "She's furious. Survive 30 seconds.", 30, WHITE, vw);
     } else {
-        const std::string& next = run.legs[static_cast<std::size_t>(std::clamp(run.leg, 0, 2))];
+        const Aisle next = run.legs[static_cast<std::size_t>(std::clamp(run.leg, 0, 2))];
         const std::string head = "NEXT: " + upper(std::string(aisle_def(next).name));
         crude::text(cv, {0, y + 20}, head, fit_size(head, 44, vw - 80), YELLOW, vw);
         crude::text(cv, {0, y + 70}, "Dad's here. He's on the bench. Mostly.", 30, WHITE, vw);
@@ -96,7 +96,7 @@ void Game::draw_trip_end() {
 
     float y = 360;
     for (const TripLeg& leg : tr.done) {
-        const bool ok = leg.outcome == "checkout";
+        const bool ok = leg.outcome == Outcome::Checkout;
         std::string value = commas(leg.total);
         if (!ok) value = "BUSTED  " + value;
         else if (leg.finale) value = "survived  " + value;

@@ -37,7 +37,7 @@ const std::map<std::string, Action>& plain_actions() {
                  return;
              }
              // Only a developer switch can leave a locked aisle selected; the tutorial never plays there.
-             if (!g.aisle_open(g.aisle_def(g.aisle))) g.aisle = std::string(aisles().front().id);
+             if (!g.aisle_open(g.aisle_def(g.aisle))) g.aisle = Aisle::Zindle;
              g.start_round();
          }},
         {"daily",
@@ -76,7 +76,7 @@ const std::map<std::string, Action>& plain_actions() {
          [](Game& g) {
              g.daily = false;
              if (!g.trip_open())
-                 return g.refuse("Earn " + std::to_string(g.aisle_def("frozen").stars) + " stars to unlock");
+                 return g.refuse("Earn " + std::to_string(g.aisle_def(Aisle::Frozen).stars) + " stars to unlock");
              g.run = TripRun{};
              g.start_trip();
          }},
@@ -115,7 +115,7 @@ const std::map<std::string, Action>& plain_actions() {
         {"go",
          [](Game& g) {
              g.screen = Screen::Play;
-             const auto& pool = aisle_pa(g.aisle);
+             const auto& pool = aisle_pa(name_of(g.aisle));
              if (!pool.empty()) g.pa_say(g.rng.pick(pool), true);
          }},
         {"board", [](Game& g) { g.open_board(g.screen); }},
@@ -242,7 +242,7 @@ void Game::activate(const std::string& id) {
             play("blip", LOW_CLICK);
             return;
         }
-        aisle = std::string(a.id);
+        aisle = aisle_named(a.id);
         save_game();
         start_round();
         return;

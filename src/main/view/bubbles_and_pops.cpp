@@ -60,7 +60,7 @@ void Game::draw_bubbles(Vec2 off) {
     if (mop.say_t > 0.0f) bubble(mop.p + Vec2{0, -50}, mop.say, MOP_SAYS, STAFF_BLUE);
     if (mum.line_t > 0.0f) bubble(mum.p + Vec2{0, -180}, mum.line, MUM_SAYS, MUM_PINK);
     if (dad.present && dad.say_t > 0.0f) bubble(DAD_P + Vec2{0, -130}, dad.say, DAD_SAYS, STAFF_BLUE);
-    if (aisle == "checkout" && cashier.say_t > 0.0f) bubble(CASHIER_P + Vec2{0, -110}, cashier.say, CASHIER_SAYS, YELLOW);
+    if (aisle == Aisle::Checkout && cashier.say_t > 0.0f) bubble(CASHIER_P + Vec2{0, -110}, cashier.say, CASHIER_SAYS, YELLOW);
 }
 
 

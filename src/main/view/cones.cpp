@@ -77,6 +77,6 @@ void Game::draw_fans() {
     bool eyes = std::find(mum_ups.begin(), mum_ups.end(), "eyes") != mum_ups.end();
     if (eyes && (mum.state == MumState::Look || mum.state == MumState::Hunt))
         fan(cv, mum.p, -mum.dir.unit(), 0.45f * mum_range(), -0.45f, 0.9f, 9, cb_on ? EYES_BLUE : at(RED, 0.12f));
-    if (aisle == "checkout")
+    if (aisle == Aisle::Checkout)
         fan(cv, CASHIER_P, {0, 1}, 430.0f, -0.75f, 1.5f, 13, at(YELLOW, cashier.cd > 0.0f ? 0.1f : 0.18f));
 }

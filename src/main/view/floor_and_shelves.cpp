@@ -36,13 +36,13 @@ void Game::draw_floor(float y0, float y1) {
         for (int col = 0; col < 12; ++col)
             if ((row + col) % 2 == 0) cv.rect({col * TILE, row * TILE, TILE, TILE}, AI->floor[1]);
 
-    if (aisle == "frozen") {
+    if (aisle == Aisle::Frozen) {
         for (int k = 0; k < 30; ++k) {
             Vec2 g{static_cast<float>(263 * k % 720), static_cast<float>(577 * k % 2200)};
             if (g.y > y0 && g.y < y1) cv.segment(g, g + Vec2{18, -10}, 3.0f, at(WHITE, 0.8f));
         }
     }
-    if (aisle == "checkout") draw_belt();
+    if (aisle == Aisle::Checkout) draw_belt();
     // Direction signs on the top and bottom cross aisles, pointing to the neighbours.
     for (float y : {CROSS_Y[0], CROSS_Y[3]}) {
         text(cv, {10, y + 60}, SIGN_BACK, SIGN_SIZE, GREY);
@@ -90,7 +90,7 @@ void Game::draw_spills(float y0, float y1) {
 
 void Game::draw_shelves(float y0, float y1) {
     Canvas& cv = *pf.canvas;
-    bool frozen = aisle == "frozen";
+    bool frozen = aisle == Aisle::Frozen;
     for (const Rect& r : shelves) {
         if (r.bottom() < y0 || r.y > y1) continue;
         box(cv, r, AI->shelf[0], 4.0f, static_cast<int>(r.x));
@@ -105,7 +105,7 @@ void Game::draw_shelves(float y0, float y1) {
             }
         }
     }
-    if (aisle == "produce" && mist.t > 0.0f) cv.rect(mist_zone(), at(SKY, 0.18f));
+    if (aisle == Aisle::Produce && mist.t > 0.0f) cv.rect(mist_zone(), at(SKY, 0.18f));
 }
 
 void Game::draw_signs() {

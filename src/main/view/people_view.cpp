@@ -53,7 +53,7 @@ void Game::draw_actors(Vec2 off, float y0, float y1) {
     order.push_back({mum.p.y, Actor::Mum, 0});
     order.push_back({pp.y, Actor::Toddler, 0});
     order.push_back({mop.p.y, Actor::Mop, 0});
-    if (aisle == "checkout") order.push_back({CASHIER_P.y, Actor::Cashier, 0});
+    if (aisle == Aisle::Checkout) order.push_back({CASHIER_P.y, Actor::Cashier, 0});
     if (dad.present) order.push_back({DAD_P.y, Actor::Dad, 0});
     std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.y < b.y; });
 
@@ -107,7 +107,7 @@ void Game::draw_dad(Vec2 off) {
     Vec2 look{0.2f, -0.2f};
     if (dad.state == DadState::Sports) look = {0, 1};
     else if (dad.state == DadState::Warn || dad.state == DadState::Look) look = dad.dir;
-    shopper(cv, Look{hex(0x4a6fa5), "cap"}, 0.0f, "browse", look, 1021);
+    shopper(cv, Look{hex(0x4a6fa5), Hat::Cap}, 0.0f, "browse", look, 1021);
     if (dad.state == DadState::Sleep) text(cv, {14, -110 - std::fmod(20.0f * t, 30.0f)}, "z", 26, WHITE);
 }
 
@@ -121,7 +121,7 @@ void Game::draw_cashier(Vec2 off) {
     }
     CanvasFrame f(cv, off + CASHIER_P);
     shadow(cv, 20.0f);
-    shopper(cv, Look{hex(0xc0392b), "apron"}, 0.0f, "browse", {0.4f * std::sin(0.7f * cashier.ph), 1.0f}, 930);
+    shopper(cv, Look{hex(0xc0392b), Hat::Apron}, 0.0f, "browse", {0.4f * std::sin(0.7f * cashier.ph), 1.0f}, 930);
 }
 
 void Game::draw_shopper(const Shopper& s, Vec2 off, bool in_sight) {

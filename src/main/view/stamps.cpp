@@ -57,7 +57,7 @@ void Game::draw_end_stamp() {
     float sc = std::min(3.0f - 2.0f * k, std::max(1.0f, (vw - 2 * STAMP_MARGIN) / END_TURNED_W));
     cv.rect({0, 0, vw, vh}, {0, 0, 0, 0.35f * k});
     CanvasFrame f(cv, {vw / 2, 0.45f * vh}, -0.12f, sc, sc);
-    bool busted = outcome == "busted";
+    bool busted = outcome == Outcome::Busted;
     box(cv, {-260, -80, 520, 150}, busted ? RED : GREEN, 8.0f, 730);
     cv.text(busted ? BUSTED_WORD : CHECKOUT_WORD, {0, 30}, END_SIZE, WHITE, TextAlign::Centre, END_OUTLINE, INK);
 }
