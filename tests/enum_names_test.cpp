@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "content/goals.h"
 #include "content/perks.h"
 #include "content/powers.h"
 #include "content/twists.h"
@@ -31,6 +32,7 @@ TEST(EnumNames, EveryTableRoundTripsItsNames) {
     round_trips(DAD_STATE_NAMES);
     round_trips(SHOPPER_STATE_NAMES);
     round_trips(SLICK_KIND_NAMES);
+    round_trips(GOAL_EVENT_NAMES);
 }
 
 TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {

@@ -266,9 +266,9 @@ public:
     void pick_goals();
     std::vector<GoalDef> fresh_first(const std::vector<GoalDef>& list);
     const GoalDef& goal_by_id(std::string_view id) const;
-    void goal_event(std::string_view ev, int n = 1);
-    // The event named prefix + kind (eat_ and lolly: eat_lolly), without building the name.
-    void goal_event(std::string_view prefix, std::string_view kind, int n = 1);
+    void goal_event(GoalEvent ev, int n = 1);
+    // The event as it happened to an item of that kind (Eat and lolly).
+    void goal_event(GoalEvent ev, std::string_view kind, int n = 1);
     void update_overlays(float dt);
     void update_list(float dt);
     void pa_say(std::string_view s, bool force = false);

@@ -107,7 +107,7 @@ void Game::end_round(const std::string& kind) {
     joy_idx = -1;
     brown_hold = -1.0f;
     slowmo = 0.0f;
-    if (kind == "checkout" && stats.get("tattles") == 0) goal_event("nowit");
+    if (kind == "checkout" && stats.get("tattles") == 0) goal_event(GoalEvent::NoWitness);
     if (kind == "busted") {
         mum.state = MumState::Hunt;
         mum.dir = (pp - mum.p).unit();

@@ -16,7 +16,7 @@ void Game::trip(Shopper& s, float pts) {
     play("slip", static_cast<float>(rng.range(0.9, 1.2)));
     caption_sound("slip", s.p);
     if (ty.name == "Gary") {
-        goal_event("slip_gary");
+        goal_event(GoalEvent::SlipGary);
         award("gary");
     }
 }
