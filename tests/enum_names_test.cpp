@@ -6,6 +6,7 @@
 #include "content/goals.h"
 #include "content/perks.h"
 #include "content/powers.h"
+#include "content/shopper_types.h"
 #include "content/twists.h"
 #include "main/round/actors.h"
 #include "main/round/mess_records.h"
@@ -54,6 +55,18 @@ TEST(EnumNames, BoostsFollowTheOrderOfTheirTable) {
         EXPECT_EQ(name_of(b), name);
         EXPECT_EQ(boost_named(name), b);
     }
+}
+
+TEST(EnumNames, ShopperKindsFollowTheOrderOfTheirTable) {
+    const auto& table = shopper_types();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const auto k = static_cast<ShopperKind>(i);
+        EXPECT_EQ(table[i].kind, k) << table[i].name;
+        EXPECT_EQ(&shopper_type(k), &table[i]);
+        EXPECT_EQ(&shopper_type(name_of(k)), &table[i]);
+    }
+    EXPECT_EQ(name_of(ShopperKind::MallWalker), "Mall Walker");
+    EXPECT_EQ(&shopper_type("Nobody"), &table.front()) << "an unknown name is the first row";
 }
 
 TEST(EnumNames, StreamsWriteTheName) {

@@ -195,7 +195,7 @@ bool Autopilot::pick_crowd(bool grandma) {
         const Shopper& s = g_.shoppers[i];
         if (!awake(s)) continue;
         if (grandma) {
-            if (s.ty->name == "Grandma") best = static_cast<int>(i);
+            if (s.ty->kind == ShopperKind::Grandma) best = static_cast<int>(i);
             continue;
         }
         int n = 0;
