@@ -8,6 +8,7 @@
 #include "content/powers.h"
 #include "content/shopper_types.h"
 #include "content/twists.h"
+#include "main/progress/shop_tab.h"
 #include "main/round/actors.h"
 #include "main/round/mess_records.h"
 #include "main/round/shopper.h"
@@ -34,6 +35,7 @@ TEST(EnumNames, EveryTableRoundTripsItsNames) {
     round_trips(SHOPPER_STATE_NAMES);
     round_trips(SLICK_KIND_NAMES);
     round_trips(GOAL_EVENT_NAMES);
+    round_trips(SHOP_TAB_NAMES);
 }
 
 TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {
@@ -41,6 +43,8 @@ TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {
     EXPECT_EQ(screen_named("no_such_screen"), Screen::Title) << "an unknown screen is the title";
     EXPECT_EQ(screen_named(""), Screen::Title);
     EXPECT_EQ(boost_named("nope"), std::nullopt) << "an unknown card picks nothing";
+    EXPECT_EQ(shop_tab_named("perks"), ShopTab::Perks);
+    EXPECT_EQ(shop_tab_named("hats"), ShopTab::Outfits) << "an unknown tab opens the outfits";
 }
 
 TEST(EnumNames, BoostsFollowTheOrderOfTheirTable) {

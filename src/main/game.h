@@ -23,7 +23,9 @@
 #include "content/hand_hints.h"
 #include "content/perks.h"
 #include "content/powers.h"
+#include "main/online/post_request.h"
 #include "main/progress/mode_records.h"
+#include "main/progress/shop_tab.h"
 #include "main/round/actors.h"
 #include "main/round/aisle_records.h"
 #include "main/round/caption_records.h"
@@ -613,7 +615,7 @@ public:
     // =====================================================================
     std::set<std::string> owned;
     std::string outfit;
-    std::string shop_tab = "outfits";
+    ShopTab shop_tab = ShopTab::Outfits;
     int shop_page = 0;
     std::string shop_armed;
 
@@ -682,8 +684,7 @@ public:
     std::string api_base = SKRUMBLE_API_BASE;
     std::vector<LbRow> lb_rows;
     int lb_total = 0;
-    // What the post channel is doing: "post", "delete" or "".
-    std::string lb_pending;
+    PostRequest lb_pending = PostRequest::None;
     // The service played the last post's replay and it did not give the posted score.
     bool lb_post_refused = false;
     // The request channels, opened at start-up; without an HTTP client they stay unready.
