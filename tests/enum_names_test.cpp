@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "content/controls.h"
 #include "content/goals.h"
 #include "content/perks.h"
 #include "content/powers.h"
@@ -71,6 +72,15 @@ TEST(EnumNames, ShopperKindsFollowTheOrderOfTheirTable) {
     }
     EXPECT_EQ(name_of(ShopperKind::MallWalker), "Mall Walker");
     EXPECT_EQ(&shopper_type("Nobody"), &table.front()) << "an unknown name is the first row";
+}
+
+TEST(EnumNames, ControlsFollowTheOrderOfTheirTable) {
+    const std::pair<Control, const char*> rows[] = {
+        {Control::Left, "left"},     {Control::Right, "right"}, {Control::Up, "up"},     {Control::Down, "down"},
+        {Control::Scream, "scream"}, {Control::Brown, "brown"}, {Control::Pause, "pause"},
+    };
+    ASSERT_EQ(std::size(rows), CONTROLS.size());
+    for (const auto& [c, name] : rows) EXPECT_EQ(name_of(c), name);
 }
 
 TEST(EnumNames, StreamsWriteTheName) {

@@ -139,7 +139,7 @@ public:
     std::string binding;
     Key bound(std::string_view control) const;
     // The control a key is on, "" for none.
-    std::string_view control_of(Key k) const;
+    std::optional<Control> control_of(Key k) const;
     // Puts control on k; refused (with a note saying why) for a fixed key or one another control has.
     bool rebind(std::string_view control, Key k);
     void reset_controls();
