@@ -5,10 +5,13 @@
 
 #include "content/aisles.h"
 #include "content/hats.h"
+#include "content/controls.h"
+#include "content/goals.h"
 #include "content/perks.h"
 #include "content/powers.h"
 #include "content/shopper_types.h"
 #include "content/twists.h"
+#include "main/progress/shop_tab.h"
 #include "main/round/actors.h"
 #include "main/round/mess_records.h"
 #include "main/round/outcome.h"
@@ -37,6 +40,8 @@ TEST(EnumNames, EveryTableRoundTripsItsNames) {
     round_trips(SLICK_KIND_NAMES);
     round_trips(OUTCOME_NAMES);
     round_trips(HAT_NAMES);
+    round_trips(GOAL_EVENT_NAMES);
+    round_trips(SHOP_TAB_NAMES);
 }
 
 TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {
@@ -46,6 +51,8 @@ TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {
     EXPECT_EQ(boost_named("nope"), std::nullopt) << "an unknown card picks nothing";
     EXPECT_EQ(outcome_named("busted"), Outcome::Busted);
     EXPECT_EQ(outcome_named("won?"), Outcome::None) << "an unknown ending is no ending";
+    EXPECT_EQ(shop_tab_named("perks"), ShopTab::Perks);
+    EXPECT_EQ(shop_tab_named("hats"), ShopTab::Outfits) << "an unknown tab opens the outfits";
 }
 
 TEST(EnumNames, BoostsFollowTheOrderOfTheirTable) {
@@ -60,6 +67,27 @@ TEST(EnumNames, BoostsFollowTheOrderOfTheirTable) {
         EXPECT_EQ(name_of(b), name);
         EXPECT_EQ(boost_named(name), b);
     }
+}
+
+TEST(EnumNames, ShopperKindsFollowTheOrderOfTheirTable) {
+    const auto& table = shopper_types();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const auto k = static_cast<ShopperKind>(i);
+        EXPECT_EQ(table[i].kind, k) << table[i].name;
+        EXPECT_EQ(&shopper_type(k), &table[i]);
+        EXPECT_EQ(&shopper_type(name_of(k)), &table[i]);
+    }
+    EXPECT_EQ(name_of(ShopperKind::MallWalker), "Mall Walker");
+    EXPECT_EQ(&shopper_type("Nobody"), &table.front()) << "an unknown name is the first row";
+}
+
+TEST(EnumNames, ControlsFollowTheOrderOfTheirTable) {
+    const std::pair<Control, const char*> rows[] = {
+        {Control::Left, "left"},     {Control::Right, "right"}, {Control::Up, "up"},     {Control::Down, "down"},
+        {Control::Scream, "scream"}, {Control::Brown, "brown"}, {Control::Pause, "pause"},
+    };
+    ASSERT_EQ(std::size(rows), CONTROLS.size());
+    for (const auto& [c, name] : rows) EXPECT_EQ(name_of(c), name);
 }
 
 TEST(EnumNames, StreamsWriteTheName) {

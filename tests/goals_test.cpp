@@ -75,12 +75,10 @@ bool store_can_complete(const Game& g, const GoalDef& goal) {
         kinds.insert(it.kind);
         edible = edible || item_def(it.kind).edible > 0;
     }
-    const std::string ev(goal.ev);
-    for (const char* prefix : {"k_", "eat_", "splat_", "bowl_"})
-        if (ev.starts_with(prefix)) return kinds.count(ev.substr(std::string(prefix).size())) > 0;
-    if (ev == "flour") return kinds.count("flour") > 0;
-    if (ev == "eat") return edible;
-    if (ev == "sugar2") return g.twist == Twist::Sugar ? edible : kinds.count("candy") > 0;
+    if (!goal.kind.empty()) return kinds.count(std::string(goal.kind)) > 0;
+    if (goal.ev == GoalEvent::Flour) return kinds.count("flour") > 0;
+    if (goal.ev == GoalEvent::Eat) return edible;
+    if (goal.ev == GoalEvent::Sugar2) return g.twist == Twist::Sugar ? edible : kinds.count("candy") > 0;
     return true;
 }
 
@@ -115,7 +113,7 @@ TEST(Goals, AGoalCompletesExactlyOnce) {
     TestRig rig;
     Game& g = rig.free_round();
     g.goals = {{g.goal_by_id("snack"), 9, false}, {g.goal_by_id("peekaboo"), 0, false}};
-    g.goal_event("eat");
+    g.goal_event(GoalEvent::Eat);
     EXPECT_TRUE(g.goals[0].done);
     EXPECT_EQ(g.goals[0].n, 10);
     EXPECT_FLOAT_EQ(g.chaos, 500.0f);
@@ -126,7 +124,7 @@ TEST(Goals, AGoalCompletesExactlyOnce) {
     EXPECT_EQ(g.stamps[0].sub, "Snack Attack  +500");
     EXPECT_TRUE(g.recent.empty());
 
-    g.goal_event("eat", 5);
+    g.goal_event(GoalEvent::Eat, 5);
     EXPECT_EQ(g.goals[0].n, 10);
     EXPECT_FLOAT_EQ(g.chaos, 500.0f);
     EXPECT_EQ(g.stats.get("goals"), 1);
@@ -140,13 +138,30 @@ TEST(Goals, OneEventAdvancesEveryMatchingGoalAndCapsProgress) {
     g.goals = {{g.goal_by_id("topple"), 0, false},
                {g.goal_by_id("stomp"), 0, false},
                {g.goal_by_id("snack"), 0, false}};
-    g.goal_event("topple", 9);
+    g.goal_event(GoalEvent::Topple, 9);
     EXPECT_TRUE(g.goals[0].done);
     EXPECT_TRUE(g.goals[1].done);
     EXPECT_EQ(g.goals[1].n, 5);
     EXPECT_EQ(g.goals[2].n, 0);
     EXPECT_FLOAT_EQ(g.chaos, 1000.0f);
     EXPECT_EQ(g.stamps.size(), 2u);
+}
+
+TEST(Goals, AnEventOfAKindAdvancesOnlyTheGoalsOfThatKind) {
+    TestRig rig;
+    Game& g = rig.free_round();
+    g.goals = {{g.goal_by_id("snack"), 0, false},
+               {g.goal_by_id("brainfreeze"), 0, false},
+               {g.goal_by_id("doctor"), 0, false}};
+    g.goal_event(GoalEvent::Eat, "lolly");
+    EXPECT_EQ(g.goals[0].n, 0) << "eating a lolly counts as a snack only through the plain event";
+    EXPECT_EQ(g.goals[1].n, 1);
+    EXPECT_EQ(g.goals[2].n, 0);
+    g.goal_event(GoalEvent::Eat);
+    g.goal_event(GoalEvent::Splat, "apple");
+    EXPECT_EQ(g.goals[0].n, 1);
+    EXPECT_EQ(g.goals[1].n, 1);
+    EXPECT_EQ(g.goals[2].n, 0) << "splatting an apple is not eating one";
 }
 
 TEST(Goals, UnknownIdFallsBackToTheFirstRow) {

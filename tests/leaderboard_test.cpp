@@ -153,11 +153,11 @@ TEST(LeaderboardReply, ARefusedRunIsToldOnTheBoard) {
     TestRig rig;
     Game& g = rig.g();
     const HttpReply board{200, json{{"top", {row(1, "Someone", 900)}}, {"total", 1}, {"you", nullptr}}.dump(), ""};
-    g.lb_pending = "post";
+    g.lb_pending = PostRequest::Post;
     g._on_lb_posted(HttpReply{422, R"({"error":"the replay gives another score"})", ""});
     g._on_lb_board(board);
     EXPECT_EQ(g.lb_status, "The board couldn't check your run, so it isn't listed.");
-    g.lb_pending = "post";
+    g.lb_pending = PostRequest::Post;
     g._on_lb_posted(HttpReply{200, "{}", ""});
     g._on_lb_board(board);
     EXPECT_EQ(g.lb_status, "1 player today");

@@ -115,7 +115,7 @@ TEST(RoundResults, GoalSummaryCountsGoalsDoneThisRound) {
     g.goals_done = {"some_old_goal"};
     ASSERT_EQ(g.goals.size(), 3u);
     const Goal first = g.goals[0];
-    g.goal_event(std::string(first.g.ev), first.g.need);
+    g.goal_event(first.g.ev, first.g.kind, first.g.need);
     g.outcome = Outcome::Checkout;
     g.finish_round();
     ASSERT_EQ(g.result.goals.size(), 3u);

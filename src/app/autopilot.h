@@ -6,6 +6,7 @@
 
 #include "base/rng.h"
 #include "base/vec2.h"
+#include "content/goals.h"
 #include "main/round/actors.h"
 #include "main/shell/screen.h"
 
@@ -75,9 +76,9 @@ private:
     bool shop_step(float dt);
 
     // Going for the round's goals (autopilot_goals.cpp).
-    bool wants(std::string_view ev) const;  // an open goal counts this event
+    bool wants(GoalEvent ev) const;  // an open goal counts this event, of no kind
     bool pick_goal();                       // a task for one of the open goals, most of the time
-    bool try_goal(std::string_view ev);
+    bool try_goal(const GoalDef& goal);
     bool pick_ride();                       // onto the belt, through the scanner, past the cashier
     bool pick_goal_snack(std::string_view kind);
     bool pick_push_kind(std::string_view kind);

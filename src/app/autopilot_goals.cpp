@@ -26,51 +26,61 @@ constexpr float CROWD_R = 200.0f;
 constexpr float BOWL_REACH = 260.0f;         // a shopper this near a section is in the line of fire
 constexpr float BROWN_MUM_R = 260.0f;        // a Code Brown goes off this near Mum
 
-// The item kind after a goal event's prefix ("k_peas" gives "peas"), or empty.
-std::string_view kind_after(std::string_view ev, std::string_view prefix) {
-    return ev.substr(0, prefix.size()) == prefix ? ev.substr(prefix.size()) : std::string_view{};
-}
-
 bool awake(const Shopper& s) { return s.state != ShopperState::Frozen && s.state != ShopperState::Flee && s.state != ShopperState::Gone; }
 }  // namespace
 
-bool Autopilot::wants(std::string_view ev) const {
+bool Autopilot::wants(GoalEvent ev) const {
     for (const Goal& goal : g_.goals)
-        if (!goal.done && goal.g.ev == ev) return true;
+        if (!goal.done && goal.g.ev == ev && goal.g.kind.empty()) return true;
     return false;
 }
 
 bool Autopilot::pick_goal() {
     if (rng_.real() < PLAIN_CHANCE) return false;
-    std::vector<std::string> open;
+    std::vector<GoalDef> open;
     for (const Goal& goal : g_.goals)
-        if (!goal.done) open.emplace_back(goal.g.ev);
+        if (!goal.done) open.push_back(goal.g);
     rng_.shuffle(open);
-    for (const std::string& ev : open)
-        if (try_goal(ev)) return true;
+    for (const GoalDef& goal : open)
+        if (try_goal(goal)) return true;
     return false;
 }
 
-bool Autopilot::try_goal(std::string_view ev) {
-    if (ev == "scan" || ev == "belt" || ev == "cashier") return g_.aisle == Aisle::Checkout && pick_ride();
-    if (ev == "topple" || ev == "combo30") return pick_push();
-    if (ev == "pyramid" || ev == "melon_boss") return pick_display(0);
-    if (ev == "melons") return pick_display(1);
-    if (ev == "eat" || ev == "sugar2") return pick_goal_snack("") || pick_push_kind("candy");
-    if (ev == "flour") return pick_push_kind("flour");
-    if (ev == "freeze3" || ev == "grandma") return pick_crowd(ev == "grandma");
-    if (ev == "bowl") return pick_bowl("");
-    // To hide from a hunt there has to be one: wreck things under a shopper's nose.
-    if (ev == "freezer_hide") return g_.aisle == Aisle::Frozen && g_.mum.state != MumState::Hunt && pick_bowl("");
-    if (auto k = kind_after(ev, "eat_"); !k.empty()) return pick_goal_snack(k) || pick_push_kind(k);
-    if (auto k = kind_after(ev, "bowl_"); !k.empty()) return pick_bowl(k);
-    if (auto k = kind_after(ev, "k_"); !k.empty()) return pick_push_kind(k);
-    if (auto k = kind_after(ev, "splat_"); !k.empty()) return pick_push_kind(k);
-    if (ev == "splat") {
-        for (const Item& it : g_.items)
-            if (it.alive && it.shelf && it.disp < 0 && item_def(it.kind).splat) return pick_push_kind(it.kind);
+bool Autopilot::try_goal(const GoalDef& goal) {
+    using E = GoalEvent;
+    const std::string_view k = goal.kind;
+    if (!k.empty()) {
+        switch (goal.ev) {
+            case E::Eat: return pick_goal_snack(k) || pick_push_kind(k);
+            case E::Bowl: return pick_bowl(k);
+            case E::Knock:
+            case E::Splat: return pick_push_kind(k);
+            default: return false;
+        }
     }
-    return false;
+    switch (goal.ev) {
+        case E::Scan:
+        case E::Belt:
+        case E::Cashier: return g_.aisle == Aisle::Checkout && pick_ride();
+        case E::Topple:
+        case E::Combo30: return pick_push();
+        case E::Pyramid:
+        case E::MelonBoss: return pick_display(0);
+        case E::Melons: return pick_display(1);
+        case E::Eat:
+        case E::Sugar2: return pick_goal_snack("") || pick_push_kind("candy");
+        case E::Flour: return pick_push_kind("flour");
+        case E::Freeze3:
+        case E::Grandma: return pick_crowd(goal.ev == E::Grandma);
+        case E::Bowl: return pick_bowl("");
+        // To hide from a hunt there has to be one: wreck things under a shopper's nose.
+        case E::FreezerHide: return g_.aisle == Aisle::Frozen && g_.mum.state != MumState::Hunt && pick_bowl("");
+        case E::Splat:
+            for (const Item& it : g_.items)
+                if (it.alive && it.shelf && it.disp < 0 && item_def(it.kind).splat) return pick_push_kind(it.kind);
+            return false;
+        default: return false;
+    }
 }
 
 bool Autopilot::pick_ride() {
@@ -185,7 +195,7 @@ bool Autopilot::pick_crowd(bool grandma) {
         const Shopper& s = g_.shoppers[i];
         if (!awake(s)) continue;
         if (grandma) {
-            if (s.ty->name == "Grandma") best = static_cast<int>(i);
+            if (s.ty->kind == ShopperKind::Grandma) best = static_cast<int>(i);
             continue;
         }
         int n = 0;
@@ -206,7 +216,7 @@ bool Autopilot::pick_crowd(bool grandma) {
 // Goals that do not wait for the current task to end: a spray that is on now, a Code Brown
 // ready for Mum.
 void Autopilot::goal_interrupt() {
-    if (task_ != Task::Mist && wants("mist") && g_.mist.t > 0.5f && g_.aisle == Aisle::Produce) {
+    if (task_ != Task::Mist && wants(GoalEvent::Mist) && g_.mist.t > 0.5f && g_.aisle == Aisle::Produce) {
         const Rect z = g_.mist_zone();
         const Vec2 spot{LANE_MID[g_.mist.side == 0 ? 0 : 1], z.centre().y};
         if (dist(spot, g_.pp) < (g_.mist.t - 0.4f) * RUN_SPEED) {
@@ -215,7 +225,7 @@ void Autopilot::goal_interrupt() {
             task_t_ = g_.mist.t + 0.5f;
         }
     }
-    if (task_ != Task::Crowd && g_.belly >= 100.0f && wants("brown_mum") && dist(g_.mum.p, g_.pp) > BROWN_MUM_R) {
+    if (task_ != Task::Crowd && g_.belly >= 100.0f && wants(GoalEvent::BrownMum) && dist(g_.mum.p, g_.pp) > BROWN_MUM_R) {
         task_ = Task::Crowd;
         crowd_ = -1;
         head_for(g_.mum.p, {});
@@ -260,7 +270,7 @@ bool Autopilot::hide_in_freezer(Vec2& wish) const {
 }
 
 Vec2 Autopilot::glide(Vec2 wish, float dt) {
-    if (g_.aisle != Aisle::Frozen || !wants("skate") || wish.length() < 0.01f) {
+    if (g_.aisle != Aisle::Frozen || !wants(GoalEvent::Skate) || wish.length() < 0.01f) {
         gliding_ = false;
         return wish;
     }
@@ -278,14 +288,14 @@ Vec2 Autopilot::glide(Vec2 wish, float dt) {
 bool Autopilot::hold_brown() const {
     // Save it for Mum, or for a crowd, while there is time to get there.
     if (g_.round_len() - g_.elapsed < 12.0f) return false;
-    if (wants("brown_mum")) return dist(g_.mum.p, g_.pp) > BROWN_MUM_R;
+    if (wants(GoalEvent::BrownMum)) return dist(g_.mum.p, g_.pp) > BROWN_MUM_R;
     return false;
 }
 
 bool Autopilot::hold_scream(int near, bool tattler) const {
     // Wanting Mum to hunt, let the tattletales run and tell her.
-    if (wants("freezer_hide") && g_.aisle == Aisle::Frozen && g_.elapsed > 15.0f) return true;
-    if (tattler || !wants("freeze3")) return false;
+    if (wants(GoalEvent::FreezerHide) && g_.aisle == Aisle::Frozen && g_.elapsed > 15.0f) return true;
+    if (tattler || !wants(GoalEvent::Freeze3)) return false;
     int awake_n = 0;
     for (const Shopper& s : g_.shoppers) awake_n += awake(s);
     // Wait for a third one when there are three about.

@@ -44,9 +44,9 @@ bool Autopilot::shop_step(float dt) {
         return true;
     }
     const bool outfit = is_outfit(want_);
-    const std::string tab = outfit ? "outfits" : "perks";
+    const ShopTab tab = outfit ? ShopTab::Outfits : ShopTab::Perks;
     if (g_.shop_tab != tab) {
-        tap("tab_" + tab);
+        tap("tab_" + std::string(name_of(tab)));
         return true;
     }
     int index = 0;

@@ -85,7 +85,7 @@ void mum_row(Canvas& cv, float& y) {
 
 void shopper_states_row(Canvas& cv, float& y) {
     const float cw = 88, feet = y + 104;
-    const ShopperType& teen = shopper_type("Teen");
+    const ShopperType& teen = shopper_type(ShopperKind::Teen);
     const char* states[] = {"walk", "browse", "frozen", "tattle", "flee", "slip", "film", "leave"};
     float x = cw / 2;
     for (const char* st : states) {

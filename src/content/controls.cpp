@@ -1,5 +1,6 @@
 #include "content/controls.h"
 
+#include <cstddef>
 #include <string>
 
 const std::array<ControlDef, 7> CONTROLS = {{
@@ -11,6 +12,8 @@ const std::array<ControlDef, 7> CONTROLS = {{
     {"brown", "Code Brown (hold)", Key::B},
     {"pause", "Pause", Key::P},
 }};
+
+std::string_view name_of(Control c) { return CONTROLS[static_cast<std::size_t>(c)].id; }
 
 bool key_is_fixed(Key k) {
     return k == Key::Left || k == Key::Right || k == Key::Up || k == Key::Down || k == Key::Enter ||

@@ -2,6 +2,7 @@
 // The keyboard controls a player can move to other keys, with the keys they start on, and the
 // names keys are shown by.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/input_event.h"
@@ -13,6 +14,10 @@ struct ControlDef {
 };
 
 extern const std::array<ControlDef, 7> CONTROLS;
+
+// A control, in the order of CONTROLS, whose ids are its names.
+enum class Control : std::uint8_t { Left, Right, Up, Down, Scream, Brown, Pause };
+std::string_view name_of(Control c);
 
 // Keys that keep their own jobs and are never given to a control: the arrows always move, Enter
 // always accepts, Escape always goes back, F11 is the window's.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -7,8 +8,12 @@
 // Hearing radius: a shopper this close notices whatever way it faces.
 constexpr float HEAR = 120.0f;
 
-// One kind of walker in the store. Behaviour switches on the name.
+// A kind of walker, in spawn-table order; the table's names are its names.
+enum class ShopperKind : std::uint8_t { OldBert, GymBro, CouponLady, Gary, Teen, Grandma, Security, Tyler, MallWalker };
+
+// One kind of walker in the store. Behaviour switches on the kind.
 struct ShopperType {
+    ShopperKind kind;
     std::string_view name;
     Color col;
     float speed;    // units per second
@@ -23,5 +28,7 @@ struct ShopperType {
 
 // In spawn-table order.
 const std::vector<ShopperType>& shopper_types();
+const ShopperType& shopper_type(ShopperKind k);
+std::string_view name_of(ShopperKind k);
 // The row with that name, or the first row.
 const ShopperType& shopper_type(std::string_view name);

@@ -23,7 +23,9 @@
 #include "content/hand_hints.h"
 #include "content/perks.h"
 #include "content/powers.h"
+#include "main/online/post_request.h"
 #include "main/progress/mode_records.h"
+#include "main/progress/shop_tab.h"
 #include "main/round/actors.h"
 #include "main/round/aisle_records.h"
 #include "main/round/outcome.h"
@@ -138,7 +140,7 @@ public:
     std::string binding;
     Key bound(std::string_view control) const;
     // The control a key is on, "" for none.
-    std::string_view control_of(Key k) const;
+    std::optional<Control> control_of(Key k) const;
     // Puts control on k; refused (with a note saying why) for a fixed key or one another control has.
     bool rebind(std::string_view control, Key k);
     void reset_controls();
@@ -268,9 +270,9 @@ public:
     void pick_goals();
     std::vector<GoalDef> fresh_first(const std::vector<GoalDef>& list);
     const GoalDef& goal_by_id(std::string_view id) const;
-    void goal_event(std::string_view ev, int n = 1);
-    // The event named prefix + kind (eat_ and lolly: eat_lolly), without building the name.
-    void goal_event(std::string_view prefix, std::string_view kind, int n = 1);
+    void goal_event(GoalEvent ev, int n = 1);
+    // The event as it happened to an item of that kind (Eat and lolly).
+    void goal_event(GoalEvent ev, std::string_view kind, int n = 1);
     void update_overlays(float dt);
     void update_list(float dt);
     void pa_say(std::string_view s, bool force = false);
@@ -615,7 +617,7 @@ public:
     // =====================================================================
     std::set<std::string> owned;
     std::string outfit;
-    std::string shop_tab = "outfits";
+    ShopTab shop_tab = ShopTab::Outfits;
     int shop_page = 0;
     std::string shop_armed;
 
@@ -684,8 +686,7 @@ public:
     std::string api_base = SKRUMBLE_API_BASE;
     std::vector<LbRow> lb_rows;
     int lb_total = 0;
-    // What the post channel is doing: "post", "delete" or "".
-    std::string lb_pending;
+    PostRequest lb_pending = PostRequest::None;
     // The service played the last post's replay and it did not give the posted score.
     bool lb_post_refused = false;
     // The request channels, opened at start-up; without an HTTP client they stay unready.

@@ -166,7 +166,7 @@ void Game::draw_shop() {
     cv.text("Collection " + std::to_string(have) + " / " + std::to_string(all), {vw - MARGIN, 172}, 26, GREY,
             TextAlign::Right, 5, INK);
 
-    const bool perks = shop_tab == "perks";
+    const bool perks = shop_tab == ShopTab::Perks;
     const float tab_w = (vw - 2 * MARGIN - GAP) / 2;
     button({MARGIN, TABS_TOP, tab_w, TAB_H}, "OUTFITS", "tab_outfits", !perks, 34);
     button({MARGIN + tab_w + GAP, TABS_TOP, tab_w, TAB_H}, "PERKS (pick 1)", "tab_perks", perks, 34);

@@ -63,7 +63,7 @@ void Game::lb_post_daily(int score, const std::string& date) {
                  {"meta", std::string(aisle_def(daily_aisle(date)).name)}};
     // The service plays the round back and keeps the score only when it gives that total.
     if (!lb_replay.empty() && lb_replay_date == date) body["replay"] = base64_encode(lb_replay);
-    lb_pending = "post";
+    lb_pending = PostRequest::Post;
     lb_post.cancel();
     // The service checks every field too; a malformed id or date never leaves the phone.
     if (!lb_post.ready() || !is_player_id(lb_player) || !is_iso_date(date)) return _on_lb_posted(HttpReply{});
@@ -121,10 +121,10 @@ void Game::_on_lb_board(const HttpReply& r) {
 }
 
 void Game::_on_lb_posted(const HttpReply& r) {
-    std::string was = lb_pending;
-    lb_pending.clear();
-    if (was == "post") lb_post_refused = r.status == 422;
-    if (was == "delete") {
+    const PostRequest was = lb_pending;
+    lb_pending = PostRequest::None;
+    if (was == PostRequest::Post) lb_post_refused = r.status == 422;
+    if (was == PostRequest::Delete) {
         if (r.status == 200) {
             online_on = false;
             lb_player.clear();
@@ -155,7 +155,7 @@ void Game::lb_delete() {
         lb_status = "Nothing to delete.";
         return;
     }
-    lb_pending = "delete";
+    lb_pending = PostRequest::Delete;
     lb_status = "Deleting...";
     lb_post.cancel();
     if (!lb_post.ready() || !is_player_id(lb_player)) return _on_lb_posted(HttpReply{});

@@ -8,8 +8,8 @@ namespace {
 constexpr float REFUSE_PITCH = 0.6f;
 constexpr int BUY_BUZZ_MS = 80;
 
-int rows_of(const std::string& tab) {
-    return tab == "perks" ? static_cast<int>(PERKS.size()) : static_cast<int>(OUTFITS.size());
+int rows_of(ShopTab tab) {
+    return tab == ShopTab::Perks ? static_cast<int>(PERKS.size()) : static_cast<int>(OUTFITS.size());
 }
 }  // namespace
 

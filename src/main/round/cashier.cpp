@@ -24,5 +24,5 @@ void Game::update_cashier(float dt) {
     witnessed();
     play("tattle", 1.2f);
     caption_sound("cashier", CASHIER_P);
-    goal_event("cashier");
+    goal_event(GoalEvent::Cashier);
 }

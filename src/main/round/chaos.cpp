@@ -59,5 +59,5 @@ void Game::combo_cheer() {
         pop(pp - Vec2{0, 110}, "COMBO x" + std::to_string(combo) + "!", YELLOW, 46, "combo");
         play("combo");
     }
-    if (combo == 30) goal_event("combo30");
+    if (combo == 30) goal_event(GoalEvent::Combo30);
 }

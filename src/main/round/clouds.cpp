@@ -16,7 +16,7 @@ void Game::update_clouds() {
             route_into(s.p, nearest_exit(s.p), s.route);
             say(s, rng.pick(EWW));
             add_chaos(40.0f * mult());
-            if (++c.n == 4) goal_event("brown4");
+            if (++c.n == 4) goal_event(GoalEvent::Brown4);
         }
         if (!c.mum_hit && dist(mum.p, c.p) < r) {
             c.mum_hit = true;
@@ -26,7 +26,7 @@ void Game::update_clouds() {
             suspicion = std::min(100.0f, suspicion + 15.0f);
             mum_say(rng.pick(MUM_GAG));
             add_chaos(150.0f * mult());
-            goal_event("brown_mum");
+            goal_event(GoalEvent::BrownMum);
         }
     }
     std::erase_if(clouds, [](const StinkCloud& c) { return c.t > c.life + 1.0f; });

@@ -29,7 +29,7 @@ void Game::cascade(int i) {
     if (aisle == Aisle::Produce && i == 0) {
         add_chaos(1000.0f, false);
         big_stamp(rng.pick(MELON_BOSS), "+1,000  (the melons have fallen)", GREEN);
-        goal_event("melon_boss");
+        goal_event(GoalEvent::MelonBoss);
     }
     add_chaos(100.0f * mult());
     play("crash");
@@ -39,5 +39,5 @@ void Game::cascade(int i) {
     buzz(120);
     noise(c, 10.0f);
     pa_say(rng.pick(PA_CASCADE));
-    goal_event(i == 0 ? "pyramid" : "melons");
+    goal_event(i == 0 ? GoalEvent::Pyramid : GoalEvent::Melons);
 }

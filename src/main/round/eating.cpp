@@ -36,9 +36,9 @@ void Game::eat_snacks() {
         add_chaos(3.0f);
         stats["eaten"] += 1;
         chew_t = sticky ? STICKY_CHEW * CHEW : CHEW;
-        goal_event("eat");
+        goal_event(GoalEvent::Eat);
         last_crime.assign("eating ").append(it.kind).append(" off the floor");
-        goal_event("eat_", it.kind);
+        goal_event(GoalEvent::Eat, it.kind);
         if (it.kind == "lolly") {
             brainfreeze_t = 1.0f;
             pop(pp - Vec2{0, 160}, rng.pick(BRAIN_FREEZE), SKY, 34, "brainfreeze");
@@ -50,7 +50,7 @@ void Game::eat_snacks() {
         if (it.kind == "banana" || has_boost(Boost::Banana))
             slicks.push_back({it.p, 16.0f, YELLOW, SlickKind::Peel, 1, rng.integer() % 500, 0.0f});
         if (it.kind == "candy" || twist == Twist::Sugar) {
-            if (sugar_t > 0.0f) goal_event("sugar2");
+            if (sugar_t > 0.0f) goal_event(GoalEvent::Sugar2);
             sugar_t = 4.0f;
             pop(pp - Vec2{0, 130}, "SUGAR RUSH!", PINK, 36, "sugar");
             play("sugar");

@@ -109,8 +109,8 @@ void Game::bowl(Item& it) {
         trip(s, 60.0f);
         stats["bowls"] += 1;
         pop(s.p - Vec2{0, 150}, it.kind == "melon" ? "STRIKE!" : "BONK!", ORANGE, 38, "bowl");
-        goal_event("bowl");
-        goal_event("bowl_", it.kind);
+        goal_event(GoalEvent::Bowl);
+        goal_event(GoalEvent::Bowl, it.kind);
         return;
     }
     bool mum_open = mum.state == MumState::Browse || mum.state == MumState::Warn || mum.state == MumState::Look;

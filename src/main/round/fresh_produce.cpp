@@ -22,7 +22,7 @@ void Game::update_mist(float dt) {
         if (zone.grown(MIST_REACH).contains(pp)) {
             const float whole = std::floor(mist_acc);
             mist_acc += dt;
-            if (std::floor(mist_acc) > whole) goal_event("mist");
+            if (std::floor(mist_acc) > whole) goal_event(GoalEvent::Mist);
         }
 
         if (rng.real() < 0.8) {

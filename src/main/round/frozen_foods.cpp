@@ -24,5 +24,5 @@ void Game::update_freezer_hide() {
     if (hid_this_hunt || !in_freezer()) return;
     hid_this_hunt = true;
     pop(pp - Vec2{0, 130}, rng.pick(FREEZER_HIDE), SKY, 30, "freezer");
-    goal_event("freezer_hide");
+    goal_event(GoalEvent::FreezerHide);
 }

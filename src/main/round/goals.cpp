@@ -11,13 +11,6 @@
 #include "main/game.h"
 
 namespace {
-// The kind a goal's event names (k_peas, eat_lolly, ...), or "" for events about no kind.
-std::string_view event_kind(std::string_view ev) {
-    for (std::string_view prefix : {"k_", "eat_", "splat_", "bowl_"})
-        if (ev.starts_with(prefix)) return ev.substr(prefix.size());
-    return {};
-}
-
 bool any_edible(const std::set<std::string_view>& kinds) {
     for (std::string_view k : kinds)
         if (item_def(k).edible > 0) return true;
@@ -49,11 +42,11 @@ void Game::pick_goals() {
         // Only goals this store, twist included, lets a player finish.
         const std::set<std::string_view> kinds = stocked_kinds();
         auto offerable = [&](const GoalDef& g) {
-            if (std::string_view kind = event_kind(g.ev); !kind.empty()) return kinds.count(kind) > 0;
-            if (g.ev == "flour") return kinds.count("flour") > 0;
-            if (g.ev == "eat") return any_edible(kinds);
+            if (!g.kind.empty()) return kinds.count(g.kind) > 0;
+            if (g.ev == GoalEvent::Flour) return kinds.count("flour") > 0;
+            if (g.ev == GoalEvent::Eat) return any_edible(kinds);
             // A second sugar rush while one runs: candy does it, or any snack on a free-samples day.
-            if (g.ev == "sugar2") return twist == Twist::Sugar ? any_edible(kinds) : kinds.count("candy") > 0;
+            if (g.ev == GoalEvent::Sugar2) return twist == Twist::Sugar ? any_edible(kinds) : kinds.count("candy") > 0;
             return true;
         };
         const Aisle here = aisle_named(AI->id);
@@ -77,14 +70,12 @@ void Game::pick_goals() {
     for (std::size_t i = 0; i < pool.size() && i < 3; ++i) goals.push_back({pool[i], 0, false});
 }
 
-void Game::goal_event(std::string_view ev, int n) { goal_event(ev, {}, n); }
+void Game::goal_event(GoalEvent ev, int n) { goal_event(ev, {}, n); }
 
-void Game::goal_event(std::string_view prefix, std::string_view kind, int n) {
+void Game::goal_event(GoalEvent ev, std::string_view kind, int n) {
     if (n <= 0) return;
     for (Goal& g : goals) {
-        const std::string_view ev = g.g.ev;
-        if (g.done || ev.size() != prefix.size() + kind.size() || !ev.starts_with(prefix) || !ev.ends_with(kind))
-            continue;
+        if (g.done || g.g.ev != ev || g.g.kind != kind) continue;
         g.n = std::min(g.g.need, g.n + n);
         if (g.n < g.g.need) continue;
         g.done = true;

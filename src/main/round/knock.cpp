@@ -21,7 +21,7 @@ void Game::knock(Item& it, Vec2 push, bool quiet) {
     it.v = it.face * ahead + push * 0.55f + side * aside;
     // Loose produce is light: it flies further than anything on a display.
     if (aisle == Aisle::Produce && it.disp < 0) it.v *= 1.5f;
-    goal_event("k_", it.kind);
+    goal_event(GoalEvent::Knock, it.kind);
     it.z = 22.0f;
     it.vz = static_cast<float>(rng.range(80.0, 200.0));
     it.spin = static_cast<float>(rng.range(-12.0, 12.0));

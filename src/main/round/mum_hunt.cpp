@@ -51,5 +51,5 @@ void Game::mum_trip() {
     caption_sound("mum_slip", mum.p);
     hitstop = 0.1f;
     pa_say(rng.pick(PA_SLIP));
-    goal_event("slip_mum");
+    goal_event(GoalEvent::SlipMum);
 }

@@ -70,7 +70,7 @@ void Game::watch(Mum& m, float dt) {
 void Game::deniable(Mum& m) {
     if (!m.denied) {
         m.denied = true;
-        goal_event("angel");
+        goal_event(GoalEvent::Angel);
         stats["angels"] += 1;
         float r = recent_chaos();
         if (r > 0.0f) {
@@ -82,7 +82,7 @@ void Game::deniable(Mum& m) {
             big_stamp(rng.pick(DENY), "+", PINK).sub.append(commas(static_cast<long long>(bonus))).append("  (Mum saw nothing)");
             play("sugar", 0.7f);
             buzz(60);
-            goal_event("deniable");
+            goal_event(GoalEvent::Deniable);
         }
     }
     if (!m.close && dist(m.p, pp) < CLOSE_R) {
@@ -90,7 +90,7 @@ void Game::deniable(Mum& m) {
         stats["close"] += 1;
         add_chaos(200.0f, false);
         pop(pp + Vec2{0, -150}, "CLOSE CALL! +200", PINK, 36, "close");
-        goal_event("close");
+        goal_event(GoalEvent::Close);
     }
 }
 

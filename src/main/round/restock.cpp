@@ -58,7 +58,7 @@ void Game::send_gary(int sec) {
     Vec2 spot = restock_spot(sec);
     Vec2 e = nearest_exit(spot);
     Shopper s = new_walker();
-    s.ty = &shopper_type("Gary");
+    s.ty = &shopper_type(ShopperKind::Gary);
     s.p = e;
     s.state = ShopperState::Walk;
     route_into(e, spot, s.route);

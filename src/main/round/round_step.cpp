@@ -107,7 +107,7 @@ void Game::end_round(Outcome kind) {
     joy_idx = -1;
     brown_hold = -1.0f;
     slowmo = 0.0f;
-    if (kind == Outcome::Checkout && stats.get("tattles") == 0) goal_event("nowit");
+    if (kind == Outcome::Checkout && stats.get("tattles") == 0) goal_event(GoalEvent::NoWitness);
     if (kind == Outcome::Busted) {
         mum.state = MumState::Hunt;
         mum.dir = (pp - mum.p).unit();

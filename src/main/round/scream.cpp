@@ -35,7 +35,7 @@ void Game::do_scream() {
     int n = 0;
     for (Shopper& s : shoppers) {
         if (s.state == ShopperState::Gone || s.state == ShopperState::Flee || dist(s.p, pp) > r) continue;
-        if (s.state == ShopperState::Tattle) goal_event("snitch");
+        if (s.state == ShopperState::Tattle) goal_event(GoalEvent::Snitch);
         s.state = ShopperState::Frozen;
         s.timer = 3.2f;
         s.notice = 0.0f;
@@ -51,7 +51,7 @@ void Game::do_scream() {
     if (n > 0) {
         add_chaos(15.0f * static_cast<float>(n) * mult());
         stats["frozen"] += n;
-        if (n >= 3) goal_event("freeze3");
+        if (n >= 3) goal_event(GoalEvent::Freeze3);
     }
     if (dist(mum.p, pp) <= MUM_EARSHOT) {
         noise(pp, 6.0f);

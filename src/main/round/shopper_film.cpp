@@ -32,7 +32,7 @@ void Game::shopper_film(Shopper& s, float dt) {
     say(s, "posted. ur famous kid");
     play("viral");
     pa_say(PA_VIRAL[rng.pick_index(PA_VIRAL.size())]);
-    goal_event("viral");
+    goal_event(GoalEvent::Viral);
     s.state = ShopperState::Leave;
     route_into(s.p, nearest_exit(s.p), s.route);
 }

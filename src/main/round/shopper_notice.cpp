@@ -26,7 +26,7 @@ void Game::shopper_notice(Shopper& s, float dt) {
     }
     s.notice += dt;
     if (s.notice <= 0.25f) return;
-    if (s.ty->name == "Teen") {
+    if (s.ty->kind == ShopperKind::Teen) {
         // Why tell Mum when you could go viral?
         s.state = ShopperState::Film;
         s.timer = 4.5f;

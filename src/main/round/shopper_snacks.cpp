@@ -13,7 +13,7 @@ void Game::grandma_gift(Shopper& s, float dt) {
     Item candy = new_item(pp + Vec2{ox, 36.0f}, "candy", {0, 1});
     candy.shelf = false;  // lies on the floor, a snack like any other
     items.push_back(candy);
-    goal_event("grandma");
+    goal_event(GoalEvent::Grandma);
     award("granny");
     play("chime", 1.2f);
 }

@@ -8,7 +8,7 @@
 
 const ShopperType& Game::pick_shopper_type() {
     // Security only turns up once Mum is properly suspicious.
-    auto allowed = [this](const ShopperType& t) { return t.name != "Security" || suspicion >= 35.0f; };
+    auto allowed = [this](const ShopperType& t) { return t.kind != ShopperKind::Security || suspicion >= 35.0f; };
     float total = 0.0f;
     const ShopperType* last = nullptr;
     for (const ShopperType& t : shopper_types())

@@ -23,16 +23,16 @@ void Game::say(Shopper& s, std::string_view line) {
 void Game::update_shopper(Shopper& s, float dt) {
     const ShopperType& ty = *s.ty;
     float spd = ty.speed;
-    if (ty.name == "Security") {
+    if (ty.kind == ShopperKind::Security) {
         // The more suspicious Mum is, the keener the guard.
         spd *= lerp(0.8f, 1.7f, suspicion / 100.0f);
         s.vis = 200.0f + 180.0f * suspicion / 100.0f;
     }
 
     if (s.state == ShopperState::Walk || s.state == ShopperState::Browse) {
-        if (ty.name == "Grandma") grandma_gift(s, dt);
-        else if (ty.name == "Tyler") tyler_hunt(s, dt);
-        else if (ty.name == "Mall Walker" && s.state == ShopperState::Browse) s.timer = 0.0f;
+        if (ty.kind == ShopperKind::Grandma) grandma_gift(s, dt);
+        else if (ty.kind == ShopperKind::Tyler) tyler_hunt(s, dt);
+        else if (ty.kind == ShopperKind::MallWalker && s.state == ShopperState::Browse) s.timer = 0.0f;
     }
 
     s.say_t -= dt;
@@ -105,7 +105,7 @@ void Game::shopper_browse(Shopper& s, float dt) {
     }
     s.state = ShopperState::Walk;
     Vec2 dest = lane_point();
-    if (ty.name == "Security" && suspicion > 45.0f) {
+    if (ty.kind == ShopperKind::Security && suspicion > 45.0f) {
         // Closing in: somewhere near the toddler, but on the walkway. A spot inside a
         // shelf or past the wall could never be reached and would pin the guard there.
         float ox = static_cast<float>(rng.range(-160.0, 160.0));
@@ -131,7 +131,7 @@ void Game::shopper_walked(Shopper& s) {
         say(s, RESTOCK[rng.pick_index(RESTOCK.size())]);
         return;
     }
-    if (s.ty->name == "Mall Walker" && s.life > 0.0f) {
+    if (s.ty->kind == ShopperKind::MallWalker && s.life > 0.0f) {
         s.lap_i = (s.lap_i + 1) % 4;
         if (s.lap_i == 0) {
             ++s.laps;

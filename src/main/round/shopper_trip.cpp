@@ -15,8 +15,8 @@ void Game::trip(Shopper& s, float pts) {
     pop(s.p - Vec2{0, 120}, SLIPS[rng.pick_index(SLIPS.size())], SKY, 32, "slip");
     play("slip", static_cast<float>(rng.range(0.9, 1.2)));
     caption_sound("slip", s.p);
-    if (ty.name == "Gary") {
-        goal_event("slip_gary");
+    if (ty.kind == ShopperKind::Gary) {
+        goal_event(GoalEvent::SlipGary);
         award("gary");
     }
 }

@@ -13,7 +13,7 @@ void Game::splat(Item& it) {
         flours.push_back({p, 0.0f, FLOUR_LIFE, FLOUR_R});
         pop(p - Vec2{0, 30}, "POOF!", WHITE, 34, "poof");
         add_chaos(30.0f * mult());
-        goal_event("flour");
+        goal_event(GoalEvent::Flour);
         burst(p, WHITE, 14, 220.0f);
         play("fwump", 0.8f);
         return;
@@ -30,8 +30,8 @@ void Game::splat(Item& it) {
         pop(p - Vec2{0, 20}, "STICKY!", def.splat_col, 30, "splat");
         add_chaos(12.0f * mult());
         stats["splats"] += 1;
-        goal_event("splat");
-        goal_event("splat_honey");
+        goal_event(GoalEvent::Splat);
+        goal_event(GoalEvent::Splat, "honey");
         play("splat", 0.7f);
         caption_sound("splat", p);
         return;
@@ -42,8 +42,8 @@ void Game::splat(Item& it) {
     pop(p - Vec2{0, 20}, "SPLAT!", def.splat_col, 30, "splat");
     add_chaos(8.0f * mult());
     stats["splats"] += 1;
-    goal_event("splat");
-    goal_event("splat_", it.kind);
+    goal_event(GoalEvent::Splat);
+    goal_event(GoalEvent::Splat, it.kind);
     burst(p, def.splat_col, 8, 160.0f);
     play("splat", static_cast<float>(rng.range(0.8, 1.2)));
     caption_sound("splat", p);

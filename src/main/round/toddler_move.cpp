@@ -69,14 +69,14 @@ void Game::move_toddler(float dt) {
     if (twist == Twist::Wet) grip = std::min(grip, WET_GRIP);
 
     if (ice && move.length() < 0.2f && pv.length() > SKATE_SPEED && tick_second(skate_acc, dt))
-        goal_event("skate");
+        goal_event(GoalEvent::Skate);
     pv += (move * speed - pv) * (1.0f - std::exp(-grip * dt));
 
     Vec2 carry;
     const bool on_belt = aisle == Aisle::Checkout && BELT.contains(pp);
     if (on_belt) {
         carry = {0.0f, -BELT_SPEED};
-        if (tick_second(belt_acc, dt)) goal_event("belt");
+        if (tick_second(belt_acc, dt)) goal_event(GoalEvent::Belt);
     }
     const Vec2 old = pp;
     pp = collide(pp + (pv + carry) * dt, PLAYER_R, true);
@@ -86,7 +86,7 @@ void Game::move_toddler(float dt) {
         play("blip", 1.6f);
         caption_sound("scanner", pp);
         add_chaos(SCAN_CHAOS, false);
-        goal_event("scan");
+        goal_event(GoalEvent::Scan);
     }
 
     pspeed = dist(pp, old) / std::max(dt, 0.0001f);

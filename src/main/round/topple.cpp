@@ -93,7 +93,7 @@ void Game::topple(int sec, bool chained) {
     shake = std::max(shake, 14.0f);
     buzz(150);
     noise(pp, 7.0f);
-    goal_event("topple");
+    goal_event(GoalEvent::Topple);
 
     if (chained || !has_boost(Boost::Domino)) return;
     for (int next : {sec - 1, sec + 1})

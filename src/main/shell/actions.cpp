@@ -212,7 +212,7 @@ void Game::activate(const std::string& id) {
         return;
     }
     if (take_prefix(id, "tab_", arg)) {
-        shop_tab = arg;
+        shop_tab = shop_tab_named(arg);
         shop_page = 0;
         shop_armed.clear();
         return;

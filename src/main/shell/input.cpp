@@ -66,14 +66,14 @@ void Game::press_key(Key k) {
     // Outside a party, the title and results screens start the next round straight away; the
     // results only once they have been seen a moment, so a scream at the checkout does not skip them.
     bool restart = screen == Screen::Title || (screen == Screen::Results && party.empty() && results_age >= RESULTS_KEY_WAIT);
-    const std::string_view control = control_of(k);
-    if (control == "scream") {
+    const std::optional<Control> control = control_of(k);
+    if (control == Control::Scream) {
         if (screen == Screen::Play) do_scream();
         else if (screen == Screen::Intro) activate("go");
         else if (restart) start_round();
-    } else if (control == "brown") {
+    } else if (control == Control::Brown) {
         brown_press();
-    } else if (control == "pause") {
+    } else if (control == Control::Pause) {
         if (screen == Screen::Play || screen == Screen::Paused) back();
     }
     switch (k) {
@@ -97,14 +97,14 @@ void Game::press_key_on_offer(Key k) {
         if (n < picking.size()) press_button("boost:" + std::string(name_of(picking[n])));
         return;
     }
-    const std::string_view control = control_of(k);
-    if (k == Key::Up || k == Key::Left || control == "up" || control == "left") {
+    const std::optional<Control> control = control_of(k);
+    if (k == Key::Up || k == Key::Left || control == Control::Up || control == Control::Left) {
         step_offer_focus(-1);
-    } else if (k == Key::Down || k == Key::Right || control == "down" || control == "right") {
+    } else if (k == Key::Down || k == Key::Right || control == Control::Down || control == Control::Right) {
         step_offer_focus(1);
     } else if (k == Key::Enter) {
         press_focus();
-    } else if (k == Key::Escape || control == "pause") {
+    } else if (k == Key::Escape || control == Control::Pause) {
         back();
     }
     // Anything else, the scream's key first of all, is not heard by the round under the card.

@@ -15,11 +15,11 @@ Key Game::bound(std::string_view control) const {
     return Key::Other;
 }
 
-std::string_view Game::control_of(Key k) const {
-    if (k == Key::Other) return "";
+std::optional<Control> Game::control_of(Key k) const {
+    if (k == Key::Other) return std::nullopt;
     for (std::size_t i = 0; i < CONTROLS.size(); ++i)
-        if (binds[i] == k) return CONTROLS[i].id;
-    return "";
+        if (binds[i] == k) return static_cast<Control>(i);
+    return std::nullopt;
 }
 
 bool Game::rebind(std::string_view control, Key k) {
@@ -32,10 +32,9 @@ bool Game::rebind(std::string_view control, Key k) {
         refuse(name + " is busy doing its own job.");
         return false;
     }
-    const std::string_view other = control_of(k);
-    if (!other.empty() && other != control) {
-        for (const ControlDef& c : CONTROLS)
-            if (c.id == other) refuse(name + " already does " + std::string(c.label) + ".");
+    const std::optional<Control> other = control_of(k);
+    if (other && name_of(*other) != control) {
+        refuse(name + " already does " + std::string(CONTROLS[static_cast<std::size_t>(*other)].label) + ".");
         return false;
     }
     for (std::size_t i = 0; i < CONTROLS.size(); ++i)

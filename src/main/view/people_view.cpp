@@ -135,7 +135,7 @@ void Game::draw_shopper(const Shopper& s, Vec2 off, bool in_sight) {
     }
     float fl = facing(s.dir);
     Vec2 look{std::fabs(s.dir.x), s.dir.y};
-    if (s.ty->name == "Tyler") {
+    if (s.ty->kind == ShopperKind::Tyler) {
         // Another toddler, in a bandit's mask.
         bool walking = s.state == ShopperState::Walk || s.state == ShopperState::Flee || s.state == ShopperState::Leave;
         CanvasFrame f(cv, off + s.p + shiver, s.rot, 0.9f * fl, 0.9f);
