@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g.lb_code = "1-2-3";
     g.lb_rows.clear();
     g.lb_total = 0;
-    g.lb_pending.clear();
+    g.lb_pending = PostRequest::None;
     g.lb_del_armed = false;
     g.lb_view_date = TODAY;
     g.daily_date = TODAY;
@@ -136,11 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g.lb_post_daily(1234, TODAY);
         fail_unless(rig.net.answer("/api/scores", reply));
         // Whatever came back, the board asks for its rows again.
-        fail_unless(g.lb_pending.empty() && g.lb_status == "Loading...");
+        fail_unless(g.lb_pending == PostRequest::None && g.lb_status == "Loading...");
     } else if (kind == 2) {
         g.lb_delete();
         fail_unless(rig.net.answer("/api/scores/delete", reply));
-        fail_unless(g.lb_pending.empty());
+        fail_unless(g.lb_pending == PostRequest::None);
         // Only a plain yes forgets the player.
         fail_unless(g.lb_player.empty() == (reply.status == 200) && g.online_on == (reply.status != 200));
         rig.draw();
