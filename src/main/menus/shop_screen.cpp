@@ -1,6 +1,7 @@
 // The sticker shop screen: the balance, two tabs and a page of item cards.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "atlas/bounds_canvas.h"
@@ -30,16 +31,17 @@ constexpr float MIN_DESC_SIZE = 12.0f;
 // The perks' pictures, centred on c in a square of side s.
 void perk_icon(Canvas& cv, std::string_view id, Vec2 c, float s, float t) {
     const float k = s / 100.0f;
-    if (id == "lungs") {
+    const std::optional<Perk> perk = perk_named(id);
+    if (perk == Perk::Lungs) {
         crude::blob(cv, c, 34 * k, RED, 4, 300);
         crude::text(cv, {c.x - 40 * k, c.y + 9 * k}, "WAAH", 26 * k, WHITE, 80 * k, 5);
-    } else if (id == "sticky") {
+    } else if (perk == Perk::Sticky) {
         CanvasFrame f(cv, c + Vec2{0, 8 * k}, 0.0f, 2.0f * k, 2.0f * k);
         crude::item(cv, "cookies", 301);
-    } else if (id == "fibre") {
+    } else if (perk == Perk::Fibre) {
         crude::blob(cv, c + Vec2{-4 * k, 6 * k}, 30 * k, BROWN, 4, 302);
         crude::blob(cv, c + Vec2{26 * k, -26 * k}, 12 * k, STINK, 3, 303);
-    } else if (id == "noodle") {
+    } else if (perk == Perk::Noodle) {
         crude::Pts p;
         for (int i = 0; i < 9; ++i) {
             const float fi = static_cast<float>(i);
