@@ -59,10 +59,10 @@ float Game::seg_hit(Vec2 a, Vec2 b, const Rect& r) {
 
 bool Game::clear_path(Vec2 a, Vec2 b) const {
     for (const Rect& s : solids) {
-        Rect g = s.grown(12.0f);
+        Rect wide = s.grown(12.0f);
         // Walking away from (or up to) a solid you stand next to only must not cut into it.
-        if (g.contains(a) || g.contains(b)) g = s.grown(-2.0f);
-        if (seg_hit(a, b, g) >= 0.0f) return false;
+        if (wide.contains(a) || wide.contains(b)) wide = s.grown(-2.0f);
+        if (seg_hit(a, b, wide) >= 0.0f) return false;
     }
     return true;
 }

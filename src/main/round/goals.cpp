@@ -27,7 +27,7 @@ std::vector<GoalDef> Game::fresh_first(const std::vector<GoalDef>& list) {
         return all;
     }
     std::vector<GoalDef> fresh, old;
-    for (const GoalDef& g : list) (goals_done.count(std::string(g.id)) ? old : fresh).push_back(g);
+    for (const GoalDef& d : list) (goals_done.count(std::string(d.id)) ? old : fresh).push_back(d);
     rng.shuffle(fresh);
     rng.shuffle(old);
     fresh.insert(fresh.end(), old.begin(), old.end());
@@ -41,22 +41,22 @@ void Game::pick_goals() {
     } else {
         // Only goals this store, twist included, lets a player finish.
         const std::set<std::string_view> kinds = stocked_kinds();
-        auto offerable = [&](const GoalDef& g) {
-            if (!g.kind.empty()) return kinds.count(g.kind) > 0;
-            if (g.ev == GoalEvent::Flour) return kinds.count("flour") > 0;
-            if (g.ev == GoalEvent::Eat) return any_edible(kinds);
+        auto offerable = [&](const GoalDef& d) {
+            if (!d.kind.empty()) return kinds.count(d.kind) > 0;
+            if (d.ev == GoalEvent::Flour) return kinds.count("flour") > 0;
+            if (d.ev == GoalEvent::Eat) return any_edible(kinds);
             // A second sugar rush while one runs: candy does it, or any snack on a free-samples day.
-            if (g.ev == GoalEvent::Sugar2) return twist == Twist::Sugar ? any_edible(kinds) : kinds.count("candy") > 0;
+            if (d.ev == GoalEvent::Sugar2) return twist == Twist::Sugar ? any_edible(kinds) : kinds.count("candy") > 0;
             return true;
         };
         const Aisle here = aisle_named(AI->id);
         std::vector<GoalDef> general, own;
-        for (const GoalDef& g : GOALS) {
-            if (!offerable(g)) continue;
+        for (const GoalDef& d : GOALS) {
+            if (!offerable(d)) continue;
             // A goal's aisle is written as its name; none means every aisle.
-            const bool anywhere = g.aisle.empty();
-            if (anywhere || (here == Aisle::Zindle && aisle_named(g.aisle) == Aisle::Zindle)) general.push_back(g);
-            else if (aisle_named(g.aisle) == here) own.push_back(g);
+            const bool anywhere = d.aisle.empty();
+            if (anywhere || (here == Aisle::Zindle && aisle_named(d.aisle) == Aisle::Zindle)) general.push_back(d);
+            else if (aisle_named(d.aisle) == here) own.push_back(d);
         }
         general = fresh_first(general);
         if (here != Aisle::Zindle) {
@@ -74,15 +74,15 @@ void Game::goal_event(GoalEvent ev, int n) { goal_event(ev, {}, n); }
 
 void Game::goal_event(GoalEvent ev, std::string_view kind, int n) {
     if (n <= 0) return;
-    for (Goal& g : goals) {
-        if (g.done || g.g.ev != ev || g.g.kind != kind) continue;
-        g.n = std::min(g.g.need, g.n + n);
-        if (g.n < g.g.need) continue;
-        g.done = true;
-        goal_nodes.insert(goals_done, g.g.id);
+    for (Goal& goal : goals) {
+        if (goal.done || goal.g.ev != ev || goal.g.kind != kind) continue;
+        goal.n = std::min(goal.g.need, goal.n + n);
+        if (goal.n < goal.g.need) continue;
+        goal.done = true;
+        goal_nodes.insert(goals_done, goal.g.id);
         stats["goals"] += 1;
         add_chaos(GOAL_CHAOS, false);
-        big_stamp("MISCHIEF DONE!", g.g.name, GREEN).sub.append("  +500");
+        big_stamp("MISCHIEF DONE!", goal.g.name, GREEN).sub.append("  +500");
         play("stamp");
         buzz(80);
     }

@@ -58,7 +58,7 @@ uint64_t Game::setup_digest() const {
         h.f(b.r);
         h.v(b.v);
     }
-    for (const Goal& g : goals) h.s(g.g.id);
+    for (const Goal& goal : goals) h.s(goal.g.id);
     for (const Shopper& s : shoppers) {
         h.s(s.ty->name);
         h.v(s.p);

@@ -38,8 +38,8 @@ void Game::draw_floor(float y0, float y1) {
 
     if (aisle == Aisle::Frozen) {
         for (int k = 0; k < 30; ++k) {
-            Vec2 g{static_cast<float>(263 * k % 720), static_cast<float>(577 * k % 2200)};
-            if (g.y > y0 && g.y < y1) cv.segment(g, g + Vec2{18, -10}, 3.0f, at(WHITE, 0.8f));
+            Vec2 glint{static_cast<float>(263 * k % 720), static_cast<float>(577 * k % 2200)};
+            if (glint.y > y0 && glint.y < y1) cv.segment(glint, glint + Vec2{18, -10}, 3.0f, at(WHITE, 0.8f));
         }
     }
     if (aisle == Aisle::Checkout) draw_belt();

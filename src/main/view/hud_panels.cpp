@@ -51,18 +51,18 @@ void Game::draw_list_note(Rect r) {
 void Game::draw_goal_chips() {
     Canvas& cv = *pf.canvas;
     float y = HUD_H + 8;
-    for (const Goal& g : goals) {
+    for (const Goal& goal : goals) {
         std::string& label = hud_texts.goal;
-        label.assign(g.g.desc);
-        if (g.g.need > 1 && !g.done) {
+        label.assign(goal.g.desc);
+        if (goal.g.need > 1 && !goal.done) {
             char buf[32];
-            std::snprintf(buf, sizeof buf, "  %d/%d", g.n, g.g.need);
+            std::snprintf(buf, sizeof buf, "  %d/%d", goal.n, goal.g.need);
             label += buf;
         }
         float w = cv.measure(label, 20) + 50;
         cv.rect({8, y, w, 30}, at(BG, 0.72f));
         Rect tick{16, y + 6, 18, 18};
-        if (g.done) {
+        if (goal.done) {
             cv.rect(tick, GREEN);
             outline_rect(cv, tick, 2.0f, INK);
             Vec2 mark[3] = {{19, y + 15}, {24, y + 21}, {32, y + 8}};
@@ -70,8 +70,8 @@ void Game::draw_goal_chips() {
         } else {
             outline_rect(cv, tick, 2.0f, WHITE);
         }
-        cv.text(label, {42, y + 22}, 20, g.done ? GREY : WHITE);
-        if (g.done) cv.segment({42, y + 15}, {w, y + 15}, 2.0f, at(GREEN, 0.8f));
+        cv.text(label, {42, y + 22}, 20, goal.done ? GREY : WHITE);
+        if (goal.done) cv.segment({42, y + 15}, {w, y + 15}, 2.0f, at(GREEN, 0.8f));
         y += 34;
     }
 }
