@@ -44,6 +44,8 @@ const std::vector<ItemDef>& items_table() {
     return table;
 }
 
+ItemKind item_kind_named(std::string_view name) { return ITEM_KIND_NAMES.find(name).value_or(ItemKind::Cereal); }
+
 int item_index(std::string_view kind) {
     const auto& t = items_table();
     for (std::size_t i = 0; i < t.size(); ++i)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "content/item_kinds.h"
 
 struct ItemDef {
     std::string_view kind;
