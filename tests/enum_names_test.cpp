@@ -94,8 +94,9 @@ TEST(EnumNames, ItemKindsFollowTheOrderOfTheItemTable) {
     ASSERT_EQ(table.size(), ITEM_KIND_NAMES.names.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
         const auto k = static_cast<ItemKind>(i);
-        EXPECT_EQ(table[i].kind, name_of(k));
-        EXPECT_EQ(item_index(name_of(k)), static_cast<int>(i));
+        EXPECT_EQ(table[i].kind, k) << ITEM_KIND_NAMES.names[i];
+        EXPECT_EQ(&item_def(k), &table[i]);
+        EXPECT_EQ(item_index(k), static_cast<int>(i));
     }
     const std::pair<ItemKind, const char*> rows[] = {
         {ItemKind::Cereal, "cereal"}, {ItemKind::Balls, "balls"}, {ItemKind::Melon, "melon"},
@@ -107,7 +108,7 @@ TEST(EnumNames, ItemKindsFollowTheOrderOfTheItemTable) {
 TEST(EnumNames, ItemKindsSortByNameWhereTheOrderIsSeen) {
     // The stocked kinds are listed in name order, never in table order.
     std::vector<ItemKind> all;
-    for (std::size_t i = 0; i < items_table().size(); ++i) all.push_back(static_cast<ItemKind>(i));
+    for (const ItemDef& d : items_table()) all.push_back(d.kind);
     std::sort(all.begin(), all.end(), ItemKindByName{});
     for (std::size_t i = 1; i < all.size(); ++i) EXPECT_LT(name_of(all[i - 1]), name_of(all[i]));
     EXPECT_EQ(all.front(), ItemKind::Apple);
