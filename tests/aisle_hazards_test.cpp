@@ -222,7 +222,7 @@ TEST(Belt, CarriesWhatLiesOnItButNotWhatFliesOverIt) {
         it.p = p;
         it.z = z;
         it.shelf = shelf;
-        it.kind = "soda";
+        it.kind = ItemKind::Soda;
         g.items.push_back(it);
     };
     loose({360, 1200}, 0, false);

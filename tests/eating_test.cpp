@@ -9,7 +9,7 @@ Game& hungry_round(TestRig& rig) {
     return g;
 }
 
-Item& snack(Game& g, const std::string& kind, Vec2 at, float z = 0.0f) {
+Item& snack(Game& g, ItemKind kind, Vec2 at, float z = 0.0f) {
     Item it = g.new_item(at, kind, {1, 0});
     it.shelf = false;
     it.z = z;
@@ -20,16 +20,16 @@ Item& snack(Game& g, const std::string& kind, Vec2 at, float z = 0.0f) {
 
 TEST(Eating, OnlyLandedEdibleSnacksWithinReachAreEaten) {
     struct Case {
-        const char* kind;
+        ItemKind kind;
         Vec2 at;
         float z;
         bool eaten;
     };
     const Case cases[] = {
-        {"crisps", {215, 1000}, 0.0f, true},
-        {"crisps", {216, 1000}, 0.0f, false},
-        {"crisps", {185, 1000}, 9.0f, false},
-        {"cereal", {185, 1000}, 0.0f, false},
+        {ItemKind::Crisps, {215, 1000}, 0.0f, true},
+        {ItemKind::Crisps, {216, 1000}, 0.0f, false},
+        {ItemKind::Crisps, {185, 1000}, 9.0f, false},
+        {ItemKind::Cereal, {185, 1000}, 0.0f, false},
     };
     for (const Case& c : cases) {
         TestRig rig;
@@ -49,12 +49,12 @@ TEST(Eating, CandyDuringASugarRushRestartsItAndCountsForSugarCrash) {
     TestRig rig;
     Game& g = hungry_round(rig);
     g.goals = {Goal{g.goal_by_id("sugar")}};
-    snack(g, "candy", g.pp);
+    snack(g, ItemKind::Candy, g.pp);
     g.eat_snacks();
     EXPECT_FLOAT_EQ(g.sugar_t, 4.0f);
     EXPECT_FALSE(g.goals[0].done) << "the first sweet only starts the rush";
     g.sugar_t = 1.0f;
-    snack(g, "candy", g.pp);
+    snack(g, ItemKind::Candy, g.pp);
     g.eat_snacks();
     EXPECT_FLOAT_EQ(g.sugar_t, 4.0f);
     EXPECT_TRUE(g.goals[0].done);
@@ -65,7 +65,7 @@ TEST(Eating, BananaLeavesAPeelLollyFreezesTheBrainAndAFullBellyIsAnnounced) {
     Game& g = hungry_round(rig);
     g.hands = Hands::Touch;  // the announcement as a phone says it
     g.belly = 90.0f;
-    snack(g, "banana", {190, 1000});
+    snack(g, ItemKind::Banana, {190, 1000});
     g.eat_snacks();
     ASSERT_EQ(g.slicks.size(), 1u);
     EXPECT_EQ(g.slicks[0].kind, SlickKind::Peel);
@@ -76,7 +76,7 @@ TEST(Eating, BananaLeavesAPeelLollyFreezesTheBrainAndAFullBellyIsAnnounced) {
     for (const Pop& p : g.pops) ready = ready || p.s == "CODE BROWN READY (hold it!)";
     EXPECT_TRUE(ready);
 
-    snack(g, "lolly", g.pp);
+    snack(g, ItemKind::Lolly, g.pp);
     g.eat_snacks();
     EXPECT_FLOAT_EQ(g.brainfreeze_t, 1.0f);
     EXPECT_FLOAT_EQ(g.belly, 100.0f) << "a full belly keeps eating but never overflows";

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/aisles.h"
 #include "content/hats.h"
 #include "content/controls.h"
 #include "content/goals.h"
+#include "content/items.h"
 #include "content/perks.h"
 #include "content/powers.h"
 #include "content/shopper_types.h"
@@ -42,6 +45,7 @@ TEST(EnumNames, EveryTableRoundTripsItsNames) {
     round_trips(HAT_NAMES);
     round_trips(GOAL_EVENT_NAMES);
     round_trips(SHOP_TAB_NAMES);
+    round_trips(ITEM_KIND_NAMES);
 }
 
 TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {
@@ -53,6 +57,9 @@ TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {
     EXPECT_EQ(outcome_named("won?"), Outcome::None) << "an unknown ending is no ending";
     EXPECT_EQ(shop_tab_named("perks"), ShopTab::Perks);
     EXPECT_EQ(shop_tab_named("hats"), ShopTab::Outfits) << "an unknown tab opens the outfits";
+    EXPECT_EQ(item_kind_named("icecream"), ItemKind::Icecream);
+    EXPECT_EQ(item_kind_named("peel"), ItemKind::Cereal) << "an unknown kind is the first row, as item_def answered";
+    EXPECT_EQ(item_kind_named(""), ItemKind::Cereal);
 }
 
 TEST(EnumNames, BoostsFollowTheOrderOfTheirTable) {
@@ -79,6 +86,33 @@ TEST(EnumNames, ShopperKindsFollowTheOrderOfTheirTable) {
     }
     EXPECT_EQ(name_of(ShopperKind::MallWalker), "Mall Walker");
     EXPECT_EQ(&shopper_type("Nobody"), &table.front()) << "an unknown name is the first row";
+}
+
+TEST(EnumNames, ItemKindsFollowTheOrderOfTheItemTable) {
+    // The item table's order is the atlas's row order: the enum must list the kinds the same way.
+    const auto& table = items_table();
+    ASSERT_EQ(table.size(), ITEM_KIND_NAMES.names.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const auto k = static_cast<ItemKind>(i);
+        EXPECT_EQ(table[i].kind, k) << ITEM_KIND_NAMES.names[i];
+        EXPECT_EQ(&item_def(k), &table[i]);
+        EXPECT_EQ(item_index(k), static_cast<int>(i));
+    }
+    const std::pair<ItemKind, const char*> rows[] = {
+        {ItemKind::Cereal, "cereal"}, {ItemKind::Balls, "balls"}, {ItemKind::Melon, "melon"},
+        {ItemKind::Icecream, "icecream"}, {ItemKind::Lettuce, "lettuce"}, {ItemKind::Soda, "soda"},
+    };
+    for (const auto& [k, name] : rows) EXPECT_EQ(name_of(k), name);
+}
+
+TEST(EnumNames, ItemKindsSortByNameWhereTheOrderIsSeen) {
+    // The stocked kinds are listed in name order, never in table order.
+    std::vector<ItemKind> all;
+    for (const ItemDef& d : items_table()) all.push_back(d.kind);
+    std::sort(all.begin(), all.end(), ItemKindByName{});
+    for (std::size_t i = 1; i < all.size(); ++i) EXPECT_LT(name_of(all[i - 1]), name_of(all[i]));
+    EXPECT_EQ(all.front(), ItemKind::Apple);
+    EXPECT_EQ(all.back(), ItemKind::Tomato);
 }
 
 TEST(EnumNames, ControlsFollowTheOrderOfTheirTable) {

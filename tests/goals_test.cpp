@@ -69,16 +69,16 @@ TEST(Goals, ThemedAislesLeadWithTwoOfTheirOwn) {
 // Whether the store as built holds what the goal needs: the kind its event names, flour for flour
 // clouds, candy (or any snack on a free-samples day) for a second sugar rush.
 bool store_can_complete(const Game& g, const GoalDef& goal) {
-    std::set<std::string> kinds;
+    std::set<ItemKind> kinds;
     bool edible = false;
     for (const Item& it : g.items) {
         kinds.insert(it.kind);
         edible = edible || item_def(it.kind).edible > 0;
     }
-    if (!goal.kind.empty()) return kinds.count(std::string(goal.kind)) > 0;
-    if (goal.ev == GoalEvent::Flour) return kinds.count("flour") > 0;
+    if (goal.kind) return kinds.count(*goal.kind) > 0;
+    if (goal.ev == GoalEvent::Flour) return kinds.count(ItemKind::Flour) > 0;
     if (goal.ev == GoalEvent::Eat) return edible;
-    if (goal.ev == GoalEvent::Sugar2) return g.twist == Twist::Sugar ? edible : kinds.count("candy") > 0;
+    if (goal.ev == GoalEvent::Sugar2) return g.twist == Twist::Sugar ? edible : kinds.count(ItemKind::Candy) > 0;
     return true;
 }
 
@@ -153,12 +153,12 @@ TEST(Goals, AnEventOfAKindAdvancesOnlyTheGoalsOfThatKind) {
     g.goals = {{g.goal_by_id("snack"), 0, false},
                {g.goal_by_id("brainfreeze"), 0, false},
                {g.goal_by_id("doctor"), 0, false}};
-    g.goal_event(GoalEvent::Eat, "lolly");
+    g.goal_event(GoalEvent::Eat, ItemKind::Lolly);
     EXPECT_EQ(g.goals[0].n, 0) << "eating a lolly counts as a snack only through the plain event";
     EXPECT_EQ(g.goals[1].n, 1);
     EXPECT_EQ(g.goals[2].n, 0);
     g.goal_event(GoalEvent::Eat);
-    g.goal_event(GoalEvent::Splat, "apple");
+    g.goal_event(GoalEvent::Splat, ItemKind::Apple);
     EXPECT_EQ(g.goals[0].n, 1);
     EXPECT_EQ(g.goals[1].n, 1);
     EXPECT_EQ(g.goals[2].n, 0) << "splatting an apple is not eating one";

@@ -111,7 +111,7 @@ TEST(HeadlessRun, DumpStoreListsTheWholeSetUp) {
     ASSERT_EQ(g.items.size(), j["items"].size());
     for (std::size_t i = 0; i < g.items.size(); ++i) {
         ASSERT_EQ(g.items[i].salt, j["items"][i]["salt"]) << i;
-        ASSERT_EQ(g.items[i].kind, j["items"][i]["kind"]) << i;
+        ASSERT_EQ(name_of(g.items[i].kind), j["items"][i]["kind"].get<std::string>()) << i;
     }
 }
 

@@ -58,8 +58,8 @@ TEST(ItemAtlas, ReadyOnlyAfterTwoDrawnFramesAndLaidOutByKind) {
     rig.frame();
     ASSERT_NE(gg.atlas_tex, 0);
     EXPECT_EQ(rig.paper.screen.canvas().texture_size(gg.atlas_tex), Vec2(192, 1728));
-    EXPECT_EQ(gg.atlas_row.at("cereal"), 0);
-    EXPECT_EQ(gg.atlas_row.at("soda"), 26);
+    EXPECT_EQ(gg.atlas_row.at(ItemKind::Cereal), 0);
+    EXPECT_EQ(gg.atlas_row.at(ItemKind::Soda), 26);
     EXPECT_EQ(gg.atlas_row.size(), items_table().size());
 }
 
@@ -145,7 +145,7 @@ TEST(ItemAtlas, ShelfItemsComeFromTheirCell) {
     EXPECT_NEAR(cv.dst.w, 28.8f, 1e-4f);
     EXPECT_NEAR(cv.dst.h, 28.8f, 1e-4f);
     // A kind painted smaller to fit its cell is shown larger, so it keeps its size.
-    const int melon = item_index("melon");
+    const int melon = item_index(ItemKind::Melon);
     EXPECT_LT(atlas_fit(melon), 2.0f);
     EXPECT_NEAR(atlas_show_side(melon) * atlas_fit(melon), 28.8f * 2.0f, 1e-3f);
     EXPECT_NEAR(cv.dst.x + cv.dst.w / 2, 100, 1e-4f);

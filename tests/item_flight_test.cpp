@@ -7,7 +7,7 @@
 namespace {
 // A round in play with nobody about, so only the items under test move.
 
-Item& loose(Game& g, const std::string& kind, Vec2 p, Vec2 v, float z, float vz) {
+Item& loose(Game& g, ItemKind kind, Vec2 p, Vec2 v, float z, float vz) {
     Item it = g.new_item(p, kind, {1, 0});
     it.shelf = false;
     it.v = v;
@@ -17,7 +17,7 @@ Item& loose(Game& g, const std::string& kind, Vec2 p, Vec2 v, float z, float vz)
     return g.items.back();
 }
 
-Item* first_on_shelf(Game& g, const std::string& kind) {
+Item* first_on_shelf(Game& g, ItemKind kind) {
     for (Item& it : g.items)
         if (it.shelf && it.disp < 0 && it.kind == kind) return &it;
     return nullptr;
@@ -27,7 +27,7 @@ Item* first_on_shelf(Game& g, const std::string& kind) {
 TEST(ItemFlight, KnockLaunchesScoresAndMakesTheToddlerGuilty) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    Item* it = first_on_shelf(g, "cereal");
+    Item* it = first_on_shelf(g, ItemKind::Cereal);
     ASSERT_NE(it, nullptr);
     g.combo = 4;
     g.knock(*it, {0, 0});
@@ -47,7 +47,7 @@ TEST(ItemFlight, KnockLaunchesScoresAndMakesTheToddlerGuilty) {
 TEST(ItemFlight, EggsNeverBounceTheyBreakOutsideTheShelf) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    Item* it = first_on_shelf(g, "eggs");
+    Item* it = first_on_shelf(g, ItemKind::Eggs);
     ASSERT_NE(it, nullptr);
     std::size_t idx = static_cast<std::size_t>(it - g.items.data());
     g.knock(*it, {0, 0});
@@ -66,11 +66,11 @@ TEST(ItemFlight, EggsNeverBounceTheyBreakOutsideTheShelf) {
 
 TEST(ItemFlight, HardLandingKeepsTheKindsBounceAndOnlyBallsGetKicked) {
     struct Case {
-        const char* kind;
+        ItemKind kind;
         float keep;
         bool kicked;
     };
-    for (const Case& c : {Case{"balls", 0.85f, true}, Case{"can", 0.4f, false}}) {
+    for (const Case& c : {Case{ItemKind::Balls, 0.85f, true}, Case{ItemKind::Can, 0.4f, false}}) {
         TestRig rig;
         Game& g = rig.quiet_round();
         Item& it = loose(g, c.kind, {185, 1000}, {0, 0}, 0.001f, -200.0f);
@@ -85,8 +85,8 @@ TEST(ItemFlight, HardLandingKeepsTheKindsBounceAndOnlyBallsGetKicked) {
 TEST(ItemFlight, SoftLandingStopsAndFloorFrictionIsTheKinds) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    loose(g, "balls", {185, 1000}, {100, 0}, 0.001f, -50.0f);
-    loose(g, "cereal", {535, 1000}, {100, 0}, 0.0f, 0.0f);
+    loose(g, ItemKind::Balls, {185, 1000}, {100, 0}, 0.001f, -50.0f);
+    loose(g, ItemKind::Cereal, {535, 1000}, {100, 0}, 0.0f, 0.0f);
     g.update_items(0.01f);
     const Item& ball = g.items[g.items.size() - 2];
     const Item& cereal = g.items.back();
@@ -100,8 +100,8 @@ TEST(ItemFlight, GondolaSideHalvesXAndItsEndHalvesY) {
     TestRig rig;
     Game& g = rig.quiet_round();
     // The top gondola spans x 300 to 420, y 260 to 740.
-    loose(g, "can", {290, 500}, {200, 0}, 0.0f, 0.0f);
-    loose(g, "can", {360, 250}, {0, 200}, 0.0f, 0.0f);
+    loose(g, ItemKind::Can, {290, 500}, {200, 0}, 0.0f, 0.0f);
+    loose(g, ItemKind::Can, {360, 250}, {0, 200}, 0.0f, 0.0f);
     std::size_t n = g.items.size();
     g.update_items(0.1f);
     const Item& side = g.items[n - 2];
@@ -117,7 +117,7 @@ TEST(ItemFlight, GondolaSideHalvesXAndItsEndHalvesY) {
 TEST(ItemFlight, WorldEdgeBouncesAndClamps) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    Item& it = loose(g, "can", {185, 2190}, {0, 300}, 0.0f, 0.0f);
+    Item& it = loose(g, ItemKind::Can, {185, 2190}, {0, 300}, 0.0f, 0.0f);
     g.update_items(0.1f);
     EXPECT_FLOAT_EQ(it.p.y, 2192.0f);
     EXPECT_LT(it.v.y, 0.0f);
@@ -126,7 +126,7 @@ TEST(ItemFlight, WorldEdgeBouncesAndClamps) {
 TEST(ItemFlight, ExpiresAfterItsDebrisLife) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    Item& it = loose(g, "can", {185, 1000}, {0, 0}, 0.0f, 0.0f);
+    Item& it = loose(g, ItemKind::Can, {185, 1000}, {0, 0}, 0.0f, 0.0f);
     it.age = 23.95f;
     g.update_items(0.04f);
     EXPECT_TRUE(it.alive);
@@ -139,7 +139,7 @@ TEST(ItemFlight, DeadItemsArePurgedOnlyOnceMoreThan150Pile_Up) {
         TestRig rig;
         Game& g = rig.quiet_round();
         std::size_t standing = g.items.size();
-        for (int i = 0; i < dead; ++i) loose(g, "can", {185, 1000}, {}, 0, 0).alive = false;
+        for (int i = 0; i < dead; ++i) loose(g, ItemKind::Can, {185, 1000}, {}, 0, 0).alive = false;
         g.update_items(0.01f);
         EXPECT_EQ(g.items.size(), dead > 150 ? standing : standing + 150) << dead;
     }
@@ -152,7 +152,7 @@ TEST(ItemFlight, FastMelonStrikesAWalkingShopperOnceAndBouncesBack) {
     s.p = {200, 1000};
     s.state = ShopperState::Walk;
     g.shoppers.push_back(s);
-    Item& melon = loose(g, "melon", {180, 1000}, {200, 0}, 0.0f, 0.0f);
+    Item& melon = loose(g, ItemKind::Melon, {180, 1000}, {200, 0}, 0.0f, 0.0f);
     g.update_items(0.01f);
     EXPECT_EQ(g.shoppers[0].state, ShopperState::Slip);
     EXPECT_EQ(g.stats.get("bowls"), 1);

@@ -4,7 +4,7 @@
 
 namespace {
 // An item about to hit the floor hard in the middle of the left lane.
-void drop(Game& g, const std::string& kind) {
+void drop(Game& g, ItemKind kind) {
     Item it = g.new_item({185, 1000}, kind, {1, 0});
     it.shelf = false;
     it.z = 0.001f;
@@ -16,7 +16,7 @@ void drop(Game& g, const std::string& kind) {
 
 TEST(Mess, EachSplatKindLeavesItsMessAndScoresItsChaos) {
     struct Case {
-        const char* kind;
+        ItemKind kind;
         float chaos;  // at a combo of 5, so x1.5
         std::optional<SlickKind> slick;
         int uses;
@@ -26,11 +26,11 @@ TEST(Mess, EachSplatKindLeavesItsMessAndScoresItsChaos) {
         const char* text;
     };
     const Case cases[] = {
-        {"flour", 45.0f, std::nullopt, 0, 0.0f, 0, 1, "POOF!"},
-        {"honey", 18.0f, SlickKind::Honey, 99, 44.0f, 1, 0, "STICKY!"},
-        {"eggs", 12.0f, SlickKind::Splat, 2, 26.0f, 1, 0, "SPLAT!"},
-        {"melon", 12.0f, SlickKind::Splat, 2, 42.0f, 1, 0, "SPLAT!"},
-        {"soda", 12.0f, SlickKind::Splat, 2, 30.0f, 1, 0, "SPLAT!"},
+        {ItemKind::Flour, 45.0f, std::nullopt, 0, 0.0f, 0, 1, "POOF!"},
+        {ItemKind::Honey, 18.0f, SlickKind::Honey, 99, 44.0f, 1, 0, "STICKY!"},
+        {ItemKind::Eggs, 12.0f, SlickKind::Splat, 2, 26.0f, 1, 0, "SPLAT!"},
+        {ItemKind::Melon, 12.0f, SlickKind::Splat, 2, 42.0f, 1, 0, "SPLAT!"},
+        {ItemKind::Soda, 12.0f, SlickKind::Splat, 2, 30.0f, 1, 0, "SPLAT!"},
     };
     for (const Case& c : cases) {
         TestRig rig;
@@ -59,7 +59,7 @@ TEST(Mess, LavaMakesSplatsLastThreeSlips) {
     TestRig rig;
     Game& g = rig.quiet_round();
     g.boosts = {Boost::Lava};
-    drop(g, "jam");
+    drop(g, ItemKind::Jam);
     ASSERT_EQ(g.slicks.size(), 1u);
     EXPECT_EQ(g.slicks[0].uses, 3);
 }
@@ -67,7 +67,7 @@ TEST(Mess, LavaMakesSplatsLastThreeSlips) {
 TEST(Mess, SpillTripsTwiceThenIsAHarmlessSmearThatGoesAtThirtySeconds) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    drop(g, "eggs");
+    drop(g, ItemKind::Eggs);
     Vec2 edge{185 + 26 + 5, 1000};
     ASSERT_NE(g.slick_at(edge), nullptr) << "reach is the radius plus 6";
     EXPECT_EQ(g.slick_at({185 + 26 + 7, 1000}), nullptr);
@@ -85,7 +85,7 @@ TEST(Mess, SpillTripsTwiceThenIsAHarmlessSmearThatGoesAtThirtySeconds) {
 TEST(Mess, UntouchedSpillLastsSixtySecondsAndPeelsGoAfterOneSlip) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    drop(g, "milk");
+    drop(g, ItemKind::Milk);
     g.update_items(59.9f);
     EXPECT_EQ(g.slicks.size(), 1u);
     g.update_items(0.2f);
@@ -100,7 +100,7 @@ TEST(Mess, UntouchedSpillLastsSixtySecondsAndPeelsGoAfterOneSlip) {
 TEST(Mess, HoneyIsStickyButNeverSlippery) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    drop(g, "honey");
+    drop(g, ItemKind::Honey);
     EXPECT_TRUE(g.in_honey({185 + 43, 1000}));
     EXPECT_FALSE(g.in_honey({185 + 45, 1000}));
     EXPECT_EQ(g.slick_at({185, 1000}), nullptr);
@@ -109,7 +109,7 @@ TEST(Mess, HoneyIsStickyButNeverSlippery) {
 TEST(Mess, FlourCloudHidesOnceGrownUntilSevenSecondsThenFades) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    drop(g, "flour");
+    drop(g, ItemKind::Flour);
     Vec2 near{185 + 60, 1000};
     g.update_fx(0.2f);
     EXPECT_FALSE(g.in_flour(near)) << "radius is only 47.5 at 0.2 s";

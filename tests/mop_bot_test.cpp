@@ -9,7 +9,7 @@ namespace {
 Item loose(Vec2 p, float z = 0.0f) {
     Item it;
     it.p = p;
-    it.kind = "tin";
+    it.kind = ItemKind::Can;
     it.shelf = false;
     it.z = z;
     return it;

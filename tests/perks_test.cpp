@@ -3,7 +3,7 @@
 #include "test_game.h"
 
 namespace {
-Item& loose(Game& g, const std::string& kind, Vec2 at, float z = 0.0f) {
+Item& loose(Game& g, ItemKind kind, Vec2 at, float z = 0.0f) {
     Item it = g.new_item(at, kind, {1, 0});
     it.shelf = false;
     it.z = z;
@@ -26,7 +26,7 @@ TEST(Perks, LungsScreamFurtherAndWaitLonger) {
 TEST(Perks, StickyFingersPullSnacksOnlyWhileTheToddlerRunsHungry) {
     struct Case {
         const char* what;
-        const char* kind;
+        ItemKind kind;
         float d;      // how far the snack lies to the right
         float z;
         float speed;  // the toddler's
@@ -34,12 +34,12 @@ TEST(Perks, StickyFingersPullSnacksOnlyWhileTheToddlerRunsHungry) {
         bool pulled;
     };
     const Case cases[] = {
-        {"in range while running", "crisps", 100, 0, 120, 0, true},
-        {"out of range", "crisps", 111, 0, 120, 0, false},
-        {"standing still", "crisps", 100, 0, 50, 0, false},
-        {"belly full", "crisps", 100, 0, 120, 100, false},
-        {"not edible", "cereal", 100, 0, 120, 0, false},
-        {"still in the air", "crisps", 100, 9, 120, 0, false},
+        {"in range while running", ItemKind::Crisps, 100, 0, 120, 0, true},
+        {"out of range", ItemKind::Crisps, 111, 0, 120, 0, false},
+        {"standing still", ItemKind::Crisps, 100, 0, 50, 0, false},
+        {"belly full", ItemKind::Crisps, 100, 0, 120, 100, false},
+        {"not edible", ItemKind::Cereal, 100, 0, 120, 0, false},
+        {"still in the air", ItemKind::Crisps, 100, 9, 120, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,7 +63,7 @@ TEST(Perks, StickyFingersPullSnacksOnlyWhileTheToddlerRunsHungry) {
     g.pp = {185, 1000};
     g.pspeed = 120;
     g.frame_dt = 0.05f;
-    loose(g, "crisps", {285, 1000});
+    loose(g, ItemKind::Crisps, {285, 1000});
     g.eat_snacks();
     EXPECT_FLOAT_EQ(g.items.back().p.x, 285.0f);
 }
@@ -73,7 +73,7 @@ TEST(Perks, StickyFingersChewTwiceAsLongAndLookGuiltyMeanwhile) {
     Game& g = rig.quiet_round();
     g.pp = {185, 1000};
     g.perk = "sticky";
-    loose(g, "crisps", {200, 1000});
+    loose(g, ItemKind::Crisps, {200, 1000});
     g.eat_snacks();
     EXPECT_FLOAT_EQ(g.chew_t, 2.2f);
     EXPECT_FALSE(g.innocent());

@@ -121,8 +121,8 @@ TEST(Restock, RefillPutsThePlanBackAndReplacesWhatStillStands) {
     Game& g = rig.quiet_round();
     g.twist = Twist::Bananas;
     g.build_store();
-    ASSERT_EQ(g.sections[0].front().kind, "banana");
-    ASSERT_NE(g.sections[1].front().kind, "banana");
+    ASSERT_EQ(g.sections[0].front().kind, ItemKind::Banana);
+    ASSERT_NE(g.sections[1].front().kind, ItemKind::Banana);
     for (int sec : {0, 1}) {
         strip(g, sec, 2);
         // One of the two left standing is already on its way down.

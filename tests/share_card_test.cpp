@@ -53,7 +53,7 @@ TEST(ShareCard, KnockedItemsBecomeReceiptLinesInTheOrderFirstKnocked) {
     ASSERT_GE(a.size(), 3u);
     ASSERT_EQ(b.size(), 1u);
     for (Item* it : {a[0], b[0], a[1], a[2]}) g.knock(*it, {});
-    const std::vector<std::string> kinds = {a[0]->kind, b[0]->kind};
+    const std::vector<std::string> kinds = {std::string(name_of(a[0]->kind)), std::string(name_of(b[0]->kind))};
     g.finish_round();
     std::vector<std::string> order;
     int total = 0;

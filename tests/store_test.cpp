@@ -15,12 +15,12 @@ TEST(Store, NormalAisleHas216ShelfItemsIn28Sections) {
     EXPECT_EQ(g.sections.at(0).size(), 8u);
     EXPECT_EQ(g.sections.at(7).size(), 4u);
     // Walls cycle their whole list; gondolas use the first two entries.
-    EXPECT_EQ(g.sections.at(0).front().kind, "cereal");
-    EXPECT_EQ(g.sections.at(4).front().kind, "cereal");
-    EXPECT_EQ(g.sections.at(14).front().kind, "banana");
-    EXPECT_EQ(g.sections.at(15).front().kind, "crisps");
-    EXPECT_EQ(g.sections.at(21).front().kind, "jam");
-    EXPECT_EQ(g.sections.at(50).front().kind, "cookies");
+    EXPECT_EQ(g.sections.at(0).front().kind, ItemKind::Cereal);
+    EXPECT_EQ(g.sections.at(4).front().kind, ItemKind::Cereal);
+    EXPECT_EQ(g.sections.at(14).front().kind, ItemKind::Banana);
+    EXPECT_EQ(g.sections.at(15).front().kind, ItemKind::Crisps);
+    EXPECT_EQ(g.sections.at(21).front().kind, ItemKind::Jam);
+    EXPECT_EQ(g.sections.at(50).front().kind, ItemKind::Cookies);
 }
 
 TEST(Store, CheckoutRenumbersTheBottomGondola) {
@@ -42,10 +42,10 @@ TEST(Store, BananasTwistFillsEvenGroups) {
     g.start_round();
     g.twist = Twist::Bananas;
     g.build_store();
-    EXPECT_EQ(g.sections.at(0).front().kind, "banana");
-    EXPECT_NE(g.sections.at(1).front().kind, "banana");
-    EXPECT_NE(g.sections.at(10).front().kind, "banana");
-    EXPECT_EQ(g.sections.at(11).front().kind, "banana");
+    EXPECT_EQ(g.sections.at(0).front().kind, ItemKind::Banana);
+    EXPECT_NE(g.sections.at(1).front().kind, ItemKind::Banana);
+    EXPECT_NE(g.sections.at(10).front().kind, ItemKind::Banana);
+    EXPECT_EQ(g.sections.at(11).front().kind, ItemKind::Banana);
 }
 
 TEST(Store, ProduceBuildsTheMelonPyramid) {
@@ -55,7 +55,7 @@ TEST(Store, ProduceBuildsTheMelonPyramid) {
     for (const Item& it : g.items)
         if (it.disp == 0) {
             ++pyramid;
-            EXPECT_EQ(it.kind, "melon");
+            EXPECT_EQ(it.kind, ItemKind::Melon);
         }
     EXPECT_EQ(pyramid, 10);
     EXPECT_EQ(g.displays[0].r, (Rect{290, 26, 140, 116}));

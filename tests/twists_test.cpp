@@ -28,7 +28,7 @@ TEST(Twists, FreeSamplesMakeEverySnackASugarRush) {
         Game& g = rig.quiet_round();
         g.twist = twist;
         g.pp = {185, 1000};
-        Item it = g.new_item(g.pp, "crisps", {1, 0});
+        Item it = g.new_item(g.pp, ItemKind::Crisps, {1, 0});
         it.shelf = false;
         g.items.push_back(it);
         g.eat_snacks();

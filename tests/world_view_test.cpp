@@ -119,10 +119,10 @@ TEST(WorldView, StillShelfItemsComeFromTheirAtlasCellUntilTheyTilt) {
     WorldRig w;
     Game& g = w.g;
     g.atlas_tex = 7;
-    g.atlas_row = {{"cereal", 0}, {"can", 1}, {"eggs", 7}};
+    g.atlas_row = {{ItemKind::Cereal, 0}, {ItemKind::Can, 1}, {ItemKind::Eggs, 7}};
     g.cam_y = 600;
     float y0 = g.cam_y - 160;
-    auto standing = [](Vec2 p, const char* kind, int salt, int sec) {
+    auto standing = [](Vec2 p, ItemKind kind, int salt, int sec) {
         Item it;
         it.p = p;
         it.kind = kind;
@@ -130,8 +130,8 @@ TEST(WorldView, StillShelfItemsComeFromTheirAtlasCellUntilTheyTilt) {
         it.sec = sec;
         return it;
     };
-    g.items = {standing({200, 900}, "cereal", 5, 1), standing({400, 900}, "can", 3, 2),
-               standing({300, y0}, "eggs", 6, 3), standing({300, y0 - 1}, "eggs", 6, 3)};
+    g.items = {standing({200, 900}, ItemKind::Cereal, 5, 1), standing({400, 900}, ItemKind::Can, 3, 2),
+               standing({300, y0}, ItemKind::Eggs, 6, 3), standing({300, y0 - 1}, ItemKind::Eggs, 6, 3)};
     g.charge = 0.5f;
     g.charge_sec = 2;  // the can wobbles with its section, so it is drawn turned
     int keep = crude::boil;
@@ -150,10 +150,10 @@ TEST(WorldView, StillShelfItemsComeFromTheirAtlasCellUntilTheyTilt) {
     EXPECT_EQ(w.cv.copies[0].src.x, 0);
     EXPECT_EQ(w.cv.copies[1].src.x, 64);
     // A kind painted smaller to fit its cell still shows at 0.9 of its drawn size, as when it tilts.
-    const int melon = item_index("melon");
-    g.atlas_row["melon"] = melon;
+    const int melon = item_index(ItemKind::Melon);
+    g.atlas_row[ItemKind::Melon] = melon;
     g.charge = 0;
-    g.items = {standing({300, 900}, "melon", 4, 4)};
+    g.items = {standing({300, 900}, ItemKind::Melon, 4, 4)};
     w.draw();
     ASSERT_EQ(w.cv.copies.size(), 1u);
     ASSERT_LT(atlas_fit(melon), 1.9f);
@@ -169,17 +169,17 @@ TEST(WorldView, LooseItemsComeFromTheAtlasAtFullSizeOnceItIsReady) {
     g.cam_y = 600;
     Item it;
     it.p = {300, 900};
-    it.kind = "melon";
+    it.kind = ItemKind::Melon;
     it.salt = 4;
     it.shelf = false;
     it.alive = true;
     g.items = {it};
-    const int melon = item_index("melon");
+    const int melon = item_index(ItemKind::Melon);
     w.draw();
     EXPECT_TRUE(w.cv.copies.empty());  // no atlas yet: drawn as shapes
     const size_t drawn_as_shapes = w.cv.polys.size();
     g.atlas_tex = 7;
-    g.atlas_row = {{"melon", melon}};
+    g.atlas_row = {{ItemKind::Melon, melon}};
     w.draw();
     ASSERT_EQ(w.cv.copies.size(), 1u);
     EXPECT_LT(w.cv.polys.size(), drawn_as_shapes);

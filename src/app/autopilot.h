@@ -80,9 +80,10 @@ private:
     bool pick_goal();                       // a task for one of the open goals, most of the time
     bool try_goal(const GoalDef& goal);
     bool pick_ride();                       // onto the belt, through the scanner, past the cashier
-    bool pick_goal_snack(std::string_view kind);
-    bool pick_push_kind(std::string_view kind);
-    bool pick_bowl(std::string_view kind);
+    // No kind: any snack, any section.
+    bool pick_goal_snack(std::optional<ItemKind> kind);
+    bool pick_push_kind(ItemKind kind);
+    bool pick_bowl(std::optional<ItemKind> kind);
     bool pick_crowd(bool grandma);
     void goal_interrupt();                  // a spray on now, a Code Brown ready for Mum
     void goal_follow();

@@ -31,7 +31,7 @@ bool awake(const Shopper& s) { return s.state != ShopperState::Frozen && s.state
 
 bool Autopilot::wants(GoalEvent ev) const {
     for (const Goal& goal : g_.goals)
-        if (!goal.done && goal.g.ev == ev && goal.g.kind.empty()) return true;
+        if (!goal.done && goal.g.ev == ev && !goal.g.kind) return true;
     return false;
 }
 
@@ -48,13 +48,12 @@ bool Autopilot::pick_goal() {
 
 bool Autopilot::try_goal(const GoalDef& goal) {
     using E = GoalEvent;
-    const std::string_view k = goal.kind;
-    if (!k.empty()) {
+    if (const std::optional<ItemKind> k = goal.kind) {
         switch (goal.ev) {
-            case E::Eat: return pick_goal_snack(k) || pick_push_kind(k);
+            case E::Eat: return pick_goal_snack(k) || pick_push_kind(*k);
             case E::Bowl: return pick_bowl(k);
             case E::Knock:
-            case E::Splat: return pick_push_kind(k);
+            case E::Splat: return pick_push_kind(*k);
             default: return false;
         }
     }
@@ -68,13 +67,13 @@ bool Autopilot::try_goal(const GoalDef& goal) {
         case E::MelonBoss: return pick_display(0);
         case E::Melons: return pick_display(1);
         case E::Eat:
-        case E::Sugar2: return pick_goal_snack("") || pick_push_kind("candy");
-        case E::Flour: return pick_push_kind("flour");
+        case E::Sugar2: return pick_goal_snack(std::nullopt) || pick_push_kind(ItemKind::Candy);
+        case E::Flour: return pick_push_kind(ItemKind::Flour);
         case E::Freeze3:
         case E::Grandma: return pick_crowd(goal.ev == E::Grandma);
-        case E::Bowl: return pick_bowl("");
+        case E::Bowl: return pick_bowl(std::nullopt);
         // To hide from a hunt there has to be one: wreck things under a shopper's nose.
-        case E::FreezerHide: return g_.aisle == Aisle::Frozen && g_.mum.state != MumState::Hunt && pick_bowl("");
+        case E::FreezerHide: return g_.aisle == Aisle::Frozen && g_.mum.state != MumState::Hunt && pick_bowl(std::nullopt);
         case E::Splat:
             for (const Item& it : g_.items)
                 if (it.alive && it.shelf && it.disp < 0 && item_def(it.kind).splat) return pick_push_kind(it.kind);
@@ -90,14 +89,14 @@ bool Autopilot::pick_ride() {
     return true;
 }
 
-bool Autopilot::pick_goal_snack(std::string_view kind) {
+bool Autopilot::pick_goal_snack(std::optional<ItemKind> kind) {
     if (g_.chew_t > 0.0f) return false;
     int best = -1;
     float best_d = GOAL_SNACK_R;
     for (std::size_t i = 0; i < g_.items.size(); ++i) {
         const Item& it = g_.items[i];
         if (!it.alive || it.shelf || item_def(it.kind).edible <= 0) continue;
-        if (!kind.empty() && it.kind != kind) continue;
+        if (kind && it.kind != *kind) continue;
         float d = dist(it.p, g_.pp);
         if (d < best_d) {
             best_d = d;
@@ -113,7 +112,7 @@ bool Autopilot::pick_goal_snack(std::string_view kind) {
 }
 
 // Pushes over the standing section with the most of a kind; a nearer one wins a close call.
-bool Autopilot::pick_push_kind(std::string_view kind) {
+bool Autopilot::pick_push_kind(ItemKind kind) {
     struct Sec {
         Vec2 sum;
         int n = 0;
@@ -152,7 +151,7 @@ bool Autopilot::pick_push_kind(std::string_view kind) {
 }
 
 // Pushes over a section with a shopper browsing in front of it, so the groceries fly into them.
-bool Autopilot::pick_bowl(std::string_view kind) {
+bool Autopilot::pick_bowl(std::optional<ItemKind> kind) {
     std::map<int, std::pair<Vec2, int>> secs;
     std::map<int, Vec2> faces;
     std::map<int, bool> has_kind;
@@ -162,7 +161,7 @@ bool Autopilot::pick_bowl(std::string_view kind) {
         sum += it.p;
         ++n;
         faces[it.sec] = it.face;
-        has_kind[it.sec] = has_kind[it.sec] || kind.empty() || it.kind == kind;
+        has_kind[it.sec] = has_kind[it.sec] || !kind || it.kind == *kind;
     }
     int best = -1;
     float best_d = BOWL_REACH;
@@ -180,7 +179,7 @@ bool Autopilot::pick_bowl(std::string_view kind) {
             }
         }
     }
-    if (best < 0) return kind.empty() ? false : pick_push_kind(kind);
+    if (best < 0) return kind ? pick_push_kind(*kind) : false;
     task_ = Task::Push;
     sec_ = best;
     head_for(at, -faces[best]);

@@ -25,10 +25,6 @@ void figure(Canvas& cv, float x, float y, float k, bool shade, F fn) {
 }
 
 void items_rows(Canvas& cv, float& y) {
-    std::vector<std::string> kinds;
-    for (const ItemDef& d : items_table()) kinds.emplace_back(d.kind);
-    kinds.push_back("peel");
-    kinds.push_back("mystery");
     const float cw = 80, ch = 92;
     int i = 0;
     auto cell = [&](const std::string& name, auto draw) {
@@ -41,7 +37,9 @@ void items_rows(Canvas& cv, float& y) {
         ++i;
     };
     int salt = 3;
-    for (const std::string& k : kinds) cell(k, [&] { item(cv, k, salt += 7); });
+    for (const ItemDef& d : items_table()) cell(std::string(name_of(d.kind)), [&] { item(cv, d.kind, salt += 7); });
+    cell("peel", [&] { peel(cv, salt += 7); });
+    cell("mystery", [&] { unknown_item(cv, salt += 7); });
     cell("star", [&] { star(cv, {0, 0}, 15, YELLOW, 5); });
     cell("diaper", [&] { diaper(cv, {0, 0}, 1.0f, 6); });
     cell("mum_head", [&] { mum_head(cv, {0, 2}, 1.1f, false); });

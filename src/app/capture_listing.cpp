@@ -33,7 +33,9 @@ void world_at(Game& g, Canvas& cv, float k, Vec2 focus, Vec2 at, float view_w, f
 
 // Groceries strewn on the floor round p, as if swept off in one go.
 void strew(Game& g, Vec2 p, float spread) {
-    static const char* const KINDS[] = {"cereal", "eggs", "can", "candy", "crisps", "banana", "milk", "cookies", "jam", "choc"};
+    using K = ItemKind;
+    static constexpr ItemKind KINDS[] = {K::Cereal, K::Eggs, K::Can,     K::Candy, K::Crisps,
+                                         K::Banana, K::Milk, K::Cookies, K::Jam,   K::Choc};
     int k = 0;
     for (Item& it : g.items) {
         if (!it.shelf || it.disp >= 0 || std::fabs(it.p.y - p.y) > 400) continue;
@@ -135,7 +137,7 @@ void capture_feature(Game& g, Canvas& cv) {
         crude::shadow(cv, 22);
         crude::toddler(cv, 2.4f, 100, true, false, {});
     }
-    const char* const flying[] = {"eggs", "cereal", "jam", "can"};
+    const ItemKind flying[] = {ItemKind::Eggs, ItemKind::Cereal, ItemKind::Jam, ItemKind::Can};
     const Vec2 at[] = {{70, 440}, {120, 400}, {320, 410}, {370, 455}};
     for (int k = 0; k < 4; ++k) {
         CanvasFrame f(cv, at[k], 0.7f * static_cast<float>(k) - 1.0f, 1.7f, 1.7f);

@@ -130,12 +130,12 @@ std::string store_report(const Game& g) {
     ordered_json sections = ordered_json::object();
     for (const auto& [id, slots] : g.sections) {
         ordered_json list = ordered_json::array();
-        for (const Slot& s : slots) list.push_back({{"kind", s.kind}, {"p", vec(s.p)}});
+        for (const Slot& s : slots) list.push_back({{"kind", std::string(name_of(s.kind))}, {"p", vec(s.p)}});
         sections[std::to_string(id)] = list;
     }
     j["sections"] = sections;
     ordered_json items = ordered_json::array();
-    for (const Item& it : g.items) items.push_back({{"kind", it.kind}, {"salt", it.salt}});
+    for (const Item& it : g.items) items.push_back({{"kind", std::string(name_of(it.kind))}, {"salt", it.salt}});
     j["items"] = items;
     j["goals"] = goals_json(g);
     ordered_json shoppers = ordered_json::array();

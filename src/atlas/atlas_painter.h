@@ -1,6 +1,7 @@
 #pragma once
-#include <string_view>
 #include <vector>
+
+#include "content/item_kinds.h"
 
 class Canvas;
 
@@ -9,7 +10,7 @@ class Canvas;
 // as large as fits the cell for the few kinds that would spill over.
 class AtlasPainter {
 public:
-    std::vector<std::string_view> kinds;
+    std::vector<ItemKind> kinds;
     float cell = 48.0f;
 
     void draw(Canvas& cv) const;

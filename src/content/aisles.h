@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "content/item_kinds.h"
 
 struct AisleDef {
     std::string_view id;
@@ -12,11 +13,11 @@ struct AisleDef {
     std::string_view sign;
     int stars;
     std::string_view tag;
-    std::string_view top;
+    ItemKind top;  // what the end display is stacked with
     Color floor[2];
     Color shelf[2];
     // Left wall, right wall, top and bottom islands, middle island.
-    std::array<std::vector<std::string_view>, 4> stock;
+    std::array<std::vector<ItemKind>, 4> stock;
 };
 
 // In unlock order.

@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "base/enum_names.h"
+#include "content/item_kinds.h"
 
 // What happens in a round that a goal can count. Knock, Eat, Splat and Bowl may also name
-// the item kind they happened to (a knocked bag of peas is Knock and "peas").
+// the item kind they happened to (a knocked bag of peas is Knock and ItemKind::Peas).
 enum class GoalEvent : std::uint8_t {
     Angel, Topple, Deniable, Eat, Grandma, Flour, SlipGary, Freeze3, BrownMum, Brown4, Bowl,
     Snitch, Pyramid, Melons, Sugar2, SlipMum, Splat, Combo30, Close, NoWitness, Viral, Skate,
@@ -21,14 +23,14 @@ inline constexpr EnumNames<GoalEvent, 29> GOAL_EVENT_NAMES{{
 
 inline constexpr std::string_view name_of(GoalEvent e) { return GOAL_EVENT_NAMES(e); }
 
-// A goal a round can hand out. `ev` (of `kind`, when it names one) is the event that
+// A goal a round can hand out. `ev` (of `kind`, when it has one) is the event that
 // advances it; an empty `aisle` means it is offered everywhere.
 struct GoalDef {
     std::string_view id;
     std::string_view name;
     std::string_view desc;
     GoalEvent ev = GoalEvent::Angel;
-    std::string_view kind;
+    std::optional<ItemKind> kind;
     int need = 1;
     std::string_view aisle;
 };

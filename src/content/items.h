@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "base/color.h"
+#include "content/item_kinds.h"
 
 struct ItemDef {
-    std::string_view kind;
+    ItemKind kind;
     Color col;
     int pts;
     int edible;       // belly fill when eaten; 0 is not edible
@@ -21,10 +22,10 @@ struct ItemDef {
 
 // In atlas-row order.
 const std::vector<ItemDef>& items_table();
-// The row of that kind, or the first row.
-const ItemDef& item_def(std::string_view kind);
-// Row index of a kind, -1 when unknown.
-int item_index(std::string_view kind);
+// The row of that kind; the first row for a value past the table.
+const ItemDef& item_def(ItemKind kind);
+// Row of a kind in items_table(), which is its atlas row.
+constexpr int item_index(ItemKind kind) { return static_cast<int>(kind); }
 
 // How loose items fly and land.
 inline constexpr float GRAVITY = 1100.0f;

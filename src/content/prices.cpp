@@ -3,17 +3,18 @@
 #include <utility>
 
 namespace {
-constexpr std::pair<std::string_view, float> PRICES[] = {
-    {"cereal", 4.99f},  {"can", 1.29f},      {"crisps", 2.49f}, {"cookies", 3.49f}, {"banana", 0.39f},
-    {"candy", 1.99f},   {"roll", 0.99f},     {"milk", 3.29f},   {"melon", 4.49f},   {"icecream", 6.99f},
-    {"lolly", 1.49f},   {"peas", 2.19f},     {"fish", 4.29f},   {"apple", 0.79f},   {"orange", 0.69f},
-    {"tomato", 0.59f},  {"grapes", 3.99f},   {"lettuce", 1.79f}, {"choc", 1.89f},   {"gum", 1.49f},
-    {"mag", 6.99f},     {"eggs", 5.49f},     {"soda", 2.29f},   {"flour", 3.49f},   {"jam", 3.99f},
-    {"honey", 7.99f},   {"balls", 0.99f},
+using K = ItemKind;
+constexpr std::pair<ItemKind, float> PRICES[] = {
+    {K::Cereal, 4.99f},  {K::Can, 1.29f},      {K::Crisps, 2.49f}, {K::Cookies, 3.49f}, {K::Banana, 0.39f},
+    {K::Candy, 1.99f},   {K::Roll, 0.99f},     {K::Milk, 3.29f},   {K::Melon, 4.49f},   {K::Icecream, 6.99f},
+    {K::Lolly, 1.49f},   {K::Peas, 2.19f},     {K::Fish, 4.29f},   {K::Apple, 0.79f},   {K::Orange, 0.69f},
+    {K::Tomato, 0.59f},  {K::Grapes, 3.99f},   {K::Lettuce, 1.79f}, {K::Choc, 1.89f},   {K::Gum, 1.49f},
+    {K::Mag, 6.99f},     {K::Eggs, 5.49f},     {K::Soda, 2.29f},   {K::Flour, 3.49f},   {K::Jam, 3.99f},
+    {K::Honey, 7.99f},   {K::Balls, 0.99f},
 };
 }  // namespace
 
-float price_of(std::string_view kind) {
+float price_of(ItemKind kind) {
     for (const auto& [k, price] : PRICES)
         if (k == kind) return price;
     return DEFAULT_PRICE;

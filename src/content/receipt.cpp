@@ -3,23 +3,24 @@
 #include <utility>
 
 namespace {
-constexpr std::pair<std::string_view, std::string_view> NAMES[] = {
-    {"cereal", "CRUNCHY O'S"},      {"can", "BEANS IN SAUCE"},    {"crisps", "CRISPS MEGAPACK"},
-    {"cookies", "CHOC CHIP COOKIES"}, {"banana", "BANANA, LOOSE"}, {"candy", "PICK 'N' MIX"},
-    {"roll", "BREAD ROLL"},         {"milk", "MILK 2L"},          {"melon", "MELON, WHOLE"},
-    {"icecream", "ICE CREAM TUB"},  {"lolly", "ICE LOLLY"},        {"peas", "FROZEN PEAS"},
-    {"fish", "FISH FINGERS"},       {"apple", "APPLE, SHINY"},     {"orange", "ORANGE"},
-    {"tomato", "TOMATO, SQUISHY"},  {"grapes", "GRAPES, BUNCH"},   {"lettuce", "ICEBERG LETTUCE"},
-    {"choc", "CHOC BAR"},           {"gum", "BUBBLEGUM"},          {"mag", "GOSSIP MAGAZINE"},
-    {"eggs", "EGGS FREE RANGE 12"}, {"soda", "FIZZY POP"},         {"flour", "PLAIN FLOUR 1KG"},
-    {"jam", "STRAWBERRY JAM"},      {"honey", "RUNNY HONEY"},      {"balls", "BOUNCY BALL"},
+using K = ItemKind;
+constexpr std::pair<ItemKind, std::string_view> NAMES[] = {
+    {K::Cereal, "CRUNCHY O'S"},      {K::Can, "BEANS IN SAUCE"},    {K::Crisps, "CRISPS MEGAPACK"},
+    {K::Cookies, "CHOC CHIP COOKIES"}, {K::Banana, "BANANA, LOOSE"}, {K::Candy, "PICK 'N' MIX"},
+    {K::Roll, "BREAD ROLL"},         {K::Milk, "MILK 2L"},          {K::Melon, "MELON, WHOLE"},
+    {K::Icecream, "ICE CREAM TUB"},  {K::Lolly, "ICE LOLLY"},        {K::Peas, "FROZEN PEAS"},
+    {K::Fish, "FISH FINGERS"},       {K::Apple, "APPLE, SHINY"},     {K::Orange, "ORANGE"},
+    {K::Tomato, "TOMATO, SQUISHY"},  {K::Grapes, "GRAPES, BUNCH"},   {K::Lettuce, "ICEBERG LETTUCE"},
+    {K::Choc, "CHOC BAR"},           {K::Gum, "BUBBLEGUM"},          {K::Mag, "GOSSIP MAGAZINE"},
+    {K::Eggs, "EGGS FREE RANGE 12"}, {K::Soda, "FIZZY POP"},         {K::Flour, "PLAIN FLOUR 1KG"},
+    {K::Jam, "STRAWBERRY JAM"},      {K::Honey, "RUNNY HONEY"},      {K::Balls, "BOUNCY BALL"},
 };
 }  // namespace
 
-std::string_view receipt_name(std::string_view kind) {
+std::string_view receipt_name(ItemKind kind) {
     for (const auto& [k, name] : NAMES)
         if (k == kind) return name;
-    return kind;
+    return name_of(kind);
 }
 
 const std::array<std::string_view, 8> RECEIPT_FOOTERS = {

@@ -2,6 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "content/item_kinds.h"
+
 // The share card: the round as a till receipt, the size of a phone's story picture.
 inline constexpr int RECEIPT_W = 1080;
 inline constexpr int RECEIPT_H = 1920;
@@ -10,8 +12,8 @@ inline constexpr int RECEIPT_LINES = 11;
 // Seconds the desktop shows where the card was written.
 inline constexpr float RECEIPT_SAVED_T = 6.0f;
 
-// The till's name for an item kind; an unknown kind prints as itself.
-std::string_view receipt_name(std::string_view kind);
+// The till's name for an item kind; a kind without one prints as its own name.
+std::string_view receipt_name(ItemKind kind);
 
 // The line the till prints under the total; picked by the round's total, so a round's card
 // always reads the same.

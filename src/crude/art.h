@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/hats.h"
+#include "content/item_kinds.h"
 #include "crude/kit.h"
 
 class Canvas;
@@ -17,7 +18,11 @@ struct Look {
     Hat hat;
 };
 
-void item(Canvas& cv, std::string_view kind, int salt);
+void item(Canvas& cv, ItemKind kind, int salt);
+// A banana peel lying on the floor.
+void peel(Canvas& cv, int salt);
+// What an item drawn with no picture of its own shows.
+void unknown_item(Canvas& cv, int salt);
 void star(Canvas& cv, Vec2 c, float r, Color col, int salt = 0);
 void diaper(Canvas& cv, Vec2 c, float s, int salt = 0);
 void mum_head(Canvas& cv, Vec2 c, float s, bool angry);

@@ -90,7 +90,7 @@ public:
     bool font_ok = false;
     // Atlas painting is kicked off at start-up and picked up after two drawn frames.
     int atlas_tex = 0;
-    std::map<std::string, int> atlas_row;
+    std::map<ItemKind, int> atlas_row;
     int atlas_wait = -1;
     int atlas_pending = 0;  // painted, not yet picked up
     // Drawn frames so far: the first one shows without the work that can wait.
@@ -187,7 +187,7 @@ public:
     // Reserves what a round's frames fill, so that play after its first second allocates nothing.
     void make_round_room();
     void build_store();
-    Item new_item(Vec2 p, const std::string& kind, Vec2 face);
+    Item new_item(Vec2 p, ItemKind kind, Vec2 face);
     void update_play(float dt);
     float round_len() const;
     void end_round(Outcome kind);
@@ -197,9 +197,9 @@ public:
     // A daily or party round: perks off, no tutorial, no Dad.
     bool fair() const;
     // What the shelves of this aisle hold, the twist included: the kind of a slot, and every kind the
-    // store stocks, end displays too. Set-up draws nothing for either.
-    std::string_view shelf_kind(int stock, int fi, int si) const;
-    std::set<std::string_view> stocked_kinds() const;
+    // store stocks, end displays too, listed by name. Set-up draws nothing for either.
+    ItemKind shelf_kind(int stock, int fi, int si) const;
+    std::set<ItemKind, ItemKindByName> stocked_kinds() const;
     // The perk the round plays with: the equipped one, none in a fair round. The saved choice stays put.
     std::optional<Perk> perk_in_play() const;
     // The mode of the current round as reports name it: free, tutorial, daily, party, trip or finale.
@@ -271,8 +271,8 @@ public:
     std::vector<GoalDef> fresh_first(const std::vector<GoalDef>& list);
     const GoalDef& goal_by_id(std::string_view id) const;
     void goal_event(GoalEvent ev, int n = 1);
-    // The event as it happened to an item of that kind (Eat and lolly).
-    void goal_event(GoalEvent ev, std::string_view kind, int n = 1);
+    // The event as it happened to an item of that kind (Eat and lolly); with none it counts for the goals that name none.
+    void goal_event(GoalEvent ev, std::optional<ItemKind> kind, int n = 1);
     void update_overlays(float dt);
     void update_list(float dt);
     void pa_say(std::string_view s, bool force = false);

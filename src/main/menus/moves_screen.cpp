@@ -43,12 +43,12 @@ void move_icon(Canvas& cv, int k, Vec2 c, float s, float t) {
             // Rocks about its bottom edge, the way a shelf about to go does.
             CanvasFrame f(cv, {c.x, c.y + 22 * u}, 0.4f * std::sin(4 * t), 2.2f * u, 2.2f * u);
             CanvasFrame g(cv, {0, -12});
-            crude::item(cv, "cereal", 850);
+            crude::item(cv, ItemKind::Cereal, 850);
             break;
         }
         case 2: {
             CanvasFrame f(cv, {c.x, c.y + 3 * u * std::sin(5 * t)}, 0.0f, 2.2f * u, 2.2f * u);
-            crude::item(cv, "cookies", 851);
+            crude::item(cv, ItemKind::Cookies, 851);
             break;
         }
         case 3: crude::blob(cv, c, (20 + 3 * std::sin(7 * t)) * u, RED, 4, 852); break;

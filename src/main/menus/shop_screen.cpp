@@ -37,7 +37,7 @@ void perk_icon(Canvas& cv, std::string_view id, Vec2 c, float s, float t) {
         crude::text(cv, {c.x - 40 * k, c.y + 9 * k}, "WAAH", 26 * k, WHITE, 80 * k, 5);
     } else if (perk == Perk::Sticky) {
         CanvasFrame f(cv, c + Vec2{0, 8 * k}, 0.0f, 2.0f * k, 2.0f * k);
-        crude::item(cv, "cookies", 301);
+        crude::item(cv, ItemKind::Cookies, 301);
     } else if (perk == Perk::Fibre) {
         crude::blob(cv, c + Vec2{-4 * k, 6 * k}, 30 * k, BROWN, 4, 302);
         crude::blob(cv, c + Vec2{26 * k, -26 * k}, 12 * k, STINK, 3, 303);

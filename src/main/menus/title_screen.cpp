@@ -11,7 +11,8 @@
 
 namespace {
 constexpr float TAU = 6.28318530718f;
-const char* const ORBIT[] = {"cereal", "can", "banana", "candy", "eggs", "cookies"};
+constexpr ItemKind ORBIT[] = {ItemKind::Cereal, ItemKind::Can,  ItemKind::Banana,
+                              ItemKind::Candy,  ItemKind::Eggs, ItemKind::Cookies};
 constexpr float LEAVE_SIZE = 40.0f, LEAVE_FADE_T = 0.4f;
 
 // Characters, not bytes: the caption carries a middle dot.

@@ -37,9 +37,9 @@ void Game::eat_snacks() {
         stats["eaten"] += 1;
         chew_t = sticky ? STICKY_CHEW * CHEW : CHEW;
         goal_event(GoalEvent::Eat);
-        last_crime.assign("eating ").append(it.kind).append(" off the floor");
+        last_crime.assign("eating ").append(name_of(it.kind)).append(" off the floor");
         goal_event(GoalEvent::Eat, it.kind);
-        if (it.kind == "lolly") {
+        if (it.kind == ItemKind::Lolly) {
             brainfreeze_t = 1.0f;
             pop(pp - Vec2{0, 160}, rng.pick(BRAIN_FREEZE), SKY, 34, "brainfreeze");
         }
@@ -47,9 +47,9 @@ void Game::eat_snacks() {
         burst(pp - Vec2{0, 50}, def.col, 5, 90.0f);
         play("chomp", static_cast<float>(rng.range(0.9, 1.2)));
         caption_sound("chomp", pp);
-        if (it.kind == "banana" || has_boost(Boost::Banana))
+        if (it.kind == ItemKind::Banana || has_boost(Boost::Banana))
             slicks.push_back({it.p, 16.0f, YELLOW, SlickKind::Peel, 1, rng.integer() % 500, 0.0f});
-        if (it.kind == "candy" || twist == Twist::Sugar) {
+        if (it.kind == ItemKind::Candy || twist == Twist::Sugar) {
             if (sugar_t > 0.0f) goal_event(GoalEvent::Sugar2);
             sugar_t = 4.0f;
             pop(pp - Vec2{0, 130}, "SUGAR RUSH!", PINK, 36, "sugar");

@@ -108,7 +108,7 @@ void Game::bowl(Item& it) {
         it.v = it.v * -0.3f;
         trip(s, 60.0f);
         stats["bowls"] += 1;
-        pop(s.p - Vec2{0, 150}, it.kind == "melon" ? "STRIKE!" : "BONK!", ORANGE, 38, "bowl");
+        pop(s.p - Vec2{0, 150}, it.kind == ItemKind::Melon ? "STRIKE!" : "BONK!", ORANGE, 38, "bowl");
         goal_event(GoalEvent::Bowl);
         goal_event(GoalEvent::Bowl, it.kind);
         return;

@@ -11,8 +11,8 @@
 #include "main/game.h"
 
 namespace {
-bool any_edible(const std::set<std::string_view>& kinds) {
-    for (std::string_view k : kinds)
+bool any_edible(const std::set<ItemKind, ItemKindByName>& kinds) {
+    for (ItemKind k : kinds)
         if (item_def(k).edible > 0) return true;
     return false;
 }
@@ -40,13 +40,13 @@ void Game::pick_goals() {
         pool = {goal_by_id("peekaboo"), goal_by_id("topple"), goal_by_id("snack")};
     } else {
         // Only goals this store, twist included, lets a player finish.
-        const std::set<std::string_view> kinds = stocked_kinds();
+        const std::set<ItemKind, ItemKindByName> kinds = stocked_kinds();
         auto offerable = [&](const GoalDef& d) {
-            if (!d.kind.empty()) return kinds.count(d.kind) > 0;
-            if (d.ev == GoalEvent::Flour) return kinds.count("flour") > 0;
+            if (d.kind) return kinds.count(*d.kind) > 0;
+            if (d.ev == GoalEvent::Flour) return kinds.count(ItemKind::Flour) > 0;
             if (d.ev == GoalEvent::Eat) return any_edible(kinds);
             // A second sugar rush while one runs: candy does it, or any snack on a free-samples day.
-            if (d.ev == GoalEvent::Sugar2) return twist == Twist::Sugar ? any_edible(kinds) : kinds.count("candy") > 0;
+            if (d.ev == GoalEvent::Sugar2) return twist == Twist::Sugar ? any_edible(kinds) : kinds.count(ItemKind::Candy) > 0;
             return true;
         };
         const Aisle here = aisle_named(AI->id);
@@ -70,9 +70,9 @@ void Game::pick_goals() {
     for (std::size_t i = 0; i < pool.size() && i < 3; ++i) goals.push_back({pool[i], 0, false});
 }
 
-void Game::goal_event(GoalEvent ev, int n) { goal_event(ev, {}, n); }
+void Game::goal_event(GoalEvent ev, int n) { goal_event(ev, std::nullopt, n); }
 
-void Game::goal_event(GoalEvent ev, std::string_view kind, int n) {
+void Game::goal_event(GoalEvent ev, std::optional<ItemKind> kind, int n) {
     if (n <= 0) return;
     for (Goal& goal : goals) {
         if (goal.done || goal.g.ev != ev || goal.g.kind != kind) continue;

@@ -29,11 +29,12 @@ void Game::knock(Item& it, Vec2 push, bool quiet) {
     ++combo;
     combo_t = combo_window();
     damages += price_of(it.kind);
-    ++wrecked[it.kind];
-    if (it.kind == "eggs") ++eggs_total;
+    // The receipt lists kinds by name.
+    ++wrecked[std::string(name_of(it.kind))];
+    if (it.kind == ItemKind::Eggs) ++eggs_total;
     if (combo >= 20) award("combo20");
     if (combo >= 50) award("combo50");
-    last_crime.assign("knocking over the ").append(it.kind);
+    last_crime.assign("knocking over the ").append(name_of(it.kind));
     if (!run.empty()) run.best_combo = std::max(run.best_combo, combo);
 
     if (it.special) {

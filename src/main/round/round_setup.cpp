@@ -49,19 +49,19 @@ bool Game::aisle_open(const AisleDef& a) const { return stars_ever >= a.stars; }
 
 bool Game::fair() const { return daily || !party.empty(); }
 
-std::string_view Game::shelf_kind(int stock, int fi, int si) const {
+ItemKind Game::shelf_kind(int stock, int fi, int si) const {
     const auto& list = AI->stock[static_cast<std::size_t>(stock)];
-    if (twist == Twist::Bananas && (si + fi) % 2 == 0) return "banana";
+    if (twist == Twist::Bananas && (si + fi) % 2 == 0) return ItemKind::Banana;
     return list[static_cast<std::size_t>(si) % list.size()];
 }
 
-std::set<std::string_view> Game::stocked_kinds() const {
-    std::set<std::string_view> kinds;
+std::set<ItemKind, ItemKindByName> Game::stocked_kinds() const {
+    std::set<ItemKind, ItemKindByName> kinds;
     for_each_slot(aisle == Aisle::Checkout,
                   [&](const Face& face, int fi, float, int si) { kinds.insert(shelf_kind(face.stock, fi, si)); });
     // The end displays: the aisle's top display and the melon bin.
     kinds.insert(AI->top);
-    kinds.insert("melon");
+    kinds.insert(ItemKind::Melon);
     return kinds;
 }
 
@@ -69,7 +69,7 @@ std::optional<Perk> Game::perk_in_play() const { return fair() ? std::nullopt : 
 
 bool Game::assist_in_play() const { return assist_on && !fair(); }
 
-Item Game::new_item(Vec2 p, const std::string& kind, Vec2 face) {
+Item Game::new_item(Vec2 p, ItemKind kind, Vec2 face) {
     Item it;
     it.p = p;
     it.kind = kind;
@@ -86,7 +86,7 @@ void Game::build_store() {
     sections.clear();
 
     for_each_slot(checkout, [this](const Face& face, int fi, float y, int si) {
-        Item it = new_item({face.x, y}, std::string(shelf_kind(face.stock, fi, si)), face.facing);
+        Item it = new_item({face.x, y}, shelf_kind(face.stock, fi, si), face.facing);
         it.sec = fi * 10 + si;
         sections[it.sec].push_back({it.p, it.kind, it.face});
         items.push_back(std::move(it));
@@ -99,12 +99,12 @@ void Game::build_store() {
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 4 - row; ++col) {
                 Vec2 p{315.0f + 30.0f * col + 15.0f * row, 120.0f - 26.0f * row};
-                Item it = new_item(p, "melon", away_from({360, 90}, p));
+                Item it = new_item(p, ItemKind::Melon, away_from({360, 90}, p));
                 it.disp = 0;
                 items.push_back(std::move(it));
             }
     } else {
-        std::string top(AI->top);
+        const ItemKind top = AI->top;
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 4; ++col) {
                 Vec2 p{330.0f + 20.0f * col + 6.0f * (row % 2), 56.0f + 26.0f * row};
@@ -116,7 +116,7 @@ void Game::build_store() {
     displays.push_back({Rect{318, 2110, 84, 70}, false});
     for (int k = 0; k < 6; ++k) {
         Vec2 p{338.0f + 22.0f * (k % 3), 2130.0f + 26.0f * (k / 3)};
-        Item it = new_item(p, "melon", away_from({360, 2145}, p));
+        Item it = new_item(p, ItemKind::Melon, away_from({360, 2145}, p));
         it.disp = 1;
         items.push_back(std::move(it));
     }

@@ -42,12 +42,12 @@ uint64_t Game::setup_digest() const {
     for (const auto& [id, slots] : sections) {
         h.i(id);
         for (const Slot& sl : slots) {
-            h.s(sl.kind);
+            h.s(name_of(sl.kind));  // by name, so the fingerprint never follows the enum's order
             h.v(sl.p);
         }
     }
     for (const Item& it : items) {
-        h.s(it.kind);
+        h.s(name_of(it.kind));
         h.v(it.p);
         h.v(it.face);
         h.i(it.salt);

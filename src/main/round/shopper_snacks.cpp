@@ -10,7 +10,7 @@ void Game::grandma_gift(Shopper& s, float dt) {
     s.gift_cd = 14.0f;
     say(s, GRANDMA_GIVE[rng.pick_index(GRANDMA_GIVE.size())]);
     float ox = static_cast<float>(rng.range(-30.0, 30.0));
-    Item candy = new_item(pp + Vec2{ox, 36.0f}, "candy", {0, 1});
+    Item candy = new_item(pp + Vec2{ox, 36.0f}, ItemKind::Candy, {0, 1});
     candy.shelf = false;  // lies on the floor, a snack like any other
     items.push_back(candy);
     goal_event(GoalEvent::Grandma);

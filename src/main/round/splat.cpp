@@ -9,7 +9,7 @@ void Game::splat(Item& it) {
     const ItemDef& def = item_def(it.kind);
     it.alive = false;
     const Vec2 p = it.p;
-    if (it.kind == "flour") {
+    if (it.kind == ItemKind::Flour) {
         flours.push_back({p, 0.0f, FLOUR_LIFE, FLOUR_R});
         pop(p - Vec2{0, 30}, "POOF!", WHITE, 34, "poof");
         add_chaos(30.0f * mult());
@@ -23,7 +23,7 @@ void Game::splat(Item& it) {
     sl.r = def.splat_r;
     sl.col = def.splat_col;
     sl.salt = rng.integer() % 500;
-    if (it.kind == "honey") {
+    if (it.kind == ItemKind::Honey) {
         sl.kind = SlickKind::Honey;
         sl.uses = 99;
         slicks.push_back(sl);
@@ -31,7 +31,7 @@ void Game::splat(Item& it) {
         add_chaos(12.0f * mult());
         stats["splats"] += 1;
         goal_event(GoalEvent::Splat);
-        goal_event(GoalEvent::Splat, "honey");
+        goal_event(GoalEvent::Splat, ItemKind::Honey);
         play("splat", 0.7f);
         caption_sound("splat", p);
         return;

@@ -1,13 +1,12 @@
 #pragma once
-#include <string>
-
 #include "base/rect.h"
 #include "base/vec2.h"
+#include "content/item_kinds.h"
 
 // One grocery, standing or loose.
 struct Item {
     Vec2 p;
-    std::string kind;
+    ItemKind kind = ItemKind::Cereal;
     Vec2 face;
     bool shelf = true;
     Vec2 v;
@@ -28,7 +27,7 @@ struct Item {
 // One place in a section's stocking plan.
 struct Slot {
     Vec2 p;
-    std::string kind;
+    ItemKind kind = ItemKind::Cereal;
     Vec2 face;
 };
 

@@ -1,6 +1,7 @@
 // The share card: the finished round as a crumpled till receipt, one unit per pixel.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/commas.h"
@@ -98,11 +99,14 @@ void Game::draw_share_card(Canvas& cv) {
     double sum = 0.0;
     int shown = 0, rest = 0;
     double rest_sum = 0.0;
-    for (const auto& [kind, n] : r.wrecked) {
-        const double price = static_cast<double>(price_of(kind)) * n;
+    for (const auto& [name, n] : r.wrecked) {
+        // A name the item table lacks still prints, as itself at the default price.
+        const std::optional<ItemKind> kind = ITEM_KIND_NAMES.find(name);
+        const double price = static_cast<double>(kind ? price_of(*kind) : DEFAULT_PRICE) * n;
         sum += price;
         if (shown < RECEIPT_LINES) {
-            row(cv, y, std::to_string(n) + " x " + std::string(receipt_name(kind)), dollars(price), 36);
+            const std::string_view till = kind ? receipt_name(*kind) : std::string_view(name);
+            row(cv, y, std::to_string(n) + " x " + std::string(till), dollars(price), 36);
             y += 46;
             ++shown;
         } else {

@@ -1,13 +1,11 @@
 // Start-up asks for the item atlas: the row each kind's pictures take. The view paints it on the
 // first drawn frame and uses it from the third.
-#include <string>
-
 #include "content/items.h"
 #include "main/game.h"
 
 void Game::build_atlas() {
     atlas_row.clear();
     const auto& table = items_table();
-    for (size_t i = 0; i < table.size(); ++i) atlas_row[std::string(table[i].kind)] = static_cast<int>(i);
+    for (size_t i = 0; i < table.size(); ++i) atlas_row[table[i].kind] = static_cast<int>(i);
     atlas_wait = 2;
 }

@@ -78,7 +78,7 @@ void Game::draw_spills(float y0, float y1) {
         int salt = sl.salt;
         if (sl.kind == SlickKind::Peel) {
             CanvasFrame f(cv, sl.p);
-            item(cv, "peel", salt);
+            peel(cv, salt);
         } else if (sl.kind == SlickKind::Smear) {
             oval(cv, sl.p, 1.2f * sl.r, 0.5f * sl.r, at(sl.col, 0.45f), 0.0f, salt);
         } else {
