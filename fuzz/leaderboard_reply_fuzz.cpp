@@ -13,6 +13,7 @@
 #include <string>
 
 #include "main/game.h"
+#include "main/online/online.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/soft_screen.h"
@@ -75,9 +76,9 @@ struct Rig {
         pf.device = &device;
         pf.net = &net;
         game = std::make_unique<Game>(pf);
-        game->seeded = true;
-        game->seed = 1;
-        game->font_path = SKRUMBLE_FONT_PATH;
+        game->shell.seeded = true;
+        game->shell.seed = 1;
+        game->shell.font_path = SKRUMBLE_FONT_PATH;
         game->startup();
     }
     void draw() {
@@ -114,41 +115,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const HttpReply reply = reply_of(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
 
     // Every input starts from the same player, turned on, looking at today's board.
-    g.online_on = true;
-    g.lb_player = PLAYER;
-    g.lb_code = "1-2-3";
-    g.lb_rows.clear();
-    g.lb_total = 0;
-    g.lb_pending = PostRequest::None;
-    g.lb_del_armed = false;
-    g.lb_view_date = TODAY;
-    g.daily_date = TODAY;
-    g.upd = {};
-    g.screen = Screen::Board;
+    g.settings.online_on = true;
+    g.online.lb_player = PLAYER;
+    g.online.lb_code = "1-2-3";
+    g.online.lb_rows.clear();
+    g.online.lb_total = 0;
+    g.online.lb_pending = PostRequest::None;
+    g.online.lb_del_armed = false;
+    g.online.lb_view_date = TODAY;
+    g.progress.daily_date = TODAY;
+    g.online.upd = {};
+    g.shell.screen = Screen::Board;
 
     if (kind == 0) {
-        g.lb_fetch();
+        lb_fetch(g);
         fail_unless(rig.net.answer("/api/scores", reply));
-        fail_unless(!g.lb_status.empty() && g.lb_status != "Loading...");
-        if (reply.status != 200) fail_unless(g.lb_rows.empty());
+        fail_unless(!g.online.lb_status.empty() && g.online.lb_status != "Loading...");
+        if (reply.status != 200) fail_unless(g.online.lb_rows.empty());
         rig.draw();
     } else if (kind == 1) {
-        g.lb_post_daily(1234, TODAY);
+        lb_post_daily(g, 1234, TODAY);
         fail_unless(rig.net.answer("/api/scores", reply));
         // Whatever came back, the board asks for its rows again.
-        fail_unless(g.lb_pending == PostRequest::None && g.lb_status == "Loading...");
+        fail_unless(g.online.lb_pending == PostRequest::None && g.online.lb_status == "Loading...");
     } else if (kind == 2) {
-        g.lb_delete();
+        lb_delete(g);
         fail_unless(rig.net.answer("/api/scores/delete", reply));
-        fail_unless(g.lb_pending == PostRequest::None);
+        fail_unless(g.online.lb_pending == PostRequest::None);
         // Only a plain yes forgets the player.
-        fail_unless(g.lb_player.empty() == (reply.status == 200) && g.online_on == (reply.status != 200));
+        fail_unless(g.online.lb_player.empty() == (reply.status == 200) &&
+                    g.settings.online_on == (reply.status != 200));
         rig.draw();
     } else {
-        g.screen = Screen::Title;
-        g.open_channels();
+        g.shell.screen = Screen::Title;
+        open_channels(g);
         fail_unless(rig.net.answer("/api/version", reply));
-        if (!g.upd.empty()) fail_unless(g.upd.url.rfind(g.api_base + "/", 0) == 0 && reply.status == 200);
+        if (!g.online.upd.empty())
+            fail_unless(g.online.upd.url.rfind(g.online.api_base + "/", 0) == 0 && reply.status == 200);
         rig.draw();
     }
     return 0;

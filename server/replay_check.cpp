@@ -46,8 +46,8 @@ ReplayCheck::Verdict ReplayCheck::check(const std::string& bytes, const std::str
     if (p.frame_at() != replay.frames.size()) return refused("the replay goes on after its round ended");
     const Game& g = p.game();
     if (!p.matches()) return refused("the replay does not play out as it says");
-    if (g.result.total != score) return refused("the replay scores " + std::to_string(g.result.total) + ", not " +
-                                                std::to_string(score));
-    if (!g.result.daily.present) return refused("the replay is not of a daily round");
+    if (g.modes.result.total != score)
+        return refused("the replay scores " + std::to_string(g.modes.result.total) + ", not " + std::to_string(score));
+    if (!g.modes.result.daily.present) return refused("the replay is not of a daily round");
     return {};
 }

@@ -4,29 +4,33 @@
 #include <algorithm>
 
 #include "content/store_layout.h"
+#include "main/round/hazards.h"
+#include "main/round/mum.h"
+#include "main/round/scoring.h"
+#include "main/round/toddler.h"
 #include "mum_scene.h"
 #include "test_game.h"
 
 namespace {
 Game& quiet(TestRig& rig, const std::string& aisle) {
     Game& g = rig.quiet_round(aisle);
-    g.elapsed = 30.0f;
-    g.mum.p = {535, 150};
-    g.mum.state = MumState::Browse;
-    g.mum.timer = 99.0f;
+    g.round.elapsed = 30.0f;
+    g.mum.walker.p = {535, 150};
+    g.mum.walker.state = MumState::Browse;
+    g.mum.walker.timer = 99.0f;
     return g;
 }
 
 void stand(Game& g, Vec2 p) {
-    g.pp = p;
-    g.pv = {};
-    g.pspeed = 0.0f;
-    g.last_move = {};
-    g.chew_t = 0.0f;
+    g.toddler.pp = p;
+    g.toddler.pv = {};
+    g.toddler.pspeed = 0.0f;
+    g.toddler.last_move = {};
+    g.toddler.chew_t = 0.0f;
 }
 
 int goal_n(const Game& g, const char* id) {
-    for (const Goal& goal : g.goals)
+    for (const Goal& goal : g.score.goals)
         if (goal.g.id == id) return goal.n;
     return -1;
 }
@@ -53,45 +57,46 @@ TEST(Freezers, HideOnlyAStillToddlerPressedAgainstThemInFrozenFoods) {
         TestRig rig;
         Game& g = quiet(rig, c.aisle);
         stand(g, {c.x, 1000});
-        if (c.chewing) g.chew_t = 0.5f;
-        if (c.moving) g.last_move = {0, 1};
-        EXPECT_EQ(g.in_freezer(), c.hidden) << c.aisle << " x " << c.x;
+        if (c.chewing) g.toddler.chew_t = 0.5f;
+        if (c.moving) g.toddler.last_move = {0, 1};
+        EXPECT_EQ(in_freezer(g), c.hidden) << c.aisle << " x " << c.x;
     }
 }
 
 TEST(Freezers, MumHuntingRightAtTheFreezerCannotSeeTheToddler) {
     for (float x : {625.0f, 560.0f}) {
         MumScene s(380.0f, "frozen");
-        s.g.mum.p = {600, 1880};
+        s.g.mum.walker.p = {600, 1880};
         stand(s.g, {x, 1600});  // within her shorter sight in the cold
-        s.g.mum.state = MumState::Hunt;
-        s.g.mum.timer = 3.0f;  // late in the hunt, being seen at all counts
-        s.g.mum.dir = (s.g.pp - s.g.mum.p).unit();
-        for (int i = 0; i < 6; ++i) s.g.watch(s.g.mum, 0.1f);
-        EXPECT_EQ(s.g.strikes, x > 620.0f ? 0 : 1) << x;
+        s.g.mum.walker.state = MumState::Hunt;
+        s.g.mum.walker.timer = 3.0f;  // late in the hunt, being seen at all counts
+        s.g.mum.walker.dir = (s.g.toddler.pp - s.g.mum.walker.p).unit();
+        for (int i = 0; i < 6; ++i) watch(s.g, s.g.mum.walker, 0.1f);
+        EXPECT_EQ(s.g.mum.strikes, x > 620.0f ? 0 : 1) << x;
     }
 }
 
 TEST(Freezers, HidingPaysOncePerHunt) {
     TestRig rig;
     Game& g = quiet(rig, "frozen");
-    g.goals = {Goal{g.goal_by_id("coldstore")}};
-    g.goals[0].g.need = 3;  // so every payout shows
-    g.mum.state = MumState::Hunt;
+    g.score.goals = {Goal{goal_by_id("coldstore")}};
+    g.score.goals[0].g.need = 3;  // so every payout shows
+    g.mum.walker.state = MumState::Hunt;
     auto hide_and_leave = [&] {
         stand(g, {92, 1000});
-        g.update_freezer_hide();
+        update_freezer_hide(g);
         stand(g, {200, 1000});
-        g.update_freezer_hide();
+        update_freezer_hide(g);
     };
     hide_and_leave();
     hide_and_leave();
     EXPECT_EQ(goal_n(g, "coldstore"), 1);
-    EXPECT_EQ(std::count_if(g.pops.begin(), g.pops.end(), [](const Pop& p) { return p.tag == "freezer"; }), 1);
+    EXPECT_EQ(std::count_if(g.score.pops.begin(), g.score.pops.end(), [](const Pop& p) { return p.tag == "freezer"; }),
+              1);
 
-    g.mum.state = MumState::Browse;
-    g.update_freezer_hide();
-    g.mum.state = MumState::Hunt;
+    g.mum.walker.state = MumState::Browse;
+    update_freezer_hide(g);
+    g.mum.walker.state = MumState::Hunt;
     hide_and_leave();
     EXPECT_EQ(goal_n(g, "coldstore"), 2) << "a new hunt pays again";
 }
@@ -99,14 +104,14 @@ TEST(Freezers, HidingPaysOncePerHunt) {
 TEST(Fog, DriftsAndTurnsBackAtTheSides) {
     TestRig rig;
     Game& g = quiet(rig, "frozen");
-    ASSERT_EQ(g.fog.size(), 14u);
-    g.fog[0] = FogBlob{{869, 100}, 120, {14, -6}};
-    g.update_fog(0.5f);
-    EXPECT_FLOAT_EQ(g.fog[0].p.x, 876.0f);
-    EXPECT_FLOAT_EQ(g.fog[0].v.x, -14.0f);
-    EXPECT_FLOAT_EQ(g.fog[0].v.y, -6.0f) << "the vertical drift is never bounded";
-    g.update_fog(1.0f);
-    EXPECT_FLOAT_EQ(g.fog[0].p.x, 862.0f);
+    ASSERT_EQ(g.hazards.fog.size(), 14u);
+    g.hazards.fog[0] = FogBlob{{869, 100}, 120, {14, -6}};
+    update_fog(g, 0.5f);
+    EXPECT_FLOAT_EQ(g.hazards.fog[0].p.x, 876.0f);
+    EXPECT_FLOAT_EQ(g.hazards.fog[0].v.x, -14.0f);
+    EXPECT_FLOAT_EQ(g.hazards.fog[0].v.y, -6.0f) << "the vertical drift is never bounded";
+    update_fog(g, 1.0f);
+    EXPECT_FLOAT_EQ(g.hazards.fog[0].p.x, 862.0f);
 }
 
 TEST(Misters, SprayOnScheduleAndWashAwayEverySpillInTheZone) {
@@ -114,28 +119,28 @@ TEST(Misters, SprayOnScheduleAndWashAwayEverySpillInTheZone) {
     Game& g = quiet(rig, "produce");
     const float dt = 0.1f;
     int steps = 0;
-    while (g.mist.t <= 0.0f && steps < 200) {
-        g.update_aisle(dt);
+    while (g.hazards.mist.t <= 0.0f && steps < 200) {
+        update_aisle(g, dt);
         ++steps;
     }
     EXPECT_NEAR(steps * dt, 8.0f, dt + 1e-3f) << "the first spray comes 8 s in";
-    EXPECT_FLOAT_EQ(g.mist.t, 3.0f);
-    EXPECT_GE(g.mist.next, 11.0f);
-    EXPECT_LE(g.mist.next, 16.0f);
-    EXPECT_EQ(static_cast<int>(g.mist.y - 215.0f) % 240, 0);
+    EXPECT_FLOAT_EQ(g.hazards.mist.t, 3.0f);
+    EXPECT_GE(g.hazards.mist.next, 11.0f);
+    EXPECT_LE(g.hazards.mist.next, 16.0f);
+    EXPECT_EQ(static_cast<int>(g.hazards.mist.y - 215.0f) % 240, 0);
     EXPECT_EQ(rig.audio.count("fart"), 1);
 }
 
 TEST(Misters, ASprayWashesAwayEveryKindOfSpillInsideItsZoneOnly) {
     TestRig rig;
     Game& g = quiet(rig, "produce");
-    g.mist = Mist{1, 455, 3.0f, 12.0f};  // the right wall's second section: x 430 to 650, y 455 to 695
+    g.hazards.mist = Mist{1, 455, 3.0f, 12.0f};  // the right wall's second section: x 430 to 650, y 455 to 695
     auto spill = [&](Vec2 p, SlickKind kind) {
         Slick s;
         s.p = p;
         s.kind = kind;
         s.r = 30;
-        g.slicks.push_back(s);
+        g.mess.slicks.push_back(s);
     };
     spill({500, 500}, SlickKind::Splat);
     spill({640, 690}, SlickKind::Honey);
@@ -143,34 +148,34 @@ TEST(Misters, ASprayWashesAwayEveryKindOfSpillInsideItsZoneOnly) {
     spill({600, 600}, SlickKind::Smear);
     spill({425, 500}, SlickKind::Splat);  // just left of the zone
     spill({500, 696}, SlickKind::Peel);   // just below it
-    g.update_mist(0.1f);
-    ASSERT_EQ(g.slicks.size(), 2u);
-    EXPECT_FLOAT_EQ(g.slicks[0].p.x, 425.0f);
-    EXPECT_FLOAT_EQ(g.slicks[1].p.y, 696.0f);
+    update_mist(g, 0.1f);
+    ASSERT_EQ(g.mess.slicks.size(), 2u);
+    EXPECT_FLOAT_EQ(g.mess.slicks[0].p.x, 425.0f);
+    EXPECT_FLOAT_EQ(g.mess.slicks[1].p.y, 696.0f);
 }
 
 TEST(Misters, StandingInTheSprayCountsWholeSecondsForTheSpa) {
     TestRig rig;
     Game& g = quiet(rig, "produce");
-    g.goals = {Goal{g.goal_by_id("spa")}};
-    g.mist = Mist{0, 695, 3.0f, 12.0f};
+    g.score.goals = {Goal{goal_by_id("spa")}};
+    g.hazards.mist = Mist{0, 695, 3.0f, 12.0f};
     stand(g, {65, 800});  // outside the zone, inside its 10-unit margin
-    for (int i = 0; i < 10; ++i) g.update_mist(0.25f);
+    for (int i = 0; i < 10; ++i) update_mist(g, 0.25f);
     EXPECT_EQ(goal_n(g, "spa"), 2);
-    EXPECT_FALSE(g.parts.empty()) << "the spray mists";
+    EXPECT_FALSE(g.score.parts.empty()) << "the spray mists";
     stand(g, {300, 800});
-    for (int i = 0; i < 2; ++i) g.update_mist(0.25f);
+    for (int i = 0; i < 2; ++i) update_mist(g, 0.25f);
     EXPECT_EQ(goal_n(g, "spa"), 2) << "out of the spray";
-    EXPECT_FLOAT_EQ(g.mist.t, 0.0f);
+    EXPECT_FLOAT_EQ(g.hazards.mist.t, 0.0f);
     stand(g, {65, 800});
-    g.update_mist(1.0f);
+    update_mist(g, 1.0f);
     EXPECT_EQ(goal_n(g, "spa"), 2) << "the spray is over";
 }
 
 TEST(Scanner, BeepsOnEveryRideAcrossTheLineOnceItsCoolDownHasRunDown) {
     TestRig rig;
     Game& g = quiet(rig, "checkout");
-    g.goals = {Goal{g.goal_by_id("pricecheck")}};
+    g.score.goals = {Goal{goal_by_id("pricecheck")}};
     const float dt = 0.02f;
     auto beeps = [&] {
         int n = 0;
@@ -179,15 +184,15 @@ TEST(Scanner, BeepsOnEveryRideAcrossTheLineOnceItsCoolDownHasRunDown) {
     };
     auto run = [&](float secs) {
         for (float t = 0; t < secs; t += dt) {
-            g.cashier.cd = 99.0f;  // keep her out of it
-            g.move_toddler(dt);
-            g.update_aisle(dt);
+            g.hazards.cashier.cd = 99.0f;  // keep her out of it
+            move_toddler(g, dt);
+            update_aisle(g, dt);
         }
     };
     auto ride = [&] {
         stand(g, {360, 960});
         run(0.7f);
-        ASSERT_LT(g.pp.y, 900.0f);
+        ASSERT_LT(g.toddler.pp.y, 900.0f);
     };
     auto wait = [&](float secs) {
         stand(g, {250, 1100});  // beside the belt
@@ -201,7 +206,7 @@ TEST(Scanner, BeepsOnEveryRideAcrossTheLineOnceItsCoolDownHasRunDown) {
     wait(2.0f);
     ride();
     EXPECT_EQ(beeps(), 3);
-    EXPECT_TRUE(g.goals[0].done);
+    EXPECT_TRUE(g.score.goals[0].done);
 
     // Walking up across the line beside the belt is no ride.
     wait(2.5f);
@@ -209,29 +214,29 @@ TEST(Scanner, BeepsOnEveryRideAcrossTheLineOnceItsCoolDownHasRunDown) {
     rig.keys.down = {Key::Up};
     run(0.6f);
     rig.keys.down.clear();
-    EXPECT_LT(g.pp.y, 900.0f);
+    EXPECT_LT(g.toddler.pp.y, 900.0f);
     EXPECT_EQ(beeps(), 3);
 }
 
 TEST(Belt, CarriesWhatLiesOnItButNotWhatFliesOverIt) {
     TestRig rig;
     Game& g = quiet(rig, "checkout");
-    g.items.clear();
+    g.round.items.clear();
     auto loose = [&](Vec2 p, float z, bool shelf) {
         Item it;
         it.p = p;
         it.z = z;
         it.shelf = shelf;
         it.kind = ItemKind::Soda;
-        g.items.push_back(it);
+        g.round.items.push_back(it);
     };
     loose({360, 1200}, 0, false);
     loose({360, 1200}, 30, false);  // in the air
     loose({360, 1200}, 0, true);
     loose({300, 1200}, 0, false);  // beside the belt
-    g.update_belt(0.5f);
-    EXPECT_FLOAT_EQ(g.items[0].p.y, 1140.0f);
-    for (std::size_t i = 1; i < 4; ++i) EXPECT_FLOAT_EQ(g.items[i].p.y, 1200.0f) << i;
+    update_belt(g, 0.5f);
+    EXPECT_FLOAT_EQ(g.round.items[0].p.y, 1140.0f);
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_FLOAT_EQ(g.round.items[i].p.y, 1200.0f) << i;
 }
 
 TEST(Cashier, SeesDownTheBeltWithinHerConeOnly) {
@@ -250,36 +255,36 @@ TEST(Cashier, SeesDownTheBeltWithinHerConeOnly) {
         TestRig rig;
         Game& g = quiet(rig, "checkout");
         stand(g, s.p);
-        EXPECT_EQ(g.cashier_sees(), s.sees) << s.p.x << "," << s.p.y;
+        EXPECT_EQ(cashier_sees(g), s.sees) << s.p.x << "," << s.p.y;
     }
 }
 
 TEST(Cashier, CallsMumOnMischiefAtMostEverySevenSecondsAndNotInTheFirstFour) {
     TestRig rig;
     Game& g = rig.quiet_round("checkout");
-    g.goals = {Goal{g.goal_by_id("bagging")}};
-    g.mum.state = MumState::Browse;
-    g.mum.timer = 99.0f;
-    g.suspicion = 90.0f;
+    g.score.goals = {Goal{goal_by_id("bagging")}};
+    g.mum.walker.state = MumState::Browse;
+    g.mum.walker.timer = 99.0f;
+    g.mum.suspicion = 90.0f;
     stand(g, {360, 1000});
-    g.guilty_t = 100.0f;  // mischief the whole time
+    g.toddler.guilty_t = 100.0f;  // mischief the whole time
     int calls = 0;
     float first = -1.0f;
     const float dt = 0.05f;
     for (int i = 0; i < 400; ++i) {  // 20 s
-        const int before = g.stats.get("tattles");
-        g.update_cashier(dt);
-        if (g.stats.get("tattles") > before) {
+        const int before = g.score.stats.get("tattles");
+        update_cashier(g, dt);
+        if (g.score.stats.get("tattles") > before) {
             if (first < 0.0f) first = (i + 1) * dt;
             ++calls;
         }
     }
     EXPECT_NEAR(first, 4.0f, dt + 1e-3f);
     EXPECT_EQ(calls, 3) << "at 4, 11 and 18 s";
-    EXPECT_FLOAT_EQ(g.suspicion, 100.0f) << "capped";
-    EXPECT_TRUE(g.goals[0].done);
+    EXPECT_FLOAT_EQ(g.mum.suspicion, 100.0f) << "capped";
+    EXPECT_TRUE(g.score.goals[0].done);
     EXPECT_EQ(rig.audio.count("tattle"), 3);
-    EXPECT_FALSE(g.cashier.say.empty());
+    EXPECT_FALSE(g.hazards.cashier.say.empty());
 }
 
 TEST(Cashier, LetsAnInnocentToddlerBe) {
@@ -302,12 +307,12 @@ TEST(Cashier, LetsAnInnocentToddlerBe) {
         TestRig rig;
         Game& g = quiet(rig, "checkout");
         stand(g, {360, 1100});
-        g.cashier.cd = 0.0f;
-        if (c.guilty) g.guilty_t = 1.0f;
-        if (c.moving) g.pspeed = 200.0f;
-        if (c.pacifier) g.power = Power::Pacifier;
-        if (c.ended) g.end_t = 1.0f;
-        g.update_cashier(0.01f);
-        EXPECT_EQ(g.stats.get("tattles"), c.calls ? 1 : 0) << c.what;
+        g.hazards.cashier.cd = 0.0f;
+        if (c.guilty) g.toddler.guilty_t = 1.0f;
+        if (c.moving) g.toddler.pspeed = 200.0f;
+        if (c.pacifier) g.powers.power = Power::Pacifier;
+        if (c.ended) g.round.end_t = 1.0f;
+        update_cashier(g, 0.01f);
+        EXPECT_EQ(g.score.stats.get("tattles"), c.calls ? 1 : 0) << c.what;
     }
 }

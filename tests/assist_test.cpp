@@ -5,6 +5,12 @@
 
 #include "content/assist_rules.h"
 #include "content/bust_lines.h"
+#include "main/progress/daily.h"
+#include "main/progress/party.h"
+#include "main/progress/progress.h"
+#include "main/progress/settings.h"
+#include "main/round/mum.h"
+#include "main/round/round.h"
 #include "mum_scene.h"
 #include "recording_canvas.h"
 #include "replay/replay_codec.h"
@@ -16,23 +22,23 @@ namespace {
 float warning_in(const std::string& mode, bool assist) {
     TestRig rig(3);
     Game& g = rig.g();
-    g.assist_on = assist;
-    g.rounds_played = 5;
-    if (mode == "daily") g.start_daily();
+    g.settings.assist_on = assist;
+    g.progress.rounds_played = 5;
+    if (mode == "daily") start_daily(g);
     if (mode == "party") {
-        g.start_party(2);
-        g.start_round();
+        start_party(g, 2);
+        start_round(g);
     }
-    if (mode == "free") g.start_round();
-    g.screen = Screen::Play;
-    g.suspicion = 0.0f;
-    g.mum_looks_up(g.mum.p);
-    return g.mum.timer;
+    if (mode == "free") start_round(g);
+    g.shell.screen = Screen::Play;
+    g.mum.suspicion = 0.0f;
+    mum_looks_up(g, g.mum.walker.p);
+    return g.mum.walker.timer;
 }
 
 // Taps the last drawn button with that id as a finger on its middle would; false when none is up.
 bool tap(Game& g, const std::string& id) {
-    for (auto it = g.btns.rbegin(); it != g.btns.rend(); ++it) {
+    for (auto it = g.input.btns.rbegin(); it != g.input.btns.rend(); ++it) {
         if (it->id != id) continue;
         InputEvent ev;
         ev.pos = it->r.centre();
@@ -48,12 +54,12 @@ bool tap(Game& g, const std::string& id) {
 // Busts the toddler in a fresh look: one count short of the limit, seen until she busts.
 std::string bust_line_for(const std::function<void(MumScene&)>& doing) {
     MumScene m;
-    m.g.strikes = m.g.max_strikes() - 1;
+    m.g.mum.strikes = max_strikes(m.g) - 1;
     doing(m);
-    for (int i = 0; i < 20 && m.g.end_t <= 0.0f; ++i) m.steps(1);
-    EXPECT_EQ(m.g.outcome, Outcome::Busted);
-    m.g.finish_round();
-    return m.g.result.gave_away;
+    for (int i = 0; i < 20 && m.g.round.end_t <= 0.0f; ++i) m.steps(1);
+    EXPECT_EQ(m.g.round.outcome, Outcome::Busted);
+    finish_round(m.g);
+    return m.g.modes.result.gave_away;
 }
 }  // namespace
 
@@ -65,10 +71,10 @@ TEST(Assist, LengthensTheWarningInFreeRoundsOnlyNeverInDailyOrParty) {
         EXPECT_FLOAT_EQ(warning_in(fair, true), warning_in(fair, false)) << "boards stay fair";
     }
     TestRig rig;
-    rig.g().assist_on = true;
-    rig.g().daily = true;
-    EXPECT_FALSE(rig.g().assist_in_play());
-    EXPECT_TRUE(rig.g().assist_on) << "the player's choice stays put";
+    rig.g().settings.assist_on = true;
+    rig.g().modes.daily = true;
+    EXPECT_FALSE(assist_in_play(rig.g()));
+    EXPECT_TRUE(rig.g().settings.assist_on) << "the player's choice stays put";
 }
 
 TEST(Assist, TheBustedResultsSayWhatGaveTheToddlerAway) {
@@ -79,26 +85,41 @@ TEST(Assist, TheBustedResultsSayWhatGaveTheToddlerAway) {
     };
     const Case cases[] = {
         {"waddling", [](MumScene& m) { m.wriggle(); }, BustReason::Moved},
-        {"pushing", [](MumScene& m) { m.freeze(); m.g.pushing = true; }, BustReason::Pushed},
-        {"chewing", [](MumScene& m) { m.freeze(); m.g.chew_t = 5.0f; }, BustReason::Chewed},
-        {"clenching", [](MumScene& m) { m.freeze(); m.g.brown_hold = 0.2f; }, BustReason::Clenched},
+        {"pushing",
+         [](MumScene& m) {
+             m.freeze();
+             m.g.toddler.pushing = true;
+         },
+         BustReason::Pushed},
+        {"chewing",
+         [](MumScene& m) {
+             m.freeze();
+             m.g.toddler.chew_t = 5.0f;
+         },
+         BustReason::Chewed},
+        {"clenching",
+         [](MumScene& m) {
+             m.freeze();
+             m.g.toddler.brown_hold = 0.2f;
+         },
+         BustReason::Clenched},
         // Hunting, being seen at all counts; who sent her decides the line.
         {"told on",
          [](MumScene& m) {
              m.freeze();
-             m.g.noise(m.g.pp, 10.0f);
-             m.g.alarm_by_tattle = true;
-             m.g.mum.state = MumState::Hunt;
-             m.g.mum.timer = 4.0f;
+             noise(m.g, m.g.toddler.pp, 10.0f);
+             m.g.mum.alarm_by_tattle = true;
+             m.g.mum.walker.state = MumState::Hunt;
+             m.g.mum.walker.timer = 4.0f;
          },
          BustReason::Tattle},
         {"heard",
          [](MumScene& m) {
              m.freeze();
-             m.g.alarm_by_tattle = true;
-             m.g.noise(m.g.pp, 10.0f);
-             m.g.mum.state = MumState::Hunt;
-             m.g.mum.timer = 4.0f;
+             m.g.mum.alarm_by_tattle = true;
+             noise(m.g, m.g.toddler.pp, 10.0f);
+             m.g.mum.walker.state = MumState::Hunt;
+             m.g.mum.walker.timer = 4.0f;
          },
          BustReason::Noise},
     };
@@ -111,9 +132,9 @@ TEST(Assist, TheBustedResultsSayWhatGaveTheToddlerAway) {
     // A checkout has no such line.
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.end_round(Outcome::Checkout);
-    g.finish_round();
-    EXPECT_TRUE(g.result.gave_away.empty());
+    end_round(g, Outcome::Checkout);
+    finish_round(g);
+    EXPECT_TRUE(g.modes.result.gave_away.empty());
 }
 
 TEST(Assist, OfferedAfterThreeBustsInARowUntilItIsOn) {
@@ -122,12 +143,12 @@ TEST(Assist, OfferedAfterThreeBustsInARowUntilItIsOn) {
     RecordingCanvas cv;
     g.pf.canvas = &cv;
     auto round = [&](Outcome outcome) {
-        g.rounds_played = std::max(g.rounds_played, 5);
-        g.start_round();
-        g.screen = Screen::Play;
-        g.end_round(outcome);
-        g.finish_round();
-        return g.result.assist_offer;
+        g.progress.rounds_played = std::max(g.progress.rounds_played, 5);
+        start_round(g);
+        g.shell.screen = Screen::Play;
+        end_round(g, outcome);
+        finish_round(g);
+        return g.modes.result.assist_offer;
     };
     EXPECT_FALSE(round(Outcome::Busted));
     EXPECT_FALSE(round(Outcome::Busted));
@@ -137,17 +158,17 @@ TEST(Assist, OfferedAfterThreeBustsInARowUntilItIsOn) {
     EXPECT_TRUE(round(Outcome::Busted));
     cv.clear();
     g.draw();
-    ASSERT_EQ(g.screen, Screen::Results);
+    ASSERT_EQ(g.shell.screen, Screen::Results);
     EXPECT_NE(cv.find(std::string(ASSIST_OFFER)), nullptr);
     EXPECT_TRUE(round(Outcome::Busted)) << "and goes on offering while the busts go on";
-    g.assist_on = true;
+    g.settings.assist_on = true;
     EXPECT_FALSE(round(Outcome::Busted)) << "no need once it is on";
-    g.assist_on = false;
-    g.daily = true;
+    g.settings.assist_on = false;
+    g.modes.daily = true;
     EXPECT_FALSE(round(Outcome::Busted)) << "not on a daily's results, where it would not apply";
-    g.daily = false;
+    g.modes.daily = false;
     EXPECT_FALSE(round(Outcome::Checkout));
-    EXPECT_EQ(g.busts_in_row, 0);
+    EXPECT_EQ(g.modes.busts_in_row, 0);
 }
 
 // A free round played with Assist: its replay's start holds Assist, and plays back the same;
@@ -156,27 +177,27 @@ TEST(Assist, ARecordedRoundWithAssistReplaysTheSame) {
     ScratchDir dir;
     TestRig rig(11, dir.path);
     Game& g = rig.g();
-    g.assist_on = true;
-    g.rounds_played = 4;
+    g.settings.assist_on = true;
+    g.progress.rounds_played = 4;
     std::string kept;
     ReplayRecorder rec;
     rec.on_done = [&](const Replay&, const std::string& bytes, bool) { kept = bytes; };
-    g.recorder = &rec;
-    g.start_round();
+    g.shell.recorder = &rec;
+    start_round(g);
     // A frame and its draw, as the platform runs them, before the finger lands.
     g.frame(0.05f);
     g.draw();
     ASSERT_TRUE(tap(g, "go"));
-    ASSERT_EQ(g.screen, Screen::Play);
-    for (int i = 0; i < 20000 && g.rounds_played == 4; ++i) {
+    ASSERT_EQ(g.shell.screen, Screen::Play);
+    for (int i = 0; i < 20000 && g.progress.rounds_played == 4; ++i) {
         // Boosts picked with a finger, so the replay holds the pick.
-        if (!g.picking.empty()) tap(g, "boost:" + std::string(name_of(g.picking[0])));
+        if (!g.powers.picking.empty()) tap(g, "boost:" + std::string(name_of(g.powers.picking[0])));
         if (i % 120 == 0) rig.keys.down = {i % 240 ? Key::Left : Key::Up};
         if (i % 120 == 60) rig.keys.down.clear();
         g.frame(0.05f);
         g.draw();
     }
-    ASSERT_EQ(g.rounds_played, 5);
+    ASSERT_EQ(g.progress.rounds_played, 5);
     ASSERT_FALSE(kept.empty());
 
     Replay r;
@@ -186,8 +207,8 @@ TEST(Assist, ARecordedRoundWithAssistReplaysTheSame) {
     ReplayPlayer p(r);
     ASSERT_TRUE(p.run());
     EXPECT_TRUE(p.matches());
-    EXPECT_TRUE(p.game().assist_in_play());
-    EXPECT_EQ(p.game().chaos, g.chaos);
+    EXPECT_TRUE(assist_in_play(p.game()));
+    EXPECT_EQ(p.game().score.chaos, g.score.chaos);
     EXPECT_EQ(p.game().rng.state(), g.rng.state());
 
     Replay plain = r;
@@ -205,8 +226,8 @@ struct AssistView {
     Game& g;
     explicit AssistView(bool daily) : g(rig.quiet_round()) {
         g.pf.canvas = &cv;
-        g.assist_on = true;
-        g.daily = daily;
+        g.settings.assist_on = true;
+        g.modes.daily = daily;
     }
     void draw() {
         cv.clear();
@@ -225,18 +246,18 @@ TEST(Assist, MarksChewingAndShowsTheLooksConeJustBeforeSheLooks) {
     for (bool daily : {false, true}) {
         SCOPED_TRACE(daily ? "daily" : "free");
         AssistView v(daily);
-        v.g.chew_t = 1.0f;
+        v.g.toddler.chew_t = 1.0f;
         v.draw();
         EXPECT_EQ(v.cv.find(std::string(ASSIST_CHEWING)) != nullptr, !daily);
-        v.g.chew_t = 0.0f;
+        v.g.toddler.chew_t = 0.0f;
         v.draw();
         EXPECT_EQ(v.cv.find(std::string(ASSIST_CHEWING)), nullptr);
 
-        v.g.mum.state = MumState::Warn;
-        v.g.mum.timer = ASSIST_CONE_LEAD + 0.2f;
+        v.g.mum.walker.state = MumState::Warn;
+        v.g.mum.walker.timer = ASSIST_CONE_LEAD + 0.2f;
         v.draw();
         EXPECT_FALSE(v.look_cone()) << "still the warning's amber";
-        v.g.mum.timer = ASSIST_CONE_LEAD * 0.5f;
+        v.g.mum.walker.timer = ASSIST_CONE_LEAD * 0.5f;
         v.draw();
         EXPECT_EQ(v.look_cone(), !daily);
     }

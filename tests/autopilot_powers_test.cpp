@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/autopilot.h"
+#include "main/round/powerups.h"
 #include "test_game.h"
 
 namespace {
@@ -15,37 +16,37 @@ void frame(Game& g, Autopilot& ap) {
 TEST(AutopilotPowers, TapsTheCardThatCompletesAPairAfterReadingThem) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {Boost::Lava};
-    g.combo = 10;
-    g.offer_boosts();
-    g.picking = {Boost::Keeper, Boost::Banana, Boost::Angel};
+    g.powers.boosts = {Boost::Lava};
+    g.score.combo = 10;
+    offer_boosts(g);
+    g.powers.picking = {Boost::Keeper, Boost::Banana, Boost::Angel};
     Autopilot ap(g, 7);
     int frames = 0;
-    while (!g.picking.empty() && frames < 300) {
+    while (!g.powers.picking.empty() && frames < 300) {
         frame(g, ap);
         ++frames;
     }
     EXPECT_GE(frames, 30) << "a person reads the cards first";
-    EXPECT_EQ(g.boosts, (std::vector<Boost>{Boost::Lava, Boost::Banana}));
-    EXPECT_EQ(g.btn_down, "boost:banana") << "tapped on the card as drawn";
+    EXPECT_EQ(g.powers.boosts, (std::vector<Boost>{Boost::Lava, Boost::Banana}));
+    EXPECT_EQ(g.input.btn_down, "boost:banana") << "tapped on the card as drawn";
 }
 
 TEST(AutopilotPowers, FetchesAPrizeWhileMumIsBusyButNotUnderHerNose) {
     for (bool near_mum : {false, true}) {
         TestRig rig;
         Game& g = rig.quiet_round();
-        g.pp = {185, 1500};
+        g.toddler.pp = {185, 1500};
         const Vec2 mum_at = near_mum ? Vec2{535, 1100} : Vec2{185, 300};
         // Across the store, off any way the toddler would run past by chance.
-        g.prizes.push_back({{535, 1250}, 0.0f});
+        g.powers.prizes.push_back({{535, 1250}, 0.0f});
         Autopilot ap(g, 3);
-        for (int i = 0; i < 300 && !g.power; ++i) {
+        for (int i = 0; i < 300 && !g.powers.power; ++i) {
             // Mum browses on the spot, never looking up.
-            g.mum.p = mum_at;
-            g.mum.state = MumState::Browse;
-            g.mum.timer = 99.0f;
+            g.mum.walker.p = mum_at;
+            g.mum.walker.state = MumState::Browse;
+            g.mum.walker.timer = 99.0f;
             frame(g, ap);
         }
-        EXPECT_EQ(!g.power, near_mum) << (near_mum ? "next to Mum" : "Mum far off");
+        EXPECT_EQ(!g.powers.power, near_mum) << (near_mum ? "next to Mum" : "Mum far off");
     }
 }

@@ -8,11 +8,11 @@ namespace {
 std::vector<Screen> run_until_play(Game& g, Autopilot& bot, float seconds) {
     std::vector<Screen> seen;
     const float dt = 1.0f / 60.0f;
-    for (float t = 0; t < seconds && g.screen != Screen::Play; t += dt) {
+    for (float t = 0; t < seconds && g.shell.screen != Screen::Play; t += dt) {
         g.frame(dt);
         g.draw();
         bot.step(dt);
-        if (seen.empty() || seen.back() != g.screen) seen.push_back(g.screen);
+        if (seen.empty() || seen.back() != g.shell.screen) seen.push_back(g.shell.screen);
     }
     return seen;
 }
@@ -22,27 +22,27 @@ TEST(AutopilotShop, BuysWhatItCanAffordThroughTheShopThenPlaysOn) {
     ScratchDir dir;
     TestRig rig(1, dir.path);
     Game& g = rig.g();
-    g.rounds_played = 3;
-    g.stickers = 2000;
-    g.owned = {"bib"};
-    g.screen = Screen::Results;
+    g.progress.rounds_played = 3;
+    g.progress.stickers = 2000;
+    g.shop.owned = {"bib"};
+    g.shell.screen = Screen::Results;
     Autopilot bot(g, 1);
     const auto seen = run_until_play(g, bot, 30);
     EXPECT_EQ(seen, (std::vector<Screen>{Screen::Results, Screen::Title, Screen::Shop, Screen::Title, Screen::Aisles, Screen::Intro, Screen::Play}));
     ASSERT_EQ(bot.bought.size(), 1u);
     EXPECT_EQ(bot.bought[0], (std::pair<std::string, int>{"moustache", 900}));
-    EXPECT_EQ(g.outfit, "moustache");
-    EXPECT_EQ(g.stickers, 1100);
+    EXPECT_EQ(g.shop.outfit, "moustache");
+    EXPECT_EQ(g.progress.stickers, 1100);
     TestRig reloaded(1, dir.path);
-    EXPECT_TRUE(reloaded.g().owned.count("moustache"));
+    EXPECT_TRUE(reloaded.g().shop.owned.count("moustache"));
 }
 
 TEST(AutopilotShop, ShortOfStickersItGoesStraightAgain) {
     TestRig rig;
     Game& g = rig.g();
-    g.rounds_played = 3;
-    g.stickers = 599;
-    g.screen = Screen::Results;
+    g.progress.rounds_played = 3;
+    g.progress.stickers = 599;
+    g.shell.screen = Screen::Results;
     Autopilot bot(g, 1);
     EXPECT_EQ(run_until_play(g, bot, 10), (std::vector<Screen>{Screen::Results, Screen::Intro, Screen::Play}));
     EXPECT_TRUE(bot.bought.empty());

@@ -24,7 +24,7 @@ TEST(AutopilotTaps, AButtonNotDrawnFailsTheRunUnlessNothingIsEverDrawn) {
         f.dt = 1.0f / 60.0f;
         bool going = true;
         // The title's PLAY!, after the bot's pause for reading the menu.
-        for (int i = 0; i < 60 && going && g.screen == Screen::Title; ++i) {
+        for (int i = 0; i < 60 && going && g.shell.screen == Screen::Title; ++i) {
             g.frame(f.dt);
             if (c.drawn) g.draw();
             going = watch.after_frame(f);
@@ -33,7 +33,9 @@ TEST(AutopilotTaps, AButtonNotDrawnFailsTheRunUnlessNothingIsEverDrawn) {
         EXPECT_EQ(going, !c.fails);
         EXPECT_EQ(watch.status(), c.fails ? 1 : 0);
         EXPECT_EQ(bot.missed_button, c.fails ? "play" : "");
-        if (c.fails) EXPECT_EQ(g.screen, Screen::Title) << "no button, no press";
-        else EXPECT_NE(g.screen, Screen::Title) << "PLAY! was pressed";
+        if (c.fails)
+            EXPECT_EQ(g.shell.screen, Screen::Title) << "no button, no press";
+        else
+            EXPECT_NE(g.shell.screen, Screen::Title) << "PLAY! was pressed";
     }
 }

@@ -7,6 +7,16 @@
 #include "content/outfits.h"
 #include "content/palette.h"
 #include "content/shopper_types.h"
+#include "main/progress/badges.h"
+#include "main/progress/daily.h"
+#include "main/progress/progress.h"
+#include "main/round/crowd.h"
+#include "main/round/mess.h"
+#include "main/round/mum.h"
+#include "main/round/powerups.h"
+#include "main/round/round.h"
+#include "main/round/toddler.h"
+#include "main/shell/actions.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 
@@ -16,22 +26,22 @@ using Setup = std::function<void(Game&)>;
 // The round just finished the way s says, then the end-of-round check.
 Setup finished(const Setup& s) {
     return [s](Game& g) {
-        g.outcome = Outcome::Checkout;
-        g.stats["angels"] = 1;
+        g.round.outcome = Outcome::Checkout;
+        g.score.stats["angels"] = 1;
         s(g);
-        g.check_badges();
+        check_badges(g);
     };
 }
 Setup stat(const char* name, int n) {
-    return finished([=](Game& g) { g.stats[name] = n; });
+    return finished([=](Game& g) { g.score.stats[name] = n; });
 }
 void knock_at_combo(Game& g, int combo) {
-    g.combo = combo;
-    for (Item& it : g.items)
-        if (it.shelf) return g.knock(it, {}, true);
+    g.score.combo = combo;
+    for (Item& it : g.round.items)
+        if (it.shelf) return knock(g, it, {}, true);
 }
 void own_outfits(Game& g, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) g.owned.insert(std::string(OUTFITS[i].id));
+    for (std::size_t i = 0; i < n; ++i) g.shop.owned.insert(std::string(OUTFITS[i].id));
 }
 Shopper of_type(const char* type, Vec2 at) {
     Shopper s;
@@ -42,23 +52,23 @@ Shopper of_type(const char* type, Vec2 at) {
 }
 // Mum looking straight at the toddler up the right lane, a flour cloud at `flour`.
 void looked_at_in_flour(Game& g, Vec2 flour) {
-    g.mum.p = {535, 1880};
-    g.pp = {535, 1500};
-    g.mum.state = MumState::Look;
-    g.mum.timer = 2.4f;
-    g.mum.base = g.mum.dir = (g.pp - g.mum.p).unit();
+    g.mum.walker.p = {535, 1880};
+    g.toddler.pp = {535, 1500};
+    g.mum.walker.state = MumState::Look;
+    g.mum.walker.timer = 2.4f;
+    g.mum.walker.base = g.mum.walker.dir = (g.toddler.pp - g.mum.walker.p).unit();
     FlourCloud f;
     f.p = flour;
     f.t = 1.0f;
-    g.flours.push_back(f);
-    g.watch(g.mum, 0.1f);
+    g.mess.flours.push_back(f);
+    watch(g, g.mum.walker, 0.1f);
 }
 // A scored daily go today, with the streak as it stood after yesterday's.
 Setup daily_after(int streak) {
     return [=](Game& g) {
-        g.streak = streak;
-        g.daily_date = streak > 0 ? "2026-12-29" : "";
-        g.finish_daily(1000, g.today());
+        g.progress.streak = streak;
+        g.progress.daily_date = streak > 0 ? "2026-12-29" : "";
+        finish_daily(g, 1000, today(g));
     };
 }
 
@@ -71,41 +81,41 @@ struct Row {
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
-        {"juice", "the Juice Box power is granted", [](Game& g) { g.grant_power(Power::Juice); },
-         [](Game& g) { g.grant_power(Power::Zoomies); }},
-        {"nap", "10 rounds played", finished([](Game& g) { g.rounds_played = 10; }),
-         finished([](Game& g) { g.rounds_played = 9; })},
+        {"juice", "the Juice Box power is granted", [](Game& g) { grant_power(g, Power::Juice); },
+         [](Game& g) { grant_power(g, Power::Zoomies); }},
+        {"nap", "10 rounds played", finished([](Game& g) { g.progress.rounds_played = 10; }),
+         finished([](Game& g) { g.progress.rounds_played = 9; })},
         {"jam", "10 splats", stat("splats", 10), stat("splats", 9)},
-        {"butter", "Butterfingers picked", [](Game& g) { g.pick_boost(Boost::Butter); },
-         [](Game& g) { g.pick_boost(Boost::Keeper); }},
-        {"caught", "busted", finished([](Game& g) { g.outcome = Outcome::Busted; }), finished([](Game&) {})},
-        {"two", "checkout on two strikes", finished([](Game& g) { g.strikes = 2; }),
-         finished([](Game& g) {
-             g.strikes = 2;
-             g.outcome = Outcome::Busted;
+        {"butter", "Butterfingers picked", [](Game& g) { pick_boost(g, Boost::Butter); },
+         [](Game& g) { pick_boost(g, Boost::Keeper); }},
+        {"caught", "busted", finished([](Game& g) { g.round.outcome = Outcome::Busted; }), finished([](Game&) {})},
+        {"two", "checkout on two strikes", finished([](Game& g) { g.mum.strikes = 2; }), finished([](Game& g) {
+             g.mum.strikes = 2;
+             g.round.outcome = Outcome::Busted;
          })},
-        {"party", "WHO WON? tapped", [](Game& g) { g.activate("party_end"); },
-         [](Game& g) { g.activate("party_next"); }},
-        {"never", "checkout without an angel moment", finished([](Game& g) { g.stats["angels"] = 0; }),
+        {"party", "WHO WON? tapped", [](Game& g) { activate(g, "party_end"); },
+         [](Game& g) { activate(g, "party_next"); }},
+        {"never", "checkout without an angel moment", finished([](Game& g) { g.score.stats["angels"] = 0; }),
          finished([](Game& g) {
-             g.stats["angels"] = 0;
-             g.outcome = Outcome::Busted;
+             g.score.stats["angels"] = 0;
+             g.round.outcome = Outcome::Busted;
          })},
-        {"eggs", "100 eggs ever", finished([](Game& g) { g.eggs_total = 100; }),
-         finished([](Game& g) { g.eggs_total = 99; })},
+        {"eggs", "100 eggs ever", finished([](Game& g) { g.progress.eggs_total = 100; }),
+         finished([](Game& g) { g.progress.eggs_total = 99; })},
         {"gary", "Gary slips",
          [](Game& g) {
              Shopper s = of_type("Gary", {300, 900});
-             g.trip(s, 40);
+             trip(g, s, 40);
          },
          [](Game& g) {
              Shopper s = of_type("Teen", {300, 900});
-             g.trip(s, 40);
+             trip(g, s, 40);
          }},
         {"spirit", "3 Code Browns", stat("browns", 3), stat("browns", 2)},
         {"hands", "10 topples", stat("topples", 10), stat("topples", 9)},
-        {"fuss", "a star", finished([](Game& g) { g.stars = 1; }), finished([](Game& g) { g.stars = 0; })},
-        {"skrumble", "three stars", finished([](Game& g) { g.stars = 3; }), finished([](Game& g) { g.stars = 2; })},
+        {"fuss", "a star", finished([](Game& g) { g.score.stars = 1; }), finished([](Game& g) { g.score.stars = 0; })},
+        {"skrumble", "three stars", finished([](Game& g) { g.score.stars = 3; }),
+         finished([](Game& g) { g.score.stars = 2; })},
         {"combo20", "a knock at combo 20", [](Game& g) { knock_at_combo(g, 19); },
          [](Game& g) { knock_at_combo(g, 18); }},
         {"combo50", "a knock at combo 50", [](Game& g) { knock_at_combo(g, 49); },
@@ -113,69 +123,76 @@ const std::vector<Row>& rows() {
         {"viral", "a viral video", stat("viral", 1), stat("viral", 0)},
         {"close", "a close call", stat("close", 1), stat("close", 0)},
         {"wasnt", "5 Deniable!s", stat("deniable", 5), stat("deniable", 4)},
-        {"pacifier", "the Magic Pacifier is granted", [](Game& g) { g.grant_power(Power::Pacifier); },
-         [](Game& g) { g.grant_power(Power::Magnet); }},
+        {"pacifier", "the Magic Pacifier is granted", [](Game& g) { grant_power(g, Power::Pacifier); },
+         [](Game& g) { grant_power(g, Power::Magnet); }},
         {"synergy", "a boost completes a synergy",
          [](Game& g) {
-             g.boosts = {Boost::Banana};
-             g.pick_boost(Boost::Lava);
+             g.powers.boosts = {Boost::Banana};
+             pick_boost(g, Boost::Lava);
          },
          [](Game& g) {
-             g.boosts = {Boost::Banana};
-             g.pick_boost(Boost::Keeper);
+             g.powers.boosts = {Boost::Banana};
+             pick_boost(g, Boost::Keeper);
          }},
-        {"synergies", "all five synergies found",
-         finished([](Game& g) { g.synergies_found = {"a", "b", "c", "d", "e"}; }),
-         finished([](Game& g) { g.synergies_found = {"a", "b", "c", "d"}; })},
-        {"aisles", "all four aisles finished",
-         finished([](Game& g) {
-             for (const AisleDef& a : aisles()) g.aisles_played[std::string(a.id)] = true;
+        {"synergies", "all five synergies found", finished([](Game& g) {
+             g.progress.synergies_found = {"a", "b", "c", "d", "e"};
          }),
          finished([](Game& g) {
-             for (const AisleDef& a : aisles()) g.aisles_played[std::string(a.id)] = a.id != "produce";
+             g.progress.synergies_found = {"a", "b", "c", "d"};
          })},
-        {"bagging", "30 stars ever", finished([](Game& g) { g.stars_ever = 30; }),
-         finished([](Game& g) { g.stars_ever = 29; })},
-        {"trip", "a trip won, then a round", finished([](Game& g) { g.trips_done = 1; }), finished([](Game&) {})},
+        {"aisles", "all four aisles finished", finished([](Game& g) {
+             for (const AisleDef& a : aisles()) g.progress.aisles_played[std::string(a.id)] = true;
+         }),
+         finished([](Game& g) {
+             for (const AisleDef& a : aisles()) g.progress.aisles_played[std::string(a.id)] = a.id != "produce";
+         })},
+        {"bagging", "30 stars ever", finished([](Game& g) { g.progress.stars_ever = 30; }),
+         finished([](Game& g) { g.progress.stars_ever = 29; })},
+        {"trip", "a trip won, then a round", finished([](Game& g) { g.progress.trips_done = 1; }),
+         finished([](Game&) {})},
         {"sleepy", "a topple while Dad naps",
          [](Game& g) {
-             g.dad.present = true;
-             g.dad.state = DadState::Sleep;
-             g.topple(g.sections.begin()->first);
+             g.crowd.dad.present = true;
+             g.crowd.dad.state = DadState::Sleep;
+             topple(g, g.round.sections.begin()->first);
          },
          [](Game& g) {
-             g.dad.present = true;
-             g.topple(g.sections.begin()->first);
+             g.crowd.dad.present = true;
+             topple(g, g.round.sections.begin()->first);
          }},
-        {"regret", "$500 of damage", finished([](Game& g) { g.damages = 500.0f; }),
-         finished([](Game& g) { g.damages = 499.9f; })},
-        {"daily", "a scored daily go", daily_after(0), [](Game& g) { g.check_badges(); }},
+        {"regret", "$500 of damage", finished([](Game& g) { g.mess.damages = 500.0f; }),
+         finished([](Game& g) { g.mess.damages = 499.9f; })},
+        {"daily", "a scored daily go", daily_after(0), [](Game& g) { check_badges(g); }},
         {"streak3", "a daily streak of 3", daily_after(2), daily_after(1)},
         {"streak7", "a daily streak of 7", daily_after(6), daily_after(5)},
-        {"hoard", "5,000 stickers", finished([](Game& g) { g.stickers = 5000; }),
-         finished([](Game& g) { g.stickers = 4999; })},
-        {"fashion", "5 outfits owned", finished([](Game& g) { own_outfits(g, 5); }),
-         finished([](Game& g) {
+        {"hoard", "5,000 stickers", finished([](Game& g) { g.progress.stickers = 5000; }),
+         finished([](Game& g) { g.progress.stickers = 4999; })},
+        {"fashion", "5 outfits owned", finished([](Game& g) { own_outfits(g, 5); }), finished([](Game& g) {
              own_outfits(g, 4);
-             g.owned.insert({"lungs", "sticky", "fibre", "noodle"});
+             g.shop.owned.insert({"lungs", "sticky", "fibre", "noodle"});
          })},
         {"closet", "every outfit owned", finished([](Game& g) { own_outfits(g, OUTFITS.size()); }),
          finished([](Game& g) { own_outfits(g, OUTFITS.size() - 1); })},
-        {"sixfig", "100,000 chaos ever", finished([](Game& g) { g.total_chaos = 100000; }),
-         finished([](Game& g) { g.total_chaos = 99999; })},
-        {"legend", "a 40,000 round", finished([](Game& g) { g.result.total = 40000; }),
-         finished([](Game& g) { g.result.total = 39999; })},
+        {"sixfig", "100,000 chaos ever", finished([](Game& g) { g.progress.total_chaos = 100000; }),
+         finished([](Game& g) { g.progress.total_chaos = 99999; })},
+        {"legend", "a 40,000 round", finished([](Game& g) { g.modes.result.total = 40000; }),
+         finished([](Game& g) { g.modes.result.total = 39999; })},
         {"granny", "Grandma hands over a sweetie",
          [](Game& g) {
-             Shopper s = of_type("Grandma", g.pp + Vec2{60, 0});
-             g.grandma_gift(s, 0.1f);
+             Shopper s = of_type("Grandma", g.toddler.pp + Vec2{60, 0});
+             grandma_gift(g, s, 0.1f);
          },
          [](Game& g) {
-             Shopper s = of_type("Grandma", g.pp + Vec2{0, 200});
-             g.grandma_gift(s, 0.1f);
+             Shopper s = of_type("Grandma", g.toddler.pp + Vec2{0, 200});
+             grandma_gift(g, s, 0.1f);
          }},
-        {"ghost", "Mum looks right at the toddler in flour", [](Game& g) { looked_at_in_flour(g, {535, 1500}); },
-         [](Game& g) { looked_at_in_flour(g, {185, 600}); }},
+        {"ghost", "Mum looks right at the toddler in flour",
+         [](Game& g) {
+             looked_at_in_flour(g, {535, 1500});
+         },
+         [](Game& g) {
+             looked_at_in_flour(g, {185, 600});
+         }},
     };
     return table;
 }
@@ -191,7 +208,7 @@ TEST(Badges, EveryBadgeIsEarnedInItsOwnSituationAndNotJustShortOfIt) {
             TestRig rig;
             Game& g = rig.quiet_round();
             (hit ? row.hit : row.miss)(g);
-            EXPECT_EQ(g.badges.count(row.id), hit ? 1u : 0u);
+            EXPECT_EQ(g.progress.badges.count(row.id), hit ? 1u : 0u);
         }
     }
 }
@@ -200,25 +217,25 @@ TEST(Badges, AnAwardHappensOnceWithItsDatePopAndSound) {
     TestRig rig;
     Game& g = rig.quiet_round();
     rig.audio.played.clear();
-    g.award("gary");
-    EXPECT_EQ(g.badges.at("gary"), "2026-12-30");
-    EXPECT_EQ(g.new_badges, std::vector<std::string>{"gary"});
-    ASSERT_EQ(g.pops.size(), 1u);
-    EXPECT_EQ(g.pops[0].base, "BADGE: Gary's Nemesis");
+    award(g, "gary");
+    EXPECT_EQ(g.progress.badges.at("gary"), "2026-12-30");
+    EXPECT_EQ(g.progress.new_badges, std::vector<std::string>{"gary"});
+    ASSERT_EQ(g.score.pops.size(), 1u);
+    EXPECT_EQ(g.score.pops[0].base, "BADGE: Gary's Nemesis");
     EXPECT_EQ(rig.audio.count("star"), 1);
 
     rig.device.date_override = "2027-01-02";
-    g.award("gary");
-    EXPECT_EQ(g.badges.at("gary"), "2026-12-30");
-    EXPECT_EQ(g.new_badges.size(), 1u);
-    EXPECT_EQ(g.pops.size(), 1u);
+    award(g, "gary");
+    EXPECT_EQ(g.progress.badges.at("gary"), "2026-12-30");
+    EXPECT_EQ(g.progress.new_badges.size(), 1u);
+    EXPECT_EQ(g.score.pops.size(), 1u);
     EXPECT_EQ(rig.audio.count("star"), 1);
 
     // Away from the store a badge is kept quietly.
-    g.screen = Screen::PartyEnd;
-    g.award("party");
-    EXPECT_EQ(g.badges.at("party"), "2027-01-02");
-    EXPECT_EQ(g.pops.size(), 1u);
+    g.shell.screen = Screen::PartyEnd;
+    award(g, "party");
+    EXPECT_EQ(g.progress.badges.at("party"), "2027-01-02");
+    EXPECT_EQ(g.score.pops.size(), 1u);
     EXPECT_EQ(rig.audio.count("star"), 1);
 }
 
@@ -226,32 +243,33 @@ TEST(Badges, TheCheckAwardsInTableOrderAndTheResultsNameTheFirst) {
     ScratchDir dir;
     TestRig rig(1, dir.path);
     Game& g = rig.quiet_round();
-    g.award("combo20");
-    g.chaos = 18500;
-    g.stars = 3;
-    g.end_round(Outcome::Busted);
-    g.finish_round();
-    EXPECT_EQ(g.result.badges, (std::vector<std::string>{"combo20", "caught", "fuss", "skrumble"}));
+    award(g, "combo20");
+    g.score.chaos = 18500;
+    g.score.stars = 3;
+    end_round(g, Outcome::Busted);
+    finish_round(g);
+    EXPECT_EQ(g.modes.result.badges, (std::vector<std::string>{"combo20", "caught", "fuss", "skrumble"}));
 
     RecordingCanvas rec;
     g.pf.canvas = &rec;
     g.draw();
     EXPECT_NE(rec.find("NEW BADGE: Combo Toddler!  (+3 more)"), nullptr);
     // Won after the results were made, a badge is kept but not named there.
-    g.award("trip");
+    award(g, "trip");
     rec.clear();
     g.draw();
     EXPECT_NE(rec.find("NEW BADGE: Combo Toddler!  (+3 more)"), nullptr);
 
     TestRig reloaded(1, dir.path);
-    for (const char* id : {"combo20", "caught", "fuss", "skrumble"}) EXPECT_EQ(reloaded.g().badges.count(id), 1u) << id;
-    EXPECT_EQ(reloaded.g().badges.count("trip"), 0u) << "saved with the next change worth keeping";
+    for (const char* id : {"combo20", "caught", "fuss", "skrumble"})
+        EXPECT_EQ(reloaded.g().progress.badges.count(id), 1u) << id;
+    EXPECT_EQ(reloaded.g().progress.badges.count("trip"), 0u) << "saved with the next change worth keeping";
 }
 
 TEST(Badges, NamesFallBackToTheFirstRow) {
     TestRig rig;
-    EXPECT_EQ(rig.g().badge_name("legend"), "Banned For Life");
-    EXPECT_EQ(rig.g().badge_name("nope"), "Hold My Juice Box");
+    EXPECT_EQ(badge_name("legend"), "Banned For Life");
+    EXPECT_EQ(badge_name("nope"), "Hold My Juice Box");
 }
 
 TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
@@ -259,18 +277,18 @@ TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
     RecordingCanvas rec;
     Game& g = rig.g();
     g.pf.canvas = &rec;
-    g.aisle_best["zindle"] = 41200;
-    g.streak = 3;
-    g.streak_best = 5;
-    g.trips_done = 2;
-    g.badges = {{"gary", "2026-12-01"}, {"nap", "2026-12-02"}};
-    g.activate("badges");
+    g.progress.aisle_best["zindle"] = 41200;
+    g.progress.streak = 3;
+    g.progress.streak_best = 5;
+    g.progress.trips_done = 2;
+    g.progress.badges = {{"gary", "2026-12-01"}, {"nap", "2026-12-02"}};
+    activate(g, "badges");
     g.draw();
     EXPECT_NE(rec.find("2 / 37"), nullptr);
     EXPECT_NE(rec.find("41,200"), nullptr);
     EXPECT_NE(rec.find("3 (best 5)"), nullptr);
     int cells = 0;
-    for (const ButtonHit& b : g.btns) cells += b.id.rfind("badge:", 0) == 0;
+    for (const ButtonHit& b : g.input.btns) cells += b.id.rfind("badge:", 0) == 0;
     EXPECT_EQ(cells, 37);
     EXPECT_TRUE(rec.find("Gary's Nemesis")->col == WHITE);
     EXPECT_FALSE(rec.find("Flour Ghost")->col == WHITE);
@@ -281,16 +299,16 @@ TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
     };
     for (Case c : {Case{"gary", "Gary's Nemesis: Make Gary slip. Earned 2026-12-01."},
                    Case{"ghost", "Flour Ghost: Hide in a flour cloud while Mum looks right at you."}}) {
-        g.activate(std::string("badge:") + c.id);
+        activate(g, std::string("badge:") + c.id);
         rec.clear();
         g.draw();
         std::string shown;
         for (const auto& t : rec.texts)
-            if (t.pos.y > g.vh - 200 && t.pos.y < g.vh - 130) shown += (shown.empty() ? "" : " ") + t.s;
+            if (t.pos.y > g.shell.vh - 200 && t.pos.y < g.shell.vh - 130) shown += (shown.empty() ? "" : " ") + t.s;
         EXPECT_EQ(shown, c.line);
     }
     // Coming back clears the choice.
-    g.activate("back");
-    g.activate("badges");
-    EXPECT_EQ(g.badge_sel, "");
+    activate(g, "back");
+    activate(g, "badges");
+    EXPECT_EQ(g.progress.badge_sel, "");
 }

@@ -6,6 +6,9 @@
 
 #include "content/pa_lines.h"
 #include "content/palette.h"
+#include "main/progress/progress.h"
+#include "main/round/round.h"
+#include "main/shell/actions.h"
 #include "test_game.h"
 
 namespace {
@@ -42,24 +45,24 @@ TEST(ButtonActions, TitleButtonsActOrRefuse) {
         SCOPED_TRACE(c.name);
         TestRig rig;
         Game& g = rig.g();
-        g.rounds_played = c.rounds;
-        g.stars_ever = c.stars;
+        g.progress.rounds_played = c.rounds;
+        g.progress.stars_ever = c.stars;
         rig.audio.played.clear();
-        g.activate(c.id);
-        EXPECT_EQ(g.screen, c.screen);
+        activate(g, c.id);
+        EXPECT_EQ(g.shell.screen, c.screen);
         std::vector<float> b = blips(rig.audio);
         ASSERT_FALSE(b.empty());
         EXPECT_FLOAT_EQ(b.front(), 1.0f);
         if (*c.msg) {
             EXPECT_EQ(b, (std::vector<float>{1.0f, 0.6f}));
-            ASSERT_EQ(g.notes.size(), 1u);
-            EXPECT_EQ(g.notes[0].s, c.msg);
-            EXPECT_EQ(g.notes[0].col, PINK);
-            EXPECT_FALSE(g.daily);
-            EXPECT_TRUE(g.party.empty());
-            EXPECT_TRUE(g.run.empty());
+            ASSERT_EQ(g.shell.notes.size(), 1u);
+            EXPECT_EQ(g.shell.notes[0].s, c.msg);
+            EXPECT_EQ(g.shell.notes[0].col, PINK);
+            EXPECT_FALSE(g.modes.daily);
+            EXPECT_TRUE(g.modes.party.empty());
+            EXPECT_TRUE(g.modes.run.empty());
         } else {
-            EXPECT_TRUE(g.notes.empty());
+            EXPECT_TRUE(g.shell.notes.empty());
             EXPECT_EQ(std::count(b.begin(), b.end(), 0.6f), 0);
         }
     }
@@ -70,28 +73,28 @@ TEST(ButtonActions, TutorialStartsStraightIntoPlayInAnOpenAisle) {
         SCOPED_TRACE(picked);
         TestRig rig;
         Game& g = rig.g();
-        g.aisle = picked;
-        g.activate("play");
-        EXPECT_TRUE(g.tut);
-        EXPECT_EQ(g.screen, Screen::Play);
-        EXPECT_EQ(g.aisle, Aisle::Zindle);
-        EXPECT_FALSE(g.pa.s.empty());
+        g.round.aisle = picked;
+        activate(g, "play");
+        EXPECT_TRUE(g.round.tut);
+        EXPECT_EQ(g.shell.screen, Screen::Play);
+        EXPECT_EQ(g.round.aisle, Aisle::Zindle);
+        EXPECT_FALSE(g.score.pa.s.empty());
     }
 }
 
 TEST(ButtonActions, RefusalFloatsForOneSecondOfFrames) {
     TestRig rig;
     Game& g = rig.g();
-    g.activate("daily");
-    ASSERT_EQ(g.notes.size(), 1u);
+    activate(g, "daily");
+    ASSERT_EQ(g.shell.notes.size(), 1u);
     // Drawing never ages it; the frame clock does.
     for (int i = 0; i < 100; ++i) g.draw();
-    ASSERT_EQ(g.notes.size(), 1u);
+    ASSERT_EQ(g.shell.notes.size(), 1u);
     for (int i = 0; i < 10; ++i) g.frame(0.05f);
-    ASSERT_EQ(g.notes.size(), 1u);
-    EXPECT_NEAR(g.notes[0].t, 0.5f, 1e-4f);
+    ASSERT_EQ(g.shell.notes.size(), 1u);
+    EXPECT_NEAR(g.shell.notes[0].t, 0.5f, 1e-4f);
     for (int i = 0; i < 11; ++i) g.frame(0.05f);
-    EXPECT_TRUE(g.notes.empty());
+    EXPECT_TRUE(g.shell.notes.empty());
 }
 
 TEST(ButtonActions, AisleCardsStartOnlyWhenOpen) {
@@ -103,21 +106,21 @@ TEST(ButtonActions, AisleCardsStartOnlyWhenOpen) {
         SCOPED_TRACE(c.stars);
         TestRig rig;
         Game& g = rig.g();
-        g.rounds_played = 4;
-        g.stars_ever = c.stars;
-        g.daily = true;
-        g.screen = Screen::Aisles;
+        g.progress.rounds_played = 4;
+        g.progress.stars_ever = c.stars;
+        g.modes.daily = true;
+        g.shell.screen = Screen::Aisles;
         rig.audio.played.clear();
-        g.activate("aisle:checkout");
-        EXPECT_FALSE(g.daily);
-        EXPECT_TRUE(g.notes.empty());
+        activate(g, "aisle:checkout");
+        EXPECT_FALSE(g.modes.daily);
+        EXPECT_TRUE(g.shell.notes.empty());
         if (c.starts) {
-            EXPECT_EQ(g.screen, Screen::Intro);
-            EXPECT_EQ(g.aisle, Aisle::Checkout);
+            EXPECT_EQ(g.shell.screen, Screen::Intro);
+            EXPECT_EQ(g.round.aisle, Aisle::Checkout);
             EXPECT_EQ(blips(rig.audio), std::vector<float>{1.0f});
         } else {
-            EXPECT_EQ(g.screen, Screen::Aisles);
-            EXPECT_EQ(g.aisle, Aisle::Zindle);
+            EXPECT_EQ(g.shell.screen, Screen::Aisles);
+            EXPECT_EQ(g.round.aisle, Aisle::Zindle);
             EXPECT_EQ(blips(rig.audio), (std::vector<float>{1.0f, 0.6f}));
         }
     }
@@ -126,18 +129,18 @@ TEST(ButtonActions, AisleCardsStartOnlyWhenOpen) {
 TEST(ButtonActions, QuittingADailyFromPauseGivesThePerkBack) {
     TestRig rig;
     Game& g = rig.g();
-    g.rounds_played = 3;
-    g.perk = "lungs";
-    g.activate("daily");
-    ASSERT_TRUE(g.daily);
-    EXPECT_EQ(g.perk_in_play(), std::nullopt);
-    g.activate("go");
-    g.activate("pause");
-    ASSERT_EQ(g.screen, Screen::Paused);
-    g.activate("quit");
-    EXPECT_EQ(g.screen, Screen::Title);
-    EXPECT_EQ(g.perk_in_play(), Perk::Lungs);
-    EXPECT_FALSE(g.daily);
+    g.progress.rounds_played = 3;
+    g.shop.perk = "lungs";
+    activate(g, "daily");
+    ASSERT_TRUE(g.modes.daily);
+    EXPECT_EQ(perk_in_play(g), std::nullopt);
+    activate(g, "go");
+    activate(g, "pause");
+    ASSERT_EQ(g.shell.screen, Screen::Paused);
+    activate(g, "quit");
+    EXPECT_EQ(g.shell.screen, Screen::Title);
+    EXPECT_EQ(perk_in_play(g), Perk::Lungs);
+    EXPECT_FALSE(g.modes.daily);
 }
 
 TEST(ButtonActions, ShareAndRerollClickTwice) {
@@ -145,16 +148,16 @@ TEST(ButtonActions, ShareAndRerollClickTwice) {
         SCOPED_TRACE(id);
         TestRig rig;
         Game& g = rig.g();
-        g.screen = id == std::string("share") ? Screen::Results : Screen::Board;
-        std::string code = g.lb_code;
+        g.shell.screen = id == std::string("share") ? Screen::Results : Screen::Board;
+        std::string code = g.online.lb_code;
         rig.audio.played.clear();
-        g.activate(id);
+        activate(g, id);
         EXPECT_EQ(blips(rig.audio), (std::vector<float>{1.0f, 1.2f}));
         if (id == std::string("share")) {
-            EXPECT_EQ(rig.device.clipboard, g.share_text());
-            EXPECT_FLOAT_EQ(g.share_t, 2.5f);
+            EXPECT_EQ(rig.device.clipboard, share_text(g));
+            EXPECT_FLOAT_EQ(g.shell.share_t, 2.5f);
         } else {
-            EXPECT_NE(g.lb_code, code);
+            EXPECT_NE(g.online.lb_code, code);
         }
     }
 }
@@ -162,45 +165,45 @@ TEST(ButtonActions, ShareAndRerollClickTwice) {
 TEST(ButtonActions, ResetNeedsTwoTapsAndLeavingDisarms) {
     TestRig rig;
     Game& g = rig.g();
-    g.rounds_played = 5;
-    g.stickers = 300;
-    g.activate("settings");
-    g.activate("reset");
-    EXPECT_TRUE(g.reset_armed);
-    EXPECT_EQ(g.rounds_played, 5);
+    g.progress.rounds_played = 5;
+    g.progress.stickers = 300;
+    activate(g, "settings");
+    activate(g, "reset");
+    EXPECT_TRUE(g.progress.reset_armed);
+    EXPECT_EQ(g.progress.rounds_played, 5);
     // Leaving in between disarms, so the next tap only arms again.
-    g.activate("moves");
-    EXPECT_FALSE(g.reset_armed);
-    g.activate("settings");
-    g.activate("reset");
-    EXPECT_EQ(g.rounds_played, 5);
-    g.activate("reset");
-    EXPECT_FALSE(g.reset_armed);
-    EXPECT_EQ(g.rounds_played, 0);
-    EXPECT_EQ(g.stickers, 0);
-    EXPECT_EQ(g.screen, Screen::Settings);
+    activate(g, "moves");
+    EXPECT_FALSE(g.progress.reset_armed);
+    activate(g, "settings");
+    activate(g, "reset");
+    EXPECT_EQ(g.progress.rounds_played, 5);
+    activate(g, "reset");
+    EXPECT_FALSE(g.progress.reset_armed);
+    EXPECT_EQ(g.progress.rounds_played, 0);
+    EXPECT_EQ(g.progress.stickers, 0);
+    EXPECT_EQ(g.shell.screen, Screen::Settings);
 }
 
 TEST(ButtonActions, BuzzToggleVibratesOnlyWhenSwitchedOn) {
     TestRig rig;
     rig.device.phone = true;
     Game& g = rig.g();
-    g.haptics_on = false;
-    g.activate("buzz");
-    EXPECT_TRUE(g.haptics_on);
+    g.settings.haptics_on = false;
+    activate(g, "buzz");
+    EXPECT_TRUE(g.settings.haptics_on);
     EXPECT_EQ(rig.device.vibrations, std::vector<int>{60});
-    g.activate("buzz");
-    EXPECT_FALSE(g.haptics_on);
+    activate(g, "buzz");
+    EXPECT_FALSE(g.settings.haptics_on);
     EXPECT_EQ(rig.device.vibrations, std::vector<int>{60});
 }
 
 TEST(ButtonActions, SoundToggleMutesTheMasterOutput) {
     TestRig rig;
     Game& g = rig.g();
-    g.activate("sound");
-    EXPECT_FALSE(g.sound_on);
+    activate(g, "sound");
+    EXPECT_FALSE(g.settings.sound_on);
     EXPECT_TRUE(rig.audio.muted);
-    g.activate("sound");
+    activate(g, "sound");
     EXPECT_FALSE(rig.audio.muted);
 }
 
@@ -209,12 +212,12 @@ TEST(ButtonActions, GoAnnouncesTheAislesOwnLine) {
         SCOPED_TRACE(a);
         TestRig rig;
         Game& g = rig.g();
-        g.stars_ever = 40;
+        g.progress.stars_ever = 40;
         rig.free_round(a);
-        g.activate("go");
-        EXPECT_EQ(g.screen, Screen::Play);
+        activate(g, "go");
+        EXPECT_EQ(g.shell.screen, Screen::Play);
         const auto& pool = aisle_pa(a);
-        EXPECT_NE(std::find(pool.begin(), pool.end(), g.pa.s), pool.end()) << g.pa.s;
+        EXPECT_NE(std::find(pool.begin(), pool.end(), g.score.pa.s), pool.end()) << g.score.pa.s;
     }
     EXPECT_EQ(&aisle_pa("zindle"), &PA_START);
 }
@@ -222,24 +225,24 @@ TEST(ButtonActions, GoAnnouncesTheAislesOwnLine) {
 TEST(ButtonActions, PauseIsRefusedDuringTheEndCountdown) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.activate("go");
-    g.joy_idx = 2;
-    g.end_t = 1.0f;
-    g.activate("pause");
-    EXPECT_EQ(g.screen, Screen::Play);
-    EXPECT_EQ(g.joy_idx, 2);
-    g.end_t = 0.0f;
-    g.activate("pause");
-    EXPECT_EQ(g.screen, Screen::Paused);
-    EXPECT_EQ(g.joy_idx, -1);
+    activate(g, "go");
+    g.input.joy_idx = 2;
+    g.round.end_t = 1.0f;
+    activate(g, "pause");
+    EXPECT_EQ(g.shell.screen, Screen::Play);
+    EXPECT_EQ(g.input.joy_idx, 2);
+    g.round.end_t = 0.0f;
+    activate(g, "pause");
+    EXPECT_EQ(g.shell.screen, Screen::Paused);
+    EXPECT_EQ(g.input.joy_idx, -1);
 }
 
 TEST(ButtonActions, StaleBoostCardDoesNothing) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.activate("go");
-    g.picking = {Boost::Butter, Boost::Keeper};
-    g.activate("boost:spring");
-    EXPECT_TRUE(g.boosts.empty());
-    EXPECT_EQ(g.picking.size(), 2u);
+    activate(g, "go");
+    g.powers.picking = {Boost::Butter, Boost::Keeper};
+    activate(g, "boost:spring");
+    EXPECT_TRUE(g.powers.boosts.empty());
+    EXPECT_EQ(g.powers.picking.size(), 2u);
 }

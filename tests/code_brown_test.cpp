@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "main/round/mess.h"
+#include "main/round/round.h"
+#include "main/round/scoring.h"
+#include "main/round/toddler.h"
 #include "test_game.h"
 
 namespace {
 Game& full_belly(TestRig& rig) {
     Game& g = rig.quiet_round();
-    g.belly = 100.0f;
-    g.pp = {185, 1000};
+    g.toddler.belly = 100.0f;
+    g.toddler.pp = {185, 1000};
     return g;
 }
 
@@ -36,91 +40,91 @@ TEST(CodeBrown, TapHoldAndOverflowGiveTheirClouds) {
         TestRig rig;
         Game& g = full_belly(rig);
         key(g, Key::B, true);
-        ASSERT_FLOAT_EQ(g.brown_hold, 0.0f) << c.what;
+        ASSERT_FLOAT_EQ(g.toddler.brown_hold, 0.0f) << c.what;
         float held = 0.0f;
         const float until = c.held < 0.0f ? 10.0f : c.held;
-        while (held + 1e-4f < until && g.brown_hold >= 0.0f) {
-            g.hold_brown(0.05f);
+        while (held + 1e-4f < until && g.toddler.brown_hold >= 0.0f) {
+            hold_brown(g, 0.05f);
             held += 0.05f;
         }
         if (c.held < 0.0f) {
             EXPECT_NEAR(held, 3.05f, 1e-3f) << "goes off by itself past 3 s";
-            EXPECT_EQ(g.pops.front().s, "couldn't hold it");
+            EXPECT_EQ(g.score.pops.front().s, "couldn't hold it");
         }
         key(g, Key::B, false);
-        EXPECT_FLOAT_EQ(g.brown_hold, -1.0f) << c.what;
-        ASSERT_EQ(g.clouds.size(), 1u) << c.what;
-        EXPECT_NEAR(g.clouds[0].r, c.r, 1e-3f) << c.what;
-        EXPECT_NEAR(g.clouds[0].life, c.life, 1e-3f) << c.what;
-        EXPECT_NEAR(g.chaos, c.chaos, 1e-3f) << c.what;
-        EXPECT_FLOAT_EQ(g.belly, 0.0f) << c.what;
-        EXPECT_EQ(g.stats.get("browns"), 1) << c.what;
-        EXPECT_EQ(g.last_crime, "the Code Brown") << c.what;
+        EXPECT_FLOAT_EQ(g.toddler.brown_hold, -1.0f) << c.what;
+        ASSERT_EQ(g.mess.clouds.size(), 1u) << c.what;
+        EXPECT_NEAR(g.mess.clouds[0].r, c.r, 1e-3f) << c.what;
+        EXPECT_NEAR(g.mess.clouds[0].life, c.life, 1e-3f) << c.what;
+        EXPECT_NEAR(g.score.chaos, c.chaos, 1e-3f) << c.what;
+        EXPECT_FLOAT_EQ(g.toddler.belly, 0.0f) << c.what;
+        EXPECT_EQ(g.score.stats.get("browns"), 1) << c.what;
+        EXPECT_EQ(g.mum.last_crime, "the Code Brown") << c.what;
     }
 }
 
 TEST(CodeBrown, NeedsAFullBellyAndSlowsTheToddlerWhileHeld) {
     TestRig rig;
     Game& g = full_belly(rig);
-    g.belly = 99.0f;
-    g.brown_press();
-    EXPECT_FLOAT_EQ(g.brown_hold, -1.0f);
-    g.belly = 100.0f;
-    g.brown_press();
-    EXPECT_FLOAT_EQ(g.toddler_speed(0.0f), 120.0f);
+    g.toddler.belly = 99.0f;
+    brown_press(g);
+    EXPECT_FLOAT_EQ(g.toddler.brown_hold, -1.0f);
+    g.toddler.belly = 100.0f;
+    brown_press(g);
+    EXPECT_FLOAT_EQ(toddler_speed(g, 0.0f), 120.0f);
     // The round ending drops it without a cloud.
-    g.end_round(Outcome::Checkout);
-    g.brown_release();
-    EXPECT_TRUE(g.clouds.empty());
-    EXPECT_FLOAT_EQ(g.belly, 100.0f);
+    end_round(g, Outcome::Checkout);
+    brown_release(g);
+    EXPECT_TRUE(g.mess.clouds.empty());
+    EXPECT_FLOAT_EQ(g.toddler.belly, 100.0f);
 }
 
 TEST(CodeBrown, MegaAndFibre) {
     TestRig rig;
     Game& g = full_belly(rig);
-    g.perk = "fibre";
-    g.power = Power::Juice;
-    g.brown_press();
-    g.brown_release();
-    ASSERT_EQ(g.clouds.size(), 1u);
-    EXPECT_NEAR(g.clouds[0].r, 384.0f * 1.35f, 1e-3f) << "juice is always full strength";
-    EXPECT_FLOAT_EQ(g.gag_self, 2.2f);
+    g.shop.perk = "fibre";
+    g.powers.power = Power::Juice;
+    brown_press(g);
+    brown_release(g);
+    ASSERT_EQ(g.mess.clouds.size(), 1u);
+    EXPECT_NEAR(g.mess.clouds[0].r, 384.0f * 1.35f, 1e-3f) << "juice is always full strength";
+    EXPECT_FLOAT_EQ(g.toddler.gag_self, 2.2f);
     bool mega = false;
-    for (const Pop& p : g.pops) mega = mega || p.s.rfind("MEGA ", 0) == 0;
+    for (const Pop& p : g.score.pops) mega = mega || p.s.rfind("MEGA ", 0) == 0;
     EXPECT_TRUE(mega);
 }
 
 TEST(CodeBrown, CloudDrivesShoppersOutAndMakesHuntingMumGag) {
     TestRig rig;
     Game& g = full_belly(rig);
-    g.goals = {Goal{g.goal_by_id("notadrill")}, Goal{g.goal_by_id("biohazard")}};
+    g.score.goals = {Goal{goal_by_id("notadrill")}, Goal{goal_by_id("biohazard")}};
     for (int i = 0; i < 5; ++i) {
         Shopper s;
         s.p = {185.0f + 40.0f * static_cast<float>(i), 1000};
         s.state = i == 4 ? ShopperState::Flee : ShopperState::Walk;
-        g.shoppers.push_back(s);
+        g.crowd.shoppers.push_back(s);
     }
-    g.mum.p = {300, 1000};
-    g.mum.state = MumState::Hunt;
-    g.mum.route = {{185, 1000}};
-    g.clouds.push_back({g.pp, 0.35f, 6.0f, false, 384.0f, 0});
-    g.update_clouds();
+    g.mum.walker.p = {300, 1000};
+    g.mum.walker.state = MumState::Hunt;
+    g.mum.walker.route = {{185, 1000}};
+    g.mess.clouds.push_back({g.toddler.pp, 0.35f, 6.0f, false, 384.0f, 0});
+    update_clouds(g);
     // At 0.35 s the cloud is half grown (192): Mum at 115 is inside.
-    EXPECT_EQ(g.mum.state, MumState::Gag);
-    EXPECT_FLOAT_EQ(g.mum.timer, 4.0f);
-    EXPECT_TRUE(g.mum.route.empty());
-    EXPECT_FLOAT_EQ(g.suspicion, 15.0f);
-    EXPECT_EQ(g.clouds[0].n, 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(g.shoppers[static_cast<std::size_t>(i)].state, ShopperState::Flee);
-    EXPECT_TRUE(g.goals[0].done);
-    EXPECT_TRUE(g.goals[1].done);
-    EXPECT_FLOAT_EQ(g.chaos, 4 * 40.0f + 150.0f + 1000.0f);
+    EXPECT_EQ(g.mum.walker.state, MumState::Gag);
+    EXPECT_FLOAT_EQ(g.mum.walker.timer, 4.0f);
+    EXPECT_TRUE(g.mum.walker.route.empty());
+    EXPECT_FLOAT_EQ(g.mum.suspicion, 15.0f);
+    EXPECT_EQ(g.mess.clouds[0].n, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(g.crowd.shoppers[static_cast<std::size_t>(i)].state, ShopperState::Flee);
+    EXPECT_TRUE(g.score.goals[0].done);
+    EXPECT_TRUE(g.score.goals[1].done);
+    EXPECT_FLOAT_EQ(g.score.chaos, 4 * 40.0f + 150.0f + 1000.0f);
     // Mum is hit only once per cloud.
-    g.mum.state = MumState::Browse;
-    g.update_clouds();
-    EXPECT_EQ(g.mum.state, MumState::Browse);
+    g.mum.walker.state = MumState::Browse;
+    update_clouds(g);
+    EXPECT_EQ(g.mum.walker.state, MumState::Browse);
     // Faded clouds go a second after their life.
-    g.clouds[0].t = 7.01f;
-    g.update_clouds();
-    EXPECT_TRUE(g.clouds.empty());
+    g.mess.clouds[0].t = 7.01f;
+    update_clouds(g);
+    EXPECT_TRUE(g.mess.clouds.empty());
 }

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "content/controls.h"
+#include "main/shell/actions.h"
+#include "main/shell/input.h"
 #include "test_game.h"
 
 namespace {
@@ -22,35 +24,35 @@ TEST(Controls, AKeyPressedAfterTappingAControlIsItsNewKeyAndTheSaveKeepsIt) {
     {
         TestRig rig(1, dir.path);
         Game& g = rig.g();
-        g.activate("moves");
-        g.activate("controls");
-        ASSERT_EQ(g.screen, Screen::Controls);
-        g.activate("bind:scream");
+        activate(g, "moves");
+        activate(g, "controls");
+        ASSERT_EQ(g.shell.screen, Screen::Controls);
+        activate(g, "bind:scream");
         key(g, Key::Q);
-        EXPECT_EQ(g.bound("scream"), Key::Q);
-        EXPECT_TRUE(g.binding.empty());
-        g.activate("bind:left");
+        EXPECT_EQ(bound(g, "scream"), Key::Q);
+        EXPECT_TRUE(g.input.binding.empty());
+        activate(g, "bind:left");
         key(g, Key::Num7);
         key(g, Key::Escape);
-        EXPECT_EQ(g.screen, Screen::Moves) << "a bound key ends the wait; Escape then goes back";
+        EXPECT_EQ(g.shell.screen, Screen::Moves) << "a bound key ends the wait; Escape then goes back";
     }
     TestRig rig(1, dir.path);
     Game& g = rig.free_round();
-    EXPECT_EQ(g.bound("scream"), Key::Q);
-    EXPECT_EQ(g.bound("left"), Key::Num7);
-    g.screen = Screen::Play;
+    EXPECT_EQ(bound(g, "scream"), Key::Q);
+    EXPECT_EQ(bound(g, "left"), Key::Num7);
+    g.shell.screen = Screen::Play;
     key(g, Key::Space);
-    EXPECT_EQ(g.stats["screams"], 0) << "Space is free now";
+    EXPECT_EQ(g.score.stats["screams"], 0) << "Space is free now";
     key(g, Key::Q);
-    EXPECT_EQ(g.stats["screams"], 1);
+    EXPECT_EQ(g.score.stats["screams"], 1);
     rig.keys.down.insert(Key::Num7);
-    EXPECT_LT(g.input_vector().x, -0.99f);
+    EXPECT_LT(input_vector(g).x, -0.99f);
 }
 
 TEST(Controls, ClashesAndTheGamesOwnKeysAreRefusedAndResetBringsTheDefaultsBack) {
     TestRig rig;
     Game& g = rig.g();
-    g.screen = Screen::Controls;
+    g.shell.screen = Screen::Controls;
     struct Row {
         const char* what;
         Key key;
@@ -58,29 +60,29 @@ TEST(Controls, ClashesAndTheGamesOwnKeysAreRefusedAndResetBringsTheDefaultsBack)
     const Row refused[] = {{"left's key", Key::A}, {"Enter accepts", Key::Enter}, {"an arrow moves", Key::Up},
                            {"a key the game does not know", Key::Other}};
     for (const Row& r : refused) {
-        g.notes.clear();
-        g.activate("bind:brown");
+        g.shell.notes.clear();
+        activate(g, "bind:brown");
         key(g, r.key);
-        EXPECT_EQ(g.bound("brown"), Key::B) << r.what;
-        EXPECT_FALSE(g.notes.empty()) << r.what << ": the refusal says why";
-        EXPECT_TRUE(g.binding.empty()) << r.what;
+        EXPECT_EQ(bound(g, "brown"), Key::B) << r.what;
+        EXPECT_FALSE(g.shell.notes.empty()) << r.what << ": the refusal says why";
+        EXPECT_TRUE(g.input.binding.empty()) << r.what;
     }
     // Escape while waiting only stops waiting.
-    g.activate("bind:brown");
+    activate(g, "bind:brown");
     key(g, Key::Escape);
-    EXPECT_EQ(g.bound("brown"), Key::B);
-    EXPECT_EQ(g.screen, Screen::Controls);
+    EXPECT_EQ(bound(g, "brown"), Key::B);
+    EXPECT_EQ(g.shell.screen, Screen::Controls);
     // A control may keep its own key.
-    g.activate("bind:brown");
+    activate(g, "bind:brown");
     key(g, Key::B);
-    EXPECT_EQ(g.bound("brown"), Key::B);
+    EXPECT_EQ(bound(g, "brown"), Key::B);
 
-    g.activate("bind:pause");
+    activate(g, "bind:pause");
     key(g, Key::Tab);
-    g.activate("bind:up");
+    activate(g, "bind:up");
     key(g, Key::I);
-    g.activate("controls_reset");
-    for (const ControlDef& c : CONTROLS) EXPECT_EQ(g.bound(c.id), c.key) << c.id;
+    activate(g, "controls_reset");
+    for (const ControlDef& c : CONTROLS) EXPECT_EQ(bound(g, c.id), c.key) << c.id;
 }
 
 TEST(Controls, AHandEditedSaveFallsBackToTheDefaults) {
@@ -99,9 +101,9 @@ TEST(Controls, AHandEditedSaveFallsBackToTheDefaults) {
         ScratchDir dir;
         write_text(dir.file("save.cfg"), std::string("[progress]\nrounds = 2\n[controls]\n") + r.lines);
         TestRig rig(1, dir.path);
-        EXPECT_EQ(rig.g().rounds_played, 2) << r.what;
-        EXPECT_EQ(rig.g().bound("scream"), r.scream) << r.what;
-        EXPECT_EQ(rig.g().bound("left"), r.left) << r.what;
+        EXPECT_EQ(rig.g().progress.rounds_played, 2) << r.what;
+        EXPECT_EQ(bound(rig.g(), "scream"), r.scream) << r.what;
+        EXPECT_EQ(bound(rig.g(), "left"), r.left) << r.what;
     }
 }
 
@@ -117,21 +119,21 @@ TEST(Controls, HowToLinesNameTheKeysTheControlsAreOn) {
     };
     auto check = [&](const std::vector<Case>& cases) {
         for (const Case& c : cases) {
-            g.hands = c.hands;
-            EXPECT_EQ(g.hands_line(*c.line, out), c.want);
+            g.input.hands = c.hands;
+            EXPECT_EQ(hands_line(g, *c.line, out), c.want);
         }
     };
     check({{Hands::Keys, &WADDLE_HINT, "WASD OR ARROWS TO WADDLE"},
            {Hands::Keys, &BROWN_READY, "CODE BROWN READY (hold B!)"},
            {Hands::Touch, &BROWN_READY, "CODE BROWN READY (hold it!)"},
            {Hands::Pad, &WADDLE_HINT, "STICK OR D-PAD TO WADDLE"}});
-    ASSERT_TRUE(g.rebind("brown", Key::Q));
-    ASSERT_TRUE(g.rebind("up", Key::Tab));
+    ASSERT_TRUE(rebind(g, "brown", Key::Q));
+    ASSERT_TRUE(rebind(g, "up", Key::Tab));
     check({{Hands::Keys, &BROWN_READY, "CODE BROWN READY (hold Q!)"},
            // A key with a longer name gets slashes, so the keys still read apart.
            {Hands::Keys, &WADDLE_HINT, "TAB/A/S/D OR ARROWS TO WADDLE"},
            {Hands::Pad, &BROWN_READY, "CODE BROWN READY (hold B!)"}});
     // Reused, the buffer keeps nothing of the longer line before.
-    g.hands = Hands::Touch;
-    EXPECT_EQ(g.hands_line(LEAVE_ASK, out), "Press Esc again to leave");
+    g.input.hands = Hands::Touch;
+    EXPECT_EQ(hands_line(g, LEAVE_ASK, out), "Press Esc again to leave");
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "content/dad_lines.h"
+#include "main/round/crowd.h"
+#include "main/round/round.h"
 #include "test_game.h"
 
 namespace {
@@ -20,11 +22,11 @@ std::vector<Change> watch_dad(Game& g, float secs) {
     std::vector<Change> out;
     const float dt = 0.01f;
     for (float t = dt; t <= secs; t += dt) {
-        const DadState was = g.dad.state;
-        g.update_dad(dt);
-        if (g.dad.state != was) out.push_back({t, g.dad.state});
-        if (g.dad.state == DadState::Warn && was != DadState::Warn) {
-            EXPECT_TRUE(says(DAD_LOOK, g.dad.say));
+        const DadState was = g.crowd.dad.state;
+        update_dad(g, dt);
+        if (g.crowd.dad.state != was) out.push_back({t, g.crowd.dad.state});
+        if (g.crowd.dad.state == DadState::Warn && was != DadState::Warn) {
+            EXPECT_TRUE(says(DAD_LOOK, g.crowd.dad.say));
         }
     }
     return out;
@@ -33,17 +35,17 @@ std::vector<Change> watch_dad(Game& g, float secs) {
 // Dad in the middle of a look at a toddler running about 100 units to his left.
 Game& looking_dad(TestRig& rig) {
     Game& g = rig.quiet_round();
-    g.dad = Dad{};
-    g.dad.present = true;
-    g.dad.p = {598, 1100};
-    g.dad.state = DadState::Look;
-    g.dad.timer = 2.6f;
-    g.dad.dir = {-1, 0};
-    g.pp = {500, 1100};
-    g.pspeed = 100.0f;
-    g.pv = {100, 0};
-    g.suspicion = 0.0f;
-    g.mum.line.clear();
+    g.crowd.dad = Dad{};
+    g.crowd.dad.present = true;
+    g.crowd.dad.p = {598, 1100};
+    g.crowd.dad.state = DadState::Look;
+    g.crowd.dad.timer = 2.6f;
+    g.crowd.dad.dir = {-1, 0};
+    g.toddler.pp = {500, 1100};
+    g.toddler.pspeed = 100.0f;
+    g.toddler.pv = {100, 0};
+    g.mum.suspicion = 0.0f;
+    g.mum.walker.line.clear();
     rig.audio.played.clear();
     return g;
 }
@@ -54,8 +56,8 @@ TEST(Dad, DozesAndGlancesUpOnTime) {
     Game& g = rig.free_round();
     int dozed = 0, glanced = 0;
     for (int round = 0; round < 200 && dozed + glanced < 40; ++round) {
-        g.start_round();
-        if (!g.dad.present) continue;
+        start_round(g);
+        if (!g.crowd.dad.present) continue;
         std::vector<Change> ch = watch_dad(g, 45.0f);
         ASSERT_GE(ch.size(), 4u);
         EXPECT_GE(ch[0].t, 6.0f);
@@ -109,29 +111,29 @@ TEST(Dad, TellsOnAMisbehavingToddlerHeCanSee) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = looking_dad(rig);
-        g.pp = c.at;
-        g.dad.dir = c.dir;
+        g.toddler.pp = c.at;
+        g.crowd.dad.dir = c.dir;
         if (c.still) {
-            g.pspeed = 0.0f;
-            g.pv = {};
+            g.toddler.pspeed = 0.0f;
+            g.toddler.pv = {};
         }
-        g.power = c.power;
-        if (c.flour) g.flours.push_back(FlourCloud{c.at, 1.0f});
-        if (c.over) g.end_t = 1.0f;
-        g.last_crime = "running";
-        g.update_dad(0.01f);
+        g.powers.power = c.power;
+        if (c.flour) g.mess.flours.push_back(FlourCloud{c.at, 1.0f});
+        if (c.over) g.round.end_t = 1.0f;
+        g.mum.last_crime = "running";
+        update_dad(g, 0.01f);
         if (!c.tells) {
-            EXPECT_FLOAT_EQ(g.suspicion, 0.0f) << c.what;
-            EXPECT_EQ(g.stats.get("tattles"), 0) << c.what;
+            EXPECT_FLOAT_EQ(g.mum.suspicion, 0.0f) << c.what;
+            EXPECT_EQ(g.score.stats.get("tattles"), 0) << c.what;
             continue;
         }
-        EXPECT_FLOAT_EQ(g.suspicion, 22.0f) << c.what;
-        EXPECT_EQ(g.stats.get("tattles"), 1);
-        EXPECT_EQ(g.crimes["running"], 1);
-        EXPECT_EQ(g.mum.line, MUM_TO_DAD);
-        EXPECT_TRUE(says(DAD_TELL, g.dad.say));
+        EXPECT_FLOAT_EQ(g.mum.suspicion, 22.0f) << c.what;
+        EXPECT_EQ(g.score.stats.get("tattles"), 1);
+        EXPECT_EQ(g.mum.crimes["running"], 1);
+        EXPECT_EQ(g.mum.walker.line, MUM_TO_DAD);
+        EXPECT_TRUE(says(DAD_TELL, g.crowd.dad.say));
         EXPECT_EQ(rig.audio.count("tattle"), 1);
-        EXPECT_FLOAT_EQ(g.dad.cd, 8.0f);
+        EXPECT_FLOAT_EQ(g.crowd.dad.cd, 8.0f);
     }
 }
 
@@ -148,26 +150,26 @@ TEST(Dad, TellsAtMostOncePerLookAndSaysFineUnlessHeJustTold) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = looking_dad(rig);
-        g.suspicion = 10.0f;
-        g.dad.cd = c.cd;
-        while (g.dad.state == DadState::Look) g.update_dad(0.01f);
-        EXPECT_EQ(g.stats.get("tattles"), c.tells) << "cd " << c.cd;
-        EXPECT_EQ(says(DAD_FINE, g.dad.say), c.fine) << "cd " << c.cd;
+        g.mum.suspicion = 10.0f;
+        g.crowd.dad.cd = c.cd;
+        while (g.crowd.dad.state == DadState::Look) update_dad(g, 0.01f);
+        EXPECT_EQ(g.score.stats.get("tattles"), c.tells) << "cd " << c.cd;
+        EXPECT_EQ(says(DAD_FINE, g.crowd.dad.say), c.fine) << "cd " << c.cd;
         if (!c.fine) {
-            EXPECT_TRUE(says(DAD_TELL, g.dad.say));
+            EXPECT_TRUE(says(DAD_TELL, g.crowd.dad.say));
         }
-        EXPECT_EQ(g.dad.state, DadState::Sports);
-        EXPECT_GE(g.dad.timer, 8.0f - 0.01f);
-        EXPECT_LE(g.dad.timer, 13.0f);
+        EXPECT_EQ(g.crowd.dad.state, DadState::Sports);
+        EXPECT_GE(g.crowd.dad.timer, 8.0f - 0.01f);
+        EXPECT_LE(g.crowd.dad.timer, 13.0f);
     }
 }
 
 TEST(Dad, WithoutDadNothingHappens) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.dad = Dad{};
-    g.pspeed = 100.0f;
-    for (int i = 0; i < 60 * 30; ++i) g.update_dad(1.0f / 60.0f);
-    EXPECT_EQ(g.dad.state, DadState::Sports);
-    EXPECT_FLOAT_EQ(g.suspicion, 0.0f);
+    g.crowd.dad = Dad{};
+    g.toddler.pspeed = 100.0f;
+    for (int i = 0; i < 60 * 30; ++i) update_dad(g, 1.0f / 60.0f);
+    EXPECT_EQ(g.crowd.dad.state, DadState::Sports);
+    EXPECT_FLOAT_EQ(g.mum.suspicion, 0.0f);
 }

@@ -2,6 +2,10 @@
 
 #include <set>
 
+#include "main/progress/daily.h"
+#include "main/progress/progress.h"
+#include "main/round/round.h"
+#include "main/shell/actions.h"
 #include "test_game.h"
 
 namespace {
@@ -9,16 +13,16 @@ namespace {
 Game& player_on(TestRig& rig, const std::string& date) {
     rig.device.date_override = date;
     Game& g = rig.g();
-    g.rounds_played = 4;
+    g.progress.rounds_played = 4;
     return g;
 }
 
 // Plays out the daily round now set up: it ends at the checkout with this much chaos.
 void finish_daily_round(Game& g, float chaos) {
-    g.screen = Screen::Play;
-    g.chaos = chaos;
-    g.outcome = Outcome::Checkout;
-    g.finish_round();
+    g.shell.screen = Screen::Play;
+    g.score.chaos = chaos;
+    g.round.outcome = Outcome::Checkout;
+    finish_round(g);
 }
 }  // namespace
 
@@ -30,15 +34,13 @@ TEST(Daily, DateFunctionsMatchTheWorkedValues) {
         {"1970-01-01", 0}, {"2026-12-03", 20790}, {"2000-03-01", 11017}, {"2024-02-29", 19782},
         {"2027-01-01", 20819}, {"", 0}, {"garbage!!!", 0},
     };
-    TestRig rig;
-    Game& g = rig.g();
-    for (const Case& c : days) EXPECT_EQ(g.day_number(c.date), c.day) << c.date;
+    for (const Case& c : days) EXPECT_EQ(day_number(c.date), c.day) << c.date;
 
-    EXPECT_EQ(g.daily_seed("2026-12-03"), 168995258u);
-    EXPECT_EQ(g.daily_aisle("2026-12-03"), Aisle::Produce);
-    EXPECT_EQ(g.daily_twist("2026-12-03"), Twist::Bananas);
+    EXPECT_EQ(daily_seed("2026-12-03"), 168995258u);
+    EXPECT_EQ(daily_aisle("2026-12-03"), Aisle::Produce);
+    EXPECT_EQ(daily_twist("2026-12-03"), Twist::Bananas);
     // One step of the hash by hand: 5381 * 33 + '2'.
-    EXPECT_EQ(g.daily_seed("2"), 5381u * 33u + '2');
+    EXPECT_EQ(daily_seed("2"), 5381u * 33u + '2');
 
     // Two months of dates visit every aisle and every twist.
     std::set<Aisle> aisles_seen;
@@ -46,9 +48,9 @@ TEST(Daily, DateFunctionsMatchTheWorkedValues) {
     for (int k = 0; k < 60; ++k) {
         char d[11];
         std::snprintf(d, sizeof d, "2027-%02d-%02d", 1 + k / 30, 1 + k % 30);
-        EXPECT_LT(g.daily_seed(d), 2147483647u);
-        aisles_seen.insert(g.daily_aisle(d));
-        twists_seen.insert(std::string(name_of(g.daily_twist(d))));
+        EXPECT_LT(daily_seed(d), 2147483647u);
+        aisles_seen.insert(daily_aisle(d));
+        twists_seen.insert(std::string(name_of(daily_twist(d))));
     }
     EXPECT_EQ(aisles_seen.size(), 4u);
     EXPECT_EQ(twists_seen.size(), 6u);
@@ -82,75 +84,75 @@ TEST(Daily, StreakBonusAndJackpot) {
         SCOPED_TRACE(c.what);
         TestRig rig;
         Game& g = rig.g();
-        g.daily_date = c.last;
-        g.streak = c.before;
-        g.streak_best = 9;
-        g.daily_best = 5000;
-        g.stickers = 100;
-        if (c.golden_owned) g.owned.insert("golden");
-        DailySummary s = g.finish_daily(4200, c.date);
+        g.progress.daily_date = c.last;
+        g.progress.streak = c.before;
+        g.progress.streak_best = 9;
+        g.progress.daily_best = 5000;
+        g.progress.stickers = 100;
+        if (c.golden_owned) g.shop.owned.insert("golden");
+        DailySummary s = finish_daily(g, 4200, c.date);
         EXPECT_TRUE(s.scored);
         EXPECT_EQ(s.date, c.date);
-        EXPECT_EQ(g.streak, c.after);
+        EXPECT_EQ(g.progress.streak, c.after);
         EXPECT_EQ(s.streak, c.after);
         EXPECT_EQ(s.bonus, c.bonus);
         EXPECT_EQ(s.jackpot, c.jackpot);
         EXPECT_EQ(s.gift, c.gift);
         EXPECT_EQ(s.to_jackpot, c.to_jackpot);
-        EXPECT_EQ(g.stickers, 100 + c.bonus);
-        EXPECT_EQ(g.streak_best, std::max(9, c.after));
-        EXPECT_EQ(g.daily_date, c.date);
-        EXPECT_EQ(g.daily_score, 4200);
-        EXPECT_EQ(g.daily_best, 5000);
-        EXPECT_EQ(g.owned.count("golden") > 0, c.golden_owned || c.jackpot);
-        EXPECT_NE(g.outfit, "golden") << "the dummy is given, not worn";
+        EXPECT_EQ(g.progress.stickers, 100 + c.bonus);
+        EXPECT_EQ(g.progress.streak_best, std::max(9, c.after));
+        EXPECT_EQ(g.progress.daily_date, c.date);
+        EXPECT_EQ(g.progress.daily_score, 4200);
+        EXPECT_EQ(g.progress.daily_best, 5000);
+        EXPECT_EQ(g.shop.owned.count("golden") > 0, c.golden_owned || c.jackpot);
+        EXPECT_NE(g.shop.outfit, "golden") << "the dummy is given, not worn";
     }
 }
 
 TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     TestRig rig;
     Game& g = player_on(rig, "2027-01-05");
-    g.perk = "quiet";
-    g.activate("daily");
-    EXPECT_EQ(g.screen, Screen::Intro);
-    EXPECT_TRUE(g.daily_scored);
-    EXPECT_EQ(g.perk_in_play(), std::nullopt) << "perks are off in the daily";
-    EXPECT_EQ(g.perk, "quiet") << "and stay equipped";
+    g.shop.perk = "quiet";
+    activate(g, "daily");
+    EXPECT_EQ(g.shell.screen, Screen::Intro);
+    EXPECT_TRUE(g.modes.daily_scored);
+    EXPECT_EQ(perk_in_play(g), std::nullopt) << "perks are off in the daily";
+    EXPECT_EQ(g.shop.perk, "quiet") << "and stay equipped";
     // The day's aisle is played even though this player has not unlocked it.
-    EXPECT_EQ(g.aisle, Aisle::Checkout);
-    EXPECT_FALSE(g.aisle_open(g.aisle_def("checkout")));
+    EXPECT_EQ(g.round.aisle, Aisle::Checkout);
+    EXPECT_FALSE(aisle_open(g, aisle_def("checkout")));
     finish_daily_round(g, 10000.0f);
-    EXPECT_EQ(g.perk, "quiet");
-    EXPECT_TRUE(g.result.daily.scored);
-    EXPECT_EQ(g.result.daily.score, 12000);
-    EXPECT_EQ(g.streak, 1);
-    const int after_scored = g.stickers;
+    EXPECT_EQ(g.shop.perk, "quiet");
+    EXPECT_TRUE(g.modes.result.daily.scored);
+    EXPECT_EQ(g.modes.result.daily.score, 12000);
+    EXPECT_EQ(g.progress.streak, 1);
+    const int after_scored = g.progress.stickers;
 
     // AGAIN! on the results screen: the same store, now practice.
-    g.activate("again");
-    EXPECT_TRUE(g.daily);
-    EXPECT_FALSE(g.daily_scored);
+    activate(g, "again");
+    EXPECT_TRUE(g.modes.daily);
+    EXPECT_FALSE(g.modes.daily_scored);
     finish_daily_round(g, 5000.0f);
-    EXPECT_FALSE(g.result.daily.scored);
-    EXPECT_EQ(g.result.daily.score, 12000) << "practice shows the day's scored total";
-    EXPECT_EQ(g.result.daily.bonus, 0);
-    EXPECT_EQ(g.streak, 1);
-    EXPECT_EQ(g.daily_score, 12000);
-    EXPECT_EQ(g.stickers, after_scored + 6000 / 20) << "the round's stickers only";
-    EXPECT_EQ(g.perk, "quiet");
+    EXPECT_FALSE(g.modes.result.daily.scored);
+    EXPECT_EQ(g.modes.result.daily.score, 12000) << "practice shows the day's scored total";
+    EXPECT_EQ(g.modes.result.daily.bonus, 0);
+    EXPECT_EQ(g.progress.streak, 1);
+    EXPECT_EQ(g.progress.daily_score, 12000);
+    EXPECT_EQ(g.progress.stickers, after_scored + 6000 / 20) << "the round's stickers only";
+    EXPECT_EQ(g.shop.perk, "quiet");
 
     // A clock set back before the last scored date only ever gives practice.
     rig.device.date_override = "2027-01-01";
-    g.start_round();
-    EXPECT_FALSE(g.daily_scored);
+    start_round(g);
+    EXPECT_FALSE(g.modes.daily_scored);
     // Abandoning a go keeps the next one scored.
     rig.device.date_override = "2027-01-06";
-    g.start_round();
-    EXPECT_TRUE(g.daily_scored);
-    g.activate("quit");
-    EXPECT_EQ(g.perk, "quiet");
-    g.activate("daily");
-    EXPECT_TRUE(g.daily_scored);
+    start_round(g);
+    EXPECT_TRUE(g.modes.daily_scored);
+    activate(g, "quit");
+    EXPECT_EQ(g.shop.perk, "quiet");
+    activate(g, "daily");
+    EXPECT_TRUE(g.modes.daily_scored);
 }
 
 TEST(Daily, EveryInstallationGetsTheSameStoreOnADate) {
@@ -158,37 +160,37 @@ TEST(Daily, EveryInstallationGetsTheSameStoreOnADate) {
     TestRig a(3), b(99);
     Game& ga = player_on(a, "2027-03-14");
     Game& gb = player_on(b, "2027-03-14");
-    gb.rounds_played = 40;
-    gb.stars_ever = 30;
-    gb.goals_done = {"peekaboo", "topple", "snack", "deny"};
-    gb.perk = "quiet";
-    ga.activate("daily");
-    gb.activate("daily");
-    EXPECT_EQ(ga.aisle, gb.aisle);
-    EXPECT_EQ(ga.twist, gb.twist);
-    EXPECT_TRUE(ga.twist.has_value());
-    ASSERT_EQ(ga.goals.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(ga.goals[i].g.id, gb.goals[i].g.id);
-    ASSERT_EQ(ga.items.size(), gb.items.size());
-    for (std::size_t i = 0; i < ga.items.size(); ++i) {
-        EXPECT_EQ(ga.items[i].kind, gb.items[i].kind);
-        EXPECT_EQ(ga.items[i].salt, gb.items[i].salt);
+    gb.progress.rounds_played = 40;
+    gb.progress.stars_ever = 30;
+    gb.progress.goals_done = {"peekaboo", "topple", "snack", "deny"};
+    gb.shop.perk = "quiet";
+    activate(ga, "daily");
+    activate(gb, "daily");
+    EXPECT_EQ(ga.round.aisle, gb.round.aisle);
+    EXPECT_EQ(ga.modes.twist, gb.modes.twist);
+    EXPECT_TRUE(ga.modes.twist.has_value());
+    ASSERT_EQ(ga.score.goals.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(ga.score.goals[i].g.id, gb.score.goals[i].g.id);
+    ASSERT_EQ(ga.round.items.size(), gb.round.items.size());
+    for (std::size_t i = 0; i < ga.round.items.size(); ++i) {
+        EXPECT_EQ(ga.round.items[i].kind, gb.round.items[i].kind);
+        EXPECT_EQ(ga.round.items[i].salt, gb.round.items[i].salt);
     }
-    ASSERT_EQ(ga.shoppers.size(), 2u);
+    ASSERT_EQ(ga.crowd.shoppers.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(ga.shoppers[i].ty, gb.shoppers[i].ty);
-        EXPECT_EQ(ga.shoppers[i].route, gb.shoppers[i].route);
+        EXPECT_EQ(ga.crowd.shoppers[i].ty, gb.crowd.shoppers[i].ty);
+        EXPECT_EQ(ga.crowd.shoppers[i].route, gb.crowd.shoppers[i].route);
     }
-    EXPECT_FALSE(ga.dad.present || gb.dad.present);
-    EXPECT_EQ(ga.setup_hash, gb.setup_hash);
-    EXPECT_EQ(ga.setup_text().size(), 16u);
+    EXPECT_FALSE(ga.crowd.dad.present || gb.crowd.dad.present);
+    EXPECT_EQ(ga.modes.setup_hash, gb.modes.setup_hash);
+    EXPECT_EQ(setup_text(ga).size(), 16u);
 
     // The next day is another store; a free round never repeats the daily's.
     b.device.date_override = "2027-03-15";
-    gb.start_round();
-    EXPECT_NE(gb.setup_hash, ga.setup_hash);
-    ga.activate("home");
-    ga.aisle = gb.aisle;
-    ga.start_round();
-    EXPECT_NE(ga.setup_hash, gb.setup_hash);
+    start_round(gb);
+    EXPECT_NE(gb.modes.setup_hash, ga.modes.setup_hash);
+    activate(ga, "home");
+    ga.round.aisle = gb.round.aisle;
+    start_round(ga);
+    EXPECT_NE(ga.modes.setup_hash, gb.modes.setup_hash);
 }

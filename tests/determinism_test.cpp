@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_run.h"
+#include "main/shell/actions.h"
 #include "test_game.h"
 
 namespace {
@@ -34,36 +35,36 @@ struct Fnv {
 
 uint64_t state_hash(const Game& g) {
     Fnv h;
-    h.s(name_of(g.screen));
-    h.s(name_of(g.outcome));
-    h.f(g.elapsed);
-    h.f(g.chaos);
-    h.i(g.combo);
-    h.i(g.strikes);
-    h.f(g.suspicion);
-    h.f(g.belly);
-    h.v(g.pp);
-    h.v(g.pv);
-    for (const Item& it : g.items) {
+    h.s(name_of(g.shell.screen));
+    h.s(name_of(g.round.outcome));
+    h.f(g.round.elapsed);
+    h.f(g.score.chaos);
+    h.i(g.score.combo);
+    h.i(g.mum.strikes);
+    h.f(g.mum.suspicion);
+    h.f(g.toddler.belly);
+    h.v(g.toddler.pp);
+    h.v(g.toddler.pv);
+    for (const Item& it : g.round.items) {
         h.v(it.p);
         h.f(it.z);
         h.i(it.alive);
         h.i(it.shelf);
     }
-    h.s(name_of(g.mum.state));
-    h.v(g.mum.p);
-    h.v(g.mum.dir);
-    h.f(g.mum.timer);
-    for (const Shopper& s : g.shoppers) {
+    h.s(name_of(g.mum.walker.state));
+    h.v(g.mum.walker.p);
+    h.v(g.mum.walker.dir);
+    h.f(g.mum.walker.timer);
+    for (const Shopper& s : g.crowd.shoppers) {
         h.s(s.ty->name);
         h.s(name_of(s.state));
         h.v(s.p);
     }
-    for (const auto& [name, n] : g.stats.entries()) {
+    for (const auto& [name, n] : g.score.stats.entries()) {
         h.s(name);
         h.i(n);
     }
-    for (const Slick& sl : g.slicks) h.v(sl.p);
+    for (const Slick& sl : g.mess.slicks) h.v(sl.p);
     // Where the generator stands: one draw more or less anywhere shows here.
     h.i(static_cast<int64_t>(g.rng.state()));
     return h.h;
@@ -110,12 +111,12 @@ Played scripted_round(uint64_t seed, const std::string& aisle, int frames) {
         if (f % 1800 == 1500) key(Key::B, true);
         if (f % 1800 == 1620) key(Key::B, false);
         // A boost offer waits for a tap: take the first card.
-        if (!g.picking.empty()) g.activate("boost:" + std::string(name_of(g.picking.front())));
+        if (!g.powers.picking.empty()) activate(g, "boost:" + std::string(name_of(g.powers.picking.front())));
         g.frame(1.0f / 60.0f);
         // A round that ends early stays ended: the walk's keys must not start another.
-        if (g.screen == Screen::Results) break;
+        if (g.shell.screen == Screen::Results) break;
     }
-    return {state_hash(g), g.screen, g.stats.get("knocked")};
+    return {state_hash(g), g.shell.screen, g.score.stats.get("knocked")};
 }
 }  // namespace
 

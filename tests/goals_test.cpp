@@ -4,12 +4,14 @@
 #include "content/goals.h"
 #include "content/items.h"
 #include "content/twists.h"
+#include "main/round/round.h"
+#include "main/round/scoring.h"
 #include "test_game.h"
 
 namespace {
 std::vector<std::string> ids(const Game& g) {
     std::vector<std::string> out;
-    for (const Goal& goal : g.goals) out.emplace_back(goal.g.id);
+    for (const Goal& goal : g.score.goals) out.emplace_back(goal.g.id);
     return out;
 }
 }  // namespace
@@ -23,17 +25,17 @@ TEST(Goals, FirstRoundsGetTheFixedThreeUntilAGoalIsDone) {
         }
     TestRig rig;
     Game& g = rig.free_round();
-    ASSERT_EQ(g.goals.size(), 3u);
-    EXPECT_EQ(g.goals[0].g.name, "Hide In Plain Sight");
-    EXPECT_EQ(g.goals[1].g.name, "Gravity Is A Suggestion");
-    EXPECT_EQ(g.goals[2].g.name, "Snack Attack");
+    ASSERT_EQ(g.score.goals.size(), 3u);
+    EXPECT_EQ(g.score.goals[0].g.name, "Hide In Plain Sight");
+    EXPECT_EQ(g.score.goals[1].g.name, "Gravity Is A Suggestion");
+    EXPECT_EQ(g.score.goals[2].g.name, "Snack Attack");
 
     // Daily and party rounds draw from the whole pool even for a newcomer.
     int fixed = 0;
     for (uint64_t seed = 1; seed <= 5; ++seed) {
         g.rng.reseed(seed);
-        g.daily = true;
-        g.pick_goals();
+        g.modes.daily = true;
+        pick_goals(g);
         fixed += ids(g) == first;
     }
     EXPECT_LT(fixed, 5);
@@ -44,10 +46,10 @@ TEST(Goals, FreshGoalsComeBeforeDoneOnes) {
     Game& g = rig.free_round();
     const std::set<std::string> fresh = {"granny", "melons", "viral"};
     for (const GoalDef& row : GOALS)
-        if (!fresh.count(std::string(row.id))) g.goals_done.insert(std::string(row.id));
+        if (!fresh.count(std::string(row.id))) g.progress.goals_done.insert(std::string(row.id));
     for (uint64_t seed = 1; seed <= 4; ++seed) {
         g.rng.reseed(seed);
-        g.pick_goals();
+        pick_goals(g);
         std::vector<std::string> got = ids(g);
         EXPECT_EQ(std::set<std::string>(got.begin(), got.end()), fresh) << "seed " << seed;
     }
@@ -57,12 +59,12 @@ TEST(Goals, ThemedAislesLeadWithTwoOfTheirOwn) {
     for (const char* aisle : {"frozen", "produce", "checkout"})
         for (uint64_t seed : {1u, 7u}) {
             TestRig rig(seed);
-            rig.g().goals_done = {"peekaboo"};
+            rig.g().progress.goals_done = {"peekaboo"};
             Game& g = rig.free_round(aisle);
-            ASSERT_EQ(g.goals.size(), 3u);
-            EXPECT_EQ(g.goals[0].g.aisle, aisle);
-            EXPECT_EQ(g.goals[1].g.aisle, aisle);
-            EXPECT_EQ(g.goals[2].g.aisle, "") << aisle;
+            ASSERT_EQ(g.score.goals.size(), 3u);
+            EXPECT_EQ(g.score.goals[0].g.aisle, aisle);
+            EXPECT_EQ(g.score.goals[1].g.aisle, aisle);
+            EXPECT_EQ(g.score.goals[2].g.aisle, "") << aisle;
         }
 }
 
@@ -71,14 +73,14 @@ TEST(Goals, ThemedAislesLeadWithTwoOfTheirOwn) {
 bool store_can_complete(const Game& g, const GoalDef& goal) {
     std::set<ItemKind> kinds;
     bool edible = false;
-    for (const Item& it : g.items) {
+    for (const Item& it : g.round.items) {
         kinds.insert(it.kind);
         edible = edible || item_def(it.kind).edible > 0;
     }
     if (goal.kind) return kinds.count(*goal.kind) > 0;
     if (goal.ev == GoalEvent::Flour) return kinds.count(ItemKind::Flour) > 0;
     if (goal.ev == GoalEvent::Eat) return edible;
-    if (goal.ev == GoalEvent::Sugar2) return g.twist == Twist::Sugar ? edible : kinds.count(ItemKind::Candy) > 0;
+    if (goal.ev == GoalEvent::Sugar2) return g.modes.twist == Twist::Sugar ? edible : kinds.count(ItemKind::Candy) > 0;
     return true;
 }
 
@@ -87,85 +89,83 @@ TEST(Goals, OnlyGoalsTheStoreCanCompleteAreOffered) {
     for (std::size_t i = 0; i < TWISTS.size(); ++i) twists.emplace_back(static_cast<Twist>(i));
     TestRig rig;
     Game& g = rig.g();
-    g.goals_done = {"peekaboo"};
-    g.rounds_played = 5;
+    g.progress.goals_done = {"peekaboo"};
+    g.progress.rounds_played = 5;
     for (const AisleDef& a : aisles())
         for (const std::optional<Twist> twist : twists)
             for (uint64_t seed = 1; seed <= 30; ++seed) {
                 SCOPED_TRACE(std::string(a.id) + " twist '" + std::string(twist_name(twist)) + "' seed " + std::to_string(seed));
                 g.rng.reseed(seed);
-                g.aisle = aisle_named(a.id);
-                g.party = PartyState{};
+                g.round.aisle = aisle_named(a.id);
+                g.modes.party = PartyState{};
                 if (twist) {
                     // A party round is how a free player meets a twist.
-                    g.party.players = 2;
-                    g.party.aisle = g.aisle;
-                    g.party.seed = seed;
-                    g.party.twist = twist;
+                    g.modes.party.players = 2;
+                    g.modes.party.aisle = g.round.aisle;
+                    g.modes.party.seed = seed;
+                    g.modes.party.twist = twist;
                 }
-                g.start_round();
-                ASSERT_EQ(g.goals.size(), 3u);
-                for (const Goal& goal : g.goals) EXPECT_TRUE(store_can_complete(g, goal.g)) << goal.g.id;
+                start_round(g);
+                ASSERT_EQ(g.score.goals.size(), 3u);
+                for (const Goal& goal : g.score.goals) EXPECT_TRUE(store_can_complete(g, goal.g)) << goal.g.id;
             }
 }
 
 TEST(Goals, AGoalCompletesExactlyOnce) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.goals = {{g.goal_by_id("snack"), 9, false}, {g.goal_by_id("peekaboo"), 0, false}};
-    g.goal_event(GoalEvent::Eat);
-    EXPECT_TRUE(g.goals[0].done);
-    EXPECT_EQ(g.goals[0].n, 10);
-    EXPECT_FLOAT_EQ(g.chaos, 500.0f);
-    EXPECT_EQ(g.stats.get("goals"), 1);
-    EXPECT_TRUE(g.goals_done.count("snack"));
-    ASSERT_EQ(g.stamps.size(), 1u);
-    EXPECT_EQ(g.stamps[0].s, "MISCHIEF DONE!");
-    EXPECT_EQ(g.stamps[0].sub, "Snack Attack  +500");
-    EXPECT_TRUE(g.recent.empty());
+    g.score.goals = {{goal_by_id("snack"), 9, false}, {goal_by_id("peekaboo"), 0, false}};
+    goal_event(g, GoalEvent::Eat);
+    EXPECT_TRUE(g.score.goals[0].done);
+    EXPECT_EQ(g.score.goals[0].n, 10);
+    EXPECT_FLOAT_EQ(g.score.chaos, 500.0f);
+    EXPECT_EQ(g.score.stats.get("goals"), 1);
+    EXPECT_TRUE(g.progress.goals_done.count("snack"));
+    ASSERT_EQ(g.score.stamps.size(), 1u);
+    EXPECT_EQ(g.score.stamps[0].s, "MISCHIEF DONE!");
+    EXPECT_EQ(g.score.stamps[0].sub, "Snack Attack  +500");
+    EXPECT_TRUE(g.score.recent.empty());
 
-    g.goal_event(GoalEvent::Eat, 5);
-    EXPECT_EQ(g.goals[0].n, 10);
-    EXPECT_FLOAT_EQ(g.chaos, 500.0f);
-    EXPECT_EQ(g.stats.get("goals"), 1);
-    EXPECT_EQ(g.stamps.size(), 1u);
-    EXPECT_FALSE(g.goals[1].done);
+    goal_event(g, GoalEvent::Eat, 5);
+    EXPECT_EQ(g.score.goals[0].n, 10);
+    EXPECT_FLOAT_EQ(g.score.chaos, 500.0f);
+    EXPECT_EQ(g.score.stats.get("goals"), 1);
+    EXPECT_EQ(g.score.stamps.size(), 1u);
+    EXPECT_FALSE(g.score.goals[1].done);
 }
 
 TEST(Goals, OneEventAdvancesEveryMatchingGoalAndCapsProgress) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.goals = {{g.goal_by_id("topple"), 0, false},
-               {g.goal_by_id("stomp"), 0, false},
-               {g.goal_by_id("snack"), 0, false}};
-    g.goal_event(GoalEvent::Topple, 9);
-    EXPECT_TRUE(g.goals[0].done);
-    EXPECT_TRUE(g.goals[1].done);
-    EXPECT_EQ(g.goals[1].n, 5);
-    EXPECT_EQ(g.goals[2].n, 0);
-    EXPECT_FLOAT_EQ(g.chaos, 1000.0f);
-    EXPECT_EQ(g.stamps.size(), 2u);
+    g.score.goals = {
+        {goal_by_id("topple"), 0, false}, {goal_by_id("stomp"), 0, false}, {goal_by_id("snack"), 0, false}};
+    goal_event(g, GoalEvent::Topple, 9);
+    EXPECT_TRUE(g.score.goals[0].done);
+    EXPECT_TRUE(g.score.goals[1].done);
+    EXPECT_EQ(g.score.goals[1].n, 5);
+    EXPECT_EQ(g.score.goals[2].n, 0);
+    EXPECT_FLOAT_EQ(g.score.chaos, 1000.0f);
+    EXPECT_EQ(g.score.stamps.size(), 2u);
 }
 
 TEST(Goals, AnEventOfAKindAdvancesOnlyTheGoalsOfThatKind) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.goals = {{g.goal_by_id("snack"), 0, false},
-               {g.goal_by_id("brainfreeze"), 0, false},
-               {g.goal_by_id("doctor"), 0, false}};
-    g.goal_event(GoalEvent::Eat, ItemKind::Lolly);
-    EXPECT_EQ(g.goals[0].n, 0) << "eating a lolly counts as a snack only through the plain event";
-    EXPECT_EQ(g.goals[1].n, 1);
-    EXPECT_EQ(g.goals[2].n, 0);
-    g.goal_event(GoalEvent::Eat);
-    g.goal_event(GoalEvent::Splat, ItemKind::Apple);
-    EXPECT_EQ(g.goals[0].n, 1);
-    EXPECT_EQ(g.goals[1].n, 1);
-    EXPECT_EQ(g.goals[2].n, 0) << "splatting an apple is not eating one";
+    g.score.goals = {
+        {goal_by_id("snack"), 0, false}, {goal_by_id("brainfreeze"), 0, false}, {goal_by_id("doctor"), 0, false}};
+    goal_event(g, GoalEvent::Eat, ItemKind::Lolly);
+    EXPECT_EQ(g.score.goals[0].n, 0) << "eating a lolly counts as a snack only through the plain event";
+    EXPECT_EQ(g.score.goals[1].n, 1);
+    EXPECT_EQ(g.score.goals[2].n, 0);
+    goal_event(g, GoalEvent::Eat);
+    goal_event(g, GoalEvent::Splat, ItemKind::Apple);
+    EXPECT_EQ(g.score.goals[0].n, 1);
+    EXPECT_EQ(g.score.goals[1].n, 1);
+    EXPECT_EQ(g.score.goals[2].n, 0) << "splatting an apple is not eating one";
 }
 
 TEST(Goals, UnknownIdFallsBackToTheFirstRow) {
     TestRig rig;
-    EXPECT_EQ(rig.g().goal_by_id("nope").id, "peekaboo");
-    EXPECT_EQ(rig.g().goal_by_id("chocwall").need, 5);
+    EXPECT_EQ(goal_by_id("nope").id, "peekaboo");
+    EXPECT_EQ(goal_by_id("chocwall").need, 5);
 }

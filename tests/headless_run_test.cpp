@@ -7,6 +7,8 @@
 
 #include "app/headless_run.h"
 #include "cli_run.h"
+#include "main/progress/progress.h"
+#include "main/round/round.h"
 #include "test_game.h"
 
 using nlohmann::json;
@@ -71,14 +73,14 @@ TEST(HeadlessRun, LockedAisleIsRefused) {
         TestRig rig(1, data);
         testing::internal::CaptureStderr();
         EXPECT_FALSE(aisle_playable(rig.g(), "frozen"));
-        const int need = rig.g().aisle_def("frozen").stars;
+        const int need = aisle_def("frozen").stars;
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "skrumble: --aisle frozen: that aisle is still locked in this save (it opens at " +
                       std::to_string(need) + " stars; the save has 0)\n");
         EXPECT_TRUE(aisle_playable(rig.g(), "zindle"));
         // Once the save holds the stars, the same run plays.
-        rig.g().stars_ever = need;
-        rig.g().save_game();
+        rig.g().progress.stars_ever = need;
+        save_game(rig.g());
     }
     EXPECT_EQ(run_cli(run, home.path).status, 0);
 }
@@ -106,12 +108,12 @@ TEST(HeadlessRun, DumpStoreListsTheWholeSetUp) {
     // The dump is the store the game itself builds from that seed.
     TestRig rig(4);
     Game& g = rig.g();
-    g.aisle = Aisle::Checkout;
-    g.start_round();
-    ASSERT_EQ(g.items.size(), j["items"].size());
-    for (std::size_t i = 0; i < g.items.size(); ++i) {
-        ASSERT_EQ(g.items[i].salt, j["items"][i]["salt"]) << i;
-        ASSERT_EQ(name_of(g.items[i].kind), j["items"][i]["kind"].get<std::string>()) << i;
+    g.round.aisle = Aisle::Checkout;
+    start_round(g);
+    ASSERT_EQ(g.round.items.size(), j["items"].size());
+    for (std::size_t i = 0; i < g.round.items.size(); ++i) {
+        ASSERT_EQ(g.round.items[i].salt, j["items"][i]["salt"]) << i;
+        ASSERT_EQ(name_of(g.round.items[i].kind), j["items"][i]["kind"].get<std::string>()) << i;
     }
 }
 

@@ -5,12 +5,17 @@
 #include <cstdio>
 #include <string>
 
-#include "paper.h"
-#include "view_recorder.h"
 #include "content/palette.h"
 #include "content/round_cards.h"
 #include "content/store_layout.h"
+#include "main/round/round.h"
+#include "main/round/scoring.h"
+#include "main/shell/actions.h"
+#include "main/shell/input.h"
+#include "main/view/draw.h"
+#include "paper.h"
 #include "test_game.h"
+#include "view_recorder.h"
 
 namespace {
 // A free round on the play screen, drawn onto a recording canvas.
@@ -20,14 +25,14 @@ struct HudRig {
     Game& g;
     HudRig() : g(rig.free_round()) {
         g.pf.canvas = &cv;
-        g.screen = Screen::Play;
+        g.shell.screen = Screen::Play;
     }
     void draw() {
         cv.clear();
         g.draw();
     }
     const ButtonHit* hit(const std::string& id) const {
-        for (const ButtonHit& b : g.btns)
+        for (const ButtonHit& b : g.input.btns)
             if (b.id == id) return &b;
         return nullptr;
     }
@@ -41,7 +46,7 @@ TEST(Hud, ChaosBarFillsAThirdPerStar) {
     const Row rows[] = {{0, 0},           {2000, 1.0f / 6}, {4000, 1.0f / 3}, {7000, 0.5f},
                         {10000, 2.0f / 3}, {14000, 5.0f / 6}, {18000, 1},       {50000, 1}};
     HudRig h;
-    for (const Row& r : rows) EXPECT_NEAR(h.g.chaos_frac(r.chaos), r.frac, 1e-5f) << r.chaos;
+    for (const Row& r : rows) EXPECT_NEAR(chaos_frac(r.chaos), r.frac, 1e-5f) << r.chaos;
 }
 
 TEST(Hud, ThumbButtonsFollowTheHandAndTheRound) {
@@ -63,45 +68,45 @@ TEST(Hud, ThumbButtonsFollowTheHandAndTheRound) {
     };
     for (const Row& r : rows) {
         HudRig h;
-        h.g.screen = r.screen;
-        h.g.lefty = r.lefty;
-        h.g.belly = r.belly;
-        h.g.end_t = r.end_t;
-        h.g.scream_cd = 3.0f;  // recharging still registers
+        h.g.shell.screen = r.screen;
+        h.g.settings.lefty = r.lefty;
+        h.g.toddler.belly = r.belly;
+        h.g.round.end_t = r.end_t;
+        h.g.toddler.scream_cd = 3.0f;  // recharging still registers
         h.draw();
         SCOPED_TRACE(std::string(name_of(r.screen)) + (r.lefty ? " lefty" : "") + " belly " + std::to_string(r.belly));
         EXPECT_EQ(h.hit("pause") != nullptr, r.pause);
         EXPECT_EQ(h.hit("scream") != nullptr, r.scream);
         EXPECT_EQ(h.hit("brown") != nullptr, r.brown);
-        float cx = r.lefty ? 86.0f : h.g.vw - 86.0f;
+        float cx = r.lefty ? 86.0f : h.g.shell.vw - 86.0f;
         if (const ButtonHit* s = h.hit("scream")) {
-            EXPECT_EQ(s->r, (Rect{cx - 76, h.g.vh - 172, 152, 152}));
+            EXPECT_EQ(s->r, (Rect{cx - 76, h.g.shell.vh - 172, 152, 152}));
         }
         if (const ButtonHit* b = h.hit("brown")) {
-            EXPECT_EQ(b->r, (Rect{cx - 64, h.g.vh - 302, 128, 128}));
+            EXPECT_EQ(b->r, (Rect{cx - 64, h.g.shell.vh - 302, 128, 128}));
         }
         // The other bottom corner is free floor for the stick.
         if (r.scream) {
-            EXPECT_EQ(h.g.hit_button({cx, h.g.vh - 96}), "scream");
-            EXPECT_EQ(h.g.hit_button({h.g.vw - cx, h.g.vh - 96}), "");
+            EXPECT_EQ(hit_button(h.g, {cx, h.g.shell.vh - 96}), "scream");
+            EXPECT_EQ(hit_button(h.g, {h.g.shell.vw - cx, h.g.shell.vh - 96}), "");
         }
     }
 }
 
 TEST(Hud, TopBandTexts) {
     HudRig h;
-    h.g.chaos = 12345.6f;
-    h.g.stars = 2;
-    h.g.strikes = 2;
-    h.g.combo = 0;
+    h.g.score.chaos = 12345.6f;
+    h.g.score.stars = 2;
+    h.g.mum.strikes = 2;
+    h.g.score.combo = 0;
     h.draw();
     ASSERT_NE(h.cv.find("12,345"), nullptr);
     EXPECT_NE(h.cv.find("next star: SKRUMBLE at 18,000"), nullptr);
     EXPECT_NE(h.cv.find("SUSPICION \xC2\xB7 count: TWO"), nullptr);
     EXPECT_NE(h.cv.find("now: "), nullptr);
 
-    h.g.stars = 3;
-    h.g.strikes = 0;
+    h.g.score.stars = 3;
+    h.g.mum.strikes = 0;
     h.draw();
     EXPECT_NE(h.cv.find("ALL STARS! KEEP GOING!"), nullptr);
     const ViewRecorder::Text* s = h.cv.find("SUSPICION");
@@ -111,9 +116,9 @@ TEST(Hud, TopBandTexts) {
 
 TEST(Hud, MultiplierSitsJustRightOfTheScore) {
     HudRig h;
-    h.g.chaos = 900;
-    h.g.combo = 15;
-    ASSERT_FLOAT_EQ(h.g.mult(), 2.5f);
+    h.g.score.chaos = 900;
+    h.g.score.combo = 15;
+    ASSERT_FLOAT_EQ(mult(h.g), 2.5f);
     h.draw();
     const ViewRecorder::Text* m = h.cv.find("x2.5");
     ASSERT_NE(m, nullptr);
@@ -124,8 +129,8 @@ TEST(Hud, MultiplierSitsJustRightOfTheScore) {
 
 TEST(Hud, GoalChipsCountUntilDone) {
     HudRig h;
-    ASSERT_FALSE(h.g.goals.empty());
-    Goal& goal = h.g.goals.front();
+    ASSERT_FALSE(h.g.score.goals.empty());
+    Goal& goal = h.g.score.goals.front();
     goal.g.need = 10;
     goal.n = 3;
     goal.done = false;
@@ -151,7 +156,7 @@ TEST(Hud, PaMessageTypesOutAndFades) {
     // Nine words of q's: 90 characters that wrap onto two lines.
     std::string msg(90, 'q');
     for (std::size_t i = 9; i < 80; i += 10) msg[i] = ' ';
-    h.g.pa.s = msg;
+    h.g.score.pa.s = msg;
     auto typed = [&] {
         std::size_t n = 0, lines = 0;
         for (const auto& t : h.cv.texts)
@@ -161,13 +166,13 @@ TEST(Hud, PaMessageTypesOutAndFades) {
             }
         return lines == 0 ? 0 : n + lines - 1;  // lines rejoined by their spaces
     };
-    h.g.pa.t = 4.0f;  // half a second in: 22 characters
+    h.g.score.pa.t = 4.0f;  // half a second in: 22 characters
     h.draw();
     EXPECT_EQ(typed(), 22u);
-    h.g.pa.t = 2.5f;  // two seconds in: all of it
+    h.g.score.pa.t = 2.5f;  // two seconds in: all of it
     h.draw();
     EXPECT_EQ(typed(), 90u);
-    h.g.pa.t = 0.2f;
+    h.g.score.pa.t = 0.2f;
     h.draw();
     const ViewRecorder::Text* label = h.cv.find("STORE PA");
     ASSERT_NE(label, nullptr);
@@ -188,24 +193,24 @@ TEST(Hud, MarkerPointsAtMumAndKeepsClearOfChipsAndThumbButtons) {
     auto overlap = [](Rect a, Rect b) { return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom(); };
     for (const Row& r : rows) {
         HudRig h;
-        ASSERT_EQ(h.g.goals.size(), 3u);
-        h.g.cam_y = 500;
-        h.g.mum.p = r.mum + Vec2{0, h.g.cam_y};
-        h.g.pa.t = r.pa_t;
-        h.g.lefty = r.lefty;
-        h.g.belly = 100;  // the Code Brown button shows too
+        ASSERT_EQ(h.g.score.goals.size(), 3u);
+        h.g.round.cam_y = 500;
+        h.g.mum.walker.p = r.mum + Vec2{0, h.g.round.cam_y};
+        h.g.score.pa.t = r.pa_t;
+        h.g.settings.lefty = r.lefty;
+        h.g.toddler.belly = 100;  // the Code Brown button shows too
         SCOPED_TRACE(std::to_string(r.mum.x) + "," + std::to_string(r.mum.y));
         h.draw();
         Vec2 at;
         bool above = false;
-        ASSERT_EQ(h.g.mum_marker_spot(at, above), r.shown);
+        ASSERT_EQ(mum_marker_spot(h.g, at, above), r.shown);
         if (!r.shown) continue;
         EXPECT_EQ(above, r.mum.y < 192);
         // The pointer's tip, disc and head.
         const Rect marker = above ? Rect{at.x - 24, at.y - 30, 48, 62} : Rect{at.x - 24, at.y - 32, 48, 62};
         EXPECT_GE(marker.x, 0.0f);
-        EXPECT_LE(marker.right(), h.g.vw);
-        const Rect chips{8, HUD_H + 8, h.g.vw - 16, 34.0f * 3 - 4};
+        EXPECT_LE(marker.right(), h.g.shell.vw);
+        const Rect chips{8, HUD_H + 8, h.g.shell.vw - 16, 34.0f * 3 - 4};
         EXPECT_FALSE(overlap(marker, chips));
         for (const char* id : {"scream", "brown"}) {
             const ButtonHit* b = h.hit(id);
@@ -230,33 +235,33 @@ TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
     };
     for (const Row& r : rows) {
         HudRig h;
-        h.g.mum.state = r.state;
-        h.g.mum.angel = r.angel;
-        h.g.chew_t = r.chew_t;
+        h.g.mum.walker.state = r.state;
+        h.g.mum.walker.angel = r.angel;
+        h.g.toddler.chew_t = r.chew_t;
         h.draw();
         EXPECT_NE(h.cv.find(r.line), nullptr) << r.line;
-        h.g.screen = Screen::Paused;
+        h.g.shell.screen = Screen::Paused;
         h.draw();
         EXPECT_EQ(h.cv.find(r.line), nullptr) << r.line;
     }
     HudRig h;
-    h.g.mum.state = MumState::Warn;
-    h.g.picking = {Boost::Butter, Boost::Keeper};
-    h.g.pick_combo = 20;
+    h.g.mum.walker.state = MumState::Warn;
+    h.g.powers.picking = {Boost::Butter, Boost::Keeper};
+    h.g.powers.pick_combo = 20;
     h.draw();
     EXPECT_EQ(h.cv.find("MUM IS LOOKING UP!"), nullptr);
     EXPECT_NE(h.cv.find("PICK A BOOST"), nullptr);
     EXPECT_NE(h.hit("boost:keeper"), nullptr);
     // The cards are drawn last, so they take the tap over the HUD under them.
-    EXPECT_EQ(h.g.hit_button(h.hit("boost:butter")->r.centre()), "boost:butter");
+    EXPECT_EQ(hit_button(h.g, h.hit("boost:butter")->r.centre()), "boost:butter");
 }
 
 TEST(Hud, EndStampAndCentreStamp) {
     HudRig h;
-    h.g.big_stamp("TANTRUM!", "sub", ORANGE, 3);
+    big_stamp(h.g, "TANTRUM!", "sub", ORANGE, 3);
     h.draw();
     ASSERT_NE(h.cv.find("TANTRUM!"), nullptr);
-    h.g.end_round(Outcome::Busted);
+    end_round(h.g, Outcome::Busted);
     h.draw();
     EXPECT_NE(h.cv.find("BUSTED!"), nullptr);
     EXPECT_EQ(h.cv.find("WAAH!"), nullptr);
@@ -272,12 +277,14 @@ TEST(Hud, StampsSlamInWithoutLeavingTheView) {
         SCOPED_TRACE(c.what);
         TestRig rig;
         Game& g = rig.free_round();
-        g.screen = Screen::Play;
+        g.shell.screen = Screen::Play;
         Paper paper(720, 1280);
         g.pf.canvas = &paper.screen.canvas();
-        if (c.end) g.end_round(Outcome::Checkout);
-        else g.big_stamp("MISCHIEF DONE!", "Gravity Is A Suggestion  +500", GREEN);
-        paper.draw(0, [&](Canvas&) { c.end ? g.draw_end_stamp() : g.draw_stamp(); });
+        if (c.end)
+            end_round(g, Outcome::Checkout);
+        else
+            big_stamp(g, "MISCHIEF DONE!", "Gravity Is A Suggestion  +500", GREEN);
+        paper.draw(0, [&](Canvas&) { c.end ? draw_end_stamp(g) : draw_stamp(g); });
         int edge = 0, inside = 0;
         for (int y = 0; y < 1280; ++y) {
             for (int x : {0, 1, 2, 717, 718, 719}) edge += paper.at(x, y) != PAPER_GREY;
@@ -290,24 +297,24 @@ TEST(Hud, StampsSlamInWithoutLeavingTheView) {
 
 TEST(Hud, StampWaitsUnseenUnderThePauseCard) {
     HudRig h;
-    h.g.big_stamp("MISCHIEF DONE!", "Gravity Is A Suggestion  +500", GREEN);
+    big_stamp(h.g, "MISCHIEF DONE!", "Gravity Is A Suggestion  +500", GREEN);
     for (int i = 0; i < 12; ++i) h.g.frame(1.0f / 60.0f);
-    const float shown_for = h.g.stamps.front().t;
+    const float shown_for = h.g.score.stamps.front().t;
     EXPECT_GT(shown_for, 0.15f);
-    h.g.activate("pause");
-    ASSERT_EQ(h.g.screen, Screen::Paused);
+    activate(h.g, "pause");
+    ASSERT_EQ(h.g.shell.screen, Screen::Paused);
     for (int i = 0; i < 120; ++i) h.g.frame(1.0f / 60.0f);
     h.draw();
     EXPECT_EQ(h.cv.find("MISCHIEF DONE!"), nullptr);
     EXPECT_NE(h.cv.find("RESUME"), nullptr);
-    ASSERT_EQ(h.g.stamps.size(), 1u);
-    EXPECT_EQ(h.g.stamps.front().t, shown_for);
+    ASSERT_EQ(h.g.score.stamps.size(), 1u);
+    EXPECT_EQ(h.g.score.stamps.front().t, shown_for);
     // Back in play it carries on where it stopped.
-    h.g.activate("resume");
+    activate(h.g, "resume");
     h.g.frame(1.0f / 60.0f);
     h.draw();
     EXPECT_NE(h.cv.find("MISCHIEF DONE!"), nullptr);
-    EXPECT_GT(h.g.stamps.front().t, shown_for);
+    EXPECT_GT(h.g.score.stamps.front().t, shown_for);
 }
 
 TEST(Hud, PaAndWarningsMoveOffTheToddlerAndMum) {
@@ -328,25 +335,25 @@ TEST(Hud, PaAndWarningsMoveOffTheToddlerAndMum) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         HudRig h;
-        h.g.cam_y = 500;
-        h.g.pp = r.toddler + Vec2{0, h.g.cam_y};
-        h.g.pv = {};
-        h.g.mum.p = r.mum + Vec2{0, h.g.cam_y};
-        h.g.mum.cart = {0, 1};
-        h.g.mum.state = MumState::Warn;
-        h.g.mum.timer = 5.0f;
-        h.g.pa_say("Attention shoppers: a small person is loose in aisle seven.", true);
-        h.g.update_overlays(1.0f / 60.0f);
+        h.g.round.cam_y = 500;
+        h.g.toddler.pp = r.toddler + Vec2{0, h.g.round.cam_y};
+        h.g.toddler.pv = {};
+        h.g.mum.walker.p = r.mum + Vec2{0, h.g.round.cam_y};
+        h.g.mum.walker.cart = {0, 1};
+        h.g.mum.walker.state = MumState::Warn;
+        h.g.mum.walker.timer = 5.0f;
+        pa_say(h.g, "Attention shoppers: a small person is loose in aisle seven.", true);
+        update_overlays(h.g, 1.0f / 60.0f);
         h.draw();
         const ViewRecorder::Text* label = h.cv.find("STORE PA");
         const ViewRecorder::Text* warning = h.cv.find("MUM IS LOOKING UP!");
         ASSERT_NE(label, nullptr);
         ASSERT_NE(warning, nullptr);
-        EXPECT_EQ(label->pos.y < h.g.vh / 2, r.pa_high);
-        EXPECT_EQ(warning->pos.y > h.g.vh / 2, r.warning_low);
+        EXPECT_EQ(label->pos.y < h.g.shell.vh / 2, r.pa_high);
+        EXPECT_EQ(warning->pos.y > h.g.shell.vh / 2, r.warning_low);
         // The PA's box (its label 30 below its top, 74 tall) and the warning's line never meet each other.
-        const Rect pa{0, label->pos.y - 30, h.g.vw, 74};
-        const Rect line{0, warning->pos.y - warning->size, h.g.vw, warning->size * 1.3f};
+        const Rect pa{0, label->pos.y - 30, h.g.shell.vw, 74};
+        const Rect line{0, warning->pos.y - warning->size, h.g.shell.vw, warning->size * 1.3f};
         EXPECT_FALSE(meets(pa, line));
         if (std::string(r.what) == "both of the PA's places taken") continue;
         // Where someone was under a message, nobody is any more.
@@ -362,19 +369,19 @@ TEST(Hud, PaAndWarningsMoveOffTheToddlerAndMum) {
 TEST(Hud, PaMovesOnlyOnceItIsInTheWay) {
     // Moved up off the toddler, the PA stays up while he stands clear of both places.
     HudRig h;
-    h.g.cam_y = 500;
-    h.g.mum.p = {520, 1100};
-    h.g.mum.cart = {0, 1};
-    h.g.pa_say("Would the owner of a small loud child please collect it.", true);
-    h.g.pp = {200, 500 + 880};
-    h.g.update_overlays(1.0f / 60.0f);
-    EXPECT_TRUE(h.g.pa_high);
-    h.g.pp = {200, 500 + 640};
-    for (int i = 0; i < 30; ++i) h.g.update_overlays(1.0f / 60.0f);
-    EXPECT_TRUE(h.g.pa_high);
-    h.g.pp = {200, 500 + 300};
-    h.g.update_overlays(1.0f / 60.0f);
-    EXPECT_FALSE(h.g.pa_high);
+    h.g.round.cam_y = 500;
+    h.g.mum.walker.p = {520, 1100};
+    h.g.mum.walker.cart = {0, 1};
+    pa_say(h.g, "Would the owner of a small loud child please collect it.", true);
+    h.g.toddler.pp = {200, 500 + 880};
+    update_overlays(h.g, 1.0f / 60.0f);
+    EXPECT_TRUE(h.g.score.pa_high);
+    h.g.toddler.pp = {200, 500 + 640};
+    for (int i = 0; i < 30; ++i) update_overlays(h.g, 1.0f / 60.0f);
+    EXPECT_TRUE(h.g.score.pa_high);
+    h.g.toddler.pp = {200, 500 + 300};
+    update_overlays(h.g, 1.0f / 60.0f);
+    EXPECT_FALSE(h.g.score.pa_high);
 }
 
 TEST(Hud, TouchStickIsDrawnUnderThePa) {
@@ -394,10 +401,10 @@ TEST(Hud, TouchStickIsDrawnUnderThePa) {
     HudRig h;
     OrderRecorder cv;
     h.g.pf.canvas = &cv;
-    h.g.pa_say("Mop to aisle seven. Bring two.", true);
-    h.g.joy_idx = 0;
-    h.g.joy_o = {200, h.g.vh - 440};
-    h.g.joy_p = h.g.joy_o + Vec2{40, 0};
+    pa_say(h.g, "Mop to aisle seven. Bring two.", true);
+    h.g.input.joy_idx = 0;
+    h.g.input.joy_o = {200, h.g.shell.vh - 440};
+    h.g.input.joy_p = h.g.input.joy_o + Vec2{40, 0};
     h.g.draw();
     ASSERT_GE(cv.ring_at, 0);
     ASSERT_GE(cv.pa_at, 0);
@@ -407,13 +414,13 @@ TEST(Hud, TouchStickIsDrawnUnderThePa) {
 TEST(Hud, TutorialLineMovesOffTheToddler) {
     TestRig rig;
     Game& g = rig.g();
-    g.activate("play");
-    ASSERT_TRUE(g.tut);
+    activate(g, "play");
+    ASSERT_TRUE(g.round.tut);
     ViewRecorder cv;
     g.pf.canvas = &cv;
-    g.elapsed = 5.0f;  // past the first nudge: the line that points at the wobbly shelf
-    g.cam_y = 500;
-    g.mum.p = {600, 500 + 1150};
+    g.round.elapsed = 5.0f;  // past the first nudge: the line that points at the wobbly shelf
+    g.round.cam_y = 500;
+    g.mum.walker.p = {600, 500 + 1150};
     const std::string push(TUT_PUSH);
     struct Row {
         float toddler_y;  // on screen
@@ -421,13 +428,13 @@ TEST(Hud, TutorialLineMovesOffTheToddler) {
     };
     for (const Row& r : {Row{640, false}, Row{360, true}}) {
         SCOPED_TRACE(r.toddler_y);
-        g.pp = {360, 500 + r.toddler_y};
-        g.update_overlays(1.0f / 60.0f);
+        g.toddler.pp = {360, 500 + r.toddler_y};
+        update_overlays(g, 1.0f / 60.0f);
         cv.clear();
         g.draw();
         const ViewRecorder::Text* line = cv.find(push);
         ASSERT_NE(line, nullptr);
-        EXPECT_EQ(line->pos.y > g.vh / 2, r.low);
+        EXPECT_EQ(line->pos.y > g.shell.vh / 2, r.low);
         // Its text (a little above and below its baseline) clear of the toddler drawn above his feet.
         EXPECT_TRUE(line->pos.y + 0.3f * line->size < r.toddler_y - 98 || line->pos.y - line->size > r.toddler_y + 20);
     }

@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scoring.h"
+#include "main/menus/menus.h"
+#include "main/round/round.h"
+#include "main/shell/input.h"
 #include "test_game.h"
 
 namespace {
@@ -32,7 +35,7 @@ void key(Game& g, Key k, bool repeat = false) {
 // A free round in play.
 Game& playing(TestRig& rig) {
     Game& g = rig.free_round();
-    g.screen = Screen::Play;
+    g.shell.screen = Screen::Play;
     return g;
 }
 const Vec2 O{360, 700};
@@ -50,7 +53,7 @@ TEST(Stick, DeadZoneCurveAndFullDeflection) {
         press(g, 1, O);
         Vec2 dir = Vec2{3, -4}.unit();
         drag(g, 1, O + dir * r.dist);
-        Vec2 v = g.input_vector();
+        Vec2 v = input_vector(g);
         EXPECT_NEAR(v.length(), r.want, 1e-4f) << r.dist;
         if (r.want > 0) {
             EXPECT_NEAR(v.unit().dot(dir), 1.0f, 1e-5f) << r.dist;
@@ -64,30 +67,30 @@ TEST(Stick, OriginTrailsNinetyBehindSoAReversalAnswersAtOnce) {
     Game& g = playing(rig);
     press(g, 1, O);
     drag(g, 1, O + Vec2{150, 0});
-    EXPECT_EQ(g.joy_o, (O + Vec2{60, 0}));
-    EXPECT_NEAR(g.input_vector().x, 1.0f, 1e-5f);
+    EXPECT_EQ(g.input.joy_o, (O + Vec2{60, 0}));
+    EXPECT_NEAR(input_vector(g).x, 1.0f, 1e-5f);
     // Back 150: with a fixed origin this would still be hard right.
     drag(g, 1, O);
-    EXPECT_LT(g.input_vector().x, -0.5f);
-    EXPECT_EQ(g.joy_o, (O + Vec2{60, 0}));
+    EXPECT_LT(input_vector(g).x, -0.5f);
+    EXPECT_EQ(g.input.joy_o, (O + Vec2{60, 0}));
 }
 
 TEST(Stick, StartsOnlyOnPlayOutsideTheCountdownAndOnlyOnce) {
     TestRig rig;
     Game& g = rig.free_round();
     press(g, 1, O);  // intro card
-    EXPECT_EQ(g.joy_idx, -1);
-    g.screen = Screen::Play;
+    EXPECT_EQ(g.input.joy_idx, -1);
+    g.shell.screen = Screen::Play;
     press(g, 1, O);
     press(g, 2, O + Vec2{100, 0});  // a second finger cannot take over
-    EXPECT_EQ(g.joy_idx, 1);
+    EXPECT_EQ(g.input.joy_idx, 1);
     drag(g, 2, O + Vec2{200, 0});
-    EXPECT_EQ(g.joy_p, O);
+    EXPECT_EQ(g.input.joy_p, O);
     lift(g, 1);
-    EXPECT_EQ(g.joy_idx, -1);
-    g.end_round(Outcome::Checkout);
+    EXPECT_EQ(g.input.joy_idx, -1);
+    end_round(g, Outcome::Checkout);
     press(g, 3, O);
-    EXPECT_EQ(g.joy_idx, -1);
+    EXPECT_EQ(g.input.joy_idx, -1);
 }
 
 TEST(Stick, KeysWinOverTheStick) {
@@ -115,7 +118,7 @@ TEST(Stick, KeysWinOverTheStick) {
             drag(g, 1, O + Vec2{0, 80});
         }
         rig.keys.down = r.keys;
-        Vec2 v = g.input_vector();
+        Vec2 v = input_vector(g);
         EXPECT_NEAR(v.x, r.want.x, 1e-5f) << r.keys.size() << " keys, stick " << r.stick;
         EXPECT_NEAR(v.y, r.want.y, 1e-5f) << r.keys.size() << " keys, stick " << r.stick;
     }
@@ -124,34 +127,34 @@ TEST(Stick, KeysWinOverTheStick) {
 TEST(Buttons, NewestRegistrationWinsAndRightAndBottomEdgesAreOutside) {
     TestRig rig;
     Game& g = rig.g();
-    g.register_hit({0, 0, 100, 100}, "a");
-    g.button({50, 50, 100, 100}, "B", "b", true);
+    register_hit(g, {0, 0, 100, 100}, "a");
+    button(g, {50, 50, 100, 100}, "B", "b", true);
     const std::pair<Vec2, const char*> rows[] = {
         {{75, 75}, "b"}, {{25, 25}, "a"}, {{0, 0}, "a"}, {{100, 20}, ""}, {{50, 50}, "b"}, {{149.9f, 149.9f}, "b"},
         {{150, 100}, ""},
     };
-    for (const auto& [p, want] : rows) EXPECT_EQ(g.hit_button(p), want) << p.x << "," << p.y;
+    for (const auto& [p, want] : rows) EXPECT_EQ(hit_button(g, p), want) << p.x << "," << p.y;
     g.draw();  // every frame rebuilds the registry
-    EXPECT_EQ(g.hit_button({25, 25}), "");
+    EXPECT_EQ(hit_button(g, {25, 25}), "");
 }
 
 TEST(Buttons, ATouchOnAButtonNeverBecomesTheStick) {
     TestRig rig;
     Game& g = playing(rig);
-    g.register_hit({560, 1080, 152, 152}, "scream");
+    register_hit(g, {560, 1080, 152, 152}, "scream");
     press(g, 1, {600, 1100});
-    EXPECT_EQ(g.btn_down, "scream");
-    EXPECT_FLOAT_EQ(g.btn_t, 0.15f);
+    EXPECT_EQ(g.input.btn_down, "scream");
+    EXPECT_FLOAT_EQ(g.input.btn_t, 0.15f);
     drag(g, 1, {100, 300});
-    EXPECT_EQ(g.joy_idx, -1);
-    EXPECT_EQ(g.input_vector(), Vec2{});
+    EXPECT_EQ(g.input.joy_idx, -1);
+    EXPECT_EQ(input_vector(g), Vec2{});
     // The highlight clears 0.15 s after the press.
     g.frame(0.05f);
     g.frame(0.05f);
-    EXPECT_EQ(g.btn_down, "scream");
+    EXPECT_EQ(g.input.btn_down, "scream");
     g.frame(0.05f);
     g.frame(0.05f);
-    EXPECT_EQ(g.btn_down, "");
+    EXPECT_EQ(g.input.btn_down, "");
 }
 
 TEST(Buttons, SteeringFingerAndBrownFingerAreTrackedApart) {
@@ -160,23 +163,23 @@ TEST(Buttons, SteeringFingerAndBrownFingerAreTrackedApart) {
     const Rect brown{40, 1100, 128, 128};
     press(g, 1, O);
     drag(g, 1, O + Vec2{-80, 0});
-    g.register_hit(brown, "brown");
+    register_hit(g, brown, "brown");
     press(g, 2, brown.centre());
-    EXPECT_EQ(g.brown_idx, 2);
-    EXPECT_EQ(g.joy_idx, 1);
+    EXPECT_EQ(g.toddler.brown_idx, 2);
+    EXPECT_EQ(g.input.joy_idx, 1);
     lift(g, 7);  // a stray release changes nothing
-    EXPECT_EQ(g.brown_idx, 2);
-    EXPECT_EQ(g.joy_idx, 1);
+    EXPECT_EQ(g.toddler.brown_idx, 2);
+    EXPECT_EQ(g.input.joy_idx, 1);
     lift(g, 1);  // the toddler stops, the brown keeps charging
-    EXPECT_EQ(g.joy_idx, -1);
-    EXPECT_EQ(g.brown_idx, 2);
-    EXPECT_EQ(g.input_vector(), Vec2{});
+    EXPECT_EQ(g.input.joy_idx, -1);
+    EXPECT_EQ(g.toddler.brown_idx, 2);
+    EXPECT_EQ(input_vector(g), Vec2{});
     lift(g, 2);
-    EXPECT_EQ(g.brown_idx, -1);
+    EXPECT_EQ(g.toddler.brown_idx, -1);
     // A negative index is not mistaken for "no touch".
-    g.brown_idx = -1;
+    g.toddler.brown_idx = -1;
     g.on_input(touch(InputEvent::Kind::TouchDown, -1, O));
-    EXPECT_EQ(g.joy_idx, -1);
+    EXPECT_EQ(g.input.joy_idx, -1);
 }
 
 TEST(Back, EveryScreen) {
@@ -197,35 +200,35 @@ TEST(Back, EveryScreen) {
         for (const Row& r : rows) {
             TestRig rig;
             Game& g = rig.free_round();
-            g.screen = r.screen;
-            g.end_t = r.end_t;
-            g.joy_idx = 4;
-            g.lb_back = Screen::Settings;
-            g.daily = true;
-            g.perk = "sticky";
-            g.party.players = 3;
-            g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
+            g.shell.screen = r.screen;
+            g.round.end_t = r.end_t;
+            g.input.joy_idx = 4;
+            g.online.lb_back = Screen::Settings;
+            g.modes.daily = true;
+            g.shop.perk = "sticky";
+            g.modes.party.players = 3;
+            g.modes.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
             if (by_key) key(g, Key::Escape);
             else g.on_lifecycle(Lifecycle::Back);
-            EXPECT_EQ(g.screen, r.want) << r.screen;
+            EXPECT_EQ(g.shell.screen, r.want) << r.screen;
             EXPECT_FALSE(rig.device.quit) << r.screen;
             if (r.screen == Screen::Play && r.end_t <= 0) {
-                EXPECT_EQ(g.joy_idx, -1);
+                EXPECT_EQ(g.input.joy_idx, -1);
             }
             bool home = r.want == Screen::Title;
-            EXPECT_EQ(g.daily, !home) << r.screen;
-            EXPECT_EQ(g.perk, "sticky") << r.screen;
-            EXPECT_EQ(g.perk_in_play(), home ? std::optional<Perk>(Perk::Sticky) : std::nullopt) << r.screen;
-            EXPECT_EQ(g.party.empty(), home) << r.screen;
-            EXPECT_EQ(g.run.empty(), home) << r.screen;
+            EXPECT_EQ(g.modes.daily, !home) << r.screen;
+            EXPECT_EQ(g.shop.perk, "sticky") << r.screen;
+            EXPECT_EQ(perk_in_play(g), home ? std::optional<Perk>(Perk::Sticky) : std::nullopt) << r.screen;
+            EXPECT_EQ(g.modes.party.empty(), home) << r.screen;
+            EXPECT_EQ(g.modes.run.empty(), home) << r.screen;
         }
     }
     // Back on the title quits.
     TestRig rig;
     Game& g = rig.g();
-    g.screen = Screen::Shop;
-    g.back();
-    g.back();
+    g.shell.screen = Screen::Shop;
+    back(g);
+    back(g);
     EXPECT_TRUE(rig.device.quit);
 }
 
@@ -246,13 +249,13 @@ TEST(Keys, ScreenActionsAndRepeats) {
     for (const Row& r : rows) {
         TestRig rig;
         Game& g = rig.free_round();
-        g.screen = r.screen;
-        if (r.party) g.party.players = 2;
-        g.results_age = RESULTS_KEY_WAIT;  // long enough on the screen to take keys
+        g.shell.screen = r.screen;
+        if (r.party) g.modes.party.players = 2;
+        g.shell.results_age = RESULTS_KEY_WAIT;  // long enough on the screen to take keys
         key(g, r.k, true);  // a held key's repeats do nothing
-        EXPECT_EQ(g.screen, r.screen) << r.screen;
+        EXPECT_EQ(g.shell.screen, r.screen) << r.screen;
         key(g, r.k);
-        EXPECT_EQ(g.screen, r.want) << r.screen;
+        EXPECT_EQ(g.shell.screen, r.want) << r.screen;
     }
 }
 
@@ -260,23 +263,23 @@ TEST(Keys, ResultsIgnoreSpaceAndEnterUntilTheyHaveBeenSeen) {
     for (Key k : {Key::Space, Key::Enter}) {
         TestRig rig;
         Game& g = playing(rig);
-        g.end_round(Outcome::Checkout);
+        end_round(g, Outcome::Checkout);
         // Screaming through the checkout and on: the presses of the first 0.6 s are dropped.
         int frames = 0;
-        for (; g.screen == Screen::Play && frames < 400; ++frames) {
+        for (; g.shell.screen == Screen::Play && frames < 400; ++frames) {
             key(g, k);
             g.frame(0.02f);
         }
-        ASSERT_EQ(g.screen, Screen::Results);
+        ASSERT_EQ(g.shell.screen, Screen::Results);
         for (int i = 0; i < 29; ++i) {
             key(g, k);
-            ASSERT_EQ(g.screen, Screen::Results) << "frame " << i;
+            ASSERT_EQ(g.shell.screen, Screen::Results) << "frame " << i;
             g.frame(0.02f);
         }
         g.frame(0.02f);
         g.frame(0.02f);
         key(g, k);
-        EXPECT_EQ(g.screen, Screen::Intro);
+        EXPECT_EQ(g.shell.screen, Screen::Intro);
     }
 }
 
@@ -286,15 +289,15 @@ TEST(Lifecycle, FocusLossPausesExceptDuringTheEndCountdown) {
         Game& g = playing(rig);
         press(g, 1, O);
         g.on_lifecycle(kind);
-        EXPECT_EQ(g.screen, Screen::Paused);
-        EXPECT_EQ(g.joy_idx, -1);
+        EXPECT_EQ(g.shell.screen, Screen::Paused);
+        EXPECT_EQ(g.input.joy_idx, -1);
 
-        g.screen = Screen::Play;
-        g.end_round(Outcome::Checkout);
+        g.shell.screen = Screen::Play;
+        end_round(g, Outcome::Checkout);
         g.on_lifecycle(kind);
-        EXPECT_EQ(g.screen, Screen::Play);
-        for (int i = 0; i < 200 && g.screen == Screen::Play; ++i) g.frame(0.02f);
-        EXPECT_EQ(g.screen, Screen::Results);
+        EXPECT_EQ(g.shell.screen, Screen::Play);
+        for (int i = 0; i < 200 && g.shell.screen == Screen::Play; ++i) g.frame(0.02f);
+        EXPECT_EQ(g.shell.screen, Screen::Results);
     }
 }
 
@@ -336,7 +339,7 @@ TEST(Hands, FollowTheLastInputAndStartFromTheDevice) {
         TestRig rig;
         rig.device.phone = phone;
         rig.g().startup();
-        EXPECT_EQ(rig.g().hands, phone ? Hands::Touch : Hands::Keys) << phone;
+        EXPECT_EQ(rig.g().input.hands, phone ? Hands::Touch : Hands::Keys) << phone;
     }
     TestRig rig;
     Game& g = rig.g();
@@ -362,6 +365,6 @@ TEST(Hands, FollowTheLastInputAndStartFromTheDevice) {
         ev.index = s.index;
         ev.pos = s.pos;
         g.on_input(ev);
-        EXPECT_EQ(g.hands, s.want) << static_cast<int>(s.kind) << " " << s.index;
+        EXPECT_EQ(g.input.hands, s.want) << static_cast<int>(s.kind) << " " << s.index;
     }
 }

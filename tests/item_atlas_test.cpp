@@ -27,9 +27,9 @@ struct ScreenRig {
         pf.device = &device;
         pf.keys = &keys;
         game = std::make_unique<Game>(pf);
-        game->seeded = true;
-        game->seed = 1;
-        game->font_path = SKRUMBLE_FONT_PATH;
+        game->shell.seeded = true;
+        game->shell.seed = 1;
+        game->shell.font_path = SKRUMBLE_FONT_PATH;
         game->startup();
     }
     void frame() {
@@ -52,15 +52,15 @@ TEST(ItemAtlas, VariantStepsWithBoilAndSaltsThreeApartAgree) {
 TEST(ItemAtlas, ReadyOnlyAfterTwoDrawnFramesAndLaidOutByKind) {
     ScreenRig rig(true);
     Game& gg = *rig.game;
-    EXPECT_EQ(gg.atlas_tex, 0);
+    EXPECT_EQ(gg.shell.atlas_tex, 0);
     rig.frame();
-    EXPECT_EQ(gg.atlas_tex, 0);
+    EXPECT_EQ(gg.shell.atlas_tex, 0);
     rig.frame();
-    ASSERT_NE(gg.atlas_tex, 0);
-    EXPECT_EQ(rig.paper.screen.canvas().texture_size(gg.atlas_tex), Vec2(192, 1728));
-    EXPECT_EQ(gg.atlas_row.at(ItemKind::Cereal), 0);
-    EXPECT_EQ(gg.atlas_row.at(ItemKind::Soda), 26);
-    EXPECT_EQ(gg.atlas_row.size(), items_table().size());
+    ASSERT_NE(gg.shell.atlas_tex, 0);
+    EXPECT_EQ(rig.paper.screen.canvas().texture_size(gg.shell.atlas_tex), Vec2(192, 1728));
+    EXPECT_EQ(gg.shell.atlas_row.at(ItemKind::Cereal), 0);
+    EXPECT_EQ(gg.shell.atlas_row.at(ItemKind::Soda), 26);
+    EXPECT_EQ(gg.shell.atlas_row.size(), items_table().size());
 }
 
 // Counts the work that can wait for the second frame: painting offscreen and warming glyphs.
@@ -83,25 +83,25 @@ TEST(ItemAtlas, TheFirstFrameGoesUpWithoutTheAtlasOrTheGlyphWarmUp) {
     pf.canvas = &cv;
     pf.device = &device;
     Game g(pf);
-    g.seeded = true;
+    g.shell.seeded = true;
     g.startup();
     g.frame(1.0f / 60);
     g.draw();
     EXPECT_EQ(cv.offscreen, 0);
     EXPECT_EQ(cv.prepared, 0);
-    EXPECT_EQ(g.atlas_tex, 0);
+    EXPECT_EQ(g.shell.atlas_tex, 0);
     g.frame(1.0f / 60);
     g.draw();
     EXPECT_EQ(cv.offscreen, 1);
     EXPECT_GT(cv.prepared, 0);
-    EXPECT_EQ(g.atlas_tex, 1) << "painted and picked up by the end of the second frame";
+    EXPECT_EQ(g.shell.atlas_tex, 1) << "painted and picked up by the end of the second frame";
 }
 
 TEST(ItemAtlas, NoDisplayNoAtlas) {
     ScreenRig rig(false);
     for (int i = 0; i < 4; ++i) rig.frame();
-    EXPECT_EQ(rig.game->atlas_tex, 0);
-    EXPECT_TRUE(rig.game->atlas_row.empty());
+    EXPECT_EQ(rig.game->shell.atlas_tex, 0);
+    EXPECT_TRUE(rig.game->shell.atlas_row.empty());
 }
 
 TEST(ItemAtlas, EveryPaintedCellKeepsInsideItsBorders) {
@@ -109,10 +109,11 @@ TEST(ItemAtlas, EveryPaintedCellKeepsInsideItsBorders) {
     rig.frame();
     rig.frame();
     Game& g = *rig.game;
-    ASSERT_NE(g.atlas_tex, 0);
+    ASSERT_NE(g.shell.atlas_tex, 0);
     rig.paper.screen.set_transparent(true);
     rig.paper.screen.begin_frame();
-    static_cast<Canvas&>(rig.paper.screen.canvas()).texture_region(g.atlas_tex, {0, 0, 192, 1728}, {0, 0, 192, 1728});
+    static_cast<Canvas&>(rig.paper.screen.canvas())
+        .texture_region(g.shell.atlas_tex, {0, 0, 192, 1728}, {0, 0, 192, 1728});
     rig.paper.screen.end_frame();
     const SoftScreen& s = rig.paper.screen;
     for (int r = 0; r < 27; ++r) {

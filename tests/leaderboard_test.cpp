@@ -8,6 +8,9 @@
 
 #include "board_process.h"
 #include "content/lb_words.h"
+#include "main/menus/menus.h"
+#include "main/online/online.h"
+#include "main/shell/actions.h"
 #include "platform/curl_net.h"
 #include "platform/version.h"
 #include "test_game.h"
@@ -51,9 +54,9 @@ struct OnlineRig {
         pf.net = &net;
         device.date_override = local_date_text();
         game = std::make_unique<Game>(pf);
-        game->seeded = true;
-        game->seed = 7;
-        game->api_base = api;
+        game->shell.seeded = true;
+        game->shell.seed = 7;
+        game->online.api_base = api;
         game->startup();
         settle(net);
     }
@@ -72,7 +75,7 @@ TEST(VersionNewer, ComparesPartByPartAsNumbers) {
                           Case{"1.2", "1.2.0", false}, Case{"1.2.1", "1.2", true}, Case{"", "0", false},
                           Case{"", "0.1.0", false}, Case{"v2-beta", "1.9", true}, Case{"0.2.0", "0.1.0", true},
                           Case{"0.1.0", "0.1.0", false}})
-        EXPECT_EQ(Game::version_newer(c.a, c.b), c.newer) << c.a << " vs " << c.b;
+        EXPECT_EQ(version_newer(c.a, c.b), c.newer) << c.a << " vs " << c.b;
 }
 
 TEST(NetPolicy, PlainHttpOnlyToLoopback) {
@@ -138,13 +141,13 @@ TEST(LeaderboardReply, RowsAndStatusFollowTheReply) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = rig.g();
-        g.lb_rows = {LbRow{1, "stale", 1, false}};
-        g._on_lb_board(c.reply);
-        ASSERT_EQ(g.lb_rows.size(), c.rows) << c.what;
+        g.online.lb_rows = {LbRow{1, "stale", 1, false}};
+        _on_lb_board(g, c.reply);
+        ASSERT_EQ(g.online.lb_rows.size(), c.rows) << c.what;
         if (c.rows) {
-            EXPECT_EQ(g.lb_rows.back().you, c.last_is_you) << c.what;
+            EXPECT_EQ(g.online.lb_rows.back().you, c.last_is_you) << c.what;
         }
-        EXPECT_EQ(g.lb_status, c.status) << c.what;
+        EXPECT_EQ(g.online.lb_status, c.status) << c.what;
     }
 }
 
@@ -153,28 +156,28 @@ TEST(LeaderboardReply, ARefusedRunIsToldOnTheBoard) {
     TestRig rig;
     Game& g = rig.g();
     const HttpReply board{200, json{{"top", {row(1, "Someone", 900)}}, {"total", 1}, {"you", nullptr}}.dump(), ""};
-    g.lb_pending = PostRequest::Post;
-    g._on_lb_posted(HttpReply{422, R"({"error":"the replay gives another score"})", ""});
-    g._on_lb_board(board);
-    EXPECT_EQ(g.lb_status, "The board couldn't check your run, so it isn't listed.");
-    g.lb_pending = PostRequest::Post;
-    g._on_lb_posted(HttpReply{200, "{}", ""});
-    g._on_lb_board(board);
-    EXPECT_EQ(g.lb_status, "1 player today");
+    g.online.lb_pending = PostRequest::Post;
+    _on_lb_posted(g, HttpReply{422, R"({"error":"the replay gives another score"})", ""});
+    _on_lb_board(g, board);
+    EXPECT_EQ(g.online.lb_status, "The board couldn't check your run, so it isn't listed.");
+    g.online.lb_pending = PostRequest::Post;
+    _on_lb_posted(g, HttpReply{200, "{}", ""});
+    _on_lb_board(g, board);
+    EXPECT_EQ(g.online.lb_status, "1 player today");
 }
 
 TEST(LeaderboardOffline, NoClientMeansFailureTextsAndNothingSent) {
     TestRig rig;
     Game& g = rig.g();
-    g.open_board(Screen::Title);
-    EXPECT_TRUE(g.lb_status.empty()) << "an off board fetches nothing";
-    g.activate("lb_on");
-    EXPECT_EQ(g.lb_player.size(), 16u);
-    EXPECT_EQ(g.lb_status, UNREACHABLE);
-    g.activate("lb_delete");
-    g.activate("lb_delete");
-    EXPECT_EQ(g.lb_status, "Couldn't delete right now. Try again with internet.");
-    EXPECT_TRUE(g.online_on);
+    open_board(g, Screen::Title);
+    EXPECT_TRUE(g.online.lb_status.empty()) << "an off board fetches nothing";
+    activate(g, "lb_on");
+    EXPECT_EQ(g.online.lb_player.size(), 16u);
+    EXPECT_EQ(g.online.lb_status, UNREACHABLE);
+    activate(g, "lb_delete");
+    activate(g, "lb_delete");
+    EXPECT_EQ(g.online.lb_status, "Couldn't delete right now. Try again with internet.");
+    EXPECT_TRUE(g.settings.online_on);
 }
 
 class LeaderboardService : public ::testing::Test {
@@ -205,43 +208,43 @@ TEST_F(LeaderboardService, TurningOnPostsTodaysGoThenRerollAndDeletion) {
                             .dump())
                   .status,
               200);
-    g.daily_date = today;
-    g.daily_score = 4321;
-    g.open_board(Screen::Title);
-    g.activate("lb_on");
+    g.progress.daily_date = today;
+    g.progress.daily_score = 4321;
+    open_board(g, Screen::Title);
+    activate(g, "lb_on");
     settle(rig.net);
-    ASSERT_EQ(g.lb_player.size(), 16u);
-    ASSERT_EQ(g.lb_rows.size(), 2u) << g.lb_status;
-    EXPECT_EQ(g.lb_status, "2 players today");
-    EXPECT_EQ(g.lb_rows[0].name, "Sticky Toddler 1");
-    EXPECT_EQ(g.lb_rows[1].score, 4321);
-    EXPECT_EQ(g.lb_rows[1].rank, 2);
-    EXPECT_EQ(g.lb_rows[1].name, lb_name(g.lb_code));
-    EXPECT_TRUE(g.lb_rows[1].you);
+    ASSERT_EQ(g.online.lb_player.size(), 16u);
+    ASSERT_EQ(g.online.lb_rows.size(), 2u) << g.online.lb_status;
+    EXPECT_EQ(g.online.lb_status, "2 players today");
+    EXPECT_EQ(g.online.lb_rows[0].name, "Sticky Toddler 1");
+    EXPECT_EQ(g.online.lb_rows[1].score, 4321);
+    EXPECT_EQ(g.online.lb_rows[1].rank, 2);
+    EXPECT_EQ(g.online.lb_rows[1].name, lb_name(g.online.lb_code));
+    EXPECT_TRUE(g.online.lb_rows[1].you);
 
     // A zero total is never posted.
-    g.lb_post_daily(0, today);
+    lb_post_daily(g, 0, today);
     EXPECT_EQ(rig.net.in_flight(), 0);
 
     // A new name moves the day's score over to it.
-    std::string old_code = g.lb_code;
-    while (g.lb_code == old_code) g.activate("reroll");
+    std::string old_code = g.online.lb_code;
+    while (g.online.lb_code == old_code) activate(g, "reroll");
     settle(rig.net);
     json b = board_json();
     ASSERT_EQ(b["top"].size(), 2u);
-    EXPECT_EQ(b["top"][1]["name"], lb_name(g.lb_code));
-    EXPECT_EQ(g.lb_rows.at(1).name, lb_name(g.lb_code));
+    EXPECT_EQ(b["top"][1]["name"], lb_name(g.online.lb_code));
+    EXPECT_EQ(g.online.lb_rows.at(1).name, lb_name(g.online.lb_code));
 
     // Two taps delete: the service forgets the player, the phone forgets its id.
-    g.activate("lb_delete");
+    activate(g, "lb_delete");
     EXPECT_EQ(rig.net.in_flight(), 0) << "the first tap only arms";
-    g.activate("lb_delete");
-    EXPECT_EQ(g.lb_status, "Deleting...");
+    activate(g, "lb_delete");
+    EXPECT_EQ(g.online.lb_status, "Deleting...");
     settle(rig.net);
-    EXPECT_EQ(g.lb_status, "Deleted. The leaderboard is off, and this phone has forgotten its old ID.");
-    EXPECT_FALSE(g.online_on);
-    EXPECT_TRUE(g.lb_player.empty());
-    EXPECT_TRUE(g.lb_rows.empty());
+    EXPECT_EQ(g.online.lb_status, "Deleted. The leaderboard is off, and this phone has forgotten its old ID.");
+    EXPECT_FALSE(g.settings.online_on);
+    EXPECT_TRUE(g.online.lb_player.empty());
+    EXPECT_TRUE(g.online.lb_rows.empty());
     EXPECT_EQ(board_json()["total"], 1);
     std::ifstream saved(save_.file("save.cfg"));
     std::string text((std::istreambuf_iterator<char>(saved)), {});
@@ -251,22 +254,22 @@ TEST_F(LeaderboardService, TurningOnPostsTodaysGoThenRerollAndDeletion) {
 TEST_F(LeaderboardService, AStoppedServiceShowsTheFailureTextsWithoutHanging) {
     OnlineRig rig(save_.path, api_of(service_));
     Game& g = rig.g();
-    g.open_board(Screen::Settings);
-    g.activate("lb_on");
+    open_board(g, Screen::Settings);
+    activate(g, "lb_on");
     settle(rig.net);
-    EXPECT_EQ(g.lb_status, "Nobody yet today. Be the first!");
+    EXPECT_EQ(g.online.lb_status, "Nobody yet today. Be the first!");
     service_.stop();
     auto t0 = std::chrono::steady_clock::now();
-    g.lb_fetch();
+    lb_fetch(g);
     settle(rig.net);
-    EXPECT_EQ(g.lb_status, UNREACHABLE);
-    EXPECT_TRUE(g.lb_rows.empty());
-    g.activate("lb_delete");
-    g.activate("lb_delete");
+    EXPECT_EQ(g.online.lb_status, UNREACHABLE);
+    EXPECT_TRUE(g.online.lb_rows.empty());
+    activate(g, "lb_delete");
+    activate(g, "lb_delete");
     settle(rig.net);
-    EXPECT_EQ(g.lb_status, "Couldn't delete right now. Try again with internet.");
-    EXPECT_TRUE(g.online_on);
-    EXPECT_FALSE(g.lb_player.empty());
+    EXPECT_EQ(g.online.lb_status, "Couldn't delete right now. Try again with internet.");
+    EXPECT_TRUE(g.settings.online_on);
+    EXPECT_FALSE(g.online.lb_player.empty());
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5)) << "a refused connection fails at once";
 }
 
@@ -291,11 +294,11 @@ TEST_F(LeaderboardService, TheUpdateNoticeComesOnlyForANewerVersionUnderOurAddre
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ScratchDir save;
         OnlineRig rig(save.path, api);
-        EXPECT_EQ(!rig.g().upd.empty(), c.shown) << c.what;
+        EXPECT_EQ(!rig.g().online.upd.empty(), c.shown) << c.what;
         if (c.shown) {
-            rig.g().hands = Hands::Touch;
-            EXPECT_EQ(rig.g().update_caption(), "NEW v99.0: Melons!  \u00b7  TAP TO UPDATE");
-            rig.g().activate("update");
+            rig.g().input.hands = Hands::Touch;
+            EXPECT_EQ(update_caption(rig.g()), "NEW v99.0: Melons!  \u00b7  TAP TO UPDATE");
+            activate(rig.g(), "update");
             EXPECT_EQ(rig.device.opened_url, api + "/get");
         }
     }
@@ -305,5 +308,5 @@ TEST_F(LeaderboardService, TheUpdateNoticeComesOnlyForANewerVersionUnderOurAddre
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ScratchDir save;
     OnlineRig store_build(save.path, api, "play");
-    EXPECT_TRUE(store_build.g().upd.empty());
+    EXPECT_TRUE(store_build.g().online.upd.empty());
 }

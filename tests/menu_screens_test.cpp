@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "main/shell/actions.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 
 namespace {
 const ButtonHit* hit(const Game& g, const std::string& id) {
-    for (const ButtonHit& b : g.btns)
+    for (const ButtonHit& b : g.input.btns)
         if (b.id == id) return &b;
     return nullptr;
 }
@@ -26,10 +27,10 @@ TEST(AisleSelect, CardsShowLockStateAndBest) {
     RecordingCanvas rec;
     Game& g = rig.g();
     g.pf.canvas = &rec;
-    g.rounds_played = 3;
-    g.stars_ever = 7;
-    g.aisle_best["zindle"] = 41200;
-    g.screen = Screen::Aisles;
+    g.progress.rounds_played = 3;
+    g.progress.stars_ever = 7;
+    g.progress.aisle_best["zindle"] = 41200;
+    g.shell.screen = Screen::Aisles;
     g.draw();
     EXPECT_NE(rec.find("best 41,200"), nullptr);
     EXPECT_NE(rec.find("never played. it's fine. probably."), nullptr);  // Frozen Foods, open at 6
@@ -41,11 +42,11 @@ TEST(AisleSelect, CardsShowLockStateAndBest) {
 
     // Tapping a locked card leaves the screen as it is; an open one starts its round.
     tap(g, "aisle:produce");
-    EXPECT_EQ(g.screen, Screen::Aisles);
-    EXPECT_EQ(g.aisle, Aisle::Zindle);
+    EXPECT_EQ(g.shell.screen, Screen::Aisles);
+    EXPECT_EQ(g.round.aisle, Aisle::Zindle);
     tap(g, "aisle:frozen");
-    EXPECT_EQ(g.screen, Screen::Intro);
-    EXPECT_EQ(g.aisle, Aisle::Frozen);
+    EXPECT_EQ(g.shell.screen, Screen::Intro);
+    EXPECT_EQ(g.round.aisle, Aisle::Frozen);
 }
 
 TEST(AisleSelect, CardsShrinkOnShortViews) {
@@ -59,7 +60,7 @@ TEST(AisleSelect, CardsShrinkOnShortViews) {
         Game& g = rig.g();
         g.pf.view_h = c.vh;
         g.frame(0.016f);
-        g.screen = Screen::Aisles;
+        g.shell.screen = Screen::Aisles;
         g.draw();
         float prev_bottom = -1;
         for (const char* id : {"aisle:zindle", "aisle:frozen", "aisle:produce", "aisle:checkout"}) {
@@ -82,8 +83,8 @@ TEST(MovesScreen, TogglesReadTheirStateAndFlip) {
     rig.device.phone = true;
     Game& g = rig.g();
     g.pf.canvas = &rec;
-    g.haptics_on = false;
-    g.activate("moves");
+    g.settings.haptics_on = false;
+    activate(g, "moves");
     g.draw();
     EXPECT_NE(rec.find("Sound: ON"), nullptr);
     EXPECT_NE(rec.find("Buzz: OFF"), nullptr);
@@ -96,7 +97,7 @@ TEST(MovesScreen, TogglesReadTheirStateAndFlip) {
     EXPECT_NE(rec.find("Buzz: ON"), nullptr);
     EXPECT_NE(rec.find("Buttons: LEFT"), nullptr);
     EXPECT_EQ(rig.device.vibrations, std::vector<int>{60});
-    EXPECT_EQ(g.screen, Screen::Moves);
+    EXPECT_EQ(g.shell.screen, Screen::Moves);
     tap(g, "settings");
-    EXPECT_EQ(g.screen, Screen::Settings);
+    EXPECT_EQ(g.shell.screen, Screen::Settings);
 }

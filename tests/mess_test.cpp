@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "main/round/mess.h"
+#include "main/round/round.h"
 #include "test_game.h"
 
 namespace {
 // An item about to hit the floor hard in the middle of the left lane.
 void drop(Game& g, ItemKind kind) {
-    Item it = g.new_item({185, 1000}, kind, {1, 0});
+    Item it = new_item(g, {185, 1000}, kind, {1, 0});
     it.shelf = false;
     it.z = 0.001f;
     it.vz = -300.0f;
-    g.items.push_back(it);
-    g.update_items(0.01f);
+    g.round.items.push_back(it);
+    update_items(g, 0.01f);
 }
 }  // namespace
 
@@ -35,33 +37,33 @@ TEST(Mess, EachSplatKindLeavesItsMessAndScoresItsChaos) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = rig.quiet_round();
-        g.combo = 5;
+        g.score.combo = 5;
         drop(g, c.kind);
-        EXPECT_FALSE(g.items.back().alive) << c.kind;
-        EXPECT_FLOAT_EQ(g.chaos, c.chaos) << c.kind;
-        EXPECT_EQ(g.stats.get("splats"), c.splats) << c.kind;
-        EXPECT_EQ(g.flours.size(), c.flours) << c.kind;
-        ASSERT_FALSE(g.pops.empty()) << c.kind;
-        EXPECT_EQ(g.pops.back().s, c.text) << c.kind;
+        EXPECT_FALSE(g.round.items.back().alive) << c.kind;
+        EXPECT_FLOAT_EQ(g.score.chaos, c.chaos) << c.kind;
+        EXPECT_EQ(g.score.stats.get("splats"), c.splats) << c.kind;
+        EXPECT_EQ(g.mess.flours.size(), c.flours) << c.kind;
+        ASSERT_FALSE(g.score.pops.empty()) << c.kind;
+        EXPECT_EQ(g.score.pops.back().s, c.text) << c.kind;
         if (!c.slick) {
-            EXPECT_TRUE(g.slicks.empty()) << c.kind;
+            EXPECT_TRUE(g.mess.slicks.empty()) << c.kind;
             continue;
         }
-        ASSERT_EQ(g.slicks.size(), 1u) << c.kind;
-        EXPECT_EQ(g.slicks[0].kind, c.slick) << c.kind;
-        EXPECT_EQ(g.slicks[0].uses, c.uses) << c.kind;
-        EXPECT_FLOAT_EQ(g.slicks[0].r, c.r) << c.kind;
-        EXPECT_EQ(g.slicks[0].p, (Vec2{185, 1000})) << c.kind;
+        ASSERT_EQ(g.mess.slicks.size(), 1u) << c.kind;
+        EXPECT_EQ(g.mess.slicks[0].kind, c.slick) << c.kind;
+        EXPECT_EQ(g.mess.slicks[0].uses, c.uses) << c.kind;
+        EXPECT_FLOAT_EQ(g.mess.slicks[0].r, c.r) << c.kind;
+        EXPECT_EQ(g.mess.slicks[0].p, (Vec2{185, 1000})) << c.kind;
     }
 }
 
 TEST(Mess, LavaMakesSplatsLastThreeSlips) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.boosts = {Boost::Lava};
+    g.powers.boosts = {Boost::Lava};
     drop(g, ItemKind::Jam);
-    ASSERT_EQ(g.slicks.size(), 1u);
-    EXPECT_EQ(g.slicks[0].uses, 3);
+    ASSERT_EQ(g.mess.slicks.size(), 1u);
+    EXPECT_EQ(g.mess.slicks[0].uses, 3);
 }
 
 TEST(Mess, SpillTripsTwiceThenIsAHarmlessSmearThatGoesAtThirtySeconds) {
@@ -69,41 +71,41 @@ TEST(Mess, SpillTripsTwiceThenIsAHarmlessSmearThatGoesAtThirtySeconds) {
     Game& g = rig.quiet_round();
     drop(g, ItemKind::Eggs);
     Vec2 edge{185 + 26 + 5, 1000};
-    ASSERT_NE(g.slick_at(edge), nullptr) << "reach is the radius plus 6";
-    EXPECT_EQ(g.slick_at({185 + 26 + 7, 1000}), nullptr);
-    g.use_slick(*g.slick_at(edge));
-    EXPECT_EQ(g.slicks[0].kind, SlickKind::Splat);
-    g.use_slick(*g.slick_at(edge));
-    EXPECT_EQ(g.slicks[0].kind, SlickKind::Smear);
-    EXPECT_EQ(g.slick_at(edge), nullptr) << "a smear trips nobody";
-    g.update_items(29.9f);
-    EXPECT_EQ(g.slicks.size(), 1u);
-    g.update_items(0.2f);
-    EXPECT_TRUE(g.slicks.empty());
+    ASSERT_NE(slick_at(g, edge), nullptr) << "reach is the radius plus 6";
+    EXPECT_EQ(slick_at(g, {185 + 26 + 7, 1000}), nullptr);
+    use_slick(g, *slick_at(g, edge));
+    EXPECT_EQ(g.mess.slicks[0].kind, SlickKind::Splat);
+    use_slick(g, *slick_at(g, edge));
+    EXPECT_EQ(g.mess.slicks[0].kind, SlickKind::Smear);
+    EXPECT_EQ(slick_at(g, edge), nullptr) << "a smear trips nobody";
+    update_items(g, 29.9f);
+    EXPECT_EQ(g.mess.slicks.size(), 1u);
+    update_items(g, 0.2f);
+    EXPECT_TRUE(g.mess.slicks.empty());
 }
 
 TEST(Mess, UntouchedSpillLastsSixtySecondsAndPeelsGoAfterOneSlip) {
     TestRig rig;
     Game& g = rig.quiet_round();
     drop(g, ItemKind::Milk);
-    g.update_items(59.9f);
-    EXPECT_EQ(g.slicks.size(), 1u);
-    g.update_items(0.2f);
-    EXPECT_TRUE(g.slicks.empty());
+    update_items(g, 59.9f);
+    EXPECT_EQ(g.mess.slicks.size(), 1u);
+    update_items(g, 0.2f);
+    EXPECT_TRUE(g.mess.slicks.empty());
 
-    g.slicks.push_back({{185, 1500}, 16.0f, hex(0xffe14d), SlickKind::Peel, 1, 0, 0.0f});
-    ASSERT_NE(g.slick_at({185, 1500}), nullptr);
-    g.use_slick(*g.slick_at({185, 1500}));
-    EXPECT_TRUE(g.slicks.empty());
+    g.mess.slicks.push_back({{185, 1500}, 16.0f, hex(0xffe14d), SlickKind::Peel, 1, 0, 0.0f});
+    ASSERT_NE(slick_at(g, {185, 1500}), nullptr);
+    use_slick(g, *slick_at(g, {185, 1500}));
+    EXPECT_TRUE(g.mess.slicks.empty());
 }
 
 TEST(Mess, HoneyIsStickyButNeverSlippery) {
     TestRig rig;
     Game& g = rig.quiet_round();
     drop(g, ItemKind::Honey);
-    EXPECT_TRUE(g.in_honey({185 + 43, 1000}));
-    EXPECT_FALSE(g.in_honey({185 + 45, 1000}));
-    EXPECT_EQ(g.slick_at({185, 1000}), nullptr);
+    EXPECT_TRUE(in_honey(g, {185 + 43, 1000}));
+    EXPECT_FALSE(in_honey(g, {185 + 45, 1000}));
+    EXPECT_EQ(slick_at(g, {185, 1000}), nullptr);
 }
 
 TEST(Mess, FlourCloudHidesOnceGrownUntilSevenSecondsThenFades) {
@@ -111,15 +113,15 @@ TEST(Mess, FlourCloudHidesOnceGrownUntilSevenSecondsThenFades) {
     Game& g = rig.quiet_round();
     drop(g, ItemKind::Flour);
     Vec2 near{185 + 60, 1000};
-    g.update_fx(0.2f);
-    EXPECT_FALSE(g.in_flour(near)) << "radius is only 47.5 at 0.2 s";
-    g.update_fx(0.2f);
-    EXPECT_TRUE(g.in_flour(near));
-    g.update_fx(6.59f);
-    EXPECT_TRUE(g.in_flour(near));
-    g.update_fx(0.02f);
-    EXPECT_FALSE(g.in_flour(near)) << "past its life it only fades";
-    EXPECT_EQ(g.flours.size(), 1u);
-    g.update_fx(1.0f);
-    EXPECT_TRUE(g.flours.empty());
+    update_fx(g, 0.2f);
+    EXPECT_FALSE(in_flour(g, near)) << "radius is only 47.5 at 0.2 s";
+    update_fx(g, 0.2f);
+    EXPECT_TRUE(in_flour(g, near));
+    update_fx(g, 6.59f);
+    EXPECT_TRUE(in_flour(g, near));
+    update_fx(g, 0.02f);
+    EXPECT_FALSE(in_flour(g, near)) << "past its life it only fades";
+    EXPECT_EQ(g.mess.flours.size(), 1u);
+    update_fx(g, 1.0f);
+    EXPECT_TRUE(g.mess.flours.empty());
 }

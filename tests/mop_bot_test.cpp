@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "content/mop_lines.h"
+#include "main/round/crowd.h"
+#include "main/round/geometry.h"
+#include "main/round/mess.h"
 #include "test_game.h"
 
 namespace {
@@ -30,8 +33,8 @@ bool says(const std::vector<std::string>& pool, const std::string& s) {
 // A quiet round with the shelves bare, so the mop-bot's glance finds only what a test lays out.
 Game& bare_floor(TestRig& rig) {
     Game& g = rig.quiet_round();
-    g.items.clear();
-    g.pp = {185, 1900};
+    g.round.items.clear();
+    g.toddler.pp = {185, 1900};
     return g;
 }
 }  // namespace
@@ -39,27 +42,27 @@ Game& bare_floor(TestRig& rig) {
 TEST(MopBot, HeadsForALooseItemAndMopsTheSpillsOnItsWay) {
     TestRig rig;
     Game& g = bare_floor(rig);
-    g.mop.p = {535, 400};
-    g.items = {loose({535, 1000})};
-    g.slicks = {spill({535, 600}, SlickKind::Splat), spill({540, 800}, SlickKind::Honey)};
-    ASSERT_TRUE(g.in_honey({540, 800}));
+    g.crowd.mop.p = {535, 400};
+    g.round.items = {loose({535, 1000})};
+    g.mess.slicks = {spill({535, 600}, SlickKind::Splat), spill({540, 800}, SlickKind::Honey)};
+    ASSERT_TRUE(in_honey(g, {540, 800}));
 
-    g.update_mop(1.0f / 60.0f);
-    ASSERT_FALSE(g.mop.route.empty());
-    EXPECT_EQ(g.mop.route.back(), (Vec2{535, 1000}));
+    update_mop(g, 1.0f / 60.0f);
+    ASSERT_FALSE(g.crowd.mop.route.empty());
+    EXPECT_EQ(g.crowd.mop.route.back(), (Vec2{535, 1000}));
 
     bool complained = false;
-    for (int i = 0; i < 60 * 12 && g.items[0].alive; ++i) {
-        g.update_mop(1.0f / 60.0f);
-        complained = complained || says(MOP_MESS, g.mop.say);
+    for (int i = 0; i < 60 * 12 && g.round.items[0].alive; ++i) {
+        update_mop(g, 1.0f / 60.0f);
+        complained = complained || says(MOP_MESS, g.crowd.mop.say);
     }
-    EXPECT_TRUE(g.slicks.empty()) << "both spills mopped on the way";
-    EXPECT_FALSE(g.in_honey({540, 800})) << "no longer sticky there";
+    EXPECT_TRUE(g.mess.slicks.empty()) << "both spills mopped on the way";
+    EXPECT_FALSE(in_honey(g, {540, 800})) << "no longer sticky there";
     EXPECT_TRUE(complained);
-    EXPECT_FALSE(g.items[0].alive);
-    EXPECT_EQ(g.stats.get("cleaned"), 1);
-    EXPECT_GT(g.mop.busy, 0.0f);
-    EXPECT_LT(g.mop.p.y, 1000.0f) << "cleaned from arm's length, not from on top";
+    EXPECT_FALSE(g.round.items[0].alive);
+    EXPECT_EQ(g.score.stats.get("cleaned"), 1);
+    EXPECT_GT(g.crowd.mop.busy, 0.0f);
+    EXPECT_LT(g.crowd.mop.p.y, 1000.0f) << "cleaned from arm's length, not from on top";
 }
 
 TEST(MopBot, PicksOnlyLooseLivingItemsItCanReachElseALanePoint) {
@@ -82,15 +85,15 @@ TEST(MopBot, PicksOnlyLooseLivingItemsItCanReachElseALanePoint) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = bare_floor(rig);
-        g.mop.p = {535, 500};
-        g.items = c.items;
-        g.update_mop(1.0f / 60.0f);
-        ASSERT_FALSE(g.mop.route.empty()) << c.what;
-        Vec2 end = g.mop.route.back();
+        g.crowd.mop.p = {535, 500};
+        g.round.items = c.items;
+        update_mop(g, 1.0f / 60.0f);
+        ASSERT_FALSE(g.crowd.mop.route.empty()) << c.what;
+        Vec2 end = g.crowd.mop.route.back();
         if (c.to_item) {
             EXPECT_EQ(end, (Vec2{535, 1200})) << c.what;
         } else {
-            EXPECT_EQ(end.x, Game::lane_clamp(end.x)) << c.what << ": a lane point";
+            EXPECT_EQ(end.x, lane_clamp(end.x)) << c.what << ": a lane point";
             EXPECT_GE(end.y, 260.0f) << c.what;
             EXPECT_LE(end.y, 1940.0f) << c.what;
         }
@@ -100,46 +103,46 @@ TEST(MopBot, PicksOnlyLooseLivingItemsItCanReachElseALanePoint) {
 TEST(MopBot, CleansOnlyWhatLiesOnTheFloorWithinReach) {
     TestRig rig;
     Game& g = bare_floor(rig);
-    g.mop.p = {535, 1000};
-    g.mop.route = {{535, 1000.5f}};  // keeps it in place this step
+    g.crowd.mop.p = {535, 1000};
+    g.crowd.mop.route = {{535, 1000.5f}};  // keeps it in place this step
     Item on_shelf = loose({560, 1000});
     on_shelf.shelf = true;
-    g.items = {loose({565, 1000}), loose({535, 1040}), loose({505, 1000}, 12.0f), on_shelf};
-    g.update_mop(1.0f / 60.0f);
-    EXPECT_FALSE(g.items[0].alive) << "30 away";
-    EXPECT_TRUE(g.items[1].alive) << "40 away";
-    EXPECT_TRUE(g.items[2].alive) << "still in the air";
-    EXPECT_TRUE(g.items[3].alive) << "standing on a shelf";
-    EXPECT_EQ(g.stats.get("cleaned"), 1);
+    g.round.items = {loose({565, 1000}), loose({535, 1040}), loose({505, 1000}, 12.0f), on_shelf};
+    update_mop(g, 1.0f / 60.0f);
+    EXPECT_FALSE(g.round.items[0].alive) << "30 away";
+    EXPECT_TRUE(g.round.items[1].alive) << "40 away";
+    EXPECT_TRUE(g.round.items[2].alive) << "still in the air";
+    EXPECT_TRUE(g.round.items[3].alive) << "standing on a shelf";
+    EXPECT_EQ(g.score.stats.get("cleaned"), 1);
 }
 
 TEST(MopBot, PressedAgainstAShelfItGivesUpAndMovesOn) {
     TestRig rig;
     Game& g = bare_floor(rig);
     // Closer to the right wall shelf than its body can get.
-    g.mop.p = {620, 1000};
-    g.mop.route = {{646, 1000}};
-    for (int i = 0; i < 60 * 5; ++i) g.update_mop(1.0f / 60.0f);
-    EXPECT_GT(dist(g.mop.p, {632, 1000}), 50.0f);
+    g.crowd.mop.p = {620, 1000};
+    g.crowd.mop.route = {{646, 1000}};
+    for (int i = 0; i < 60 * 5; ++i) update_mop(g, 1.0f / 60.0f);
+    EXPECT_GT(dist(g.crowd.mop.p, {632, 1000}), 50.0f);
 }
 
 TEST(MopBot, GreetsANearbyToddlerButNotOnEveryStep) {
     TestRig rig;
     Game& g = bare_floor(rig);
-    g.mop.p = {535, 1000};
-    g.pp = {535, 1040};
-    g.mop.say_t = -2.5f;
+    g.crowd.mop.p = {535, 1000};
+    g.toddler.pp = {535, 1040};
+    g.crowd.mop.say_t = -2.5f;
     // A waypoint right underfoot keeps it where it is for the step.
     auto step = [&g](float dt) {
-        g.mop.route = {g.mop.p + Vec2{0, 0.5f}};
-        g.update_mop(dt);
+        g.crowd.mop.route = {g.crowd.mop.p + Vec2{0, 0.5f}};
+        update_mop(g, dt);
     };
     step(0.1f);
-    EXPECT_TRUE(g.mop.say.empty()) << "spoke too recently";
+    EXPECT_TRUE(g.crowd.mop.say.empty()) << "spoke too recently";
     step(0.5f);
-    EXPECT_TRUE(says(MOP_HELLO, g.mop.say));
-    EXPECT_FLOAT_EQ(g.mop.say_t, 1.8f);
-    g.mop.say.clear();
+    EXPECT_TRUE(says(MOP_HELLO, g.crowd.mop.say));
+    EXPECT_FLOAT_EQ(g.crowd.mop.say_t, 1.8f);
+    g.crowd.mop.say.clear();
     for (int i = 0; i < 20; ++i) step(0.2f);
-    EXPECT_TRUE(g.mop.say.empty()) << "not again within its silence";
+    EXPECT_TRUE(g.crowd.mop.say.empty()) << "not again within its silence";
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/mum_lines.h"
+#include "main/round/mum.h"
 #include "mum_scene.h"
 
 namespace {
@@ -27,27 +28,27 @@ TEST(MumBrowse, SheLooksUpRoughlyAtTheToddlerAfterAWarning) {
         SCOPED_TRACE(c.name);
         MumScene m;
         Game& g = m.g;
-        g.elapsed = 10.0f;  // too early to hunt
-        g.pp = {185, 1300};
-        g.tut = c.tut_first;
-        g.mum.state = MumState::Browse;
-        g.mum.timer = 0.05f;
-        g.suspicion = c.suspicion + 0.2f;  // one step of decay
+        g.round.elapsed = 10.0f;  // too early to hunt
+        g.toddler.pp = {185, 1300};
+        g.round.tut = c.tut_first;
+        g.mum.walker.state = MumState::Browse;
+        g.mum.walker.timer = 0.05f;
+        g.mum.suspicion = c.suspicion + 0.2f;  // one step of decay
         m.steps(1);
-        ASSERT_EQ(g.mum.state, MumState::Warn);
-        EXPECT_NEAR(g.mum.timer, c.warn, 1e-4f);
-        EXPECT_FLOAT_EQ(g.mum.whip, 1.0f);
-        EXPECT_TRUE(in(MUM_LOOK, g.mum.line));
-        const Vec2 to = (g.pp - g.mum.p).unit();
-        EXPECT_LE(std::acos(std::clamp(to.dot(g.mum.base), -1.0f, 1.0f)), 0.35f + 1e-4f);
-        EXPECT_EQ(g.mum.dir, g.mum.base);
+        ASSERT_EQ(g.mum.walker.state, MumState::Warn);
+        EXPECT_NEAR(g.mum.walker.timer, c.warn, 1e-4f);
+        EXPECT_FLOAT_EQ(g.mum.walker.whip, 1.0f);
+        EXPECT_TRUE(in(MUM_LOOK, g.mum.walker.line));
+        const Vec2 to = (g.toddler.pp - g.mum.walker.p).unit();
+        EXPECT_LE(std::acos(std::clamp(to.dot(g.mum.walker.base), -1.0f, 1.0f)), 0.35f + 1e-4f);
+        EXPECT_EQ(g.mum.walker.dir, g.mum.walker.base);
         // The cone holds still through the warning even if the toddler runs off.
-        const Vec2 base = g.mum.base;
-        g.pp = {185, 300};
-        while (g.mum.state == MumState::Warn) m.steps(1);
-        EXPECT_EQ(g.mum.state, MumState::Look);
-        EXPECT_FLOAT_EQ(g.mum.timer, 2.4f);
-        EXPECT_EQ(g.mum.base, base);
+        const Vec2 base = g.mum.walker.base;
+        g.toddler.pp = {185, 300};
+        while (g.mum.walker.state == MumState::Warn) m.steps(1);
+        EXPECT_EQ(g.mum.walker.state, MumState::Look);
+        EXPECT_FLOAT_EQ(g.mum.walker.timer, 2.4f);
+        EXPECT_EQ(g.mum.walker.base, base);
     }
 }
 
@@ -71,13 +72,13 @@ TEST(MumBrowse, LooksComeFasterLateInTheRoundWithSuspicionAndModifiers) {
         SCOPED_TRACE(c.name);
         MumScene m;
         Game& g = m.g;
-        g.elapsed = c.elapsed;
-        g.suspicion = c.suspicion;
-        if (*c.up) g.mum_ups = {c.up};
-        g.twist = c.twist;
+        g.round.elapsed = c.elapsed;
+        g.mum.suspicion = c.suspicion;
+        if (*c.up) g.mum.mum_ups = {c.up};
+        g.modes.twist = c.twist;
         float lo = 1e9f, hi = 0.0f;
         for (int i = 0; i < 400; ++i) {
-            float t = g.next_look();
+            float t = next_look(g);
             lo = std::min(lo, t);
             hi = std::max(hi, t);
         }
@@ -91,45 +92,45 @@ TEST(MumBrowse, LooksComeFasterLateInTheRoundWithSuspicionAndModifiers) {
 TEST(MumBrowse, TheGroupChatUnfoldsInOrderBetweenRemarks) {
     MumScene m;
     Game& g = m.g;
-    g.elapsed = 10.0f;
-    g.mum.state = MumState::Browse;
+    g.round.elapsed = 10.0f;
+    g.mum.walker.state = MumState::Browse;
     std::vector<std::string> said;
-    for (int i = 0; i < 20000 && g.chat_i < 5; ++i) {
-        g.mum.timer = 100.0f;  // keep her browsing
-        g.update_mum(0.05f);
-        if (g.mum.line_t == 2.6f) said.push_back(g.mum.line);
+    for (int i = 0; i < 20000 && g.mum.chat_i < 5; ++i) {
+        g.mum.walker.timer = 100.0f;  // keep her browsing
+        update_mum(g, 0.05f);
+        if (g.mum.walker.line_t == 2.6f) said.push_back(g.mum.walker.line);
     }
-    ASSERT_EQ(g.chat_i, 5);
+    ASSERT_EQ(g.mum.chat_i, 5);
     std::vector<std::string> arc;
     bool remark = false;
     for (const std::string& s : said) {
         if (in(MUM_BROWSE, s)) remark = true;
         else arc.push_back(s);
     }
-    EXPECT_EQ(arc, g.chat_arc);
+    EXPECT_EQ(arc, g.mum.chat_arc);
     EXPECT_TRUE(remark);
 }
 
 TEST(MumBrowse, SheWalksBetweenBrowseSpots) {
     MumScene m;
     Game& g = m.g;
-    g.mum.state = MumState::Browse;
-    const Vec2 start = g.mum.p;
+    g.mum.walker.state = MumState::Browse;
+    const Vec2 start = g.mum.walker.p;
     float moved = 0.0f;
     for (int i = 0; i < 200; ++i) {
-        g.mum.timer = 100.0f;
-        Vec2 before = g.mum.p;
+        g.mum.walker.timer = 100.0f;
+        Vec2 before = g.mum.walker.p;
         m.steps(1);
-        moved = std::max(moved, dist(before, g.mum.p));
+        moved = std::max(moved, dist(before, g.mum.walker.p));
     }
-    EXPECT_GT(dist(start, g.mum.p), 50.0f);
+    EXPECT_GT(dist(start, g.mum.walker.p), 50.0f);
     EXPECT_LE(moved, 42.0f * 0.1f + 1e-3f);
 }
 
 TEST(MumBrowse, CheckoutSpotsStayInTheLowerRightLane) {
     MumScene m(380.0f, "checkout");
     for (int i = 0; i < 200; ++i) {
-        Vec2 p = m.g.mum_point();
+        Vec2 p = mum_point(m.g);
         EXPECT_GE(p.x, 475.0f);
         EXPECT_LE(p.x, 595.0f);
         EXPECT_GE(p.y, 1520.0f);

@@ -2,6 +2,9 @@
 
 #include "content/mum_lines.h"
 #include "content/palette.h"
+#include "main/round/mum.h"
+#include "main/round/round.h"
+#include "main/round/scoring.h"
 #include "mum_scene.h"
 
 namespace {
@@ -13,36 +16,36 @@ bool in(const std::vector<std::string>& pool, const std::string& s) {
 TEST(MumLook, MisbehavingInTheConeCountsOnceSeenForMumSee) {
     MumScene m;
     Game& g = m.g;
-    g.combo = 7;
-    g.combo_t = 1.0f;
-    g.suspicion = 20.0f;
+    g.score.combo = 7;
+    g.score.combo_t = 1.0f;
+    g.mum.suspicion = 20.0f;
     m.wriggle();
     m.steps(2);
-    EXPECT_EQ(g.strikes, 0);
-    EXPECT_NEAR(g.mum.seen, 0.2f, 1e-5f);
+    EXPECT_EQ(g.mum.strikes, 0);
+    EXPECT_NEAR(g.mum.walker.seen, 0.2f, 1e-5f);
     m.steps(1);  // 0.3 s seen: exactly enough
-    EXPECT_EQ(g.strikes, 1);
-    EXPECT_FLOAT_EQ(g.mum.seen, 0.0f);
-    EXPECT_EQ(g.mum.state, MumState::Gag);
-    EXPECT_FLOAT_EQ(g.mum.timer, 1.8f);
-    EXPECT_FLOAT_EQ(g.suspicion, 55.0f);
-    EXPECT_EQ(g.combo, 0);
-    EXPECT_FLOAT_EQ(g.timeout_t, 1.2f);
-    EXPECT_TRUE(in(COUNT_ONE, g.mum.line));
+    EXPECT_EQ(g.mum.strikes, 1);
+    EXPECT_FLOAT_EQ(g.mum.walker.seen, 0.0f);
+    EXPECT_EQ(g.mum.walker.state, MumState::Gag);
+    EXPECT_FLOAT_EQ(g.mum.walker.timer, 1.8f);
+    EXPECT_FLOAT_EQ(g.mum.suspicion, 55.0f);
+    EXPECT_EQ(g.score.combo, 0);
+    EXPECT_FLOAT_EQ(g.mum.timeout_t, 1.2f);
+    EXPECT_TRUE(in(COUNT_ONE, g.mum.walker.line));
     EXPECT_TRUE(m.popped("count", "THAT'S ONE!"));
-    EXPECT_GE(g.shake, 8.0f);
-    EXPECT_FALSE(g.mum.angel);
+    EXPECT_GE(g.shell.shake, 8.0f);
+    EXPECT_FALSE(g.mum.walker.angel);
 
     // The second count is TWO, in red; a normal round is still on.
-    g.pops.clear();
+    g.score.pops.clear();
     m.look();
     m.steps(3);
-    EXPECT_EQ(g.strikes, 2);
-    EXPECT_TRUE(in(COUNT_TWO, g.mum.line));
-    ASSERT_FALSE(g.pops.empty());
-    EXPECT_EQ(g.pops.back().base, "THAT'S TWO!");
-    EXPECT_EQ(g.pops.back().col, RED);
-    EXPECT_EQ(g.outcome, Outcome::None);
+    EXPECT_EQ(g.mum.strikes, 2);
+    EXPECT_TRUE(in(COUNT_TWO, g.mum.walker.line));
+    ASSERT_FALSE(g.score.pops.empty());
+    EXPECT_EQ(g.score.pops.back().base, "THAT'S TWO!");
+    EXPECT_EQ(g.score.pops.back().col, RED);
+    EXPECT_EQ(g.round.outcome, Outcome::None);
 }
 
 TEST(MumLook, TheSightingThatReachesTheLimitBusts) {
@@ -55,20 +58,20 @@ TEST(MumLook, TheSightingThatReachesTheLimitBusts) {
         SCOPED_TRACE(c.name);
         MumScene m;
         Game& g = m.g;
-        if (c.trip) g.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
-        g.strikes = c.strikes_before;
-        g.mum.seen = 0.25f;  // left over from an earlier look
+        if (c.trip) g.modes.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
+        g.mum.strikes = c.strikes_before;
+        g.mum.walker.seen = 0.25f;  // left over from an earlier look
         m.wriggle();
         m.steps(1);
-        EXPECT_EQ(g.outcome, Outcome::Busted);
-        EXPECT_EQ(g.strikes, c.strikes_before + 1);
-        EXPECT_EQ(g.mum.state, MumState::Hunt);
-        EXPECT_TRUE(in(BUSTED, g.mum.line));
+        EXPECT_EQ(g.round.outcome, Outcome::Busted);
+        EXPECT_EQ(g.mum.strikes, c.strikes_before + 1);
+        EXPECT_EQ(g.mum.walker.state, MumState::Hunt);
+        EXPECT_TRUE(in(BUSTED, g.mum.walker.line));
         // The round is over: nothing more happens to her.
-        Vec2 at = g.mum.p;
-        g.update_play(0.1f);
-        EXPECT_EQ(g.mum.state, MumState::Hunt);
-        EXPECT_EQ(g.mum.p, at);
+        Vec2 at = g.mum.walker.p;
+        update_play(g, 0.1f);
+        EXPECT_EQ(g.mum.walker.state, MumState::Hunt);
+        EXPECT_EQ(g.mum.walker.p, at);
     }
 }
 
@@ -93,48 +96,48 @@ TEST(MumLook, WhatCountsAsInnocent) {
         SCOPED_TRACE(c.name);
         MumScene m;
         Game& g = m.g;
-        g.pspeed = c.speed;
-        g.pv = {0, c.speed};
-        g.chew_t = c.chew;
-        g.brown_hold = c.brown;
-        g.pushing = c.push;
-        EXPECT_EQ(g.innocent(), c.innocent);
+        g.toddler.pspeed = c.speed;
+        g.toddler.pv = {0, c.speed};
+        g.toddler.chew_t = c.chew;
+        g.toddler.brown_hold = c.brown;
+        g.toddler.pushing = c.push;
+        EXPECT_EQ(innocent(g), c.innocent);
         m.steps(4);
-        EXPECT_EQ(g.strikes, c.innocent ? 0 : 1);
-        EXPECT_EQ(g.mum.angel, c.innocent);
+        EXPECT_EQ(g.mum.strikes, c.innocent ? 0 : 1);
+        EXPECT_EQ(g.mum.walker.angel, c.innocent);
     }
 }
 
 TEST(MumLook, SlidingOnTheIceWithoutInputIsFrozen) {
     MumScene m(380.0f, "frozen");
     Game& g = m.g;
-    g.pspeed = 150.0f;
-    g.pv = {0, 150};
-    g.last_move = {};
-    EXPECT_TRUE(g.innocent());
-    g.last_move = {0.5f, 0};
-    EXPECT_FALSE(g.innocent());
-    g.last_move = {};
-    g.pspeed = 180.0f;
-    EXPECT_FALSE(g.innocent());
+    g.toddler.pspeed = 150.0f;
+    g.toddler.pv = {0, 150};
+    g.toddler.last_move = {};
+    EXPECT_TRUE(innocent(g));
+    g.toddler.last_move = {0.5f, 0};
+    EXPECT_FALSE(innocent(g));
+    g.toddler.last_move = {};
+    g.toddler.pspeed = 180.0f;
+    EXPECT_FALSE(innocent(g));
 }
 
 TEST(MumLook, AnInnocentLookIsAnAngelAndSeenDrainsAway) {
     MumScene m;
     Game& g = m.g;
-    g.mum.seen = 0.25f;
+    g.mum.walker.seen = 0.25f;
     m.freeze();
     m.steps(1);
-    EXPECT_TRUE(g.mum.angel);
-    EXPECT_EQ(g.stats.get("angels"), 1);
-    EXPECT_NEAR(g.mum.seen, 0.15f, 1e-5f);
+    EXPECT_TRUE(g.mum.walker.angel);
+    EXPECT_EQ(g.score.stats.get("angels"), 1);
+    EXPECT_NEAR(g.mum.walker.seen, 0.15f, 1e-5f);
     m.steps(5);
-    EXPECT_EQ(g.stats.get("angels"), 1);  // once per look
-    EXPECT_FLOAT_EQ(g.mum.seen, 0.0f);
+    EXPECT_EQ(g.score.stats.get("angels"), 1);  // once per look
+    EXPECT_FLOAT_EQ(g.mum.walker.seen, 0.0f);
     // Without recent mischief there is nothing to deny.
-    EXPECT_EQ(g.stats.get("deniable"), 0);
-    EXPECT_TRUE(g.stamps.empty());
-    EXPECT_EQ(g.strikes, 0);
+    EXPECT_EQ(g.score.stats.get("deniable"), 0);
+    EXPECT_TRUE(g.score.stamps.empty());
+    EXPECT_EQ(g.mum.strikes, 0);
 }
 
 TEST(MumLook, FreezingInTheConePaysDeniableForRecentMischief) {
@@ -154,24 +157,24 @@ TEST(MumLook, FreezingInTheConePaysDeniableForRecentMischief) {
         SCOPED_TRACE(c.name);
         MumScene m;
         Game& g = m.g;
-        g.add_chaos(c.recent);
-        if (c.angel_boost) g.boosts = {Boost::Angel};
-        const float before = g.chaos;
+        add_chaos(g, c.recent);
+        if (c.angel_boost) g.powers.boosts = {Boost::Angel};
+        const float before = g.score.chaos;
         m.freeze();
         m.steps(1);
-        EXPECT_FLOAT_EQ(g.chaos - before, c.bonus);
-        EXPECT_EQ(g.stats.get("deniable"), 1);
-        EXPECT_FLOAT_EQ(g.slowmo, 0.7f);
-        ASSERT_EQ(g.stamps.size(), 1u);
-        EXPECT_TRUE(in(DENY, g.stamps[0].s));
-        EXPECT_EQ(g.stamps[0].sub, c.sub);
+        EXPECT_FLOAT_EQ(g.score.chaos - before, c.bonus);
+        EXPECT_EQ(g.score.stats.get("deniable"), 1);
+        EXPECT_FLOAT_EQ(g.score.slowmo, 0.7f);
+        ASSERT_EQ(g.score.stamps.size(), 1u);
+        EXPECT_TRUE(in(DENY, g.score.stamps[0].s));
+        EXPECT_EQ(g.score.stamps[0].sub, c.sub);
         // Paid once per look, then again in the next look.
         m.steps(5);
-        EXPECT_EQ(g.stats.get("deniable"), 1);
-        g.add_chaos(50);
+        EXPECT_EQ(g.score.stats.get("deniable"), 1);
+        add_chaos(g, 50);
         m.look();
         m.steps(1);
-        EXPECT_EQ(g.stats.get("deniable"), 2);
+        EXPECT_EQ(g.score.stats.get("deniable"), 2);
     }
 }
 
@@ -183,8 +186,8 @@ TEST(MumLook, CloseCallOnlyWithinCloseRange) {
         m.freeze();
         m.steps(3);
         const bool close = gap < 200.0f;
-        EXPECT_EQ(g.stats.get("close"), close ? 1 : 0);
-        EXPECT_FLOAT_EQ(g.chaos, close ? 200.0f : 0.0f);
+        EXPECT_EQ(g.score.stats.get("close"), close ? 1 : 0);
+        EXPECT_FLOAT_EQ(g.score.chaos, close ? 200.0f : 0.0f);
         EXPECT_EQ(m.popped("close", "CLOSE CALL! +200"), close);
     }
 }
@@ -195,19 +198,27 @@ TEST(MumLook, HiddenToddlersAreNotSeen) {
         void (*hide)(MumScene&);
     };
     const Case cases[] = {
-        {"behind her", [](MumScene& m) { m.g.mum.base = m.g.mum.dir = {0, 1}; }},
-        {"out of range", [](MumScene& m) { m.g.pp = {535, 1880 - 520}; }},
-        {"behind the island", [](MumScene& m) {
-             m.g.mum.p = {185, 1700};
-             m.g.pp = {535, 1700};
+        {"behind her",
+         [](MumScene& m) {
+             m.g.mum.walker.base = m.g.mum.walker.dir = {0, 1};
+         }},
+        {"out of range",
+         [](MumScene& m) {
+             m.g.toddler.pp = {535, 1880 - 520};
+         }},
+        {"behind the island",
+         [](MumScene& m) {
+             m.g.mum.walker.p = {185, 1700};
+             m.g.toddler.pp = {535, 1700};
              m.look();
          }},
-        {"with the pacifier", [](MumScene& m) { m.g.power = Power::Pacifier; }},
-        {"in a flour cloud", [](MumScene& m) {
+        {"with the pacifier", [](MumScene& m) { m.g.powers.power = Power::Pacifier; }},
+        {"in a flour cloud",
+         [](MumScene& m) {
              FlourCloud f;
-             f.p = m.g.pp;
+             f.p = m.g.toddler.pp;
              f.t = 1.0f;
-             m.g.flours.push_back(f);
+             m.g.mess.flours.push_back(f);
          }},
     };
     for (const Case& c : cases) {
@@ -216,56 +227,56 @@ TEST(MumLook, HiddenToddlersAreNotSeen) {
         c.hide(m);
         m.wriggle();
         m.steps(10);
-        EXPECT_EQ(m.g.strikes, 0);
-        EXPECT_FALSE(m.g.mum.angel);
+        EXPECT_EQ(m.g.mum.strikes, 0);
+        EXPECT_FALSE(m.g.mum.walker.angel);
     }
 }
 
 TEST(MumLook, ConeGrowsWithSuspicionAndModifiers) {
     MumScene m;
     Game& g = m.g;
-    g.suspicion = 0.0f;
-    EXPECT_FLOAT_EQ(g.mum_range(), 470.0f);
-    EXPECT_FLOAT_EQ(g.mum_half(), 0.5f);
-    g.suspicion = 100.0f;
-    EXPECT_FLOAT_EQ(g.mum_range(), 580.0f);
-    EXPECT_FLOAT_EQ(g.mum_half(), 0.75f);
-    g.suspicion = 0.0f;
-    g.mum_ups = {"glasses"};
-    EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f, 1e-3f);
-    g.twist = Twist::Glasses;
-    EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f * 0.75f, 1e-3f);
-    g.aisle = Aisle::Frozen;
-    EXPECT_NEAR(g.mum_range(), 470.0f * 1.18f * 0.75f * 0.72f, 1e-3f);
+    g.mum.suspicion = 0.0f;
+    EXPECT_FLOAT_EQ(mum_range(g), 470.0f);
+    EXPECT_FLOAT_EQ(mum_half(g), 0.5f);
+    g.mum.suspicion = 100.0f;
+    EXPECT_FLOAT_EQ(mum_range(g), 580.0f);
+    EXPECT_FLOAT_EQ(mum_half(g), 0.75f);
+    g.mum.suspicion = 0.0f;
+    g.mum.mum_ups = {"glasses"};
+    EXPECT_NEAR(mum_range(g), 470.0f * 1.18f, 1e-3f);
+    g.modes.twist = Twist::Glasses;
+    EXPECT_NEAR(mum_range(g), 470.0f * 1.18f * 0.75f, 1e-3f);
+    g.round.aisle = Aisle::Frozen;
+    EXPECT_NEAR(mum_range(g), 470.0f * 1.18f * 0.75f * 0.72f, 1e-3f);
 
     // The eyes upgrade sees a short way behind her.
     MumScene back(150.0f);
-    back.g.mum.base = back.g.mum.dir = {0, 1};
+    back.g.mum.walker.base = back.g.mum.walker.dir = {0, 1};
     back.wriggle();
     back.steps(3);
-    EXPECT_EQ(back.g.strikes, 0);
-    back.g.mum_ups = {"eyes"};
+    EXPECT_EQ(back.g.mum.strikes, 0);
+    back.g.mum.mum_ups = {"eyes"};
     back.look();
-    back.g.mum.base = back.g.mum.dir = {0, 1};
+    back.g.mum.walker.base = back.g.mum.walker.dir = {0, 1};
     back.steps(3);
-    EXPECT_EQ(back.g.strikes, 1);
+    EXPECT_EQ(back.g.mum.strikes, 1);
 }
 
 TEST(MumLook, TheLookSweepsAndEndsWithAClearLine) {
     MumScene m(380.0f);
     Game& g = m.g;
-    g.pp = {185, 1000};  // well out of sight
+    g.toddler.pp = {185, 1000};  // well out of sight
     const float swing = std::sin(0.5f * 2.2f) * 0.45f;
     m.steps(5);
-    EXPECT_NEAR(std::atan2(g.mum.dir.x, -g.mum.dir.y), swing, 1e-4f);
+    EXPECT_NEAR(std::atan2(g.mum.walker.dir.x, -g.mum.walker.dir.y), swing, 1e-4f);
     m.steps(19);  // 2.4 s in all, give or take rounding
-    EXPECT_EQ(g.mum.state, MumState::Look);
+    EXPECT_EQ(g.mum.walker.state, MumState::Look);
     m.steps(1);
-    EXPECT_EQ(g.mum.state, MumState::Browse);
+    EXPECT_EQ(g.mum.walker.state, MumState::Browse);
     const float late = std::lerp(1.0f, 0.55f, 30.0f / 150.0f);
-    EXPECT_GE(g.mum.timer, 5.0f * late);
-    EXPECT_LE(g.mum.timer, 8.0f * late);
-    EXPECT_TRUE(in(MUM_CLEAR, g.mum.line));
+    EXPECT_GE(g.mum.walker.timer, 5.0f * late);
+    EXPECT_LE(g.mum.walker.timer, 8.0f * late);
+    EXPECT_TRUE(in(MUM_CLEAR, g.mum.walker.line));
 }
 
 TEST(MumLook, ACountHoldsTheToddlerStillFor1Point2Seconds) {
@@ -273,19 +284,19 @@ TEST(MumLook, ACountHoldsTheToddlerStillFor1Point2Seconds) {
     Game& g = m.g;
     m.rig.keys.down.insert(Key::Up);  // running away up the lane, in plain view
     int frames = 0;
-    while (g.strikes == 0 && frames++ < 40) g.update_play(0.05f);
-    ASSERT_EQ(g.strikes, 1);
-    EXPECT_FLOAT_EQ(g.timeout_t, 1.2f);
+    while (g.mum.strikes == 0 && frames++ < 40) update_play(g, 0.05f);
+    ASSERT_EQ(g.mum.strikes, 1);
+    EXPECT_FLOAT_EQ(g.mum.timeout_t, 1.2f);
 
     // Still holding Up: the toddler skids to a stop and stays there until the time-out ends.
-    for (int i = 0; i < 8; ++i) g.update_play(0.05f);
-    const Vec2 held = g.pp;
+    for (int i = 0; i < 8; ++i) update_play(g, 0.05f);
+    const Vec2 held = g.toddler.pp;
     for (int i = 0; i < 16; ++i) {  // 24 frames in all: 1.2 s
-        g.update_play(0.05f);
-        EXPECT_EQ(g.last_move, Vec2{});
+        update_play(g, 0.05f);
+        EXPECT_EQ(g.toddler.last_move, Vec2{});
     }
-    EXPECT_LT(dist(g.pp, held), 2.0f);
-    EXPECT_LE(g.timeout_t, 1e-4f);
-    for (int i = 0; i < 10; ++i) g.update_play(0.05f);
-    EXPECT_GT(held.y - g.pp.y, 60.0f);
+    EXPECT_LT(dist(g.toddler.pp, held), 2.0f);
+    EXPECT_LE(g.mum.timeout_t, 1e-4f);
+    for (int i = 0; i < 10; ++i) update_play(g, 0.05f);
+    EXPECT_GT(held.y - g.toddler.pp.y, 60.0f);
 }

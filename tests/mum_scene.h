@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "main/round/mum.h"
 #include "test_game.h"
 
 struct MumScene {
@@ -10,36 +11,36 @@ struct MumScene {
     Game& g;
 
     explicit MumScene(float gap = 380.0f, const std::string& aisle = "zindle") : g(rig.free_round(aisle)) {
-        g.screen = Screen::Play;
-        g.shoppers.clear();
-        g.goals.clear();
-        g.elapsed = 30.0f;
-        g.mum.p = {535, 1880};
-        g.pp = {535, 1880 - gap};
+        g.shell.screen = Screen::Play;
+        g.crowd.shoppers.clear();
+        g.score.goals.clear();
+        g.round.elapsed = 30.0f;
+        g.mum.walker.p = {535, 1880};
+        g.toddler.pp = {535, 1880 - gap};
         look();
     }
     // A fresh look straight at the toddler.
     void look() {
-        g.mum.state = MumState::Look;
-        g.mum.timer = 2.4f;
-        g.mum.lt = 0.0f;
-        g.mum.denied = g.mum.close = false;
-        g.mum.base = g.mum.dir = (g.pp - g.mum.p).unit();
+        g.mum.walker.state = MumState::Look;
+        g.mum.walker.timer = 2.4f;
+        g.mum.walker.lt = 0.0f;
+        g.mum.walker.denied = g.mum.walker.close = false;
+        g.mum.walker.base = g.mum.walker.dir = (g.toddler.pp - g.mum.walker.p).unit();
     }
     void wriggle() {
-        g.pspeed = 120.0f;
-        g.pv = {0, 120};
+        g.toddler.pspeed = 120.0f;
+        g.toddler.pv = {0, 120};
     }
     void freeze() {
-        g.pspeed = 0.0f;
-        g.pv = {};
-        g.last_move = {};
+        g.toddler.pspeed = 0.0f;
+        g.toddler.pv = {};
+        g.toddler.last_move = {};
     }
     void steps(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i) g.update_mum(dt);
+        for (int i = 0; i < n; ++i) update_mum(g, dt);
     }
     bool popped(const std::string& tag, const std::string& text) const {
-        return std::any_of(g.pops.begin(), g.pops.end(),
+        return std::any_of(g.score.pops.begin(), g.score.pops.end(),
                            [&](const Pop& p) { return p.tag == tag && p.base == text; });
     }
 };

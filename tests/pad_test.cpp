@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "main/shell/input.h"
 #include "pad_round.h"
 #include "test_game.h"
 
@@ -45,49 +46,49 @@ TEST(Pad, ButtonsInPlay) {
     send(g, InputEvent::Kind::PadDown, PadButton::Up);
     send(g, InputEvent::Kind::PadDown, PadButton::Left);
     stick(g, {0.5f, 0.0f});
-    EXPECT_NEAR(g.input_vector().x, -std::sqrt(0.5f), 1e-5f);
-    EXPECT_NEAR(g.input_vector().y, -std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(input_vector(g).x, -std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(input_vector(g).y, -std::sqrt(0.5f), 1e-5f);
     send(g, InputEvent::Kind::PadUp, PadButton::Up);
     send(g, InputEvent::Kind::PadUp, PadButton::Left);
-    EXPECT_NEAR(g.input_vector().x, 0.5f, 1e-6f) << "a half push walks at half speed";
+    EXPECT_NEAR(input_vector(g).x, 0.5f, 1e-6f) << "a half push walks at half speed";
     stick(g, {});
-    EXPECT_EQ(g.input_vector().length(), 0.0f);
+    EXPECT_EQ(input_vector(g).length(), 0.0f);
 
     // East held is Code Brown: a full belly starts it on the press and lets go on the release.
-    g.belly = 100.0f;
+    g.toddler.belly = 100.0f;
     send(g, InputEvent::Kind::PadDown, PadButton::East);
-    EXPECT_GE(g.brown_hold, 0.0f);
+    EXPECT_GE(g.toddler.brown_hold, 0.0f);
     send(g, InputEvent::Kind::PadUp, PadButton::East);
-    EXPECT_LT(g.brown_hold, 0.0f);
-    EXPECT_EQ(g.screen, Screen::Play) << "east is no back button in play";
+    EXPECT_LT(g.toddler.brown_hold, 0.0f);
+    EXPECT_EQ(g.shell.screen, Screen::Play) << "east is no back button in play";
 }
 
 TEST(Pad, MenusFocusTheBiggestButtonFirstAndEastGoesBack) {
     TestRig rig;
     Game& g = rig.g();
-    g.rounds_played = 5;
+    g.progress.rounds_played = 5;
     step(g);
-    ASSERT_NE(g.focused(), nullptr);
-    EXPECT_EQ(g.focused()->id, "play");
+    ASSERT_NE(focused(g), nullptr);
+    EXPECT_EQ(focused(g)->id, "play");
     // Down and back up returns to where it started; pressing into an edge stays put.
     tap(g, PadButton::Down);
     step(g);
-    const std::string below = g.focused()->id;
+    const std::string below = focused(g)->id;
     EXPECT_NE(below, "play");
     tap(g, PadButton::Up);
     step(g);
-    EXPECT_EQ(g.focused()->id, "play");
+    EXPECT_EQ(focused(g)->id, "play");
     for (int i = 0; i < 12; ++i) tap(g, PadButton::Up);
-    EXPECT_NE(g.focused(), nullptr);
-    g.screen = Screen::Settings;
+    EXPECT_NE(focused(g), nullptr);
+    g.shell.screen = Screen::Settings;
     step(g);
     tap(g, PadButton::East);
-    EXPECT_EQ(g.screen, Screen::Title);
+    EXPECT_EQ(g.shell.screen, Screen::Title);
     // A touch hides the ring again until the pad is used.
-    EXPECT_TRUE(g.pad_used);
+    EXPECT_TRUE(g.input.pad_used);
     InputEvent touch;
     touch.kind = InputEvent::Kind::TouchDown;
     touch.pos = {1, 1};
     g.on_input(touch);
-    EXPECT_FALSE(g.pad_used);
+    EXPECT_FALSE(g.input.pad_used);
 }

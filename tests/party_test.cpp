@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "main/progress/party.h"
+#include "main/progress/progress.h"
+#include "main/round/round.h"
+#include "main/shell/actions.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 
@@ -7,63 +11,63 @@ namespace {
 // A player some rounds in with a perk on, on the title screen.
 Game& host(TestRig& rig) {
     Game& g = rig.g();
-    g.rounds_played = 4;
-    g.perk = "lungs";
+    g.progress.rounds_played = 4;
+    g.shop.perk = "lungs";
     return g;
 }
 
 // The current player's round ends busted, so the total is exactly the chaos.
 void play_turn(Game& g, int total) {
-    g.activate("party_go");
-    ASSERT_EQ(g.screen, Screen::Intro);
-    g.screen = Screen::Play;
-    g.chaos = static_cast<float>(total);
-    g.outcome = Outcome::Busted;
-    g.finish_round();
+    activate(g, "party_go");
+    ASSERT_EQ(g.shell.screen, Screen::Intro);
+    g.shell.screen = Screen::Play;
+    g.score.chaos = static_cast<float>(total);
+    g.round.outcome = Outcome::Busted;
+    finish_round(g);
 }
 }  // namespace
 
 TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
     TestRig rig;
     Game& g = host(rig);
-    g.activate("party");
-    EXPECT_EQ(g.screen, Screen::PartySetup);
-    g.activate("party_3");
-    EXPECT_EQ(g.screen, Screen::PartyNext);
-    EXPECT_EQ(g.party.players, 3);
-    EXPECT_EQ(g.party.turn, 0);
-    EXPECT_TRUE(g.party.twist.has_value()) << "every party has a twist";
-    EXPECT_EQ(g.party.aisle, Aisle::Zindle) << "the only aisle open";
+    activate(g, "party");
+    EXPECT_EQ(g.shell.screen, Screen::PartySetup);
+    activate(g, "party_3");
+    EXPECT_EQ(g.shell.screen, Screen::PartyNext);
+    EXPECT_EQ(g.modes.party.players, 3);
+    EXPECT_EQ(g.modes.party.turn, 0);
+    EXPECT_TRUE(g.modes.party.twist.has_value()) << "every party has a twist";
+    EXPECT_EQ(g.modes.party.aisle, Aisle::Zindle) << "the only aisle open";
 
     const int totals[] = {18420, 26310, 9875};
     uint64_t store = 0;
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(g.party.turn, k);
+        EXPECT_EQ(g.modes.party.turn, k);
         play_turn(g, totals[k]);
-        EXPECT_EQ(g.twist, g.party.twist);
-        if (k == 0) store = g.setup_hash;
-        EXPECT_EQ(g.setup_hash, store) << "every player gets the same store";
-        EXPECT_EQ(g.screen, Screen::Results);
-        EXPECT_EQ(g.result.party.player, k + 1);
-        EXPECT_EQ(g.result.party.players, 3);
-        EXPECT_EQ(g.perk, "lungs") << "the perk is back between goes";
-        ASSERT_EQ(g.party.scores.size(), static_cast<std::size_t>(k + 1));
-        EXPECT_EQ(g.party.scores.back(), totals[k]);
-        EXPECT_EQ(g.party_done(), k == 2);
+        EXPECT_EQ(g.modes.twist, g.modes.party.twist);
+        if (k == 0) store = g.modes.setup_hash;
+        EXPECT_EQ(g.modes.setup_hash, store) << "every player gets the same store";
+        EXPECT_EQ(g.shell.screen, Screen::Results);
+        EXPECT_EQ(g.modes.result.party.player, k + 1);
+        EXPECT_EQ(g.modes.result.party.players, 3);
+        EXPECT_EQ(g.shop.perk, "lungs") << "the perk is back between goes";
+        ASSERT_EQ(g.modes.party.scores.size(), static_cast<std::size_t>(k + 1));
+        EXPECT_EQ(g.modes.party.scores.back(), totals[k]);
+        EXPECT_EQ(party_done(g), k == 2);
         // Space does not skip a player's turn.
         InputEvent ev;
         ev.kind = InputEvent::Kind::KeyDown;
         ev.key = Key::Space;
         g.on_input(ev);
-        EXPECT_EQ(g.screen, Screen::Results);
-        if (k < 2) g.activate("party_next");
+        EXPECT_EQ(g.shell.screen, Screen::Results);
+        if (k < 2) activate(g, "party_next");
     }
-    EXPECT_EQ(g.party_ranking(), (std::vector<int>{1, 0, 2}));
-    EXPECT_FALSE(g.party_tied());
+    EXPECT_EQ(party_ranking(g), (std::vector<int>{1, 0, 2}));
+    EXPECT_FALSE(party_tied(g));
 
-    g.activate("party_end");
-    EXPECT_EQ(g.screen, Screen::PartyEnd);
+    activate(g, "party_end");
+    EXPECT_EQ(g.shell.screen, Screen::PartyEnd);
     RecordingCanvas rec;
     g.pf.canvas = &rec;
     g.draw();
@@ -79,19 +83,19 @@ TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
     EXPECT_NE(rec.find("26,310"), nullptr);
 
     // A rematch: a new store, the same players, straight to player 1.
-    const unsigned long long seed = g.party.seed;
-    g.activate("party_again");
-    EXPECT_EQ(g.screen, Screen::PartyNext);
-    EXPECT_EQ(g.party.players, 3);
-    EXPECT_EQ(g.party.turn, 0);
-    EXPECT_TRUE(g.party.scores.empty());
-    EXPECT_NE(g.party.seed, seed);
+    const unsigned long long seed = g.modes.party.seed;
+    activate(g, "party_again");
+    EXPECT_EQ(g.shell.screen, Screen::PartyNext);
+    EXPECT_EQ(g.modes.party.players, 3);
+    EXPECT_EQ(g.modes.party.turn, 0);
+    EXPECT_TRUE(g.modes.party.scores.empty());
+    EXPECT_NE(g.modes.party.seed, seed);
     play_turn(g, 500);
-    EXPECT_NE(g.setup_hash, store);
-    EXPECT_EQ(g.perk, "lungs") << "a rematch keeps the perk the first party put aside";
-    g.activate("home");
-    EXPECT_TRUE(g.party.empty());
-    EXPECT_EQ(g.perk, "lungs");
+    EXPECT_NE(g.modes.setup_hash, store);
+    EXPECT_EQ(g.shop.perk, "lungs") << "a rematch keeps the perk the first party put aside";
+    activate(g, "home");
+    EXPECT_TRUE(g.modes.party.empty());
+    EXPECT_EQ(g.shop.perk, "lungs");
 }
 
 TEST(Party, TieTestLooksAtTheTopTwoOnly) {
@@ -110,10 +114,10 @@ TEST(Party, TieTestLooksAtTheTopTwoOnly) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = rig.g();
-        g.party.players = 4;
-        g.party.scores = c.scores;
-        EXPECT_EQ(g.party_tied(), c.tied) << c.scores.size();
-        EXPECT_EQ(g.party_ranking(), c.ranking) << c.scores.size();
+        g.modes.party.players = 4;
+        g.modes.party.scores = c.scores;
+        EXPECT_EQ(party_tied(g), c.tied) << c.scores.size();
+        EXPECT_EQ(party_ranking(g), c.ranking) << c.scores.size();
     }
 }
 
@@ -130,39 +134,39 @@ TEST(Party, LeavingHalfwayDropsThePartyAndGivesThePerkBack) {
         SCOPED_TRACE(c.where);
         TestRig rig;
         Game& g = host(rig);
-        g.activate("party");
-        g.activate("party_4");
+        activate(g, "party");
+        activate(g, "party_4");
         play_turn(g, 1234);
         if (std::string(c.where) != "results after player 1") {
-            g.activate("party_next");
+            activate(g, "party_next");
             if (std::string(c.where) == "player 2's round") {
-                g.activate("party_go");
-                g.activate("go");
-                EXPECT_EQ(g.perk_in_play(), std::nullopt);
-                g.activate("pause");
+                activate(g, "party_go");
+                activate(g, "go");
+                EXPECT_EQ(perk_in_play(g), std::nullopt);
+                activate(g, "pause");
             }
         }
-        g.activate(c.button);
-        EXPECT_EQ(g.screen, Screen::Title);
-        EXPECT_TRUE(g.party.empty());
-        EXPECT_EQ(g.perk_in_play(), Perk::Lungs);
+        activate(g, c.button);
+        EXPECT_EQ(g.shell.screen, Screen::Title);
+        EXPECT_TRUE(g.modes.party.empty());
+        EXPECT_EQ(perk_in_play(g), Perk::Lungs);
         // A later free round is no party round: Dad may come, the perk is on.
-        g.aisle = Aisle::Zindle;
-        g.start_round();
-        EXPECT_FALSE(g.fair());
-        EXPECT_EQ(g.perk, "lungs");
+        g.round.aisle = Aisle::Zindle;
+        start_round(g);
+        EXPECT_FALSE(fair(g));
+        EXPECT_EQ(g.shop.perk, "lungs");
     }
 }
 
 TEST(Party, RefusedBeforeTheFirstRoundAndPlayedInAnOpenAisle) {
     TestRig rig;
     Game& g = rig.g();
-    g.activate("party");
-    EXPECT_EQ(g.screen, Screen::Title);
-    g.rounds_played = 1;
-    g.stars_ever = 100;
-    g.activate("party");
-    g.activate("party_2");
-    EXPECT_TRUE(g.aisle_open(g.aisle_def(g.party.aisle)));
-    EXPECT_EQ(g.party.players, 2);
+    activate(g, "party");
+    EXPECT_EQ(g.shell.screen, Screen::Title);
+    g.progress.rounds_played = 1;
+    g.progress.stars_ever = 100;
+    activate(g, "party");
+    activate(g, "party_2");
+    EXPECT_TRUE(aisle_open(g, aisle_def(g.modes.party.aisle)));
+    EXPECT_EQ(g.modes.party.players, 2);
 }

@@ -1,26 +1,31 @@
 #include <gtest/gtest.h>
 
+#include "main/progress/progress.h"
+#include "main/round/mum.h"
+#include "main/round/round.h"
+#include "main/round/toddler.h"
+#include "main/shell/actions.h"
 #include "test_game.h"
 
 namespace {
 Item& loose(Game& g, ItemKind kind, Vec2 at, float z = 0.0f) {
-    Item it = g.new_item(at, kind, {1, 0});
+    Item it = new_item(g, at, kind, {1, 0});
     it.shelf = false;
     it.z = z;
-    g.items.push_back(it);
-    return g.items.back();
+    g.round.items.push_back(it);
+    return g.round.items.back();
 }
 }  // namespace
 
 TEST(Perks, LungsScreamFurtherAndWaitLonger) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    EXPECT_FLOAT_EQ(g.scream_r(), 250.0f);
-    EXPECT_FLOAT_EQ(g.scream_cd_len(), 6.0f);
-    g.perk = "lungs";
-    EXPECT_FLOAT_EQ(g.scream_r(), 350.0f);
-    g.do_scream();
-    EXPECT_FLOAT_EQ(g.scream_cd, 9.6f);
+    EXPECT_FLOAT_EQ(scream_r(g), 250.0f);
+    EXPECT_FLOAT_EQ(scream_cd_len(g), 6.0f);
+    g.shop.perk = "lungs";
+    EXPECT_FLOAT_EQ(scream_r(g), 350.0f);
+    do_scream(g);
+    EXPECT_FLOAT_EQ(g.toddler.scream_cd, 9.6f);
 }
 
 TEST(Perks, StickyFingersPullSnacksOnlyWhileTheToddlerRunsHungry) {
@@ -45,38 +50,38 @@ TEST(Perks, StickyFingersPullSnacksOnlyWhileTheToddlerRunsHungry) {
         SCOPED_TRACE(c.what);
         TestRig rig;
         Game& g = rig.quiet_round();
-        g.pp = {185, 1000};
-        g.perk = "sticky";
-        g.pspeed = c.speed;
-        g.belly = c.belly;
+        g.toddler.pp = {185, 1000};
+        g.shop.perk = "sticky";
+        g.toddler.pspeed = c.speed;
+        g.toddler.belly = c.belly;
         // Slow motion never slows the pull: it runs on the platform's own frame time.
-        g.frame_dt = 0.05f;
-        g.slowmo = 1.0f;
+        g.shell.frame_dt = 0.05f;
+        g.score.slowmo = 1.0f;
         Item& it = loose(g, c.kind, {185 + c.d, 1000}, c.z);
-        g.eat_snacks();
-        EXPECT_FLOAT_EQ(g.items.back().p.x, c.pulled ? 185 + c.d - 13.0f : 185 + c.d);
+        eat_snacks(g);
+        EXPECT_FLOAT_EQ(g.round.items.back().p.x, c.pulled ? 185 + c.d - 13.0f : 185 + c.d);
         (void)it;
     }
     // Without the perk nothing moves.
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.pp = {185, 1000};
-    g.pspeed = 120;
-    g.frame_dt = 0.05f;
+    g.toddler.pp = {185, 1000};
+    g.toddler.pspeed = 120;
+    g.shell.frame_dt = 0.05f;
     loose(g, ItemKind::Crisps, {285, 1000});
-    g.eat_snacks();
-    EXPECT_FLOAT_EQ(g.items.back().p.x, 285.0f);
+    eat_snacks(g);
+    EXPECT_FLOAT_EQ(g.round.items.back().p.x, 285.0f);
 }
 
 TEST(Perks, StickyFingersChewTwiceAsLongAndLookGuiltyMeanwhile) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.pp = {185, 1000};
-    g.perk = "sticky";
+    g.toddler.pp = {185, 1000};
+    g.shop.perk = "sticky";
     loose(g, ItemKind::Crisps, {200, 1000});
-    g.eat_snacks();
-    EXPECT_FLOAT_EQ(g.chew_t, 2.2f);
-    EXPECT_FALSE(g.innocent());
+    eat_snacks(g);
+    EXPECT_FLOAT_EQ(g.toddler.chew_t, 2.2f);
+    EXPECT_FALSE(innocent(g));
 }
 
 // Daily and party rounds play without the perk, and the equipped choice is never cleared: a save
@@ -88,25 +93,25 @@ TEST(Perks, OffInDailyAndPartyRoundsWhileTheSaveKeepsIt) {
         {
             TestRig rig(1, dir.path);
             Game& g = rig.g();
-            g.rounds_played = 3;
-            g.owned = {"lungs"};
-            g.perk = "lungs";
+            g.progress.rounds_played = 3;
+            g.shop.owned = {"lungs"};
+            g.shop.perk = "lungs";
             if (std::string(mode) == "daily") {
-                g.activate("daily");
+                activate(g, "daily");
             } else {
-                g.activate("party_2");
-                g.activate("party_go");
+                activate(g, "party_2");
+                activate(g, "party_go");
             }
-            EXPECT_EQ(g.perk_in_play(), std::nullopt);
-            EXPECT_FLOAT_EQ(g.scream_r(), 250.0f);
-            g.save_game();
+            EXPECT_EQ(perk_in_play(g), std::nullopt);
+            EXPECT_FLOAT_EQ(scream_r(g), 250.0f);
+            save_game(g);
             TestRig crashed(1, dir.path);
-            EXPECT_EQ(crashed.g().perk, "lungs");
-            EXPECT_EQ(crashed.g().perk_in_play(), Perk::Lungs);
-            g.screen = Screen::Play;
-            g.end_round(Outcome::Checkout);
-            g.finish_round();
-            EXPECT_EQ(g.perk, "lungs");
+            EXPECT_EQ(crashed.g().shop.perk, "lungs");
+            EXPECT_EQ(perk_in_play(crashed.g()), Perk::Lungs);
+            g.shell.screen = Screen::Play;
+            end_round(g, Outcome::Checkout);
+            finish_round(g);
+            EXPECT_EQ(g.shop.perk, "lungs");
         }
     }
 }

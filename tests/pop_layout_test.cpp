@@ -9,6 +9,8 @@
 
 #include "content/store_layout.h"
 #include "main/game.h"
+#include "main/shell/overlay_layout.h"
+#include "main/view/draw.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
 #include "platform/headless/soft_screen.h"
@@ -37,9 +39,9 @@ struct PopScreen {
         pf.view_h = 1280;
         device.date_override = "2026-12-30";
         game = std::make_unique<Game>(pf);
-        game->seeded = true;
-        game->seed = seed;
-        game->font_path = SKRUMBLE_FONT_PATH;
+        game->shell.seeded = true;
+        game->shell.seed = seed;
+        game->shell.font_path = SKRUMBLE_FONT_PATH;
         game->startup();
     }
 
@@ -47,7 +49,7 @@ struct PopScreen {
     std::vector<bool> covered(const Pop& p, const Rect& win) {
         Game& g = *game;
         screen.begin_frame();
-        g.draw_pop(p, Vec2{(g.vw - WORLD_W) / 2.0f, -g.cam_y});
+        draw_pop(g, p, Vec2{(g.shell.vw - WORLD_W) / 2.0f, -g.round.cam_y});
         screen.end_frame();
         const int x0 = static_cast<int>(win.x), y0 = static_cast<int>(win.y);
         const int w = static_cast<int>(win.w), h = static_cast<int>(win.h);
@@ -61,19 +63,19 @@ struct PopScreen {
     // Pixels covered by two pops or more, and which two met first.
     int overlaps(std::string& who) {
         const Game& g = *game;
-        const std::vector<Pop>& pops = g.pops;
+        const std::vector<Pop>& pops = g.score.pops;
         if (pops.empty()) return 0;
         // Only around the pops, with room for the outline's wobble: the rest of the view is empty.
         Rect win = {1e9f, 1e9f, 0, 0};
         for (const Pop& p : pops) {
-            Rect b = g.pop_box(p, g.pop_scale(p.t));
-            Vec2 c = g.pop_centre(p) + Vec2{(g.vw - WORLD_W) / 2.0f, -g.cam_y};
+            Rect b = pop_box(g, p, pop_scale(g, p.t));
+            Vec2 c = pop_centre(p) + Vec2{(g.shell.vw - WORLD_W) / 2.0f, -g.round.cam_y};
             b = {c.x + b.x, c.y + b.y, b.w, b.h};
             win = win.w == 0 ? b : win.united(b);
         }
         win = win.grown(40);
         const float left = std::max(0.0f, win.x), top = std::max(0.0f, win.y);
-        win = {left, top, std::min(g.vw, win.right()) - left, std::min(g.vh, win.bottom()) - top};
+        win = {left, top, std::min(g.shell.vw, win.right()) - left, std::min(g.shell.vh, win.bottom()) - top};
         if (win.w <= 0 || win.h <= 0) return 0;
         std::vector<int> owner(static_cast<std::size_t>(static_cast<int>(win.w) * static_cast<int>(win.h)), -1);
         int shared = 0;
@@ -98,19 +100,19 @@ TEST(PopLayout, BusyMomentsNeverPileUp) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         PopScreen ps(seed);
         ASSERT_TRUE(ps.screen.ok());
-        ASSERT_TRUE(ps.game->font_ok);
+        ASSERT_TRUE(ps.game->shell.font_ok);
         Game& g = *ps.game;
         // The last with large text, whose pops are a quarter bigger.
-        g.big_text = seed == 10;
+        g.settings.big_text = seed == 10;
         setup_pops(g);
         // The moment really is busy: the boost, its badge, the scream and a knock all showing.
         bool badge = false, boost = false;
-        for (const Pop& p : g.pops) {
+        for (const Pop& p : g.score.pops) {
             badge |= p.tag == "badge";
             boost |= p.tag == "boost";
         }
         EXPECT_TRUE(badge && boost);
-        EXPECT_GE(g.pops.size(), 4u);
+        EXPECT_GE(g.score.pops.size(), 4u);
         // Through the swell, the settling and the rise, while the round plays on.
         int at = 0;
         for (int f : {0, 6, 15, 30, 54}) {

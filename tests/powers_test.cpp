@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "main/round/mess.h"
+#include "main/round/powerups.h"
 #include "test_game.h"
 
 namespace {
@@ -10,7 +12,7 @@ constexpr int SEC = 3;
 
 std::vector<Item*> section(Game& g, int sec) {
     std::vector<Item*> out;
-    for (Item& it : g.items)
+    for (Item& it : g.round.items)
         if (it.alive && it.shelf && it.sec == sec) out.push_back(&it);
     return out;
 }
@@ -18,20 +20,20 @@ std::vector<Item*> section(Game& g, int sec) {
 // Knocks every item of the section but the last, and hands that one back.
 Item& all_but_last(Game& g, int sec) {
     std::vector<Item*> left = section(g, sec);
-    for (std::size_t i = 0; i + 1 < left.size(); ++i) g.knock(*left[i], {}, true);
+    for (std::size_t i = 0; i + 1 < left.size(); ++i) knock(g, *left[i], {}, true);
     return *left.back();
 }
 
 int pops_saying(const Game& g, const std::string& s) {
     int n = 0;
-    for (const Pop& p : g.pops) n += p.s == s;
+    for (const Pop& p : g.score.pops) n += p.s == s;
     return n;
 }
 
 Game& prize_round(TestRig& rig) {
     Game& g = rig.quiet_round();
-    g.prize_cd = 0.0f;
-    g.pp = {185, 1600};
+    g.powers.prize_cd = 0.0f;
+    g.toddler.pp = {185, 1600};
     return g;
 }
 }  // namespace
@@ -40,16 +42,16 @@ TEST(Prizes, ClearingASectionDropsOneOutFromItsFace) {
     for (bool lucky : {false, true}) {
         TestRig rig;
         Game& g = prize_round(rig);
-        if (lucky) g.boosts = {Boost::Lucky};
+        if (lucky) g.powers.boosts = {Boost::Lucky};
         Item& last = all_but_last(g, SEC);
-        EXPECT_TRUE(g.prizes.empty()) << "not while an item still stands";
+        EXPECT_TRUE(g.powers.prizes.empty()) << "not while an item still stands";
         const Vec2 expect = last.p + last.face * 60.0f;
         rig.audio.played.clear();
-        g.knock(last, {}, true);
-        ASSERT_EQ(g.prizes.size(), 1u);
-        EXPECT_NEAR(dist(g.prizes[0].p, expect), 0.0f, 0.5f);
-        EXPECT_FLOAT_EQ(g.prizes[0].t, 0.0f);
-        EXPECT_NEAR(g.prize_cd, lucky ? 8.4f : 14.0f, 1e-4f);
+        knock(g, last, {}, true);
+        ASSERT_EQ(g.powers.prizes.size(), 1u);
+        EXPECT_NEAR(dist(g.powers.prizes[0].p, expect), 0.0f, 0.5f);
+        EXPECT_FLOAT_EQ(g.powers.prizes[0].t, 0.0f);
+        EXPECT_NEAR(g.powers.prize_cd, lucky ? 8.4f : 14.0f, 1e-4f);
         EXPECT_EQ(pops_saying(g, "PRIZE!"), 1);
         EXPECT_EQ(rig.audio.count("chime"), 1);
     }
@@ -70,67 +72,68 @@ TEST(Prizes, ABlockedDropLeavesTheCooldownAlone) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = prize_round(rig);
-        g.prize_cd = c.cd;
-        g.prizes.resize(static_cast<std::size_t>(c.lying), Prize{{600, 300}, 1.0f});
+        g.powers.prize_cd = c.cd;
+        g.powers.prizes.resize(static_cast<std::size_t>(c.lying), Prize{{600, 300}, 1.0f});
         std::vector<Item*> left = section(g, SEC);
         if (c.wobbling) left.front()->pend = 0.3f;
-        for (std::size_t i = c.wobbling ? 1 : 0; i < left.size(); ++i) g.knock(*left[i], {}, true);
-        EXPECT_EQ(g.prizes.size(), static_cast<std::size_t>(c.lying)) << c.what;
-        EXPECT_FLOAT_EQ(g.prize_cd, c.cd) << c.what;
+        for (std::size_t i = c.wobbling ? 1 : 0; i < left.size(); ++i) knock(g, *left[i], {}, true);
+        EXPECT_EQ(g.powers.prizes.size(), static_cast<std::size_t>(c.lying)) << c.what;
+        EXPECT_FLOAT_EQ(g.powers.prize_cd, c.cd) << c.what;
     }
 }
 
 TEST(Prizes, ASpecialCanDropsOneWhateverLiesAbout) {
     TestRig rig;
     Game& g = prize_round(rig);
-    g.prize_cd = 5.0f;
-    g.prizes.resize(2, Prize{{600, 300}, 1.0f});
+    g.powers.prize_cd = 5.0f;
+    g.powers.prizes.resize(2, Prize{{600, 300}, 1.0f});
     Item& can = *section(g, SEC).front();
     can.special = true;
     const Vec2 expect = can.p + can.face * 60.0f;
-    g.knock(can, {}, true);
-    ASSERT_EQ(g.prizes.size(), 3u);
-    EXPECT_NEAR(dist(g.prizes.back().p, expect), 0.0f, 0.5f);
+    knock(g, can, {}, true);
+    ASSERT_EQ(g.powers.prizes.size(), 3u);
+    EXPECT_NEAR(dist(g.powers.prizes.back().p, expect), 0.0f, 0.5f);
     EXPECT_FALSE(can.special);
     EXPECT_EQ(pops_saying(g, "SPECIAL CAN!"), 1);
-    EXPECT_FLOAT_EQ(g.prize_cd, 5.0f);
+    EXPECT_FLOAT_EQ(g.powers.prize_cd, 5.0f);
 }
 
 TEST(Prizes, WalkingOverOneGrantsAPowerAndAnUntakenOneVanishes) {
     TestRig rig;
     Game& g = prize_round(rig);
-    g.prizes = {Prize{g.pp + Vec2{35, 0}, 2.0f}, Prize{{600, 300}, 15.9f}, Prize{g.pp + Vec2{0, 60}, 0.0f}};
-    g.update_powers(0.2f);
-    EXPECT_TRUE(g.power.has_value());
-    EXPECT_EQ(g.stats.get("powers"), 1);
-    ASSERT_EQ(g.prizes.size(), 1u) << "the taken one and the 16 s old one are gone";
-    EXPECT_EQ(g.prizes[0].p, (g.pp + Vec2{0, 60})) << "60 away is out of reach";
+    g.powers.prizes = {Prize{g.toddler.pp + Vec2{35, 0}, 2.0f}, Prize{{600, 300}, 15.9f},
+                       Prize{g.toddler.pp + Vec2{0, 60}, 0.0f}};
+    update_powers(g, 0.2f);
+    EXPECT_TRUE(g.powers.power.has_value());
+    EXPECT_EQ(g.score.stats.get("powers"), 1);
+    ASSERT_EQ(g.powers.prizes.size(), 1u) << "the taken one and the 16 s old one are gone";
+    EXPECT_EQ(g.powers.prizes[0].p, (g.toddler.pp + Vec2{0, 60})) << "60 away is out of reach";
 
-    g.end_t = 1.0f;
-    g.prizes[0].p = g.pp;
-    g.update_powers(0.1f);
-    EXPECT_EQ(g.stats.get("powers"), 1) << "nothing is taken once the round is over";
+    g.round.end_t = 1.0f;
+    g.powers.prizes[0].p = g.toddler.pp;
+    update_powers(g, 0.1f);
+    EXPECT_EQ(g.score.stats.get("powers"), 1) << "nothing is taken once the round is over";
 }
 
 TEST(Powers, ANewPowerTakesOverWithAFullClockAndTheLastOneWearsOff) {
     TestRig rig;
     Game& g = prize_round(rig);
-    g.grant_power(Power::Zoomies);
-    ASSERT_EQ(g.stamps.size(), 1u);
-    EXPECT_EQ(g.stamps[0].s, "ZOOMIES!");
-    EXPECT_EQ(g.stamps[0].sub, "Too fast to be stopped. Or seen clearly.");
-    for (int i = 0; i < 30; ++i) g.update_powers(0.1f);
-    g.grant_power(Power::Wrecking);
-    EXPECT_EQ(g.power, Power::Wrecking);
-    EXPECT_FLOAT_EQ(g.power_t, 8.0f);
+    grant_power(g, Power::Zoomies);
+    ASSERT_EQ(g.score.stamps.size(), 1u);
+    EXPECT_EQ(g.score.stamps[0].s, "ZOOMIES!");
+    EXPECT_EQ(g.score.stamps[0].sub, "Too fast to be stopped. Or seen clearly.");
+    for (int i = 0; i < 30; ++i) update_powers(g, 0.1f);
+    grant_power(g, Power::Wrecking);
+    EXPECT_EQ(g.powers.power, Power::Wrecking);
+    EXPECT_FLOAT_EQ(g.powers.power_t, 8.0f);
     EXPECT_EQ(pops_saying(g, "(wore off)"), 0) << "replaced, not worn off";
-    EXPECT_EQ(g.stats.get("powers"), 2);
-    EXPECT_EQ(g.powers_taken, (std::vector<Power>{Power::Zoomies, Power::Wrecking}));
+    EXPECT_EQ(g.score.stats.get("powers"), 2);
+    EXPECT_EQ(g.powers.powers_taken, (std::vector<Power>{Power::Zoomies, Power::Wrecking}));
 
-    for (int i = 0; i < 79; ++i) g.update_powers(0.1f);
-    EXPECT_EQ(g.power, Power::Wrecking);
-    g.update_powers(0.11f);
-    EXPECT_EQ(g.power, std::nullopt);
+    for (int i = 0; i < 79; ++i) update_powers(g, 0.1f);
+    EXPECT_EQ(g.powers.power, Power::Wrecking);
+    update_powers(g, 0.11f);
+    EXPECT_EQ(g.powers.power, std::nullopt);
     EXPECT_EQ(pops_saying(g, "(wore off)"), 1);
 }
 
@@ -149,13 +152,13 @@ TEST(Powers, GrantingSetsEachOneUp) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = prize_round(rig);
-        g.belly = 10.0f;
-        g.scream_cd = 4.0f;
-        g.grant_power(c.id);
-        EXPECT_EQ(g.power, c.id);
-        EXPECT_FLOAT_EQ(g.power_t, c.t) << c.id;
-        EXPECT_FLOAT_EQ(g.belly, c.belly) << c.id;
-        EXPECT_FLOAT_EQ(g.scream_cd, c.scream_cd) << c.id;
+        g.toddler.belly = 10.0f;
+        g.toddler.scream_cd = 4.0f;
+        grant_power(g, c.id);
+        EXPECT_EQ(g.powers.power, c.id);
+        EXPECT_FLOAT_EQ(g.powers.power_t, c.t) << c.id;
+        EXPECT_FLOAT_EQ(g.toddler.belly, c.belly) << c.id;
+        EXPECT_FLOAT_EQ(g.toddler.scream_cd, c.scream_cd) << c.id;
     }
 }
 
@@ -175,32 +178,33 @@ TEST(Powers, TheMagnetFlingsLooseGroceriesAtTheNearestGrownUp) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = prize_round(rig);
-        g.power = Power::Magnet;
-        g.power_t = 8.0f;
-        g.mum.state = MumState::Browse;
-        g.mum.p = c.mum_near ? g.pp + Vec2{0, -300} : Vec2{535, 100};
+        g.powers.power = Power::Magnet;
+        g.powers.power_t = 8.0f;
+        g.mum.walker.state = MumState::Browse;
+        g.mum.walker.p = c.mum_near ? g.toddler.pp + Vec2{0, -300} : Vec2{535, 100};
         if (c.shopper) {
             Shopper s;
             s.state = ShopperState::Browse;
-            s.p = {c.shopper_x, g.pp.y + 250};
-            g.shoppers.push_back(s);
+            s.p = {c.shopper_x, g.toddler.pp.y + 250};
+            g.crowd.shoppers.push_back(s);
         }
-        Item loose = g.items.front();
+        Item loose = g.round.items.front();
         loose.shelf = false;
-        loose.p = g.pp + Vec2{50, 0};
+        loose.p = g.toddler.pp + Vec2{50, 0};
         loose.v = {};
         loose.age = 23.0f;
-        g.items = {loose, loose};
-        g.items[1].p = g.pp + Vec2{0, 210};  // out of the magnet's reach
+        g.round.items = {loose, loose};
+        g.round.items[1].p = g.toddler.pp + Vec2{0, 210};  // out of the magnet's reach
 
-        g.update_magnet(0.1f);
-        const Item& it = g.items[0];
-        Vec2 aim = c.orbit ? g.pp + Vec2{std::cos(3 * g.t + it.salt), std::sin(3 * g.t + it.salt)} * 60.0f
-                           : (c.shopper && c.shopper_x > 0 ? g.shoppers[0].p : g.mum.p);
+        update_magnet(g, 0.1f);
+        const Item& it = g.round.items[0];
+        Vec2 aim =
+            c.orbit ? g.toddler.pp + Vec2{std::cos(3 * g.shell.t + it.salt), std::sin(3 * g.shell.t + it.salt)} * 60.0f
+                    : (c.shopper && c.shopper_x > 0 ? g.crowd.shoppers[0].p : g.mum.walker.p);
         const float speed = 340.0f * (1.0f - std::exp(-0.4f));
         EXPECT_NEAR(it.v.length(), speed, 0.5f) << c.what;
         EXPECT_GT(it.v.unit().dot((aim - it.p).unit()), 0.999f) << c.what;
         EXPECT_FLOAT_EQ(it.age, 21.0f) << c.what;
-        EXPECT_EQ(g.items[1].v, Vec2{}) << c.what;
+        EXPECT_EQ(g.round.items[1].v, Vec2{}) << c.what;
     }
 }

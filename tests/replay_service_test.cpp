@@ -16,8 +16,10 @@
 #include "board_api.h"
 #include "board_process.h"
 #include "cli_run.h"
-#include "redis_cluster_process.h"
+#include "main/online/online.h"
+#include "main/shell/actions.h"
 #include "platform/curl_net.h"
+#include "redis_cluster_process.h"
 #include "replay_check.h"
 #include "sqlite_store.h"
 #include "test_game.h"
@@ -260,10 +262,10 @@ TEST(GhostRound, ATopRowsRunPlaysBackOnTheBoardScreen) {
         pf.config = &config;
         pf.net = &net;
         Game g(pf);
-        g.seeded = true;
-        g.api_base = "http://127.0.0.1:" + std::to_string(c.service.port());
+        g.shell.seeded = true;
+        g.online.api_base = "http://127.0.0.1:" + std::to_string(c.service.port());
         g.startup();
-        g.lb_switch(true);
+        lb_switch(g, true);
         auto settle = [&] {
             auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
             while (net.in_flight() > 0 && std::chrono::steady_clock::now() < until) {
@@ -272,19 +274,19 @@ TEST(GhostRound, ATopRowsRunPlaysBackOnTheBoardScreen) {
             }
         };
         settle();
-        g.open_board(Screen::Title);
+        open_board(g, Screen::Title);
         settle();
-        ASSERT_EQ(g.lb_top_rows, 1) << g.lb_status;
-        g.activate("watch:1");
+        ASSERT_EQ(g.online.lb_top_rows, 1) << g.online.lb_status;
+        activate(g, "watch:1");
         settle();
-        EXPECT_EQ(g.screen, c.screen_after_tap) << g.lb_status;
-        for (int i = 0; i < 20000 && g.screen == Screen::Ghost; ++i) {
+        EXPECT_EQ(g.shell.screen, c.screen_after_tap) << g.online.lb_status;
+        for (int i = 0; i < 20000 && g.shell.screen == Screen::Ghost; ++i) {
             g.frame(1.0f / 60.0f);
             g.draw();
         }
-        EXPECT_EQ(g.screen, Screen::Board);
-        EXPECT_NE(g.lb_status.find(c.status_at_end), std::string::npos) << g.lb_status;
-        EXPECT_NE(g.lb_status.find(g.lb_rows[0].name), std::string::npos) << g.lb_status;
+        EXPECT_EQ(g.shell.screen, Screen::Board);
+        EXPECT_NE(g.online.lb_status.find(c.status_at_end), std::string::npos) << g.online.lb_status;
+        EXPECT_NE(g.online.lb_status.find(g.online.lb_rows[0].name), std::string::npos) << g.online.lb_status;
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "app/replay_files.h"
 #include "cli_run.h"
+#include "main/progress/daily.h"
+#include "main/progress/progress.h"
 #include "replay/replay_codec.h"
 #include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
@@ -154,7 +156,7 @@ TEST(ReplayFile, RefusesOtherVersionsAndDamageWithoutReadingPastTheEnd) {
 namespace {
 // Taps the button whose id holds part, as a finger on its middle would; false when none is up.
 bool tap(Game& g, const std::string& part) {
-    for (auto it = g.btns.rbegin(); it != g.btns.rend(); ++it) {
+    for (auto it = g.input.btns.rbegin(); it != g.input.btns.rend(); ++it) {
         if (it->id.find(part) == std::string::npos) continue;
         g.on_input(touch(InputEvent::Kind::TouchDown, 0, it->r.centre()));
         g.on_input(touch(InputEvent::Kind::TouchUp, 0, it->r.centre()));
@@ -168,14 +170,14 @@ bool tap(Game& g, const std::string& part) {
 template <class Script>
 std::string play_daily(TestRig& rig, ReplayRecorder& rec, Script script) {
     Game& g = rig.g();
-    g.rounds_played = 4;
+    g.progress.rounds_played = 4;
     std::string kept;
     rec.on_done = [&](const Replay&, const std::string& bytes, bool) { kept = bytes; };
-    g.recorder = &rec;
+    g.shell.recorder = &rec;
     g.draw();
     tap(g, "daily");
-    for (int i = 0; i < 20000 && g.rounds_played == 4; ++i) {
-        if (!g.picking.empty()) tap(g, "boost:" + std::string(name_of(g.picking[0])));
+    for (int i = 0; i < 20000 && g.progress.rounds_played == 4; ++i) {
+        if (!g.powers.picking.empty()) tap(g, "boost:" + std::string(name_of(g.powers.picking[0])));
         script(i);
         g.frame(i % 3 ? 0.05f : 0.0625f);
         g.draw();
@@ -198,7 +200,7 @@ TEST(ReplayPlayback, AHandPlayedDailyComesOutTheSame) {
     ScratchDir dir;
     TestRig rig(7, dir.path);
     Game& g = rig.g();
-    g.calm_on = true;
+    g.settings.calm_on = true;
     ReplayRecorder rec;
     const std::string kept = play_daily(rig, rec, [&](int i) {
         if (i == 10) tap(g, "go");
@@ -214,9 +216,9 @@ TEST(ReplayPlayback, AHandPlayedDailyComesOutTheSame) {
         if (i % 150 == 0) g.on_input(key(Key::Space));
         if (i == 1200) g.pf.view_h = 1500.0f;
     });
-    ASSERT_EQ(g.rounds_played, 5);
+    ASSERT_EQ(g.progress.rounds_played, 5);
     ASSERT_FALSE(kept.empty());
-    EXPECT_EQ(g.lb_replay, kept);
+    EXPECT_EQ(g.online.lb_replay, kept);
 
     Replay r;
     std::string error;
@@ -225,13 +227,13 @@ TEST(ReplayPlayback, AHandPlayedDailyComesOutTheSame) {
     ASSERT_TRUE(p.run());
     EXPECT_TRUE(p.matches());
     const Game& h = p.game();
-    EXPECT_EQ(h.result.total, g.result.total);
-    EXPECT_EQ(h.chaos, g.chaos);
-    EXPECT_EQ(h.elapsed, g.elapsed);
-    EXPECT_EQ(h.stats.get("spotted"), g.stats.get("spotted"));
-    EXPECT_EQ(h.pp.x, g.pp.x);
+    EXPECT_EQ(h.modes.result.total, g.modes.result.total);
+    EXPECT_EQ(h.score.chaos, g.score.chaos);
+    EXPECT_EQ(h.round.elapsed, g.round.elapsed);
+    EXPECT_EQ(h.score.stats.get("spotted"), g.score.stats.get("spotted"));
+    EXPECT_EQ(h.toddler.pp.x, g.toddler.pp.x);
     EXPECT_EQ(h.rng.state(), g.rng.state());
-    EXPECT_EQ(h.setup_text(), g.setup_text());
+    EXPECT_EQ(setup_text(h), setup_text(g));
     // The online identity stays behind.
     EXPECT_EQ(r.start.save.get_text("online", "player", "x"), "");
 }
@@ -254,7 +256,7 @@ TEST(ReplayPlayback, ATamperedReplayDoesNotMatch) {
     for (std::size_t i = 50; i < 100; ++i) other.frames[i].keys = 0;
     ReplayPlayer p(other);
     p.run();
-    EXPECT_FALSE(p.matches() && p.game().chaos == g.chaos && p.game().pp.x == g.pp.x);
+    EXPECT_FALSE(p.matches() && p.game().score.chaos == g.score.chaos && p.game().toddler.pp.x == g.toddler.pp.x);
 }
 
 // The command line: a recorded round plays back to the identical round line; a scored daily is
@@ -321,17 +323,17 @@ TEST(ReplayFiles, TheScoredDailysReplayOutlivesFreeRoundsAndARestart) {
         ReplayFiles files(dir.path, "");
         files.attach(rec);
         rig.quiet_round();
-        g.finish_round();
-        EXPECT_EQ(g.lb_replay, kept);
-        EXPECT_EQ(g.lb_replay_date, "2026-12-30");
-        g.save_game();
+        finish_round(g);
+        EXPECT_EQ(g.online.lb_replay, kept);
+        EXPECT_EQ(g.online.lb_replay_date, "2026-12-30");
+        save_game(g);
     }
     std::filesystem::create_directories(dir.path + "/replays");
     spit(dir.path + "/replays/daily-2026-12-30.skr", kept);
     TestRig again(7, dir.path);
-    ASSERT_EQ(again.g().daily_date, "2026-12-30");
-    ASSERT_TRUE(again.g().lb_replay.empty());
+    ASSERT_EQ(again.g().progress.daily_date, "2026-12-30");
+    ASSERT_TRUE(again.g().online.lb_replay.empty());
     ReplayFiles(dir.path, "").restore_daily(again.g());
-    EXPECT_EQ(again.g().lb_replay, kept);
-    EXPECT_EQ(again.g().lb_replay_date, "2026-12-30");
+    EXPECT_EQ(again.g().online.lb_replay, kept);
+    EXPECT_EQ(again.g().online.lb_replay_date, "2026-12-30");
 }

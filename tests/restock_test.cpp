@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "content/pa_lines.h"
+#include "main/round/crowd.h"
+#include "main/round/geometry.h"
+#include "main/round/round.h"
 #include "test_game.h"
 
 namespace {
 // Leaves `keep` items of section sec standing; the rest lie dead on the floor.
 void strip(Game& g, int sec, int keep) {
-    for (Item& it : g.items) {
+    for (Item& it : g.round.items) {
         if (it.sec != sec || !it.shelf) continue;
         if (keep-- > 0) continue;
         it.shelf = false;
@@ -17,12 +20,12 @@ void strip(Game& g, int sec, int keep) {
 }
 
 int standing(const Game& g, int sec) {
-    return static_cast<int>(
-        std::count_if(g.items.begin(), g.items.end(), [sec](const Item& it) { return it.shelf && it.sec == sec; }));
+    return static_cast<int>(std::count_if(g.round.items.begin(), g.round.items.end(),
+                                          [sec](const Item& it) { return it.shelf && it.sec == sec; }));
 }
 
 const Shopper* crew_for(const Game& g, int sec) {
-    for (const Shopper& s : g.shoppers)
+    for (const Shopper& s : g.crowd.shoppers)
         if (s.job == sec) return &s;
     return nullptr;
 }
@@ -30,7 +33,7 @@ const Shopper* crew_for(const Game& g, int sec) {
 // Scans for up to `limit` seconds; the time a crew was sent to sec, or -1.
 float time_to_crew(Game& g, int sec, float limit) {
     for (float t = 0.05f; t <= limit; t += 0.05f) {
-        g.update_restock(0.05f);
+        update_restock(g, 0.05f);
         if (crew_for(g, sec)) return t;
     }
     return -1.0f;
@@ -47,12 +50,12 @@ TEST(Restock, OnlyAlmostBareSectionsAreQueuedAndOnlyAfterFiveSeconds) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = rig.quiet_round();
-        ASSERT_EQ(g.sections[c.sec].size(), c.sec == 7 ? 4u : 8u);
+        ASSERT_EQ(g.round.sections[c.sec].size(), c.sec == 7 ? 4u : 8u);
         strip(g, c.sec, c.keep);
         float t = time_to_crew(g, c.sec, 20.0f);
         if (!c.sent) {
             EXPECT_EQ(t, -1.0f) << c.sec << " with " << c.keep << " standing";
-            EXPECT_TRUE(g.restock_q.empty());
+            EXPECT_TRUE(g.crowd.restock_q.empty());
             continue;
         }
         EXPECT_GE(t, 4.5f) << c.sec << " with " << c.keep << " standing";
@@ -64,23 +67,23 @@ TEST(Restock, QueueKeepsMapOrderAndTheCrewGrowsAfterFiftySeconds) {
     TestRig rig;
     Game& g = rig.quiet_round();
     for (int sec : {12, 1, 0}) strip(g, sec, 0);
-    g.elapsed = 10.0f;
-    for (int i = 0; i < 12; ++i) g.update_restock(0.5f);
-    ASSERT_EQ(g.shoppers.size(), 1u) << "one at work in the first 50 s";
-    EXPECT_EQ(g.shoppers[0].job, 0);
-    EXPECT_EQ(g.restock_q, (std::vector<int>{1, 12}));
+    g.round.elapsed = 10.0f;
+    for (int i = 0; i < 12; ++i) update_restock(g, 0.5f);
+    ASSERT_EQ(g.crowd.shoppers.size(), 1u) << "one at work in the first 50 s";
+    EXPECT_EQ(g.crowd.shoppers[0].job, 0);
+    EXPECT_EQ(g.crowd.restock_q, (std::vector<int>{1, 12}));
 
     // A section held as a job is not scanned again, however long it stays bare.
-    for (int i = 0; i < 40; ++i) g.update_restock(0.5f);
-    EXPECT_EQ(g.restock_q, (std::vector<int>{1, 12}));
-    EXPECT_EQ(g.shoppers.size(), 1u);
+    for (int i = 0; i < 40; ++i) update_restock(g, 0.5f);
+    EXPECT_EQ(g.crowd.restock_q, (std::vector<int>{1, 12}));
+    EXPECT_EQ(g.crowd.shoppers.size(), 1u);
 
-    g.elapsed = 50.0f;
-    g.update_restock(0.5f);
-    g.update_restock(0.5f);
-    ASSERT_EQ(g.shoppers.size(), 2u);
-    EXPECT_EQ(g.shoppers[1].job, 1);
-    EXPECT_EQ(g.restock_q, std::vector<int>{12}) << "never more than two";
+    g.round.elapsed = 50.0f;
+    update_restock(g, 0.5f);
+    update_restock(g, 0.5f);
+    ASSERT_EQ(g.crowd.shoppers.size(), 2u);
+    EXPECT_EQ(g.crowd.shoppers[1].job, 1);
+    EXPECT_EQ(g.crowd.restock_q, std::vector<int>{12}) << "never more than two";
 }
 
 TEST(Restock, StaffComeFromTheNearestExitToTheirSpotAndTheFirstCrewIsAnnounced) {
@@ -96,14 +99,14 @@ TEST(Restock, StaffComeFromTheNearestExitToTheirSpotAndTheFirstCrewIsAnnounced) 
                  {20, {268, 380}, {-40, 150}},
                  {31, {452, 620}, {760, 150}}};
     for (const Case& c : cases) {
-        Vec2 spot = g.restock_spot(c.sec);
+        Vec2 spot = restock_spot(g, c.sec);
         EXPECT_NEAR(spot.x, c.spot.x, 0.01f) << c.sec;
         EXPECT_NEAR(spot.y, c.spot.y, 0.01f) << c.sec;
-        g.shoppers.clear();
-        g.pa = {};
-        g.send_gary(c.sec);
-        ASSERT_EQ(g.shoppers.size(), 1u);
-        const Shopper& s = g.shoppers[0];
+        g.crowd.shoppers.clear();
+        g.score.pa = {};
+        send_gary(g, c.sec);
+        ASSERT_EQ(g.crowd.shoppers.size(), 1u);
+        const Shopper& s = g.crowd.shoppers[0];
         EXPECT_EQ(s.ty->name, "Gary");
         EXPECT_EQ(s.p, c.exit) << c.sec;
         EXPECT_EQ(s.dir.x, c.exit.x < 0 ? 1.0f : -1.0f);
@@ -111,7 +114,7 @@ TEST(Restock, StaffComeFromTheNearestExitToTheirSpotAndTheFirstCrewIsAnnounced) 
         EXPECT_FLOAT_EQ(s.life, 40.0f);
         ASSERT_FALSE(s.route.empty());
         EXPECT_EQ(s.route.back(), spot);
-        EXPECT_NE(std::find(PA_RESTOCK.begin(), PA_RESTOCK.end(), g.pa.s), PA_RESTOCK.end())
+        EXPECT_NE(std::find(PA_RESTOCK.begin(), PA_RESTOCK.end(), g.score.pa.s), PA_RESTOCK.end())
             << "no section refilled yet: always announced";
     }
 }
@@ -119,23 +122,23 @@ TEST(Restock, StaffComeFromTheNearestExitToTheirSpotAndTheFirstCrewIsAnnounced) 
 TEST(Restock, RefillPutsThePlanBackAndReplacesWhatStillStands) {
     TestRig rig;
     Game& g = rig.quiet_round();
-    g.twist = Twist::Bananas;
-    g.build_store();
-    ASSERT_EQ(g.sections[0].front().kind, ItemKind::Banana);
-    ASSERT_NE(g.sections[1].front().kind, ItemKind::Banana);
+    g.modes.twist = Twist::Bananas;
+    build_store(g);
+    ASSERT_EQ(g.round.sections[0].front().kind, ItemKind::Banana);
+    ASSERT_NE(g.round.sections[1].front().kind, ItemKind::Banana);
     for (int sec : {0, 1}) {
         strip(g, sec, 2);
         // One of the two left standing is already on its way down.
-        for (Item& it : g.items)
+        for (Item& it : g.round.items)
             if (it.sec == sec && it.shelf) {
                 it.pend = 0.2f;
                 break;
             }
-        g.refill(sec);
+        refill(g, sec);
         std::vector<const Item*> fresh;
-        for (const Item& it : g.items)
+        for (const Item& it : g.round.items)
             if (it.sec == sec && it.shelf) fresh.push_back(&it);
-        const auto& plan = g.sections[sec];
+        const auto& plan = g.round.sections[sec];
         ASSERT_EQ(fresh.size(), plan.size()) << sec;
         for (std::size_t i = 0; i < plan.size(); ++i) {
             EXPECT_EQ(fresh[i]->kind, plan[i].kind) << sec << " slot " << i;
@@ -144,34 +147,34 @@ TEST(Restock, RefillPutsThePlanBackAndReplacesWhatStillStands) {
             EXPECT_LT(fresh[i]->pend, 0.0f) << "a fresh item is not falling";
         }
     }
-    EXPECT_EQ(g.stats.get("restocks"), 2);
-    ASSERT_FALSE(g.pops.empty());
-    EXPECT_EQ(g.pops.back().s, "RESTOCKED");
-    EXPECT_FLOAT_EQ(g.pops.back().p.y, g.restock_spot(1).y - 130.0f);
+    EXPECT_EQ(g.score.stats.get("restocks"), 2);
+    ASSERT_FALSE(g.score.pops.empty());
+    EXPECT_EQ(g.score.pops.back().s, "RESTOCKED");
+    EXPECT_FLOAT_EQ(g.score.pops.back().p.y, restock_spot(g, 1).y - 130.0f);
 
     // A section that does not exist changes nothing.
-    std::size_t n = g.items.size();
-    g.refill(-1);
-    g.refill(99);
-    EXPECT_EQ(g.items.size(), n);
-    EXPECT_EQ(g.stats.get("restocks"), 2);
+    std::size_t n = g.round.items.size();
+    refill(g, -1);
+    refill(g, 99);
+    EXPECT_EQ(g.round.items.size(), n);
+    EXPECT_EQ(g.score.stats.get("restocks"), 2);
 }
 
 TEST(Restock, ARefillSometimesHidesOneSpecialCanAndLuckyMakesItLikelier) {
     for (bool lucky : {false, true}) {
         TestRig rig(7);
         Game& g = rig.quiet_round();
-        if (lucky) g.boosts = {Boost::Lucky};
+        if (lucky) g.powers.boosts = {Boost::Lucky};
         int with_special = 0;
         const int n = 400;
         for (int i = 0; i < n; ++i) {
-            g.pa = {};
-            g.refill(12);
+            g.score.pa = {};
+            refill(g, 12);
             int specials = 0;
-            for (const Item& it : g.items) specials += it.sec == 12 && it.shelf && it.special;
+            for (const Item& it : g.round.items) specials += it.sec == 12 && it.shelf && it.special;
             ASSERT_LE(specials, 1);
             with_special += specials;
-            bool announced = std::find(GARY_SPECIAL.begin(), GARY_SPECIAL.end(), g.pa.s) != GARY_SPECIAL.end();
+            bool announced = std::find(GARY_SPECIAL.begin(), GARY_SPECIAL.end(), g.score.pa.s) != GARY_SPECIAL.end();
             EXPECT_EQ(announced, specials == 1);
         }
         float share = static_cast<float>(with_special) / n;
@@ -183,11 +186,11 @@ TEST(Restock, StaffWalkInRestockAndLeaveSoonAfter) {
     TestRig rig;
     Game& g = rig.quiet_round();
     strip(g, 20, 0);
-    g.send_gary(20);
-    Shopper& s = g.shoppers[0];
+    send_gary(g, 20);
+    Shopper& s = g.crowd.shoppers[0];
     float restocking = 0.0f;
     for (int i = 0; i < 60 * 40 && s.job >= 0; ++i) {
-        g.update_shopper(s, 1.0f / 60.0f);
+        update_shopper(g, s, 1.0f / 60.0f);
         if (s.state == ShopperState::Restock) restocking += 1.0f / 60.0f;
     }
     EXPECT_EQ(s.job, -1);
@@ -195,7 +198,7 @@ TEST(Restock, StaffWalkInRestockAndLeaveSoonAfter) {
     EXPECT_EQ(standing(g, 20), 8);
     EXPECT_LE(s.life, 8.0f);
     EXPECT_EQ(s.state, ShopperState::Walk);
-    EXPECT_EQ(g.stats.get("restocks"), 1);
+    EXPECT_EQ(g.score.stats.get("restocks"), 1);
 }
 
 TEST(Restock, InterruptedStaffKeepTheJob) {
@@ -204,12 +207,12 @@ TEST(Restock, InterruptedStaffKeepTheJob) {
         TestRig rig;
         Game& g = rig.quiet_round();
         strip(g, 20, 0);
-        g.send_gary(20);
-        Shopper& s = g.shoppers[0];
-        for (int i = 0; i < 60; ++i) g.update_shopper(s, 1.0f / 60.0f);
+        send_gary(g, 20);
+        Shopper& s = g.crowd.shoppers[0];
+        for (int i = 0; i < 60; ++i) update_shopper(g, s, 1.0f / 60.0f);
         s.state = ShopperState::Frozen;
         s.timer = 3.2f;
-        for (int i = 0; i < 60 * 40 && s.job >= 0; ++i) g.update_shopper(s, 1.0f / 60.0f);
+        for (int i = 0; i < 60 * 40 && s.job >= 0; ++i) update_shopper(g, s, 1.0f / 60.0f);
         EXPECT_EQ(s.job, -1);
         EXPECT_EQ(standing(g, 20), 8);
     }
@@ -218,27 +221,28 @@ TEST(Restock, InterruptedStaffKeepTheJob) {
     {
         TestRig rig;
         Game& g = rig.quiet_round();
-        g.spawn_t = 1000.0f;
+        g.round.spawn_t = 1000.0f;
         strip(g, 31, 0);
-        g.send_gary(31);
-        Shopper& s = g.shoppers[0];
+        send_gary(g, 31);
+        Shopper& s = g.crowd.shoppers[0];
         s.p = {535, 300};
         s.state = ShopperState::Flee;
-        s.route = g.route(s.p, Game::nearest_exit(s.p));
+        s.route = route(g, s.p, nearest_exit(s.p));
         float gone_at = -1.0f, t = 0.0f;
         const Shopper* next = nullptr;
         for (int i = 0; i < 60 * 20 && !next; ++i) {
-            g.update_play(1.0f / 60.0f);
+            update_play(g, 1.0f / 60.0f);
             t += 1.0f / 60.0f;
-            bool fleeing = std::any_of(g.shoppers.begin(), g.shoppers.end(),
+            bool fleeing = std::any_of(g.crowd.shoppers.begin(), g.crowd.shoppers.end(),
                                        [](const Shopper& w) { return w.state == ShopperState::Flee; });
             if (!fleeing && gone_at < 0.0f) gone_at = t;
-            if (!g.shoppers.empty() && g.shoppers.back().job == 31 && g.shoppers.back().state == ShopperState::Walk)
-                next = &g.shoppers.back();
+            if (!g.crowd.shoppers.empty() && g.crowd.shoppers.back().job == 31 &&
+                g.crowd.shoppers.back().state == ShopperState::Walk)
+                next = &g.crowd.shoppers.back();
         }
         ASSERT_NE(next, nullptr);
         ASSERT_GE(gone_at, 0.0f);
         EXPECT_LE(t - gone_at, 0.55f) << "straight from the queue, not after another wait";
-        EXPECT_EQ(next->p, Game::nearest_exit(g.restock_spot(31)));
+        EXPECT_EQ(next->p, nearest_exit(restock_spot(g, 31)));
     }
 }

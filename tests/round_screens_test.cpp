@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "main/round/round.h"
+#include "main/shell/actions.h"
+#include "main/view/draw.h"
 #include "test_game.h"
 #include "view_recorder.h"
 
@@ -34,12 +37,12 @@ struct ScreenRig {
     }
     std::vector<std::string> button_ids() const {
         std::vector<std::string> ids;
-        for (const ButtonHit& b : rig.game->btns) ids.push_back(b.id);
+        for (const ButtonHit& b : rig.game->input.btns) ids.push_back(b.id);
         return ids;
     }
     // A finger on the button as last drawn.
     void tap(const std::string& id) {
-        for (const ButtonHit& b : rig.game->btns)
+        for (const ButtonHit& b : rig.game->input.btns)
             if (b.id == id) {
                 InputEvent ev;
                 ev.kind = InputEvent::Kind::TouchDown;
@@ -85,11 +88,11 @@ TEST(ResultsScreen, ButtonsFollowTheKindOfRound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScreenRig s;
-        s.g().result = checkout_result();
-        s.g().result.daily.present = c.daily;
-        s.g().party.players = c.party_players;
-        s.g().party.scores.assign(static_cast<std::size_t>(c.party_scores), 1000);
-        s.g().screen = Screen::Results;
+        s.g().modes.result = checkout_result();
+        s.g().modes.result.daily.present = c.daily;
+        s.g().modes.party.players = c.party_players;
+        s.g().modes.party.scores.assign(static_cast<std::size_t>(c.party_scores), 1000);
+        s.g().shell.screen = Screen::Results;
         s.draw();
         EXPECT_EQ(s.button_ids(), c.ids);
     }
@@ -98,9 +101,9 @@ TEST(ResultsScreen, ButtonsFollowTheKindOfRound) {
 TEST(ResultsScreen, BestLineRankAndTeaser) {
     ScreenRig s;
     Game& g = s.g();
-    g.screen = Screen::Results;
-    g.result = checkout_result();
-    g.result.unlocked = "Frozen Foods";
+    g.shell.screen = Screen::Results;
+    g.modes.result = checkout_result();
+    g.modes.result.unlocked = "Frozen Foods";
     s.draw();
     EXPECT_TRUE(s.cv.shows("CHAOS 11,214"));
     EXPECT_TRUE(s.cv.shows("includes +1,869 checkout bonus   \u00b7   best 20,000"));
@@ -110,13 +113,13 @@ TEST(ResultsScreen, BestLineRankAndTeaser) {
     EXPECT_TRUE(s.cv.shows("NEW AISLE UNLOCKED: Frozen Foods!"));
     EXPECT_FALSE(s.cv.shows("NEW BEST!"));
 
-    g.result.outcome = Outcome::Busted;
-    g.result.bonus = 0;
-    g.result.total = 21000;
-    g.result.best = true;
-    g.result.rank = "LEGEND OF AISLE ZINDLE";
-    g.result.next_rank.clear();
-    g.result.badges = {"caught", "juice", "party"};
+    g.modes.result.outcome = Outcome::Busted;
+    g.modes.result.bonus = 0;
+    g.modes.result.total = 21000;
+    g.modes.result.best = true;
+    g.modes.result.rank = "LEGEND OF AISLE ZINDLE";
+    g.modes.result.next_rank.clear();
+    g.modes.result.badges = {"caught", "juice", "party"};
     s.draw();
     EXPECT_TRUE(s.cv.shows("best 21,000"));
     EXPECT_TRUE(s.cv.shows("NEW BEST!"));
@@ -128,22 +131,22 @@ TEST(ResultsScreen, BestLineRankAndTeaser) {
 TEST(ResultsScreen, DailyAndPartyLines) {
     ScreenRig s;
     Game& g = s.g();
-    g.screen = Screen::Results;
-    g.result = checkout_result();
-    g.result.daily = {true, false, 8000, "2026-12-30", 0, 0, false, "", 0};
+    g.shell.screen = Screen::Results;
+    g.modes.result = checkout_result();
+    g.modes.result.daily = {true, false, 8000, "2026-12-30", 0, 0, false, "", 0};
     s.draw();
     EXPECT_TRUE(s.cv.shows("Daily practice  \u00b7  your scored go: 8,000"));
 
-    g.result.daily = {true, true, 11214, "2026-12-30", 3, 100, false, "", 4};
+    g.modes.result.daily = {true, true, 11214, "2026-12-30", 3, 100, false, "", 4};
     s.draw();
     EXPECT_TRUE(s.cv.shows("DAILY 2026-12-30  \u00b7  streak 3  \u00b7  +100 stickers  \u00b7  jackpot in 4"));
 
-    g.result.daily = {true, true, 11214, "2026-12-30", 7, 1000, true, "Golden Dummy", 7};
+    g.modes.result.daily = {true, true, 11214, "2026-12-30", 7, 1000, true, "Golden Dummy", 7};
     s.draw();
     EXPECT_TRUE(s.cv.shows("7-DAY JACKPOT!  +1,000 stickers  \u00b7  unlocked: Golden Dummy"));
 
-    g.result.daily = {};
-    g.result.party = {true, 2, 3};
+    g.modes.result.daily = {};
+    g.modes.result.party = {true, 2, 3};
     s.draw();
     EXPECT_TRUE(s.cv.shows("PLAYER 2 of 3 scored 11,214"));
 }
@@ -153,33 +156,33 @@ TEST(SettingsScreen, RowsToggleSaveAndResetTakesTwoTaps) {
     {
         ScreenRig s(dir.path);
         Game& g = s.g();
-        g.stickers = 400;
-        g.activate("settings");
+        g.progress.stickers = 400;
+        activate(g, "settings");
         s.draw();
         EXPECT_EQ(s.button_ids(), (std::vector<std::string>{"cb", "calm", "thumb", "assist", "bigtext", "shake", "sound",
                                                             "captions", "buzz", "online", "reset", "back"}));
         EXPECT_TRUE(s.cv.shows("Aisle Zindle Skrumble v" + s.rig.device.version()));
         s.tap("calm");
         s.tap("shake");
-        EXPECT_TRUE(g.calm_on);
-        EXPECT_FALSE(g.shake_on);
+        EXPECT_TRUE(g.settings.calm_on);
+        EXPECT_FALSE(g.settings.shake_on);
         s.draw();
         EXPECT_TRUE(s.cv.shows("Reset progress"));
         s.tap("reset");
-        EXPECT_EQ(g.stickers, 400);
+        EXPECT_EQ(g.progress.stickers, 400);
         s.draw();
         EXPECT_TRUE(s.cv.shows("Tap again: WIPE EVERYTHING"));
-        g.hands = Hands::Keys;
+        g.input.hands = Hands::Keys;
         s.draw();
         EXPECT_TRUE(s.cv.shows("Click again: WIPE EVERYTHING")) << "a mouse clicks";
         s.tap("reset");
-        EXPECT_EQ(g.stickers, 0);
-        EXPECT_FALSE(g.reset_armed);
+        EXPECT_EQ(g.progress.stickers, 0);
+        EXPECT_FALSE(g.progress.reset_armed);
     }
     TestRig again(1, dir.path);
-    EXPECT_TRUE(again.g().calm_on);
-    EXPECT_FALSE(again.g().shake_on);
-    EXPECT_EQ(again.g().stickers, 0);
+    EXPECT_TRUE(again.g().settings.calm_on);
+    EXPECT_FALSE(again.g().settings.shake_on);
+    EXPECT_EQ(again.g().progress.stickers, 0);
 }
 
 TEST(IntroCard, ShowsTheSituationAndWaitsForGo) {
@@ -189,20 +192,20 @@ TEST(IntroCard, ShowsTheSituationAndWaitsForGo) {
     s.draw();
     EXPECT_TRUE(s.cv.shows("Mum needs 7 things."));
     EXPECT_TRUE(s.cv.shows("Wreck aisle zindle before she's done."));
-    EXPECT_TRUE(s.cv.shows(std::string(g.goals[0].g.name)));
+    EXPECT_TRUE(s.cv.shows(std::string(g.score.goals[0].g.name)));
     EXPECT_TRUE(s.cv.shows("18,000"));
     EXPECT_EQ(s.button_ids(), std::vector<std::string>{"go"});
     g.frame(1.0f);
-    EXPECT_FLOAT_EQ(g.elapsed, 0.0f);
+    EXPECT_FLOAT_EQ(g.round.elapsed, 0.0f);
     s.tap("go");
-    EXPECT_EQ(g.screen, Screen::Play);
+    EXPECT_EQ(g.shell.screen, Screen::Play);
 
-    g.daily = true;
-    g.rounds_played = 5;
-    g.start_round();
-    g.twist = Twist::Glasses;
+    g.modes.daily = true;
+    g.progress.rounds_played = 5;
+    start_round(g);
+    g.modes.twist = Twist::Glasses;
     s.draw();
-    EXPECT_TRUE(s.cv.shows_part("DAILY SKRUMBLE  \u00b7  " + g.daily_run_date));
+    EXPECT_TRUE(s.cv.shows_part("DAILY SKRUMBLE  \u00b7  " + g.modes.daily_run_date));
     EXPECT_TRUE(s.cv.shows("TWIST: MUM FORGOT HER GLASSES"));
     EXPECT_FALSE(s.cv.shows("Mum needs 7 things."));
 }
@@ -219,10 +222,10 @@ TEST(IntroCard, SituationSitsBelowAHeader) {
         ViewRecorder cv;
         Game& g = rig.free_round();
         g.pf.canvas = &cv;
-        g.daily = c.daily;
-        g.party.players = c.players;
-        g.twist.reset();
-        g.draw_intro();
+        g.modes.daily = c.daily;
+        g.modes.party.players = c.players;
+        g.modes.twist.reset();
+        draw_intro(g);
         const ViewRecorder::Text* head = cv.find(c.header);
         const ViewRecorder::Text* second = cv.find("Same store for everyone");
         const ViewRecorder::Text* situation = cv.find("Mum needs");
@@ -236,15 +239,15 @@ TEST(PauseCard, ResumeAndQuit) {
     ScreenRig s;
     Game& g = s.g();
     s.rig.free_round();
-    g.screen = Screen::Play;
-    g.activate("pause");
+    g.shell.screen = Screen::Play;
+    activate(g, "pause");
     s.draw();
     const auto ids = s.button_ids();
     EXPECT_NE(std::find(ids.begin(), ids.end(), "resume"), ids.end());
     s.tap("resume");
-    EXPECT_EQ(g.screen, Screen::Play);
-    g.activate("pause");
+    EXPECT_EQ(g.shell.screen, Screen::Play);
+    activate(g, "pause");
     s.draw();
     s.tap("quit");
-    EXPECT_EQ(g.screen, Screen::Title);
+    EXPECT_EQ(g.shell.screen, Screen::Title);
 }

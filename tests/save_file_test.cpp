@@ -9,6 +9,10 @@
 #include <sstream>
 
 #include "content/aisles.h"
+#include "main/progress/daily.h"
+#include "main/progress/progress.h"
+#include "main/round/round.h"
+#include "main/shell/actions.h"
 #include "platform/toml_salvage.h"
 #include "test_game.h"
 
@@ -28,10 +32,10 @@ std::string read_text(const std::string& path) {
 // A good save of a player with 555 stickers who turned the sound off.
 std::string good_save(const ScratchDir& dir) {
     TestRig rig(1, dir.path);
-    rig.g().stickers = 555;
-    rig.g().rounds_played = 3;
-    rig.g().sound_on = false;
-    rig.g().save_game();
+    rig.g().progress.stickers = 555;
+    rig.g().progress.rounds_played = 3;
+    rig.g().settings.sound_on = false;
+    save_game(rig.g());
     return read_text(dir.file("save.cfg"));
 }
 }  // namespace
@@ -41,76 +45,77 @@ TEST(SaveFile, EverySavedFieldComesBack) {
     {
         TestRig rig(1, dir.path);
         Game& g = rig.g();
-        g.total_chaos = 123456;
-        g.stickers = 789;
-        g.best = 22000;
-        g.rounds_played = 12;
-        g.goals_done = {"peekaboo", "topple"};
-        g.stars_ever = 31;
-        g.aisle_best = {{"zindle", 22000}, {"frozen", 9000}};
-        g.aisle = Aisle::Checkout;
-        g.trips_done = 2;
-        g.trip_best = 40000;
-        g.eggs_total = 77;
-        g.aisles_played = {{"zindle", true}, {"frozen", true}};
-        g.badges = {{"caught", "2026-12-01"}};
-        g.daily_date = "2026-12-29";
-        g.daily_score = 8000;
-        g.daily_best = 12000;
-        g.streak = 4;
-        g.streak_best = 9;
-        g.synergies_found = {"Slip 'N Slide"};
-        g.cb_on = g.calm_on = g.thumb_on = g.big_text = g.lefty = true;
-        g.shake_on = g.sound_on = g.haptics_on = false;
-        g.online_on = true;
-        g.lb_player = "00ff00ff00ff00ff";
-        g.lb_code = "3-7-42 \"quoted\"\\\n";
-        g.owned = {"cape", "noodle"};
-        g.outfit = "cape";
-        g.perk = "noodle";
-        g.save_game();
+        g.progress.total_chaos = 123456;
+        g.progress.stickers = 789;
+        g.progress.best = 22000;
+        g.progress.rounds_played = 12;
+        g.progress.goals_done = {"peekaboo", "topple"};
+        g.progress.stars_ever = 31;
+        g.progress.aisle_best = {{"zindle", 22000}, {"frozen", 9000}};
+        g.round.aisle = Aisle::Checkout;
+        g.progress.trips_done = 2;
+        g.progress.trip_best = 40000;
+        g.progress.eggs_total = 77;
+        g.progress.aisles_played = {{"zindle", true}, {"frozen", true}};
+        g.progress.badges = {{"caught", "2026-12-01"}};
+        g.progress.daily_date = "2026-12-29";
+        g.progress.daily_score = 8000;
+        g.progress.daily_best = 12000;
+        g.progress.streak = 4;
+        g.progress.streak_best = 9;
+        g.progress.synergies_found = {"Slip 'N Slide"};
+        g.settings.cb_on = g.settings.calm_on = g.settings.thumb_on = g.settings.big_text = g.settings.lefty = true;
+        g.settings.shake_on = g.settings.sound_on = g.settings.haptics_on = false;
+        g.settings.online_on = true;
+        g.online.lb_player = "00ff00ff00ff00ff";
+        g.online.lb_code = "3-7-42 \"quoted\"\\\n";
+        g.shop.owned = {"cape", "noodle"};
+        g.shop.outfit = "cape";
+        g.shop.perk = "noodle";
+        save_game(g);
     }
     TestRig rig(1, dir.path);
     Game& g = rig.g();
-    EXPECT_EQ(g.total_chaos, 123456);
-    EXPECT_EQ(g.stickers, 789);
-    EXPECT_EQ(g.best, 22000);
-    EXPECT_EQ(g.rounds_played, 12);
-    EXPECT_EQ(g.goals_done, (std::set<std::string>{"peekaboo", "topple"}));
-    EXPECT_EQ(g.stars_ever, 31);
-    EXPECT_EQ(g.aisle_best, (std::map<std::string, int>{{"zindle", 22000}, {"frozen", 9000}}));
-    EXPECT_EQ(g.aisle, Aisle::Checkout);
-    EXPECT_EQ(g.trips_done, 2);
-    EXPECT_EQ(g.trip_best, 40000);
-    EXPECT_EQ(g.eggs_total, 77);
-    EXPECT_EQ(g.aisles_played.size(), 2u);
-    EXPECT_EQ(g.badges.at("caught"), "2026-12-01");
-    EXPECT_EQ(g.daily_date, "2026-12-29");
-    EXPECT_EQ(g.daily_score, 8000);
-    EXPECT_EQ(g.daily_best, 12000);
-    EXPECT_EQ(g.streak, 4);
-    EXPECT_EQ(g.streak_best, 9);
-    EXPECT_EQ(g.synergies_found.count("Slip 'N Slide"), 1u);
-    EXPECT_TRUE(g.cb_on && g.calm_on && g.thumb_on && g.big_text && g.lefty && g.online_on);
-    EXPECT_FALSE(g.shake_on || g.sound_on || g.haptics_on);
-    EXPECT_EQ(g.lb_player, "00ff00ff00ff00ff");
-    EXPECT_EQ(g.lb_code, "3-7-42 \"quoted\"\\\n");
-    EXPECT_EQ(g.owned, (std::set<std::string>{"cape", "noodle"}));
-    EXPECT_EQ(g.outfit, "cape");
-    EXPECT_EQ(g.perk, "noodle");
+    EXPECT_EQ(g.progress.total_chaos, 123456);
+    EXPECT_EQ(g.progress.stickers, 789);
+    EXPECT_EQ(g.progress.best, 22000);
+    EXPECT_EQ(g.progress.rounds_played, 12);
+    EXPECT_EQ(g.progress.goals_done, (std::set<std::string>{"peekaboo", "topple"}));
+    EXPECT_EQ(g.progress.stars_ever, 31);
+    EXPECT_EQ(g.progress.aisle_best, (std::map<std::string, int>{{"zindle", 22000}, {"frozen", 9000}}));
+    EXPECT_EQ(g.round.aisle, Aisle::Checkout);
+    EXPECT_EQ(g.progress.trips_done, 2);
+    EXPECT_EQ(g.progress.trip_best, 40000);
+    EXPECT_EQ(g.progress.eggs_total, 77);
+    EXPECT_EQ(g.progress.aisles_played.size(), 2u);
+    EXPECT_EQ(g.progress.badges.at("caught"), "2026-12-01");
+    EXPECT_EQ(g.progress.daily_date, "2026-12-29");
+    EXPECT_EQ(g.progress.daily_score, 8000);
+    EXPECT_EQ(g.progress.daily_best, 12000);
+    EXPECT_EQ(g.progress.streak, 4);
+    EXPECT_EQ(g.progress.streak_best, 9);
+    EXPECT_EQ(g.progress.synergies_found.count("Slip 'N Slide"), 1u);
+    EXPECT_TRUE(g.settings.cb_on && g.settings.calm_on && g.settings.thumb_on && g.settings.big_text &&
+                g.settings.lefty && g.settings.online_on);
+    EXPECT_FALSE(g.settings.shake_on || g.settings.sound_on || g.settings.haptics_on);
+    EXPECT_EQ(g.online.lb_player, "00ff00ff00ff00ff");
+    EXPECT_EQ(g.online.lb_code, "3-7-42 \"quoted\"\\\n");
+    EXPECT_EQ(g.shop.owned, (std::set<std::string>{"cape", "noodle"}));
+    EXPECT_EQ(g.shop.outfit, "cape");
+    EXPECT_EQ(g.shop.perk, "noodle");
 }
 
 TEST(SaveFile, SavingTwiceKeepsThePreviousSaveAsBackup) {
     ScratchDir dir;
     TestRig rig(1, dir.path);
-    rig.g().stickers = 10;
-    rig.g().save_game();
-    rig.g().stickers = 20;
-    rig.g().save_game();
+    rig.g().progress.stickers = 10;
+    save_game(rig.g());
+    rig.g().progress.stickers = 20;
+    save_game(rig.g());
     EXPECT_FALSE(std::filesystem::exists(dir.file("save.cfg.tmp")));
-    EXPECT_EQ(TestRig(1, dir.path).g().stickers, 20);
+    EXPECT_EQ(TestRig(1, dir.path).g().progress.stickers, 20);
     std::filesystem::remove(dir.file("save.cfg"));
-    EXPECT_EQ(TestRig(1, dir.path).g().stickers, 10);
+    EXPECT_EQ(TestRig(1, dir.path).g().progress.stickers, 10);
 }
 
 TEST(SaveFile, DamagedSaveFallsBackToTheBackup) {
@@ -140,19 +145,19 @@ TEST(SaveFile, DamagedSaveFallsBackToTheBackup) {
         if (c.remove) std::filesystem::remove(dir.file("save.cfg"));
         else write_text(dir.file("save.cfg"), c.text);
         TestRig rig(1, dir.path);
-        EXPECT_EQ(rig.g().stickers, 555);
-        EXPECT_EQ(rig.g().rounds_played, 3);
-        EXPECT_FALSE(rig.g().sound_on);
+        EXPECT_EQ(rig.g().progress.stickers, 555);
+        EXPECT_EQ(rig.g().progress.rounds_played, 3);
+        EXPECT_FALSE(rig.g().settings.sound_on);
         // The next save replaces the damaged file and keeps the good backup; the one after rotates as usual.
-        rig.g().stickers = 600;
-        rig.g().save_game();
+        rig.g().progress.stickers = 600;
+        save_game(rig.g());
         EXPECT_EQ(read_text(dir.file("save.cfg.bak")), good);
-        EXPECT_EQ(TestRig(1, dir.path).g().stickers, 600);
-        rig.g().stickers = 700;
-        rig.g().save_game();
-        EXPECT_EQ(TestRig(1, dir.path).g().stickers, 700);
+        EXPECT_EQ(TestRig(1, dir.path).g().progress.stickers, 600);
+        rig.g().progress.stickers = 700;
+        save_game(rig.g());
+        EXPECT_EQ(TestRig(1, dir.path).g().progress.stickers, 700);
         std::filesystem::remove(dir.file("save.cfg"));
-        EXPECT_EQ(TestRig(1, dir.path).g().stickers, 600);
+        EXPECT_EQ(TestRig(1, dir.path).g().progress.stickers, 600);
     }
 }
 
@@ -162,19 +167,19 @@ TEST(SaveFile, HandEditedSaveWithStrayEntriesLoadsItsOwnProgress) {
     good_save(dir);  // 3 rounds, becomes the backup below
     {
         TestRig rig(1, dir.path);
-        rig.g().rounds_played = 9;
-        rig.g().save_game();
+        rig.g().progress.rounds_played = 9;
+        save_game(rig.g());
     }
     write_text(dir.file("save.cfg"), "note = \"x\"\nedited = 2026-12-30\n" + read_text(dir.file("save.cfg")));
     TestRig rig(1, dir.path);
     Game& g = rig.g();
-    EXPECT_EQ(g.rounds_played, 9);
-    EXPECT_EQ(g.stickers, 555);
+    EXPECT_EQ(g.progress.rounds_played, 9);
+    EXPECT_EQ(g.progress.stickers, 555);
     // The next save goes on from the file and rotates it, notes and all, into the backup.
-    g.rounds_played = 10;
-    g.save_game();
+    g.progress.rounds_played = 10;
+    save_game(g);
     EXPECT_NE(read_text(dir.file("save.cfg.bak")).find("note = "), std::string::npos);
-    EXPECT_EQ(TestRig(1, dir.path).g().rounds_played, 10);
+    EXPECT_EQ(TestRig(1, dir.path).g().progress.rounds_played, 10);
 }
 
 TEST(SaveFile, BothFilesDamagedStartsFreshWithDefaultSettings) {
@@ -183,15 +188,16 @@ TEST(SaveFile, BothFilesDamagedStartsFreshWithDefaultSettings) {
     write_text(dir.file("save.cfg.bak"), "");
     TestRig rig(1, dir.path);
     Game& g = rig.g();
-    EXPECT_EQ(g.stickers, 0);
-    EXPECT_EQ(g.rounds_played, 0);
-    EXPECT_EQ(g.aisle, Aisle::Zindle);
-    EXPECT_TRUE(g.sound_on && g.haptics_on && g.shake_on);
-    EXPECT_FALSE(g.cb_on || g.calm_on || g.thumb_on || g.big_text || g.online_on || g.lefty);
+    EXPECT_EQ(g.progress.stickers, 0);
+    EXPECT_EQ(g.progress.rounds_played, 0);
+    EXPECT_EQ(g.round.aisle, Aisle::Zindle);
+    EXPECT_TRUE(g.settings.sound_on && g.settings.haptics_on && g.settings.shake_on);
+    EXPECT_FALSE(g.settings.cb_on || g.settings.calm_on || g.settings.thumb_on || g.settings.big_text ||
+                 g.settings.online_on || g.settings.lefty);
     // And the game goes on to save a good file over the damaged one.
-    g.stickers = 4;
-    g.save_game();
-    EXPECT_EQ(TestRig(1, dir.path).g().stickers, 4);
+    g.progress.stickers = 4;
+    save_game(g);
+    EXPECT_EQ(TestRig(1, dir.path).g().progress.stickers, 4);
 }
 
 TEST(SaveFile, ValuesOfTheWrongTypeAreConverted) {
@@ -217,21 +223,21 @@ TEST(SaveFile, ValuesOfTheWrongTypeAreConverted) {
                "player = 1234\n");
     TestRig rig(1, dir.path);
     Game& g = rig.g();
-    EXPECT_EQ(g.total_chaos, 1200);
-    EXPECT_EQ(g.stickers, 33);
-    EXPECT_EQ(g.best, 0);
-    EXPECT_EQ(g.rounds_played, 7);
-    EXPECT_EQ(g.goals_done, (std::set<std::string>{"snack", "5", "true"}));
-    EXPECT_EQ(g.stars_ever, 1);
+    EXPECT_EQ(g.progress.total_chaos, 1200);
+    EXPECT_EQ(g.progress.stickers, 33);
+    EXPECT_EQ(g.progress.best, 0);
+    EXPECT_EQ(g.progress.rounds_played, 7);
+    EXPECT_EQ(g.progress.goals_done, (std::set<std::string>{"snack", "5", "true"}));
+    EXPECT_EQ(g.progress.stars_ever, 1);
     // An aisle that does not exist is the first aisle, as it plays.
-    EXPECT_EQ(g.aisle, Aisle::Zindle);
-    EXPECT_EQ(g.aisle_best, (std::map<std::string, int>{{"zindle", 800}}));
-    EXPECT_EQ(g.aisles_played, (std::map<std::string, bool>{{"zindle", true}}));
-    EXPECT_EQ(g.badges.at("caught"), "2026-12-01");
-    EXPECT_FALSE(g.sound_on);
-    EXPECT_TRUE(g.calm_on);
-    EXPECT_TRUE(g.shake_on);
-    EXPECT_EQ(g.lb_player, "") << "a player id of the wrong form";
+    EXPECT_EQ(g.round.aisle, Aisle::Zindle);
+    EXPECT_EQ(g.progress.aisle_best, (std::map<std::string, int>{{"zindle", 800}}));
+    EXPECT_EQ(g.progress.aisles_played, (std::map<std::string, bool>{{"zindle", true}}));
+    EXPECT_EQ(g.progress.badges.at("caught"), "2026-12-01");
+    EXPECT_FALSE(g.settings.sound_on);
+    EXPECT_TRUE(g.settings.calm_on);
+    EXPECT_TRUE(g.settings.shake_on);
+    EXPECT_EQ(g.online.lb_player, "") << "a player id of the wrong form";
 }
 
 TEST(SaveFile, MissingKeysTakeDefaultsAndRepairs) {
@@ -241,66 +247,68 @@ TEST(SaveFile, MissingKeysTakeDefaultsAndRepairs) {
                "[shop]\nowned = [\"cape\"]\noutfit = \"cape\"\nperk = \"noodle\"\n");
     TestRig rig(1, dir.path);
     Game& g = rig.g();
-    EXPECT_EQ(g.stars_ever, 14);
-    EXPECT_TRUE(g.aisle_open(g.aisle_def("frozen")));
-    EXPECT_FALSE(g.aisle_open(g.aisle_def("produce")));
-    EXPECT_EQ(g.aisle, Aisle::Zindle);
-    EXPECT_EQ(g.aisle_best, (std::map<std::string, int>{{"zindle", 6400}}));
-    EXPECT_EQ(g.outfit, "cape");
-    EXPECT_EQ(g.perk, "");
-    EXPECT_TRUE(g.sound_on);
+    EXPECT_EQ(g.progress.stars_ever, 14);
+    EXPECT_TRUE(aisle_open(g, aisle_def("frozen")));
+    EXPECT_FALSE(aisle_open(g, aisle_def("produce")));
+    EXPECT_EQ(g.round.aisle, Aisle::Zindle);
+    EXPECT_EQ(g.progress.aisle_best, (std::map<std::string, int>{{"zindle", 6400}}));
+    EXPECT_EQ(g.shop.outfit, "cape");
+    EXPECT_EQ(g.shop.perk, "");
+    EXPECT_TRUE(g.settings.sound_on);
 }
 
 TEST(SaveFile, FailedWriteLeavesTheSaveAndBackupInPlace) {
     ScratchDir dir;
     TestRig rig(1, dir.path);
-    rig.g().stickers = 1;
-    rig.g().save_game();
-    rig.g().stickers = 2;
-    rig.g().save_game();
+    rig.g().progress.stickers = 1;
+    save_game(rig.g());
+    rig.g().progress.stickers = 2;
+    save_game(rig.g());
     const std::string save = read_text(dir.file("save.cfg"));
     const std::string bak = read_text(dir.file("save.cfg.bak"));
     // Nothing can be written where a folder sits in the way, not even as root.
     std::filesystem::create_directory(dir.file("save.cfg.tmp"));
-    rig.g().stickers = 3;
-    rig.g().save_game();
+    rig.g().progress.stickers = 3;
+    save_game(rig.g());
     EXPECT_EQ(read_text(dir.file("save.cfg")), save);
     EXPECT_EQ(read_text(dir.file("save.cfg.bak")), bak);
-    EXPECT_EQ(rig.g().stickers, 3);
+    EXPECT_EQ(rig.g().progress.stickers, 3);
     std::filesystem::remove(dir.file("save.cfg.tmp"));
-    rig.g().save_game();
-    EXPECT_EQ(TestRig(1, dir.path).g().stickers, 3);
+    save_game(rig.g());
+    EXPECT_EQ(TestRig(1, dir.path).g().progress.stickers, 3);
 }
 
 TEST(SaveFile, ResetWipesProgressButKeepsSettingsAndIdentity) {
     TestRig rig;
     Game& g = rig.g();
-    g.total_chaos = 5000;
-    g.stickers = 300;
-    g.rounds_played = 4;
-    g.stars_ever = 9;
-    g.goals_done = {"snack"};
-    g.owned = {"cape"};
-    g.outfit = "cape";
-    g.aisle = Aisle::Frozen;
-    g.badges = {{"caught", "2026-12-01"}};
-    g.streak = 3;
-    g.daily_date = "2026-12-29";
-    g.calm_on = true;
-    g.sound_on = false;
-    g.online_on = true;
-    g.lb_player = "abcd";
-    g.lb_code = "1-2-3";
-    g.reset_progress();
-    EXPECT_EQ(g.total_chaos + g.stickers + g.rounds_played + g.stars_ever + g.streak, 0);
-    EXPECT_TRUE(g.goals_done.empty() && g.owned.empty() && g.badges.empty());
-    EXPECT_EQ(g.outfit, "");
-    EXPECT_EQ(g.aisle, Aisle::Zindle);
-    EXPECT_EQ(g.daily_date, "");
-    EXPECT_TRUE(g.calm_on && g.online_on);
-    EXPECT_FALSE(g.sound_on);
-    EXPECT_EQ(g.lb_player, "abcd");
-    EXPECT_EQ(g.lb_code, "1-2-3");
+    g.progress.total_chaos = 5000;
+    g.progress.stickers = 300;
+    g.progress.rounds_played = 4;
+    g.progress.stars_ever = 9;
+    g.progress.goals_done = {"snack"};
+    g.shop.owned = {"cape"};
+    g.shop.outfit = "cape";
+    g.round.aisle = Aisle::Frozen;
+    g.progress.badges = {{"caught", "2026-12-01"}};
+    g.progress.streak = 3;
+    g.progress.daily_date = "2026-12-29";
+    g.settings.calm_on = true;
+    g.settings.sound_on = false;
+    g.settings.online_on = true;
+    g.online.lb_player = "abcd";
+    g.online.lb_code = "1-2-3";
+    reset_progress(g);
+    EXPECT_EQ(g.progress.total_chaos + g.progress.stickers + g.progress.rounds_played + g.progress.stars_ever +
+                  g.progress.streak,
+              0);
+    EXPECT_TRUE(g.progress.goals_done.empty() && g.shop.owned.empty() && g.progress.badges.empty());
+    EXPECT_EQ(g.shop.outfit, "");
+    EXPECT_EQ(g.round.aisle, Aisle::Zindle);
+    EXPECT_EQ(g.progress.daily_date, "");
+    EXPECT_TRUE(g.settings.calm_on && g.settings.online_on);
+    EXPECT_FALSE(g.settings.sound_on);
+    EXPECT_EQ(g.online.lb_player, "abcd");
+    EXPECT_EQ(g.online.lb_code, "1-2-3");
 }
 
 namespace {
@@ -322,26 +330,26 @@ TEST(SaveFile, OneBadByteWithNoBackupCostsAtMostItsOwnKey) {
     {
         TestRig rig(1, dir.path);
         Game& g = rig.g();
-        g.total_chaos = 123456;
-        g.stickers = 789;
-        g.best = 22000;
-        g.rounds_played = 12;
-        g.goals_done = {"peekaboo", "topple"};
-        g.stars_ever = 31;
-        g.aisle_best = {{"zindle", 22000}, {"frozen", 9000}};
-        g.eggs_total = 77;
-        g.aisles_played = {{"zindle", true}, {"frozen", true}};
-        g.badges = {{"caught", "2026-12-01"}};
-        g.daily_date = "2026-12-29";
-        g.streak = 4;
-        g.synergies_found = {"Slip 'N Slide"};
-        g.cb_on = g.lefty = true;
-        g.sound_on = false;
-        g.online_on = true;
-        g.lb_player = "00ff00ff00ff00ff";
-        g.lb_code = "3-7-42";
-        g.owned = {"cape", "noodle"};
-        g.save_game();
+        g.progress.total_chaos = 123456;
+        g.progress.stickers = 789;
+        g.progress.best = 22000;
+        g.progress.rounds_played = 12;
+        g.progress.goals_done = {"peekaboo", "topple"};
+        g.progress.stars_ever = 31;
+        g.progress.aisle_best = {{"zindle", 22000}, {"frozen", 9000}};
+        g.progress.eggs_total = 77;
+        g.progress.aisles_played = {{"zindle", true}, {"frozen", true}};
+        g.progress.badges = {{"caught", "2026-12-01"}};
+        g.progress.daily_date = "2026-12-29";
+        g.progress.streak = 4;
+        g.progress.synergies_found = {"Slip 'N Slide"};
+        g.settings.cb_on = g.settings.lefty = true;
+        g.settings.sound_on = false;
+        g.settings.online_on = true;
+        g.online.lb_player = "00ff00ff00ff00ff";
+        g.online.lb_code = "3-7-42";
+        g.shop.owned = {"cape", "noodle"};
+        save_game(g);
     }
     const std::string good = read_text(dir.file("save.cfg"));
     const std::map<std::string, std::string> want = key_lines(good);
@@ -373,13 +381,13 @@ TEST(SaveFile, OneBadByteWithNoBackupCostsAtMostItsOwnKey) {
         SCOPED_TRACE("byte " + std::to_string(pos) + " of line '" + lines[line_of[pos]] + "' made " +
                      std::to_string(static_cast<unsigned char>(bad[pos])));
 
-        g.reset_progress();
-        g.save_damaged = false;
-        g.load_game();
+        reset_progress(g);
+        g.progress.save_damaged = false;
+        load_game(g);
         if (!hit.count("rounds = 12")) {
-            EXPECT_EQ(g.rounds_played, 12);
+            EXPECT_EQ(g.progress.rounds_played, 12);
         }
-        g.save_game();
+        save_game(g);
         const std::map<std::string, std::string> got = key_lines(read_text(dir.file("save.cfg")));
         for (const auto& [key, line] : want) {
             if (hit.count(line)) continue;
@@ -402,22 +410,22 @@ TEST(SaveFile, BothDamagedKeepsWhatStillReadsFromTheNewerFile) {
                                      std::filesystem::last_write_time(dir.file("save.cfg")) - std::chrono::hours(1));
     TestRig rig(1, dir.path);
     Game& g = rig.g();
-    EXPECT_EQ(g.stickers, 555);
-    EXPECT_EQ(g.rounds_played, 9);
-    EXPECT_TRUE(g.goals_done.empty());
-    EXPECT_TRUE(g.sound_on);  // the broken line takes its default
-    EXPECT_TRUE(g.calm_on);   // under a damaged header, found by its keys
-    EXPECT_EQ(g.owned, (std::set<std::string>{"cape"}));
+    EXPECT_EQ(g.progress.stickers, 555);
+    EXPECT_EQ(g.progress.rounds_played, 9);
+    EXPECT_TRUE(g.progress.goals_done.empty());
+    EXPECT_TRUE(g.settings.sound_on);  // the broken line takes its default
+    EXPECT_TRUE(g.settings.calm_on);   // under a damaged header, found by its keys
+    EXPECT_EQ(g.shop.owned, (std::set<std::string>{"cape"}));
     // The next save replaces the damaged file; the older backup stays as it was.
-    g.save_game();
-    EXPECT_EQ(TestRig(1, dir.path).g().stickers, 555);
+    save_game(g);
+    EXPECT_EQ(TestRig(1, dir.path).g().progress.stickers, 555);
     EXPECT_NE(read_text(dir.file("save.cfg.bak")).find("stickers = 1"), std::string::npos);
 
     // With the backup the newer one, it is the one salvaged.
     write_text(dir.file("save.cfg"), "[progress]\nstickers = 555\nrounds = \n");
     std::filesystem::last_write_time(dir.file("save.cfg"),
                                      std::filesystem::last_write_time(dir.file("save.cfg.bak")) - std::chrono::hours(1));
-    EXPECT_EQ(TestRig(1, dir.path).g().stickers, 1);
+    EXPECT_EQ(TestRig(1, dir.path).g().progress.stickers, 1);
 }
 
 TEST(SaveFile, SalvageJoinsValuesAcrossLinesAndStopsAtOnesNoLineCanMend) {
@@ -442,9 +450,9 @@ TEST(SaveFile, AKeyLineDamagedIntoAHeaderGivesTheKeysAfterItBack) {
     ScratchDir dir;
     write_text(dir.file("save.cfg"), "[progress]\n[haos = 123456\nstickers = 789\nrounds = 12\n[settings]\ncalm = true\n");
     TestRig rig(1, dir.path);
-    EXPECT_EQ(rig.g().stickers, 789);
-    EXPECT_EQ(rig.g().rounds_played, 12);
-    EXPECT_TRUE(rig.g().calm_on);
+    EXPECT_EQ(rig.g().progress.stickers, 789);
+    EXPECT_EQ(rig.g().progress.rounds_played, 12);
+    EXPECT_TRUE(rig.g().settings.calm_on);
 }
 
 // Hand-edited or damaged values load as values the game can live with; the rest of the file loads.
@@ -458,39 +466,38 @@ TEST(SaveFile, OutOfRangeValuesLoadAsOnesTheGameCanLiveWith) {
     const Row rows[] = {
         {"negative stars", "stars_ever = -5\n", "",
          [](Game& g) {
-             EXPECT_EQ(g.stars_ever, 0);
-             EXPECT_TRUE(g.aisle_open(aisles().front()));
+             EXPECT_EQ(g.progress.stars_ever, 0);
+             EXPECT_TRUE(aisle_open(g, aisles().front()));
          }},
         {"negative streak", "", "[daily]\nstreak = -40\nstreak_best = -3\n",
          [](Game& g) {
-             EXPECT_EQ(g.streak, 0);
-             EXPECT_EQ(g.streak_best, 0);
+             EXPECT_EQ(g.progress.streak, 0);
+             EXPECT_EQ(g.progress.streak_best, 0);
          }},
         {"huge streak", "", "[daily]\ndate = \"2026-12-29\"\nstreak = 100000000\n",
          [](Game& g) {
-             const int before = g.stickers;
-             const DailySummary s = g.finish_daily(5000, "2026-12-30");
+             const int before = g.progress.stickers;
+             const DailySummary s = finish_daily(g, 5000, "2026-12-30");
              EXPECT_GE(s.bonus, 50);
              EXPECT_LE(s.bonus, 1000);
-             EXPECT_EQ(g.stickers, before + s.bonus);
+             EXPECT_EQ(g.progress.stickers, before + s.bonus);
          }},
-        {"unknown aisle", "aisle = \"bogus\"\n", "",
-         [](Game& g) { EXPECT_EQ(g.aisle, Aisle::Zindle); }},
+        {"unknown aisle", "aisle = \"bogus\"\n", "", [](Game& g) { EXPECT_EQ(g.round.aisle, Aisle::Zindle); }},
         {"upper-case player id", "", "[online]\non = true\nplayer = \"0123456789ABCDEF\"\n",
          [](Game& g) {
-             EXPECT_TRUE(g.online_on);
-             EXPECT_NE(g.lb_player, "0123456789ABCDEF");
-             EXPECT_EQ(g.lb_player.size(), 16u) << "a fresh identity, since the board is on";
+             EXPECT_TRUE(g.settings.online_on);
+             EXPECT_NE(g.online.lb_player, "0123456789ABCDEF");
+             EXPECT_EQ(g.online.lb_player.size(), 16u) << "a fresh identity, since the board is on";
          }},
         {"player id off the board", "", "[online]\non = false\nplayer = \"not-an-id\"\n",
-         [](Game& g) { EXPECT_EQ(g.lb_player, ""); }},
+         [](Game& g) { EXPECT_EQ(g.online.lb_player, ""); }},
         {"unknown synergy", "synergies = [\"Natural Disaster\", \"x\", \"y\", \"z\", \"w\"]\n", "",
-         [](Game& g) { EXPECT_EQ(g.synergies_found, std::set<std::string>{"Natural Disaster"}); }},
+         [](Game& g) { EXPECT_EQ(g.progress.synergies_found, std::set<std::string>{"Natural Disaster"}); }},
         {"perk worn as outfit", "", "[shop]\nowned = [\"lungs\", \"bib\"]\noutfit = \"lungs\"\nperk = \"bib\"\n",
          [](Game& g) {
-             EXPECT_EQ(g.outfit, "");
-             EXPECT_EQ(g.perk, "");
-             EXPECT_EQ(g.owned.size(), 2u);
+             EXPECT_EQ(g.shop.outfit, "");
+             EXPECT_EQ(g.shop.perk, "");
+             EXPECT_EQ(g.shop.owned.size(), 2u);
          }},
     };
     for (const Row& r : rows) {
@@ -499,7 +506,7 @@ TEST(SaveFile, OutOfRangeValuesLoadAsOnesTheGameCanLiveWith) {
         write_text(dir.file("save.cfg"), std::string("[progress]\nrounds = 4\nstickers = 300\n") + r.progress +
                                              "[meta]\nversion = 2\n" + r.others);
         TestRig rig(1, dir.path);
-        EXPECT_EQ(rig.g().rounds_played, 4) << "the rest of the file loads";
+        EXPECT_EQ(rig.g().progress.rounds_played, 4) << "the rest of the file loads";
         r.check(rig.g());
     }
 }
@@ -509,8 +516,8 @@ TEST(SaveFile, NegativeStarsStillPlayAFreeRoundInTheFirstAisle) {
     write_text(dir.file("save.cfg"), "[progress]\nrounds = 4\nstars_ever = -5\naisle = \"bogus\"\n");
     TestRig rig(1, dir.path);
     Game& g = rig.g();
-    g.activate("play");
-    g.activate("aisle:zindle");
-    EXPECT_EQ(g.screen, Screen::Intro);
-    EXPECT_EQ(g.aisle, Aisle::Zindle);
+    activate(g, "play");
+    activate(g, "aisle:zindle");
+    EXPECT_EQ(g.shell.screen, Screen::Intro);
+    EXPECT_EQ(g.round.aisle, Aisle::Zindle);
 }

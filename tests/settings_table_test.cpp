@@ -6,7 +6,10 @@
 #include "content/number_text.h"
 #include "content/perks.h"
 #include "content/powers.h"
+#include "main/menus/menus.h"
+#include "main/progress/progress.h"
 #include "main/progress/settings_table.h"
+#include "main/shell/actions.h"
 #include "test_game.h"
 
 namespace {
@@ -101,11 +104,12 @@ TEST(SettingsTable, AnOldSaveLoadsEverySettingAndWritesItBackByteForByte) {
     }
     TestRig rig(1, dir.path);
     Game& g = rig.g();
-    EXPECT_TRUE(g.lefty && g.cb_on && g.calm_on && g.thumb_on && g.big_text && g.online_on && g.captions_on);
-    EXPECT_FALSE(g.sound_on || g.haptics_on || g.shake_on);
-    EXPECT_EQ(g.lb_player, "0123456789abcdef");
-    EXPECT_EQ(g.stickers, 833);
-    g.save_game();
+    EXPECT_TRUE(g.settings.lefty && g.settings.cb_on && g.settings.calm_on && g.settings.thumb_on &&
+                g.settings.big_text && g.settings.online_on && g.settings.captions_on);
+    EXPECT_FALSE(g.settings.sound_on || g.settings.haptics_on || g.settings.shake_on);
+    EXPECT_EQ(g.online.lb_player, "0123456789abcdef");
+    EXPECT_EQ(g.progress.stickers, 833);
+    save_game(g);
     const std::string written = read_text(dir.file("save.cfg"));
     EXPECT_EQ(without_new_keys(written, OLD_SAVE), OLD_SAVE);
     EXPECT_EQ(read_text(dir.file("save.cfg.bak")), OLD_SAVE);
@@ -119,18 +123,18 @@ TEST(SettingsTable, EveryRowTogglesSavesAndLoadsBack) {
         bool before = false;
         {
             TestRig rig(1, dir.path);
-            before = rig.g().*(s.field);
-            rig.g().activate(std::string(s.id));
-            EXPECT_NE(rig.g().*(s.field), before);
-            EXPECT_EQ(rig.g().setting_on(std::string(s.id)), !before);
+            before = rig.g().settings.*(s.field);
+            activate(rig.g(), std::string(s.id));
+            EXPECT_NE(rig.g().settings.*(s.field), before);
+            EXPECT_EQ(setting_on(rig.g(), std::string(s.id)), !before);
         }
         TestRig again(1, dir.path);
-        EXPECT_NE(again.g().*(s.field), before) << "the flip reached the save";
+        EXPECT_NE(again.g().settings.*(s.field), before) << "the flip reached the save";
         // The other settings kept their start values.
         TestRig fresh(1);
         for (const SettingDef& other : SETTINGS)
             if (&other != &s) {
-                EXPECT_EQ(again.g().*(other.field), fresh.g().*(other.field)) << other.id;
+                EXPECT_EQ(again.g().settings.*(other.field), fresh.g().settings.*(other.field)) << other.id;
             }
     }
 }

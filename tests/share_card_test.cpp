@@ -5,9 +5,14 @@
 #include <fstream>
 #include <utility>
 
+#include "cli_run.h"
 #include "content/palette.h"
 #include "content/receipt.h"
-#include "cli_run.h"
+#include "main/progress/progress.h"
+#include "main/round/mess.h"
+#include "main/round/round.h"
+#include "main/shell/actions.h"
+#include "main/view/draw.h"
 #include "paper.h"
 #include "recording_canvas.h"
 #include "test_game.h"
@@ -42,45 +47,45 @@ struct CardRig {
 TEST(ShareCard, KnockedItemsBecomeReceiptLinesInTheOrderFirstKnocked) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.activate("go");
+    activate(g, "go");
     // Two kinds, the first knocked again after the second.
     std::vector<Item*> a, b;
-    for (Item& it : g.items) {
+    for (Item& it : g.round.items) {
         if (!it.shelf || it.disp >= 0) continue;
         if (a.empty() || it.kind == a.front()->kind) a.push_back(&it);
         else if (b.empty()) b.push_back(&it);
     }
     ASSERT_GE(a.size(), 3u);
     ASSERT_EQ(b.size(), 1u);
-    for (Item* it : {a[0], b[0], a[1], a[2]}) g.knock(*it, {});
+    for (Item* it : {a[0], b[0], a[1], a[2]}) knock(g, *it, {});
     const std::vector<std::string> kinds = {std::string(name_of(a[0]->kind)), std::string(name_of(b[0]->kind))};
-    g.finish_round();
+    finish_round(g);
     std::vector<std::string> order;
     int total = 0;
-    for (const auto& [kind, n] : g.result.wrecked) order.push_back(kind), total += n;
+    for (const auto& [kind, n] : g.modes.result.wrecked) order.push_back(kind), total += n;
     EXPECT_EQ(order, kinds);
-    EXPECT_EQ(g.result.wrecked.count(kinds.front()), 3);
-    EXPECT_EQ(total, g.result.stats.get("knocked")) << "every knock is on the receipt";
-    g.start_round();
-    EXPECT_TRUE(g.wrecked.empty()) << "a new round starts a new receipt";
+    EXPECT_EQ(g.modes.result.wrecked.count(kinds.front()), 3);
+    EXPECT_EQ(total, g.modes.result.stats.get("knocked")) << "every knock is on the receipt";
+    start_round(g);
+    EXPECT_TRUE(g.mess.wrecked.empty()) << "a new round starts a new receipt";
 }
 
 TEST(ShareCard, ReceiptPrintsTheRoundAndSumsWhatDoesNotFit) {
     CardRig c;
     Game& g = c.rig.g();
-    g.result.outcome = Outcome::Busted;
-    g.result.total = 12345;
-    g.result.stars = 1;
-    g.result.rank = "Aisle Menace";
-    g.result.aisle = "Frozen Foods";
-    g.result.twist = "wet";
-    g.result.daily.present = true;
-    g.result.daily.date = "2026-12-30";
-    g.result.wrecked["eggs"] = 3;
+    g.modes.result.outcome = Outcome::Busted;
+    g.modes.result.total = 12345;
+    g.modes.result.stars = 1;
+    g.modes.result.rank = "Aisle Menace";
+    g.modes.result.aisle = "Frozen Foods";
+    g.modes.result.twist = "wet";
+    g.modes.result.daily.present = true;
+    g.modes.result.daily.date = "2026-12-30";
+    g.modes.result.wrecked["eggs"] = 3;
     // More kinds than the receipt has lines for: the rest go on one line.
     const char* const more[] = {"can", "milk", "jam", "flour", "honey", "soda", "gum", "choc", "mag", "peas", "fish", "apple"};
-    for (const char* k : more) g.result.wrecked[k] = 1;
-    g.draw_share_card(c.cv);
+    for (const char* k : more) g.modes.result.wrecked[k] = 1;
+    draw_share_card(g, c.cv);
     for (const char* s : {"FROZEN FOODS", "DAILY 2026-12-30", "3 x EGGS FREE RANGE 12", "$16.47", "12,345",
                           "Aisle Menace", "Wet Floor", "BUSTED!", "...AND 2 MORE THINGS"})
         EXPECT_TRUE(c.cv.drew(s)) << s;
@@ -91,28 +96,28 @@ TEST(ShareCard, ReceiptPrintsTheRoundAndSumsWhatDoesNotFit) {
 TEST(ShareCard, DesktopShareWritesANewFileBesideTheSaveAndShowsWhere) {
     CardRig c;
     Game& g = c.rig.g();
-    g.result.outcome = Outcome::Checkout;
-    g.result.total = 900;
-    g.screen = Screen::Results;
-    g.activate("share");
+    g.modes.result.outcome = Outcome::Checkout;
+    g.modes.result.total = 900;
+    g.shell.screen = Screen::Results;
+    activate(g, "share");
     EXPECT_EQ(c.cv.w, RECEIPT_W);
     EXPECT_EQ(c.cv.h, RECEIPT_H);
-    EXPECT_EQ(c.rig.device.clipboard, g.share_text());
-    EXPECT_EQ(c.rig.device.shared_text, g.share_text());
-    const std::string first = g.card_path;
+    EXPECT_EQ(c.rig.device.clipboard, share_text(g));
+    EXPECT_EQ(c.rig.device.shared_text, share_text(g));
+    const std::string first = g.shell.card_path;
     EXPECT_EQ(first, c.dir.file("receipt-2026-12-30.png"));
     EXPECT_EQ(png_size(first), std::make_pair(RECEIPT_W, RECEIPT_H));
 
-    g.activate("share");
-    EXPECT_EQ(g.card_path, c.dir.file("receipt-2026-12-30-2.png")) << "a second share keeps the first picture";
+    activate(g, "share");
+    EXPECT_EQ(g.shell.card_path, c.dir.file("receipt-2026-12-30-2.png")) << "a second share keeps the first picture";
     c.cv.texts.clear();
     g.draw();
-    EXPECT_TRUE(c.cv.drew("Receipt saved: " + g.card_path));
+    EXPECT_TRUE(c.cv.drew("Receipt saved: " + g.shell.card_path));
     g.frame(RECEIPT_SAVED_T + 0.1f);
     for (int i = 0; i < 200; ++i) g.frame(0.05f);
     c.cv.texts.clear();
     g.draw();
-    EXPECT_FALSE(c.cv.drew("Receipt saved: " + g.card_path)) << "the note goes after a while";
+    EXPECT_FALSE(c.cv.drew("Receipt saved: " + g.shell.card_path)) << "the note goes after a while";
 }
 
 TEST(ShareCard, NowhereToWriteShowsNoPath) {
@@ -120,10 +125,10 @@ TEST(ShareCard, NowhereToWriteShowsNoPath) {
     Game& g = c.rig.g();
     c.rig.device.picture_dir = c.dir.file("save.cfg") + "/nested";
     std::ofstream(c.dir.file("save.cfg")) << "x";  // a file where the directory would go
-    g.screen = Screen::Results;
-    g.activate("share");
-    EXPECT_TRUE(g.card_path.empty());
-    EXPECT_EQ(c.rig.device.clipboard, g.share_text()) << "the text is still copied";
+    g.shell.screen = Screen::Results;
+    activate(g, "share");
+    EXPECT_TRUE(g.shell.card_path.empty());
+    EXPECT_EQ(c.rig.device.clipboard, share_text(g)) << "the text is still copied";
 }
 
 TEST(ShareCard, OffscreenPixelsReadBackAsRgbaTopRowFirst) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "main/progress/progress.h"
+#include "main/shell/actions.h"
 #include "test_game.h"
 
 namespace {
@@ -21,9 +23,9 @@ RoundResult sample_result() {
 TEST(ShareText, FreeRoundWithoutTwistHasSixLines) {
     TestRig rig;
     Game& g = rig.g();
-    g.api_base = "https://scores.example.org:8443/game";
-    g.result = sample_result();
-    EXPECT_EQ(g.share_text(),
+    g.online.api_base = "https://scores.example.org:8443/game";
+    g.modes.result = sample_result();
+    EXPECT_EQ(share_text(g),
               "Aisle Zindle Skrumble \u00b7 Frozen Foods\n"
               "\u2b50\u2b50\u25ab\ufe0f  CHECKOUT \U0001f6d2\n"
               "Chaos 41,200 \u00b7 LEGEND OF AISLE ZINDLE\n"
@@ -35,27 +37,27 @@ TEST(ShareText, FreeRoundWithoutTwistHasSixLines) {
 TEST(ShareText, DailyTwistAndStreakLines) {
     TestRig rig;
     Game& g = rig.g();
-    g.api_base = "https://scores.example.org";
-    g.result = sample_result();
-    g.result.outcome = Outcome::Busted;
-    g.result.stars = 0;
-    g.result.twist = "hiccups";
-    g.result.daily = {true, true, 41200, "2026-12-03", 1, 125, false, "", 6};
-    std::string one_day = g.share_text();
+    g.online.api_base = "https://scores.example.org";
+    g.modes.result = sample_result();
+    g.modes.result.outcome = Outcome::Busted;
+    g.modes.result.stars = 0;
+    g.modes.result.twist = "hiccups";
+    g.modes.result.daily = {true, true, 41200, "2026-12-03", 1, 125, false, "", 6};
+    std::string one_day = share_text(g);
     EXPECT_EQ(one_day.substr(0, one_day.find('\n')), "Aisle Zindle Skrumble \u00b7 Daily #20790");
     EXPECT_NE(one_day.find("\n\u25ab\ufe0f\u25ab\ufe0f\u25ab\ufe0f  BUSTED \U0001f6a8\n"), std::string::npos);
     EXPECT_NE(one_day.find("\nTwist: Mum Has Hiccups\n"), std::string::npos);
     EXPECT_EQ(one_day.find("streak"), std::string::npos);
 
-    g.result.daily.streak = 3;
-    std::string text = g.share_text();
+    g.modes.result.daily.streak = 3;
+    std::string text = share_text(g);
     EXPECT_NE(text.find("\n\U0001f525 3-day streak\nscores.example.org"), std::string::npos);
     EXPECT_NE(text.back(), '\n');
 
     // A practice go names the aisle, not the day.
-    g.result.daily.scored = false;
-    g.result.aisle.clear();
-    text = g.share_text();
+    g.modes.result.daily.scored = false;
+    g.modes.result.aisle.clear();
+    text = share_text(g);
     EXPECT_EQ(text.substr(0, text.find('\n')), "Aisle Zindle Skrumble \u00b7 Aisle Zindle");
     EXPECT_EQ(text.find("streak"), std::string::npos);
 }
@@ -63,14 +65,14 @@ TEST(ShareText, DailyTwistAndStreakLines) {
 TEST(ShareText, ShareCopiesAndRestartsTheCopiedTime) {
     TestRig rig;
     Game& g = rig.g();
-    g.result = sample_result();
-    g.screen = Screen::Results;
-    g.activate("share");
-    EXPECT_EQ(rig.device.clipboard, g.share_text());
-    EXPECT_FLOAT_EQ(g.share_t, 2.5f);
+    g.modes.result = sample_result();
+    g.shell.screen = Screen::Results;
+    activate(g, "share");
+    EXPECT_EQ(rig.device.clipboard, share_text(g));
+    EXPECT_FLOAT_EQ(g.shell.share_t, 2.5f);
     g.frame(1.0f / 60);
     rig.device.clipboard.clear();
-    g.activate("share");
-    EXPECT_EQ(rig.device.clipboard, g.share_text());
-    EXPECT_FLOAT_EQ(g.share_t, 2.5f);
+    activate(g, "share");
+    EXPECT_EQ(rig.device.clipboard, share_text(g));
+    EXPECT_FLOAT_EQ(g.shell.share_t, 2.5f);
 }

@@ -4,16 +4,18 @@
 #include <string>
 #include <utility>
 
+#include "atlas/bounds_canvas.h"
 #include "content/palette.h"
 #include "content/perks.h"
-#include "atlas/bounds_canvas.h"
 #include "crude/kit.h"
+#include "main/progress/shop.h"
+#include "main/shell/actions.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 
 namespace {
 // Taps a card through the button dispatcher, as the screen does.
-void card(Game& g, const std::string& id) { g.activate("item:" + id); }
+void card(Game& g, const std::string& id) { activate(g, "item:" + id); }
 
 // Every card status the last drawn shop page shows, in drawing order.
 std::vector<std::string> statuses(RecordingCanvas& rec) {
@@ -53,24 +55,24 @@ TEST(Shop, TwoTapsBuyAndWearThenATapTakesItOff) {
     TestRig rig;
     Game& g = rig.g();
     rig.device.phone = true;
-    g.stickers = 1000;
+    g.progress.stickers = 1000;
     card(g, "bib");
-    EXPECT_EQ(g.shop_armed, "bib");
-    EXPECT_EQ(g.stickers, 1000);
-    EXPECT_FALSE(g.owned.count("bib"));
+    EXPECT_EQ(g.shop.shop_armed, "bib");
+    EXPECT_EQ(g.progress.stickers, 1000);
+    EXPECT_FALSE(g.shop.owned.count("bib"));
     rig.audio.played.clear();
     card(g, "bib");
-    EXPECT_EQ(g.stickers, 400);
-    EXPECT_TRUE(g.owned.count("bib"));
-    EXPECT_EQ(g.outfit, "bib");
-    EXPECT_EQ(g.shop_armed, "");
+    EXPECT_EQ(g.progress.stickers, 400);
+    EXPECT_TRUE(g.shop.owned.count("bib"));
+    EXPECT_EQ(g.shop.outfit, "bib");
+    EXPECT_EQ(g.shop.shop_armed, "");
     EXPECT_EQ(rig.audio.count("checkout"), 1);
     EXPECT_EQ(rig.device.vibrations, std::vector<int>{80});
     card(g, "bib");
-    EXPECT_EQ(g.outfit, "");
-    EXPECT_EQ(g.stickers, 400) << "owned things are never bought twice";
+    EXPECT_EQ(g.shop.outfit, "");
+    EXPECT_EQ(g.progress.stickers, 400) << "owned things are never bought twice";
     card(g, "bib");
-    EXPECT_EQ(g.outfit, "bib");
+    EXPECT_EQ(g.shop.outfit, "bib");
 }
 
 TEST(Shop, RefusalsNeverArmAndDisarmWhatWasArmed) {
@@ -83,15 +85,15 @@ TEST(Shop, RefusalsNeverArmAndDisarmWhatWasArmed) {
         SCOPED_TRACE(c.what);
         TestRig rig;
         Game& g = rig.g();
-        g.stickers = c.stickers;
-        g.shop_armed = "moustache";
+        g.progress.stickers = c.stickers;
+        g.shop.shop_armed = "moustache";
         rig.audio.played.clear();
         card(g, c.id);
         card(g, c.id);
-        EXPECT_EQ(g.shop_armed, "");
-        EXPECT_FALSE(g.owned.count(c.id));
-        EXPECT_EQ(g.stickers, c.stickers);
-        EXPECT_EQ(g.outfit, "");
+        EXPECT_EQ(g.shop.shop_armed, "");
+        EXPECT_FALSE(g.shop.owned.count(c.id));
+        EXPECT_EQ(g.progress.stickers, c.stickers);
+        EXPECT_EQ(g.shop.outfit, "");
         int low = 0;
         for (const auto& p : rig.audio.played) low += p.name == "blip" && p.pitch == 0.6f;
         EXPECT_EQ(low, 2);
@@ -101,18 +103,18 @@ TEST(Shop, RefusalsNeverArmAndDisarmWhatWasArmed) {
 TEST(Shop, ArmingMovesToTheLastCardTapped) {
     TestRig rig;
     Game& g = rig.g();
-    g.stickers = 5000;
+    g.progress.stickers = 5000;
     card(g, "headband");
     card(g, "bow");
-    EXPECT_EQ(g.shop_armed, "bow");
+    EXPECT_EQ(g.shop.shop_armed, "bow");
     card(g, "headband");
-    EXPECT_EQ(g.shop_armed, "headband");
-    EXPECT_TRUE(g.owned.empty());
+    EXPECT_EQ(g.shop.shop_armed, "headband");
+    EXPECT_TRUE(g.shop.owned.empty());
     // Leaving, switching tabs and paging all disarm.
     for (const char* id : {"tab_perks", "shop_next", "shop"}) {
-        g.shop_armed = "bow";
-        g.activate(id);
-        EXPECT_EQ(g.shop_armed, "") << id;
+        g.shop.shop_armed = "bow";
+        activate(g, id);
+        EXPECT_EQ(g.shop.shop_armed, "") << id;
     }
 }
 
@@ -121,25 +123,25 @@ TEST(Shop, OnePerkAtATimeAndAPurchaseSurvivesARestart) {
     {
         TestRig rig(1, dir.path);
         Game& g = rig.g();
-        g.stickers = 20000;
+        g.progress.stickers = 20000;
         for (const char* id : {"lungs", "lungs", "fibre", "fibre"}) card(g, id);
-        EXPECT_EQ(g.perk, "fibre");
-        EXPECT_EQ(g.stickers, 20000 - 2500 - 7000);
+        EXPECT_EQ(g.shop.perk, "fibre");
+        EXPECT_EQ(g.progress.stickers, 20000 - 2500 - 7000);
         card(g, "lungs");
-        EXPECT_EQ(g.perk, "lungs");
+        EXPECT_EQ(g.shop.perk, "lungs");
 
         RecordingCanvas rec;
         g.pf.canvas = &rec;
-        g.activate("shop");
-        g.activate("tab_perks");
-        g.hands = Hands::Touch;
+        activate(g, "shop");
+        activate(g, "tab_perks");
+        g.input.hands = Hands::Touch;
         g.draw();
         EXPECT_EQ(statuses(rec), (std::vector<std::string>{"EQUIPPED", "4,500 stickers", "tap to equip", "10,000 stickers"}));
     }
     TestRig again(1, dir.path);
-    EXPECT_EQ(again.g().owned, (std::set<std::string>{"fibre", "lungs"}));
-    EXPECT_EQ(again.g().perk, "lungs");
-    EXPECT_EQ(again.g().stickers, 10500);
+    EXPECT_EQ(again.g().shop.owned, (std::set<std::string>{"fibre", "lungs"}));
+    EXPECT_EQ(again.g().shop.perk, "lungs");
+    EXPECT_EQ(again.g().progress.stickers, 10500);
 }
 
 TEST(Shop, PagesWrapAndTheLastOutfitPageHoldsSix) {
@@ -147,21 +149,21 @@ TEST(Shop, PagesWrapAndTheLastOutfitPageHoldsSix) {
     Game& g = rig.g();
     RecordingCanvas rec;
     g.pf.canvas = &rec;
-    g.activate("shop");
-    EXPECT_EQ(g.shop_pages(), 3);
-    g.activate("shop_prev");
-    EXPECT_EQ(g.shop_page, 2);
+    activate(g, "shop");
+    EXPECT_EQ(shop_pages(g), 3);
+    activate(g, "shop_prev");
+    EXPECT_EQ(g.shop.shop_page, 2);
     g.draw();
     int cards = 0;
-    for (const ButtonHit& b : g.btns) cards += b.id.rfind("item:", 0) == 0;
+    for (const ButtonHit& b : g.input.btns) cards += b.id.rfind("item:", 0) == 0;
     EXPECT_EQ(cards, 6);
     EXPECT_NE(rec.find("page 3 / 3"), nullptr);
     EXPECT_NE(rec.find("7-day daily streak"), nullptr);
-    g.activate("shop_next");
-    EXPECT_EQ(g.shop_page, 0);
+    activate(g, "shop_next");
+    EXPECT_EQ(g.shop.shop_page, 0);
 
-    g.activate("tab_perks");
-    EXPECT_EQ(g.shop_pages(), 1);
+    activate(g, "tab_perks");
+    EXPECT_EQ(shop_pages(g), 1);
     rec.clear();
     g.draw();
     EXPECT_EQ(rec.find("page 1 / 1"), nullptr) << "one page needs no arrows";
@@ -173,14 +175,14 @@ TEST(Shop, CardsSayWhatATapWouldDo) {
     Game& g = rig.g();
     RecordingCanvas rec;
     g.pf.canvas = &rec;
-    g.activate("shop");
+    activate(g, "shop");
     g.draw();
     EXPECT_NE(rec.find("Collection 0 / 30"), nullptr);
 
-    g.stickers = 1500;
-    g.owned = {"bib", "moustache", "lungs"};
-    g.outfit = "moustache";
-    g.shop_armed = "headband";
+    g.progress.stickers = 1500;
+    g.shop.owned = {"bib", "moustache", "lungs"};
+    g.shop.outfit = "moustache";
+    g.shop.shop_armed = "headband";
     // Said for the hands in use: a finger taps, a mouse clicks, a pad presses A.
     const struct {
         Hands hands;
@@ -190,7 +192,7 @@ TEST(Shop, CardsSayWhatATapWouldDo) {
                  {Hands::Keys, "click to wear", "CLICK AGAIN TO BUY"},
                  {Hands::Pad, "press A to wear", "PRESS A AGAIN TO BUY"}};
     for (const auto& h : hands) {
-        g.hands = h.hands;
+        g.input.hands = h.hands;
         rec.clear();
         g.draw();
         const auto st = statuses(rec);
@@ -208,17 +210,17 @@ TEST(Shop, CardsSayWhatATapWouldDo) {
 TEST(Shop, NextUnlockIsTheCheapestLeftToBuy) {
     TestRig rig;
     Game& g = rig.g();
-    EXPECT_EQ(g.next_unlock().id, "bib");
-    EXPECT_EQ(g.next_unlock().price, 600);
-    g.owned = {"bib", "moustache"};
-    EXPECT_EQ(g.next_unlock().name, "Sweatband");
+    EXPECT_EQ(next_unlock(g).id, "bib");
+    EXPECT_EQ(next_unlock(g).price, 600);
+    g.shop.owned = {"bib", "moustache"};
+    EXPECT_EQ(next_unlock(g).name, "Sweatband");
     // Past the cheap outfits a perk is the cheapest left.
-    for (std::size_t i = 0; i < 8; ++i) g.owned.insert(std::string(OUTFITS[i].id));
-    EXPECT_EQ(g.next_unlock().id, "lungs");
+    for (std::size_t i = 0; i < 8; ++i) g.shop.owned.insert(std::string(OUTFITS[i].id));
+    EXPECT_EQ(next_unlock(g).id, "lungs");
     for (const ShopItem& o : OUTFITS)
-        if (o.streak == 0) g.owned.insert(std::string(o.id));
-    for (const ShopItem& p : PERKS) g.owned.insert(std::string(p.id));
-    EXPECT_TRUE(g.next_unlock().id.empty()) << "the golden dummy is never on offer";
+        if (o.streak == 0) g.shop.owned.insert(std::string(o.id));
+    for (const ShopItem& p : PERKS) g.shop.owned.insert(std::string(p.id));
+    EXPECT_TRUE(next_unlock(g).id.empty()) << "the golden dummy is never on offer";
 }
 
 // Every card on the perks page keeps its description's last line, descenders and all, clear of
@@ -232,9 +234,9 @@ TEST(ShopCards, DescriptionsClearTheStatusLine) {
     Game& g = rig.g();
     FontLike rec;
     g.pf.canvas = &rec;
-    g.owned = {"lungs"};
-    g.activate("shop");
-    g.activate("tab_perks");
+    g.shop.owned = {"lungs"};
+    activate(g, "shop");
+    activate(g, "tab_perks");
     g.draw();
     const std::vector<std::string> st = statuses(rec);
     ASSERT_EQ(st.size(), PERKS.size());
@@ -283,9 +285,9 @@ TEST(ShopCards, TheVeilHidesAllOfAnOutfitNotOwned) {
     Game& g = rig.g();
     VeilCheck cv;
     g.pf.canvas = &cv;
-    g.activate("shop");
-    for (int page = 0; page < g.shop_pages(); ++page) {
-        g.shop_page = page;
+    activate(g, "shop");
+    for (int page = 0; page < shop_pages(g); ++page) {
+        g.shop.shop_page = page;
         cv.veils.clear();
         cv.reached.clear();
         g.draw();

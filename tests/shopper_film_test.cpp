@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "content/mum_lines.h"
+#include "main/round/crowd.h"
+#include "main/round/geometry.h"
 #include "test_game.h"
 
 namespace {
@@ -13,12 +15,12 @@ Shopper filming(Game& g) {
     s.p = {185, 500};
     s.state = ShopperState::Film;
     s.timer = 4.5f;
-    s.c0 = g.chaos;
+    s.c0 = g.score.chaos;
     s.told = true;
     s.life = 40.0f;
-    g.pp = {185, 620};
-    g.mum.p = {535, 1880};
-    g.mum.state = MumState::Browse;
+    g.toddler.pp = {185, 620};
+    g.mum.walker.p = {535, 1880};
+    g.mum.walker.state = MumState::Browse;
     return s;
 }
 }  // namespace
@@ -27,19 +29,19 @@ TEST(ShopperFilm, TheVideoGoesViralForHalfTheChaosOnCameraAtLeast150) {
     for (auto [made, bonus] : {std::pair{0.0f, 150.0f}, {250.0f, 150.0f}, {1000.0f, 500.0f}}) {
         TestRig rig;
         Game& g = rig.free_round();
-        g.chaos = 300.0f;
+        g.score.chaos = 300.0f;
         Shopper s = filming(g);
-        g.update_shopper(s, 0.5f);
+        update_shopper(g, s, 0.5f);
         EXPECT_EQ(s.dir, Vec2(0, 1)) << "faces the toddler";
-        g.chaos += made;
-        for (int i = 0; i < 7; ++i) g.update_shopper(s, 0.5f);
+        g.score.chaos += made;
+        for (int i = 0; i < 7; ++i) update_shopper(g, s, 0.5f);
         EXPECT_EQ(s.state, ShopperState::Film) << "4 s in";
-        g.update_shopper(s, 0.5f);
+        update_shopper(g, s, 0.5f);
         ASSERT_EQ(s.state, ShopperState::Leave);
-        EXPECT_FLOAT_EQ(g.chaos, 300.0f + made + bonus) << made;
-        EXPECT_EQ(g.stats.get("viral"), 1);
+        EXPECT_FLOAT_EQ(g.score.chaos, 300.0f + made + bonus) << made;
+        EXPECT_EQ(g.score.stats.get("viral"), 1);
         EXPECT_EQ(s.say, "posted. ur famous kid");
-        EXPECT_EQ(s.route.back(), Game::nearest_exit(s.p));
+        EXPECT_EQ(s.route.back(), nearest_exit(s.p));
     }
 }
 
@@ -61,17 +63,17 @@ TEST(ShopperFilm, MumCatchesTheFilmingUpCloseOrInHerLook) {
         TestRig rig;
         Game& g = rig.free_round();
         Shopper s = filming(g);
-        g.mum.p = c.mum;
-        g.mum.state = c.state;
-        g.mum.dir = (s.p - c.mum).unit();
-        g.suspicion = 30.0f;
-        g.update_shopper(s, 0.1f);
+        g.mum.walker.p = c.mum;
+        g.mum.walker.state = c.state;
+        g.mum.walker.dir = (s.p - c.mum).unit();
+        g.mum.suspicion = 30.0f;
+        update_shopper(g, s, 0.1f);
         EXPECT_EQ(s.state, c.caught ? ShopperState::Flee : ShopperState::Film) << c.what;
         if (!c.caught) continue;
-        EXPECT_FLOAT_EQ(g.suspicion, 50.0f) << c.what;
+        EXPECT_FLOAT_EQ(g.mum.suspicion, 50.0f) << c.what;
         EXPECT_EQ(s.say, "ok ok deleting");
-        EXPECT_NE(std::find(MUM_FILM.begin(), MUM_FILM.end(), g.mum.line), MUM_FILM.end());
-        EXPECT_EQ(g.stats.get("viral"), 0);
+        EXPECT_NE(std::find(MUM_FILM.begin(), MUM_FILM.end(), g.mum.walker.line), MUM_FILM.end());
+        EXPECT_EQ(g.score.stats.get("viral"), 0);
     }
 }
 
@@ -84,22 +86,22 @@ TEST(ShopperFilm, TheTeenFilmsInsteadOfTellingAndOnlyOnce) {
     s.state = ShopperState::Browse;
     s.timer = 1000.0f;
     s.life = 1000.0f;
-    g.pp = {185, 1050};
-    g.guilty_t = 100.0f;
-    g.chaos = 77.0f;
-    for (int i = 0; i < 15; ++i) g.update_shopper(s, 0.02f);
+    g.toddler.pp = {185, 1050};
+    g.toddler.guilty_t = 100.0f;
+    g.score.chaos = 77.0f;
+    for (int i = 0; i < 15; ++i) update_shopper(g, s, 0.02f);
     ASSERT_EQ(s.state, ShopperState::Film);
     EXPECT_TRUE(s.told);
     EXPECT_FLOAT_EQ(s.c0, 77.0f);
     EXPECT_TRUE(s.route.empty());
-    EXPECT_EQ(g.stats.get("spotted"), 0);
+    EXPECT_EQ(g.score.stats.get("spotted"), 0);
     // Caught and running, it never notices again.
-    g.mum.p = {185, 1150};
-    g.update_shopper(s, 0.02f);
+    g.mum.walker.p = {185, 1150};
+    update_shopper(g, s, 0.02f);
     ASSERT_EQ(s.state, ShopperState::Flee);
     s.state = ShopperState::Walk;
     s.route.clear();
-    for (int i = 0; i < 50; ++i) g.update_shopper(s, 0.02f);
+    for (int i = 0; i < 50; ++i) update_shopper(g, s, 0.02f);
     EXPECT_NE(s.state, ShopperState::Film);
     EXPECT_NE(s.state, ShopperState::Tattle);
 }

@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "content/store_layout.h"
+#include "main/round/crowd.h"
+#include "main/round/round.h"
 #include "shopper_fixture.h"
 #include "test_game.h"
 
 TEST(ShopperSpawn, DrawsTypeExitSaltPhaseAndLifeInThatOrder) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.shoppers.clear();
-    g.suspicion = 50.0f;  // Security may come too
+    g.crowd.shoppers.clear();
+    g.mum.suspicion = 50.0f;  // Security may come too
     for (int n = 0; n < 40; ++n) {
         Rng mirror = g.rng;
-        g.spawn_shopper();
-        const Shopper& s = g.shoppers.back();
+        spawn_shopper(g);
+        const Shopper& s = g.crowd.shoppers.back();
 
         float r = static_cast<float>(mirror.real()) * 7.4f;
         const ShopperType* want = &shopper_types().back();
@@ -43,7 +45,7 @@ TEST(ShopperSpawn, IdenticallySeededSetUpsGiveTheSameFirstTwoShoppers) {
         TestRig rig;
         rig.g().rng.reseed(seed);
         rig.free_round();
-        return rig.g().shoppers;
+        return rig.g().crowd.shoppers;
     };
     std::vector<Shopper> a = first_two(99), b = first_two(99), c = first_two(100);
     ASSERT_EQ(a.size(), 2u);
@@ -65,9 +67,9 @@ TEST(ShopperSpawn, SecurityOnlyComesWhenMumIsSuspicious) {
     TestRig rig;
     Game& g = rig.free_round();
     auto securities = [&](float suspicion) {
-        g.suspicion = suspicion;
+        g.mum.suspicion = suspicion;
         int n = 0;
-        for (int i = 0; i < 3000; ++i) n += g.pick_shopper_type().name == "Security";
+        for (int i = 0; i < 3000; ++i) n += pick_shopper_type(g).name == "Security";
         return n;
     };
     EXPECT_EQ(securities(34.9f), 0);
@@ -97,10 +99,10 @@ TEST(ShopperSpawn, CapGrowsWithTimeCountsEveryoneAndRisesOnSale) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = rig.free_round();
-        g.screen = Screen::Play;
-        g.twist = c.twist;
-        g.elapsed = c.elapsed;
-        g.shoppers.clear();
+        g.shell.screen = Screen::Play;
+        g.modes.twist = c.twist;
+        g.round.elapsed = c.elapsed;
+        g.crowd.shoppers.clear();
         for (int i = 0; i < c.present; ++i) {
             Shopper s = standing("Old Bert", {185, 1000});
             if (i < c.restocking) {
@@ -109,15 +111,15 @@ TEST(ShopperSpawn, CapGrowsWithTimeCountsEveryoneAndRisesOnSale) {
                 s.job = 0;
                 s.timer = 1000.0f;
             }
-            g.shoppers.push_back(s);
+            g.crowd.shoppers.push_back(s);
         }
-        g.spawn_t = 0.001f;
-        g.update_play(0.01f);
+        g.round.spawn_t = 0.001f;
+        update_play(g, 0.01f);
         SCOPED_TRACE(std::string(twist_name(c.twist)) + " at " + std::to_string(c.elapsed));
-        EXPECT_EQ(static_cast<int>(g.shoppers.size()), c.present + (c.spawns ? 1 : 0));
+        EXPECT_EQ(static_cast<int>(g.crowd.shoppers.size()), c.present + (c.spawns ? 1 : 0));
         // The next spawn comes 3 to 6 s later, twice as fast on sale.
         float lo = c.twist ? 1.5f : 3.0f;
-        EXPECT_GE(g.spawn_t, lo);
-        EXPECT_LE(g.spawn_t, lo * 2.0f);
+        EXPECT_GE(g.round.spawn_t, lo);
+        EXPECT_LE(g.round.spawn_t, lo * 2.0f);
     }
 }

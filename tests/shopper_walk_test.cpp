@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "main/round/crowd.h"
+#include "main/round/geometry.h"
+#include "main/round/round.h"
 #include "test_game.h"
 
 namespace {
@@ -10,7 +13,7 @@ Shopper walker(Game& g, const char* type, Vec2 p) {
     s.ty = &shopper_type(type);
     s.p = p;
     s.life = 40.0f;
-    s.route = g.route(p, {185, 1000});
+    s.route = route(g, p, {185, 1000});
     return s;
 }
 }  // namespace
@@ -23,7 +26,7 @@ TEST(ShopperWalk, ArrivesBrowsesWandersAndLeavesWhenLifeRunsOut) {
     float t = 0.0f;
     for (; t < 120.0f && s.state != ShopperState::Gone; t += 0.02f) {
         const ShopperState before = s.state;
-        g.update_shopper(s, 0.02f);
+        update_shopper(g, s, 0.02f);
         if (s.state != before) seen.insert(std::string(name_of(before)) + ">" + std::string(name_of(s.state)));
         if (s.state == ShopperState::Browse) {
             // Turned to a shelf, not walking.
@@ -33,24 +36,24 @@ TEST(ShopperWalk, ArrivesBrowsesWandersAndLeavesWhenLifeRunsOut) {
     EXPECT_EQ(s.state, ShopperState::Gone);
     EXPECT_GE(t, 40.0f) << "left before its life ran out";
     EXPECT_EQ(seen, (std::set<std::string>{"walk>browse", "browse>walk", "browse>leave", "leave>gone"}));
-    EXPECT_TRUE(s.p.x < -30.0f || s.p.x > 750.0f || dist(s.p, Game::nearest_exit(s.p)) < 9.0f);
+    EXPECT_TRUE(s.p.x < -30.0f || s.p.x > 750.0f || dist(s.p, nearest_exit(s.p)) < 9.0f);
 }
 
 TEST(ShopperWalk, GoneShoppersAreRemovedAndHandBackTheirJob) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.screen = Screen::Play;
-    g.shoppers.clear();
+    g.shell.screen = Screen::Play;
+    g.crowd.shoppers.clear();
     Shopper a = walker(g, "Gary", {800, 150});
     a.state = ShopperState::Leave;
     a.job = 12;
     Shopper b = walker(g, "Teen", {185, 900});
-    g.shoppers = {a, b};
-    g.restock_scan = 1.0f;  // no scan this step, so the job waits in the queue
-    g.update_play(0.02f);
-    ASSERT_EQ(g.shoppers.size(), 1u);
-    EXPECT_EQ(g.shoppers[0].ty->name, "Teen");
-    EXPECT_EQ(g.restock_q, std::vector<int>{12});
+    g.crowd.shoppers = {a, b};
+    g.crowd.restock_scan = 1.0f;  // no scan this step, so the job waits in the queue
+    update_play(g, 0.02f);
+    ASSERT_EQ(g.crowd.shoppers.size(), 1u);
+    EXPECT_EQ(g.crowd.shoppers[0].ty->name, "Teen");
+    EXPECT_EQ(g.crowd.restock_q, std::vector<int>{12});
 }
 
 TEST(ShopperWalk, MallWalkerLapsTheCornersAndNeverBrowsesWhileItWantsToStay) {
@@ -60,7 +63,7 @@ TEST(ShopperWalk, MallWalkerLapsTheCornersAndNeverBrowsesWhileItWantsToStay) {
     s.life = 1000.0f;
     std::vector<std::string> laps;
     for (int i = 0; i < 60 * 120; ++i) {
-        g.update_shopper(s, 1.0f / 60.0f);
+        update_shopper(g, s, 1.0f / 60.0f);
         ASSERT_NE(s.state, ShopperState::Browse);
         if (s.say.rfind("Lap", 0) == 0 && (laps.empty() || laps.back() != s.say)) laps.push_back(s.say);
     }
@@ -75,10 +78,10 @@ TEST(ShopperWalk, SecuritySpeedsUpAndSeesFurtherWithSuspicion) {
     TestRig rig;
     Game& g = rig.free_round();
     for (auto [sus, speed, vis] : {std::tuple{0.0f, 44.0f, 200.0f}, {100.0f, 93.5f, 380.0f}}) {
-        g.suspicion = sus;
+        g.mum.suspicion = sus;
         Shopper s = walker(g, "Security", {185, 400});
         s.route = {{185, 1400}};
-        g.update_shopper(s, 0.1f);
+        update_shopper(g, s, 0.1f);
         EXPECT_NEAR(s.p.y - 400.0f, speed * 0.1f, 1e-3f);
         EXPECT_FLOAT_EQ(s.vis, vis);
     }
@@ -87,21 +90,21 @@ TEST(ShopperWalk, SecuritySpeedsUpAndSeesFurtherWithSuspicion) {
 TEST(ShopperWalk, SecurityClosesInOnTheToddlerButOnlyWhereItCanStand) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.suspicion = 60.0f;
+    g.mum.suspicion = 60.0f;
     // Beside the bottom island, where a raw offset often lands inside it.
-    g.pp = {290, 1700};
+    g.toddler.pp = {290, 1700};
     int near = 0;
     for (int i = 0; i < 200; ++i) {
         Shopper s = walker(g, "Security", {185, 1000});
         s.state = ShopperState::Browse;
         s.timer = 0.001f;
-        g.update_shopper(s, 0.02f);
+        update_shopper(g, s, 0.02f);
         ASSERT_EQ(s.state, ShopperState::Walk);
         Vec2 dest = s.route.back();
-        for (const Rect& r : g.solids) ASSERT_FALSE(r.grown(18.0f).contains(dest)) << dest.x << "," << dest.y;
+        for (const Rect& r : g.round.solids) ASSERT_FALSE(r.grown(18.0f).contains(dest)) << dest.x << "," << dest.y;
         ASSERT_GE(dest.x, 18.0f);
         ASSERT_LE(dest.x, 702.0f);
-        near += dist(dest, g.pp) < 260.0f;
+        near += dist(dest, g.toddler.pp) < 260.0f;
     }
     EXPECT_GT(near, 150) << "should head for the toddler";
 }

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "main/game.h"
+#include "main/progress/daily.h"
+#include "main/round/round.h"
+#include "main/shell/actions.h"
 #include "platform/input_event.h"
 #include "replay/memory_config_store.h"
 #include "replay/replay_device.h"
@@ -38,24 +41,24 @@ RoundEnd play_round(uint64_t seed) {
     pf.keys = &keys;
     pf.config = &store;
     Game g(pf);
-    g.seeded = true;
-    g.seed = seed;
+    g.shell.seeded = true;
+    g.shell.seed = seed;
     g.startup();
     // Past the tutorial: a plain free round.
-    g.rounds_played = 5;
-    g.start_round();
-    g.activate("go");
+    g.progress.rounds_played = 5;
+    start_round(g);
+    activate(g, "go");
     RoundEnd end;
-    for (int i = 0; i < MAX_FRAMES && g.rounds_played == 5; ++i) {
+    for (int i = 0; i < MAX_FRAMES && g.progress.rounds_played == 5; ++i) {
         keys.t += DT;
         // A boost offer holds the round until one is taken: the first card, as a tap on it would.
-        if (!g.picking.empty()) g.activate("boost:" + std::string(name_of(g.picking.front())));
+        if (!g.powers.picking.empty()) activate(g, "boost:" + std::string(name_of(g.powers.picking.front())));
         g.frame(DT);
     }
-    end.finished = g.rounds_played == 6;
-    end.total = g.result.total;
-    end.outcome = std::string(name_of(g.result.outcome));
-    end.setup = g.setup_text();
+    end.finished = g.progress.rounds_played == 6;
+    end.total = g.modes.result.total;
+    end.outcome = std::string(name_of(g.modes.result.outcome));
+    end.setup = setup_text(g);
     return end;
 }
 }  // namespace

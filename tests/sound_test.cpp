@@ -10,13 +10,14 @@
 #include <unistd.h>
 
 #include "app/sound_dump.h"
+#include "main/shell/sound.h"
 #include "test_game.h"
 
 namespace fs = std::filesystem;
 
 TEST(Sound, StartupLoadsEverySoundWithFourVoices) {
     TestRig rig;
-    EXPECT_EQ(rig.g().players.size(), 29u);
+    EXPECT_EQ(rig.g().shell.players.size(), 29u);
     ASSERT_EQ(rig.audio.loaded.size(), 29u);
     for (const auto& [name, l] : rig.audio.loaded) EXPECT_EQ(l.voices, 4) << name;
     EXPECT_EQ(rig.audio.loaded.at("bonk").samples, 2646u);
@@ -26,10 +27,10 @@ TEST(Sound, StartupLoadsEverySoundWithFourVoices) {
 TEST(Sound, PlayPassesNameAndPitchAndIgnoresUnknownNames) {
     TestRig rig;
     Game& g = rig.g();
-    g.play("bonk", 1.25f);
-    g.play("kaboom");
-    g.play("");
-    g.play("star");
+    play(g, "bonk", 1.25f);
+    play(g, "kaboom");
+    play(g, "");
+    play(g, "star");
     ASSERT_EQ(rig.audio.played.size(), 2u);
     EXPECT_EQ(rig.audio.played[0].name, "bonk");
     EXPECT_FLOAT_EQ(rig.audio.played[0].pitch, 1.25f);
@@ -48,12 +49,12 @@ TEST(Sound, SoundOffMutesAtStartupButStillBuildsAndStartsVoices) {
     pf.device = &device;
     pf.keys = &keys;
     Game g(pf);
-    g.seeded = true;
-    g.sound_on = false;  // as a save file with sound off leaves it
+    g.shell.seeded = true;
+    g.settings.sound_on = false;  // as a save file with sound off leaves it
     g.startup();
     EXPECT_TRUE(audio.muted);
     EXPECT_EQ(audio.loaded.size(), 29u);
-    g.play("chime");
+    play(g, "chime");
     ASSERT_EQ(audio.played.size(), 1u);
     EXPECT_TRUE(audio.played[0].muted);
 }
@@ -72,8 +73,8 @@ TEST(Sound, BuzzOnlyOnAPhoneWithHapticsOn) {
     for (const Case& c : cases) {
         TestRig rig;
         rig.device.phone = c.phone;
-        rig.g().haptics_on = c.haptics;
-        rig.g().buzz(120);
+        rig.g().settings.haptics_on = c.haptics;
+        buzz(rig.g(), 120);
         EXPECT_EQ(rig.device.vibrations, c.want) << "phone " << c.phone << " haptics " << c.haptics;
     }
 }

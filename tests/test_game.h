@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "main/game.h"
+#include "main/round/round.h"
 #include "main/view/attach_view.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
@@ -58,24 +59,24 @@ struct TestRig {
         device.date_override = "2026-12-30";
         game = std::make_unique<Game>(pf);
         attach_view(*game);
-        game->seeded = true;
-        game->seed = seed;
+        game->shell.seeded = true;
+        game->shell.seed = seed;
         game->startup();
     }
     Game& g() { return *game; }
     // A free round past the tutorial, on the intro card.
     Game& free_round(std::string_view aisle = "zindle") {
-        game->rounds_played = 5;
-        game->aisle = test_aisle(aisle);
-        game->start_round();
+        game->progress.rounds_played = 5;
+        game->round.aisle = test_aisle(aisle);
+        start_round(*game);
         return *game;
     }
     // A free round in play with the store to itself: no shoppers, no goals to pay out.
     Game& quiet_round(std::string_view aisle = "zindle") {
         free_round(aisle);
-        game->screen = Screen::Play;
-        game->shoppers.clear();
-        game->goals.clear();
+        game->shell.screen = Screen::Play;
+        game->crowd.shoppers.clear();
+        game->score.goals.clear();
         return *game;
     }
 };

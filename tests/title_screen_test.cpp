@@ -4,12 +4,13 @@
 #include <string>
 
 #include "content/palette.h"
+#include "main/shell/actions.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 
 namespace {
 const ButtonHit* hit(const Game& g, const std::string& id) {
-    for (const ButtonHit& b : g.btns)
+    for (const ButtonHit& b : g.input.btns)
         if (b.id == id) return &b;
     return nullptr;
 }
@@ -56,9 +57,9 @@ TEST(TitleScreen, DailyAndTripButtonsFollowProgress) {
         RecordingCanvas rec;
         Game& g = rig.g();
         g.pf.canvas = &rec;
-        g.rounds_played = c.rounds;
-        g.stars_ever = c.stars;
-        g.daily_date = c.last_daily;
+        g.progress.rounds_played = c.rounds;
+        g.progress.stars_ever = c.stars;
+        g.progress.daily_date = c.last_daily;
         g.draw();
         Drawn d = drawn(rec, g, "daily");
         EXPECT_EQ(d.caption, c.daily);
@@ -88,17 +89,17 @@ TEST(TitleScreen, UpdateNoticeReplacesTheTopLine) {
         RecordingCanvas rec;
         Game& g = rig.g();
         g.pf.canvas = &rec;
-        g.upd = {"0.15", c.title, "https://example.org/get"};
-        g.hands = Hands::Touch;
+        g.online.upd = {"0.15", c.title, "https://example.org/get"};
+        g.input.hands = Hands::Touch;
         g.draw();
         EXPECT_EQ(rec.find("A  GAME  ABOUT  BEING  TWO"), nullptr);
         const auto* t = rec.find(c.caption);
         ASSERT_NE(t, nullptr);
         EXPECT_FLOAT_EQ(t->size, c.size);
         ASSERT_NE(hit(g, "update"), nullptr);
-        g.activate("update");
+        activate(g, "update");
         EXPECT_EQ(rig.device.opened_url, "https://example.org/get");
-        EXPECT_EQ(g.screen, Screen::Title);
+        EXPECT_EQ(g.shell.screen, Screen::Title);
     }
 }
 
@@ -107,14 +108,14 @@ TEST(TitleScreen, TotalsAndStreakUseThousandsSeparators) {
     RecordingCanvas rec;
     Game& g = rig.g();
     g.pf.canvas = &rec;
-    g.total_chaos = 1234567;
-    g.stickers = 41200;
-    g.streak = 4;
+    g.progress.total_chaos = 1234567;
+    g.progress.stickers = 41200;
+    g.progress.streak = 4;
     g.draw();
     EXPECT_NE(rec.find("Chaos  1,234,567"), nullptr);
     EXPECT_NE(rec.find("Stickers  41,200"), nullptr);
     EXPECT_NE(rec.find("streak 4"), nullptr);
-    g.streak = 0;
+    g.progress.streak = 0;
     rec.clear();
     g.draw();
     EXPECT_EQ(rec.find("streak 0"), nullptr);
@@ -135,7 +136,7 @@ TEST(TitleScreen, RefusalMessageIsDrawnOverTheTitle) {
     g.draw();
     ASSERT_FALSE(rec.texts.empty());
     EXPECT_EQ(rec.texts.back().s, "Play one normal round first!");
-    EXPECT_EQ(g.screen, Screen::Title);
+    EXPECT_EQ(g.shell.screen, Screen::Title);
 }
 
 // A keyboard's Esc or a pad's B on the title asks first and leaves only when pressed again within
@@ -187,17 +188,17 @@ TEST(TitleScreen, BackFromKeysOrPadAsksFirstAndAPhonesBackLeavesAtOnce) {
     // Two presses from the shop: back to the title, then only the question.
     TestRig rig;
     Game& g = rig.g();
-    g.screen = Screen::Shop;
+    g.shell.screen = Screen::Shop;
     esc(g);
-    EXPECT_EQ(g.screen, Screen::Title);
+    EXPECT_EQ(g.shell.screen, Screen::Title);
     g.frame(0.05f);
     esc(g);
     EXPECT_FALSE(rig.device.quit);
     // A question asked and then left (a menu and back) is forgotten.
-    g.activate("moves");
+    activate(g, "moves");
     g.frame(0.05f);
     esc(g);
-    EXPECT_EQ(g.screen, Screen::Title);
+    EXPECT_EQ(g.shell.screen, Screen::Title);
     g.frame(0.05f);
     esc(g);
     EXPECT_FALSE(rig.device.quit);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "main/round/toddler.h"
 #include "test_game.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr Vec2 INTO_WALL{-1, 0};
 
 Game& pushing_round(TestRig& rig) {
     Game& g = rig.quiet_round();
-    g.pp = AT_SEC3;
+    g.toddler.pp = AT_SEC3;
     return g;
 }
 }  // namespace
@@ -18,13 +19,13 @@ Game& pushing_round(TestRig& rig) {
 TEST(Topple, ChargeLengthFactorsMultiply) {
     TestRig rig;
     Game& g = pushing_round(rig);
-    EXPECT_FLOAT_EQ(g.charge_len(), 0.9f);
-    g.perk = "noodle";
-    g.boosts = {Boost::Butter};
-    g.thumb_on = true;
-    EXPECT_NEAR(g.charge_len(), 0.9f * 1.3f * 0.7f * 1.3f, 1e-5f);
-    g.power = Power::Wrecking;
-    EXPECT_FLOAT_EQ(g.charge_len(), 0.08f);
+    EXPECT_FLOAT_EQ(charge_len(g), 0.9f);
+    g.shop.perk = "noodle";
+    g.powers.boosts = {Boost::Butter};
+    g.settings.thumb_on = true;
+    EXPECT_NEAR(charge_len(g), 0.9f * 1.3f * 0.7f * 1.3f, 1e-5f);
+    g.powers.power = Power::Wrecking;
+    EXPECT_FLOAT_EQ(charge_len(g), 0.08f);
 }
 
 TEST(Topple, PushFindsTheSectionOnlyWhenLeaningIntoTheShelf) {
@@ -48,9 +49,9 @@ TEST(Topple, PushFindsTheSectionOnlyWhenLeaningIntoTheShelf) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = pushing_round(rig);
-        g.pp = c.pp;
-        g.thumb_on = c.thumb;
-        EXPECT_EQ(g.push_section(c.move), c.sec) << c.what;
+        g.toddler.pp = c.pp;
+        g.settings.thumb_on = c.thumb;
+        EXPECT_EQ(push_section(g, c.move), c.sec) << c.what;
     }
 }
 
@@ -58,21 +59,21 @@ TEST(Topple, FullChargeToppplesTheWholeSection) {
     TestRig rig;
     Game& g = pushing_round(rig);
     int steps = 0;
-    while (g.stats.get("topples") == 0 && steps < 100) {
-        g.update_charge(INTO_WALL, 0.02f);
+    while (g.score.stats.get("topples") == 0 && steps < 100) {
+        update_charge(g, INTO_WALL, 0.02f);
         ++steps;
         if (steps == 1) {
-            EXPECT_TRUE(g.pushing);
-            EXPECT_FLOAT_EQ(g.guilty_t, 0.4f);
+            EXPECT_TRUE(g.toddler.pushing);
+            EXPECT_FLOAT_EQ(g.toddler.guilty_t, 0.4f);
         }
     }
     EXPECT_EQ(steps, 45) << "0.9 s of pushing";
-    EXPECT_EQ(g.charge_sec, -1);
-    EXPECT_FLOAT_EQ(g.charge, 0.0f);
-    EXPECT_FLOAT_EQ(g.chaos, 150.0f);
-    EXPECT_FLOAT_EQ(g.stomp_t, 0.5f);
+    EXPECT_EQ(g.toddler.charge_sec, -1);
+    EXPECT_FLOAT_EQ(g.toddler.charge, 0.0f);
+    EXPECT_FLOAT_EQ(g.score.chaos, 150.0f);
+    EXPECT_FLOAT_EQ(g.toddler.stomp_t, 0.5f);
     int falling = 0;
-    for (const Item& it : g.items) {
+    for (const Item& it : g.round.items) {
         if (it.sec != 3) continue;
         EXPECT_GE(it.pend, 0.0f);
         EXPECT_LE(it.pend, 0.45f);
@@ -80,27 +81,27 @@ TEST(Topple, FullChargeToppplesTheWholeSection) {
     }
     EXPECT_EQ(falling, 8);
     // Nothing left standing there: pushing on does not topple it again.
-    for (int i = 0; i < 60; ++i) g.update_charge(INTO_WALL, 0.02f);
-    EXPECT_EQ(g.stats.get("topples"), 1);
+    for (int i = 0; i < 60; ++i) update_charge(g, INTO_WALL, 0.02f);
+    EXPECT_EQ(g.score.stats.get("topples"), 1);
 }
 
 TEST(Topple, SwitchingSectionsResetsAndLettingGoDrains) {
     TestRig rig;
     Game& g = pushing_round(rig);
-    for (int i = 0; i < 20; ++i) g.update_charge(INTO_WALL, 0.02f);
-    EXPECT_EQ(g.charge_sec, 3);
-    EXPECT_NEAR(g.charge, 0.4f / 0.9f, 1e-4f);
-    g.pp = AT_SEC4;
-    g.update_charge(INTO_WALL, 0.02f);
-    EXPECT_EQ(g.charge_sec, 4);
-    EXPECT_NEAR(g.charge, 0.02f / 0.9f, 1e-5f) << "a new section starts from nothing";
+    for (int i = 0; i < 20; ++i) update_charge(g, INTO_WALL, 0.02f);
+    EXPECT_EQ(g.toddler.charge_sec, 3);
+    EXPECT_NEAR(g.toddler.charge, 0.4f / 0.9f, 1e-4f);
+    g.toddler.pp = AT_SEC4;
+    update_charge(g, INTO_WALL, 0.02f);
+    EXPECT_EQ(g.toddler.charge_sec, 4);
+    EXPECT_NEAR(g.toddler.charge, 0.02f / 0.9f, 1e-5f) << "a new section starts from nothing";
 
-    g.charge = 0.5f;
-    g.update_charge({}, 0.1f);
-    EXPECT_FALSE(g.pushing);
-    EXPECT_NEAR(g.charge, 0.1f, 1e-5f);
-    EXPECT_EQ(g.charge_sec, 4) << "still remembered while some charge is left";
-    g.update_charge({}, 0.025f);
-    EXPECT_FLOAT_EQ(g.charge, 0.0f);
-    EXPECT_EQ(g.charge_sec, -1);
+    g.toddler.charge = 0.5f;
+    update_charge(g, {}, 0.1f);
+    EXPECT_FALSE(g.toddler.pushing);
+    EXPECT_NEAR(g.toddler.charge, 0.1f, 1e-5f);
+    EXPECT_EQ(g.toddler.charge_sec, 4) << "still remembered while some charge is left";
+    update_charge(g, {}, 0.025f);
+    EXPECT_FLOAT_EQ(g.toddler.charge, 0.0f);
+    EXPECT_EQ(g.toddler.charge_sec, -1);
 }

@@ -3,38 +3,42 @@
 #include <functional>
 #include <string>
 
+#include "main/progress/progress.h"
+#include "main/round/round.h"
+#include "main/shell/actions.h"
+#include "main/shell/input.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 
 namespace {
 void finish(Game& g, Outcome outcome = Outcome::Checkout) {
-    g.outcome = outcome;
-    g.finish_round();
+    g.round.outcome = outcome;
+    finish_round(g);
 }
 }  // namespace
 
 TEST(Tutorial, OnlyTheVeryFirstRoundIsTheTutorialAndSkipsTheIntroCard) {
     TestRig rig;
     Game& g = rig.g();
-    ASSERT_EQ(g.rounds_played, 0);
-    g.activate("play");
-    EXPECT_TRUE(g.tut);
-    EXPECT_EQ(g.screen, Screen::Play);
-    EXPECT_EQ(g.round_mode(), "tutorial");
-    EXPECT_FLOAT_EQ(g.mum.timer, 15.0f);
+    ASSERT_EQ(g.progress.rounds_played, 0);
+    activate(g, "play");
+    EXPECT_TRUE(g.round.tut);
+    EXPECT_EQ(g.shell.screen, Screen::Play);
+    EXPECT_EQ(round_mode(g), "tutorial");
+    EXPECT_FLOAT_EQ(g.mum.walker.timer, 15.0f);
     // The pointed section is the lowest of the left wall, right beside the toddler.
-    ASSERT_GE(g.tut_sec, 0);
+    ASSERT_GE(g.round.tut_sec, 0);
     int lowest_left = -1;
-    for (const auto& [id, slots] : g.sections)
+    for (const auto& [id, slots] : g.round.sections)
         if (slots.front().p.x < 100.0f) lowest_left = std::max(lowest_left, id);
-    EXPECT_EQ(g.tut_sec, lowest_left);
+    EXPECT_EQ(g.round.tut_sec, lowest_left);
 
     finish(g);
-    EXPECT_EQ(g.rounds_played, 1);
+    EXPECT_EQ(g.progress.rounds_played, 1);
     for (int i = 0; i < 2; ++i) {
-        g.activate("again");
-        EXPECT_FALSE(g.tut);
-        EXPECT_EQ(g.screen, Screen::Intro);
+        activate(g, "again");
+        EXPECT_FALSE(g.round.tut);
+        EXPECT_EQ(g.shell.screen, Screen::Intro);
         finish(g, Outcome::Busted);
     }
 }
@@ -44,35 +48,35 @@ TEST(Tutorial, QuittingTheFirstRoundGivesTheTutorialAgain) {
     {
         TestRig rig(1, dir.path);
         Game& g = rig.g();
-        g.activate("play");
-        g.activate("pause");
-        EXPECT_EQ(g.screen, Screen::Paused);
-        g.activate("quit");
-        EXPECT_EQ(g.screen, Screen::Title);
-        EXPECT_EQ(g.rounds_played, 0);
-        g.activate("play");
-        EXPECT_TRUE(g.tut);
-        EXPECT_EQ(g.screen, Screen::Play);
-        g.activate("pause");
-        g.activate("quit");
+        activate(g, "play");
+        activate(g, "pause");
+        EXPECT_EQ(g.shell.screen, Screen::Paused);
+        activate(g, "quit");
+        EXPECT_EQ(g.shell.screen, Screen::Title);
+        EXPECT_EQ(g.progress.rounds_played, 0);
+        activate(g, "play");
+        EXPECT_TRUE(g.round.tut);
+        EXPECT_EQ(g.shell.screen, Screen::Play);
+        activate(g, "pause");
+        activate(g, "quit");
     }
     TestRig rig(1, dir.path);
-    rig.g().activate("play");
-    EXPECT_TRUE(rig.g().tut);
+    activate(rig.g(), "play");
+    EXPECT_TRUE(rig.g().round.tut);
 }
 
 TEST(Tutorial, DailyAndPartyRoundsNeverRunIt) {
     TestRig rig;
     Game& g = rig.g();
-    g.daily = true;
-    g.start_round();
-    EXPECT_FALSE(g.tut);
-    EXPECT_EQ(g.screen, Screen::Intro);
-    g.daily = false;
-    g.party.players = 2;
-    g.start_round();
-    EXPECT_FALSE(g.tut);
-    EXPECT_EQ(g.screen, Screen::Intro);
+    g.modes.daily = true;
+    start_round(g);
+    EXPECT_FALSE(g.round.tut);
+    EXPECT_EQ(g.shell.screen, Screen::Intro);
+    g.modes.daily = false;
+    g.modes.party.players = 2;
+    start_round(g);
+    EXPECT_FALSE(g.round.tut);
+    EXPECT_EQ(g.shell.screen, Screen::Intro);
 }
 
 // The tutorial's first line says how to waddle with the hands last used: a finger, the keys the
@@ -82,7 +86,7 @@ TEST(Tutorial, TheWaddleLineSpeaksToTheHandsInUse) {
         InputEvent ev;
         ev.kind = InputEvent::Kind::TouchDown;
         ev.index = index;
-        ev.pos = {g.vw / 2, g.vh / 2};
+        ev.pos = {g.shell.vw / 2, g.shell.vh / 2};
         g.on_input(ev);
         ev.kind = InputEvent::Kind::TouchUp;
         g.on_input(ev);
@@ -95,22 +99,26 @@ TEST(Tutorial, TheWaddleLineSpeaksToTheHandsInUse) {
     const Case cases[] = {
         {"finger", [&](Game& g) { finger(g, 1); }, "DRAG ANYWHERE TO WADDLE"},
         {"mouse", [&](Game& g) { finger(g, 0); }, "WASD OR ARROWS TO WADDLE"},
-        {"moved keys", [&](Game& g) {
-             g.rebind("up", Key::I);
-             g.rebind("left", Key::J);
-             g.rebind("down", Key::K);
-             g.rebind("right", Key::L);
+        {"moved keys",
+         [&](Game& g) {
+             rebind(g, "up", Key::I);
+             rebind(g, "left", Key::J);
+             rebind(g, "down", Key::K);
+             rebind(g, "right", Key::L);
              InputEvent ev;
              ev.kind = InputEvent::Kind::KeyDown;
              ev.key = Key::Up;
              g.on_input(ev);
-         }, "IJKL OR ARROWS TO WADDLE"},
-        {"pad stick", [](Game& g) {
+         },
+         "IJKL OR ARROWS TO WADDLE"},
+        {"pad stick",
+         [](Game& g) {
              InputEvent ev;
              ev.kind = InputEvent::Kind::PadStick;
              ev.pos = {0.6f, 0};
              g.on_input(ev);
-         }, "STICK OR D-PAD TO WADDLE"},
+         },
+         "STICK OR D-PAD TO WADDLE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,8 +126,8 @@ TEST(Tutorial, TheWaddleLineSpeaksToTheHandsInUse) {
         RecordingCanvas rec;
         Game& g = rig.g();
         g.pf.canvas = &rec;
-        g.activate("play");
-        ASSERT_TRUE(g.tut);
+        activate(g, "play");
+        ASSERT_TRUE(g.round.tut);
         c.use(g);
         g.frame(1.0f / 60.0f);
         g.draw();

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "main/round/round.h"
+#include "main/round/toddler.h"
 #include "test_game.h"
 
 TEST(Twists, WetFloorLoosensTheGripButNeverTightensIce) {
@@ -14,11 +16,11 @@ TEST(Twists, WetFloorLoosensTheGripButNeverTightensIce) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = rig.quiet_round(c.aisle);
-        g.twist = c.twist;
-        g.pp = {185, 1000};
-        g.pv = {0, -200};
-        g.move_toddler(0.1f);
-        EXPECT_NEAR(g.pv.y, -200.0f * std::exp(-c.grip * 0.1f), 0.05f) << c.aisle << " " << twist_name(c.twist);
+        g.modes.twist = c.twist;
+        g.toddler.pp = {185, 1000};
+        g.toddler.pv = {0, -200};
+        move_toddler(g, 0.1f);
+        EXPECT_NEAR(g.toddler.pv.y, -200.0f * std::exp(-c.grip * 0.1f), 0.05f) << c.aisle << " " << twist_name(c.twist);
     }
 }
 
@@ -26,13 +28,13 @@ TEST(Twists, FreeSamplesMakeEverySnackASugarRush) {
     for (const std::optional<Twist> twist : {std::optional<Twist>(), std::optional<Twist>(Twist::Sugar)}) {
         TestRig rig;
         Game& g = rig.quiet_round();
-        g.twist = twist;
-        g.pp = {185, 1000};
-        Item it = g.new_item(g.pp, ItemKind::Crisps, {1, 0});
+        g.modes.twist = twist;
+        g.toddler.pp = {185, 1000};
+        Item it = new_item(g, g.toddler.pp, ItemKind::Crisps, {1, 0});
         it.shelf = false;
-        g.items.push_back(it);
-        g.eat_snacks();
-        ASSERT_FALSE(g.items.back().alive);
-        EXPECT_FLOAT_EQ(g.sugar_t, twist ? 4.0f : 0.0f) << twist_name(twist);
+        g.round.items.push_back(it);
+        eat_snacks(g);
+        ASSERT_FALSE(g.round.items.back().alive);
+        EXPECT_FLOAT_EQ(g.toddler.sugar_t, twist ? 4.0f : 0.0f) << twist_name(twist);
     }
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/palette.h"
+#include "main/menus/menus.h"
+#include "main/view/draw.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 
@@ -30,23 +32,23 @@ TEST(Widgets, PressedButtonIsDrawnInsetButHitsItsWholeRect) {
     g.pf.canvas = &rec;
     const Rect r{100, 300, 400, 100};
 
-    g.button(r, "GO", "moves", true, 46);
+    button(g, r, "GO", "moves", true, 46);
     Rect up = face(rec, ACCENT);
     rec.clear();
-    g.btn_down = "moves";
-    g.button(r, "GO", "moves", true, 46);
+    g.input.btn_down = "moves";
+    button(g, r, "GO", "moves", true, 46);
     Rect down = face(rec, ACCENT);
 
     EXPECT_NEAR(down.x - up.x, 5.0f, 1e-3f);
     EXPECT_NEAR(down.y - up.y, 5.0f, 1e-3f);
     EXPECT_NEAR(up.w - down.w, 10.0f, 1e-3f);
     EXPECT_NEAR(up.h - down.h, 10.0f, 1e-3f);
-    ASSERT_FALSE(g.btns.empty());
-    EXPECT_EQ(g.btns.back().r, r);
+    ASSERT_FALSE(g.input.btns.empty());
+    EXPECT_EQ(g.input.btns.back().r, r);
     // A corner inside the rectangle but outside the drawn face still counts.
-    g.screen = Screen::Title;
+    g.shell.screen = Screen::Title;
     g.on_input(tap_at({r.x + 2, r.y + 2}));
-    EXPECT_EQ(g.screen, Screen::Moves);
+    EXPECT_EQ(g.shell.screen, Screen::Moves);
 }
 
 TEST(Widgets, WobblyWordShrinksToFitAndStandsStillWhenCalm) {
@@ -68,9 +70,9 @@ TEST(Widgets, WobblyWordShrinksToFitAndStandsStillWhenCalm) {
         RecordingCanvas rec;
         Game& g = rig.g();
         g.pf.canvas = &rec;
-        g.calm_on = c.calm;
-        g.t = 1.7f;
-        float end = g.wobbly_word(c.word, 44, 500, c.size, WHITE, 4);
+        g.settings.calm_on = c.calm;
+        g.shell.t = 1.7f;
+        float end = wobbly_word(g, c.word, 44, 500, c.size, WHITE, 4);
         const std::string w(c.word);
         // Every letter's outline first, then every fill, each fill in its outline's frame: a later
         // outline over an earlier fill would eat into the letter.

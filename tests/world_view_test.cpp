@@ -5,12 +5,15 @@
 #include <string>
 
 #include "atlas/atlas_cells.h"
+#include "base/boil.h"
 #include "content/items.h"
 #include "content/palette.h"
 #include "content/store_layout.h"
-#include "base/boil.h"
-#include "view_recorder.h"
+#include "main/round/mum.h"
+#include "main/round/scoring.h"
+#include "main/view/draw.h"
 #include "test_game.h"
+#include "view_recorder.h"
 
 namespace {
 struct WorldRig {
@@ -19,17 +22,17 @@ struct WorldRig {
     Game& g;
     WorldRig() : g(rig.free_round()) {
         g.pf.canvas = &cv;
-        g.screen = Screen::Play;
-        g.shake = 0;
+        g.shell.screen = Screen::Play;
+        g.shell.shake = 0;
     }
     void draw() {
         cv.clear();
-        g.draw_world();
+        draw_world(g);
     }
     // Mum's cone: the fan polygon that starts at her feet.
     const ViewRecorder::Poly* cone() const {
         for (const auto& p : cv.polys)
-            if (p.pts.size() == 22 && p.pts.front() == g.mum.p) return &p;
+            if (p.pts.size() == 22 && p.pts.front() == g.mum.walker.p) return &p;
         return nullptr;
     }
 };
@@ -78,11 +81,11 @@ TEST(WorldView, ShakeOnlyWithTheSettingYetTwoNumbersAlwaysDrawn) {
     for (const Row& r : rows) {
         WorldRig w;
         Game& g = w.g;
-        g.vw = 800;
-        g.cam_y = 300;
-        g.shake = 10;
-        g.shake_on = r.shake_on;
-        g.calm_on = r.calm_on;
+        g.shell.vw = 800;
+        g.round.cam_y = 300;
+        g.shell.shake = 10;
+        g.settings.shake_on = r.shake_on;
+        g.settings.calm_on = r.calm_on;
         SCOPED_TRACE(std::to_string(r.shake_on) + std::to_string(r.calm_on));
         // 800 wide: 40-unit margins either side of the world.
         const Vec2 base{40, -300};
@@ -91,11 +94,11 @@ TEST(WorldView, ShakeOnlyWithTheSettingYetTwoNumbersAlwaysDrawn) {
         float moved = 0.0f, last_dx = 0.0f, prev_x = 0.0f;
         int turns = 0;
         for (int f = 0; f < 60; ++f) {
-            g.t = static_cast<float>(f) / 60.0f;
+            g.shell.t = static_cast<float>(f) / 60.0f;
             Rng copy = g.rng;
             copy.range(-1.0, 1.0);
             copy.range(-1.0, 1.0);
-            const Vec2 off = g.world_off();
+            const Vec2 off = world_off(g);
             EXPECT_EQ(g.rng.state(), copy.state());
             const Vec2 d = off - base;
             EXPECT_LE(std::fabs(d.x), 10.0f + 1e-4f);
@@ -118,10 +121,10 @@ TEST(WorldView, ShakeOnlyWithTheSettingYetTwoNumbersAlwaysDrawn) {
 TEST(WorldView, StillShelfItemsComeFromTheirAtlasCellUntilTheyTilt) {
     WorldRig w;
     Game& g = w.g;
-    g.atlas_tex = 7;
-    g.atlas_row = {{ItemKind::Cereal, 0}, {ItemKind::Can, 1}, {ItemKind::Eggs, 7}};
-    g.cam_y = 600;
-    float y0 = g.cam_y - 160;
+    g.shell.atlas_tex = 7;
+    g.shell.atlas_row = {{ItemKind::Cereal, 0}, {ItemKind::Can, 1}, {ItemKind::Eggs, 7}};
+    g.round.cam_y = 600;
+    float y0 = g.round.cam_y - 160;
     auto standing = [](Vec2 p, ItemKind kind, int salt, int sec) {
         Item it;
         it.p = p;
@@ -130,10 +133,10 @@ TEST(WorldView, StillShelfItemsComeFromTheirAtlasCellUntilTheyTilt) {
         it.sec = sec;
         return it;
     };
-    g.items = {standing({200, 900}, ItemKind::Cereal, 5, 1), standing({400, 900}, ItemKind::Can, 3, 2),
-               standing({300, y0}, ItemKind::Eggs, 6, 3), standing({300, y0 - 1}, ItemKind::Eggs, 6, 3)};
-    g.charge = 0.5f;
-    g.charge_sec = 2;  // the can wobbles with its section, so it is drawn turned
+    g.round.items = {standing({200, 900}, ItemKind::Cereal, 5, 1), standing({400, 900}, ItemKind::Can, 3, 2),
+                     standing({300, y0}, ItemKind::Eggs, 6, 3), standing({300, y0 - 1}, ItemKind::Eggs, 6, 3)};
+    g.toddler.charge = 0.5f;
+    g.toddler.charge_sec = 2;  // the can wobbles with its section, so it is drawn turned
     int keep = crude::boil;
     crude::boil = 0;
     w.draw();
@@ -151,9 +154,9 @@ TEST(WorldView, StillShelfItemsComeFromTheirAtlasCellUntilTheyTilt) {
     EXPECT_EQ(w.cv.copies[1].src.x, 64);
     // A kind painted smaller to fit its cell still shows at 0.9 of its drawn size, as when it tilts.
     const int melon = item_index(ItemKind::Melon);
-    g.atlas_row[ItemKind::Melon] = melon;
-    g.charge = 0;
-    g.items = {standing({300, 900}, ItemKind::Melon, 4, 4)};
+    g.shell.atlas_row[ItemKind::Melon] = melon;
+    g.toddler.charge = 0;
+    g.round.items = {standing({300, 900}, ItemKind::Melon, 4, 4)};
     w.draw();
     ASSERT_EQ(w.cv.copies.size(), 1u);
     ASSERT_LT(atlas_fit(melon), 1.9f);
@@ -166,20 +169,20 @@ TEST(WorldView, StillShelfItemsComeFromTheirAtlasCellUntilTheyTilt) {
 TEST(WorldView, LooseItemsComeFromTheAtlasAtFullSizeOnceItIsReady) {
     WorldRig w;
     Game& g = w.g;
-    g.cam_y = 600;
+    g.round.cam_y = 600;
     Item it;
     it.p = {300, 900};
     it.kind = ItemKind::Melon;
     it.salt = 4;
     it.shelf = false;
     it.alive = true;
-    g.items = {it};
+    g.round.items = {it};
     const int melon = item_index(ItemKind::Melon);
     w.draw();
     EXPECT_TRUE(w.cv.copies.empty());  // no atlas yet: drawn as shapes
     const size_t drawn_as_shapes = w.cv.polys.size();
-    g.atlas_tex = 7;
-    g.atlas_row = {{ItemKind::Melon, melon}};
+    g.shell.atlas_tex = 7;
+    g.shell.atlas_row = {{ItemKind::Melon, melon}};
     w.draw();
     ASSERT_EQ(w.cv.copies.size(), 1u);
     EXPECT_LT(w.cv.polys.size(), drawn_as_shapes);
@@ -190,41 +193,41 @@ TEST(WorldView, LooseItemsComeFromTheAtlasAtFullSizeOnceItIsReady) {
 TEST(WorldView, ConeStopsAtShelvesAndOnlyShowsWhileMumWatches) {
     WorldRig w;
     Game& g = w.g;
-    g.mum.p = {360, 1000};
-    g.mum.dir = {1, 0};
-    g.cam_y = 600;
-    float range = g.mum_range();
+    g.mum.walker.p = {360, 1000};
+    g.mum.walker.dir = {1, 0};
+    g.round.cam_y = 600;
+    float range = mum_range(g);
     // A thin shelf across the middle ray only, a quarter of the way out.
-    g.shelves = {{360 + range / 4, 995, 40, 10}};
+    g.round.shelves = {{360 + range / 4, 995, 40, 10}};
 
     for (MumState st : {MumState::Browse, MumState::Gag, MumState::Slip}) {
-        g.mum.state = st;
+        g.mum.walker.state = st;
         w.draw();
         EXPECT_EQ(w.cone(), nullptr) << st;
     }
-    g.mum.state = MumState::Look;
+    g.mum.walker.state = MumState::Look;
     w.draw();
     const ViewRecorder::Poly* c = w.cone();
     ASSERT_NE(c, nullptr);
     EXPECT_NEAR(c->pts[11].x, 360 + range / 4, 0.01f);  // ray 10 of 0..20
-    EXPECT_NEAR(dist(c->pts[1], g.mum.p), range, 0.01f);
+    EXPECT_NEAR(dist(c->pts[1], g.mum.walker.p), range, 0.01f);
     EXPECT_GT(c->col.r, c->col.b);  // red
 
     auto stripes = [&] {
         return std::count_if(w.cv.segs.begin(), w.cv.segs.end(), [&](const ViewRecorder::Seg& s) {
-            return s.a == g.mum.p && s.col.r == 1 && s.col.g == 1 && s.col.b == 1;
+            return s.a == g.mum.walker.p && s.col.r == 1 && s.col.g == 1 && s.col.b == 1;
         });
     };
     EXPECT_EQ(stripes(), 0);
-    g.cb_on = true;
-    g.mum.state = MumState::Hunt;
+    g.settings.cb_on = true;
+    g.mum.walker.state = MumState::Hunt;
     w.draw();
     c = w.cone();
     ASSERT_NE(c, nullptr);
     EXPECT_GT(c->col.b, c->col.r);  // blue for colour-blind players
     EXPECT_EQ(stripes(), 7);
     // The warning flickers amber whatever the setting, without stripes.
-    g.mum.state = MumState::Warn;
+    g.mum.walker.state = MumState::Warn;
     w.draw();
     c = w.cone();
     ASSERT_NE(c, nullptr);
@@ -252,26 +255,26 @@ TEST(WorldView, PopsAndBubblesStayWhollyInView) {
         Game& g = rig.free_round();
         PlacedText cv;
         g.pf.canvas = &cv;
-        g.screen = Screen::Play;
-        g.shake = 0;
-        g.cam_y = 400;
+        g.shell.screen = Screen::Play;
+        g.shell.shake = 0;
+        g.round.cam_y = 400;
         const std::string s = c.bubble ? "I am buying the big tub and you cannot stop me." : "GRAVITY WINS!";
-        const Vec2 world = c.screen + Vec2{0, g.cam_y};
+        const Vec2 world = c.screen + Vec2{0, g.round.cam_y};
         if (c.bubble) {
-            g.mum.p = world;
-            g.mum.line = s;
-            g.mum.line_t = 2;
+            g.mum.walker.p = world;
+            g.mum.walker.line = s;
+            g.mum.walker.line_t = 2;
         } else {
-            g.pop(world, s, WHITE, 44, "topple");
-            g.pops.back().t = 0.1f;  // at its largest
-            g.pops.back().rot = 0.15f;
+            pop(g, world, s, WHITE, 44, "topple");
+            g.score.pops.back().t = 0.1f;  // at its largest
+            g.score.pops.back().rot = 0.15f;
         }
-        g.draw_world();
+        draw_world(g);
         const PlacedText::Placed* p = cv.find_placed(s);
         ASSERT_NE(p, nullptr);
         EXPECT_GE(p->left, 0.0f);
-        EXPECT_LE(p->right, g.vw);
+        EXPECT_LE(p->right, g.shell.vw);
         EXPECT_GE(p->baseline - p->size, c.bubble ? HUD_H : 0.0f);
-        EXPECT_LE(p->baseline + 0.3f * p->size, g.vh);
+        EXPECT_LE(p->baseline + 0.3f * p->size, g.shell.vh);
     }
 }

@@ -57,7 +57,7 @@ int run_window(const Options& o) {
     start_game(g, start);
     double startup_us = us_since_launch() - before_startup;
     if (!o.aisle.empty() && !aisle_playable(g, o.aisle)) return 2;
-    if (!o.aisle.empty()) g.aisle = aisle_named(o.aisle);
+    if (!o.aisle.empty()) g.round.aisle = aisle_named(o.aisle);
     GameAdapter entry(g);
     window.run(entry, o.bench ? &first : nullptr);
     if (o.bench) {

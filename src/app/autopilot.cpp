@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "main/game.h"
+#include "main/round/round.h"
+#include "main/shell/actions.h"
 
 namespace {
 constexpr int STICK_TOUCH = 3;
@@ -12,7 +14,7 @@ constexpr float MENU_PAUSE = 0.4f;
 }  // namespace
 
 void Autopilot::tap(const std::string& id) {
-    for (auto it = g_.btns.rbegin(); it != g_.btns.rend(); ++it) {
+    for (auto it = g_.input.btns.rbegin(); it != g_.input.btns.rend(); ++it) {
         if (it->id != id) continue;
         InputEvent ev;
         ev.kind = InputEvent::Kind::TouchDown;
@@ -24,14 +26,14 @@ void Autopilot::tap(const std::string& id) {
         return;
     }
     if (undrawn) {
-        g_.activate(id);
+        activate(g_, id);
         return;
     }
     // A player can only tap what is drawn: a missing button is a fault of the bot or the screen,
     // and the run fails rather than reaching past the screen.
     if (missed_button.empty())
         std::fprintf(stderr, "skrumble: the autopilot went to tap \"%s\", but the %s screen drew no such button\n",
-                     id.c_str(), std::string(name_of(g_.screen)).c_str());
+                     id.c_str(), std::string(name_of(g_.shell.screen)).c_str());
     missed_button = id;
 }
 
@@ -56,7 +58,7 @@ void Autopilot::steer(Vec2 wish) {
         ev.index = STICK_TOUCH;
         ev.pos = stick_origin_;
         g_.on_input(ev);
-        stick_down_ = g_.joy_idx == STICK_TOUCH;
+        stick_down_ = g_.input.joy_idx == STICK_TOUCH;
         if (!stick_down_) return;
     }
     // The stick's origin trails the finger, so place the finger relative to where the origin is now.
@@ -64,39 +66,39 @@ void Autopilot::steer(Vec2 wish) {
     ev.kind = InputEvent::Kind::TouchMove;
     ev.index = STICK_TOUCH;
     // On the sixteenth-unit grid a window's fingers are on too, which keeps replays small.
-    const Vec2 at = g_.joy_o + wish * 70.0f;
+    const Vec2 at = g_.input.joy_o + wish * 70.0f;
     ev.pos = {std::round(at.x * 16.0f) / 16.0f, std::round(at.y * 16.0f) / 16.0f};
     g_.on_input(ev);
 }
 
 std::string Autopilot::pick_aisle() {
-    std::string wish = aisle.empty() ? std::string(name_of(g_.aisle)) : aisle;
-    if (g_.aisle_open(g_.aisle_def(wish))) return wish;
+    std::string wish = aisle.empty() ? std::string(name_of(g_.round.aisle)) : aisle;
+    if (aisle_open(g_, aisle_def(wish))) return wish;
     // A locked card would only click: say so once and take the first aisle, which is always open.
     std::string open(aisles().front().id);
     if (!warned_locked_) {
         std::fprintf(stderr, "skrumble: aisle %s is locked (%d stars needed); the autopilot plays %s\n", wish.c_str(),
-                     g_.aisle_def(wish).stars, open.c_str());
+                     aisle_def(wish).stars, open.c_str());
         warned_locked_ = true;
     }
     return open;
 }
 
 void Autopilot::step(float dt) {
-    if (g_.screen != last_screen_) {
-        last_screen_ = g_.screen;
+    if (g_.shell.screen != last_screen_) {
+        last_screen_ = g_.shell.screen;
         screen_t_ = 0.0f;
-        if (g_.screen != Screen::Play) {
+        if (g_.shell.screen != Screen::Play) {
             stick_down_ = false;
             brown_t_ = -1.0f;
         }
-        if (g_.screen == Screen::Play) task_t_ = 0.0f;
+        if (g_.shell.screen == Screen::Play) task_t_ = 0.0f;
     }
     screen_t_ += dt;
-    const Screen s = g_.screen;
+    const Screen s = g_.shell.screen;
     if (s == Screen::Play) {
         if (take_offer(dt)) return;
-        if (g_.finale) return steer(evade());
+        if (g_.modes.finale) return steer(evade());
         act(dt);
         steer(caution(glide(plan_move(dt), dt), dt));
         return;

@@ -2,9 +2,10 @@
 // through the party's and the trip's screens the way the people holding the phone would.
 #include "app/autopilot.h"
 #include "main/game.h"
+#include "main/progress/party.h"
 
 bool Autopilot::mode_step() {
-    const Screen s = g_.screen;
+    const Screen s = g_.shell.screen;
     if (s == Screen::Title) {
         if (mode == "free" || rounds_left <= 0) return false;
         tap(mode == "trip" ? "trip" : mode == "daily" ? "daily" : "party");
@@ -18,9 +19,10 @@ bool Autopilot::mode_step() {
         if (rounds_left > 0) tap("party_go");
         return true;
     }
-    if (s == Screen::Results && !g_.party.empty()) {
+    if (s == Screen::Results && !g_.modes.party.empty()) {
         // Whoever holds the phone after the last go wants to know who won, rounds left or not.
-        if (g_.party_done()) tap("party_end");
+        if (party_done(g_))
+            tap("party_end");
         else if (rounds_left > 0) tap("party_next");
         return true;
     }

@@ -4,8 +4,8 @@
 
 bool Autopilot::online_step() {
     if (!online) return false;
-    const Screen s = g_.screen;
-    if (!g_.online_on) {
+    const Screen s = g_.shell.screen;
+    if (!g_.settings.online_on) {
         if (s == Screen::Title) tap("settings");
         else if (s == Screen::Settings) tap("online");
         else if (s == Screen::Board) tap("lb_on");
@@ -13,7 +13,7 @@ bool Autopilot::online_step() {
         return true;
     }
     // On: back out of the board and the settings, then play as usual.
-    if (s == Screen::Board && g_.lb_back == Screen::Settings) {
+    if (s == Screen::Board && g_.online.lb_back == Screen::Settings) {
         tap("board_back");
         return true;
     }

@@ -5,6 +5,7 @@
 #include "app/autopilot.h"
 #include "content/powers.h"
 #include "main/game.h"
+#include "main/round/powerups.h"
 
 namespace {
 constexpr float PRIZE_SEEK_R = 900.0f;
@@ -15,14 +16,14 @@ constexpr double READ_MAX = 1.5;
 }  // namespace
 
 bool Autopilot::pick_prize() {
-    const MumState mum = g_.mum.state;
-    if (mum == MumState::Warn || mum == MumState::Look || mum == MumState::Hunt || g_.end_t > 0.0f) return false;
+    const MumState mum = g_.mum.walker.state;
+    if (mum == MumState::Warn || mum == MumState::Look || mum == MumState::Hunt || g_.round.end_t > 0.0f) return false;
     const Prize* best = nullptr;
     float best_d = PRIZE_SEEK_R;
-    for (const Prize& pr : g_.prizes) {
-        float d = dist(pr.p, g_.pp);
+    for (const Prize& pr : g_.powers.prizes) {
+        float d = dist(pr.p, g_.toddler.pp);
         // Only one it can get to before it vanishes, and not from under Mum's nose.
-        if (d >= best_d || pr.t + d / RUN_SPEED >= PRIZE_LIFE || dist(pr.p, g_.mum.p) < MUM_CLEARANCE) continue;
+        if (d >= best_d || pr.t + d / RUN_SPEED >= PRIZE_LIFE || dist(pr.p, g_.mum.walker.p) < MUM_CLEARANCE) continue;
         best_d = d;
         best = &pr;
     }
@@ -35,12 +36,12 @@ bool Autopilot::pick_prize() {
 }
 
 bool Autopilot::prize_gone() const {
-    return std::none_of(g_.prizes.begin(), g_.prizes.end(),
+    return std::none_of(g_.powers.prizes.begin(), g_.powers.prizes.end(),
                         [this](const Prize& pr) { return dist(pr.p, prize_at_) < 1.0f && pr.t < PRIZE_LIFE; });
 }
 
 bool Autopilot::take_offer(float dt) {
-    if (g_.picking.empty()) {
+    if (g_.powers.picking.empty()) {
         read_t_ = -1.0f;
         return false;
     }
@@ -53,14 +54,14 @@ bool Autopilot::take_offer(float dt) {
     read_t_ -= dt;
     if (read_t_ > 0.0f) return true;
     // A card that completes a pair wins; then one with a partner still to find.
-    const Boost* pick = &g_.picking.front();
+    const Boost* pick = &g_.powers.picking.front();
     double best = -1.0;
-    for (const Boost& id : g_.picking) {
+    for (const Boost& id : g_.powers.picking) {
         double score = rng_.real();
         for (const SynergyDef& s : SYNERGIES) {
             if (s.a != id && s.b != id) continue;
             const Boost other = s.a == id ? s.b : s.a;
-            score += g_.has_boost(other) ? 10.0 : 1.0;
+            score += has_boost(g_, other) ? 10.0 : 1.0;
         }
         if (score > best) {
             best = score;

@@ -3,6 +3,7 @@
 #include "app/autopilot.h"
 #include "content/perks.h"
 #include "main/game.h"
+#include "main/progress/shop.h"
 
 namespace {
 // A person's pace between taps in the shop.
@@ -12,12 +13,12 @@ constexpr int MAX_TAPS = 12;
 }  // namespace
 
 bool Autopilot::shop_step(float dt) {
-    const Screen s = g_.screen;
+    const Screen s = g_.shell.screen;
     if (s == Screen::Results && rounds_left > 0 && want_.empty()) {
         // Parties and trips carry on from their results; only a round on its own ends with a trip home.
-        if (!g_.party.empty() || !g_.run.empty()) return false;
-        const ShopOffer next = g_.next_unlock();
-        if (next.id.empty() || next.price > g_.stickers) return false;
+        if (!g_.modes.party.empty() || !g_.modes.run.empty()) return false;
+        const ShopOffer next = next_unlock(g_);
+        if (next.id.empty() || next.price > g_.progress.stickers) return false;
         want_ = next.id;
         shop_taps_ = 0;
         tap("home");
@@ -37,15 +38,15 @@ bool Autopilot::shop_step(float dt) {
     if (shop_cd_ > 0.0f) return true;
     shop_cd_ = TAP_PAUSE;
     const ShopItem& item = shop_item(want_);
-    if (g_.owned.count(want_) || item.empty() || ++shop_taps_ > MAX_TAPS) {
-        if (g_.owned.count(want_)) bought.emplace_back(want_, item.price);
+    if (g_.shop.owned.count(want_) || item.empty() || ++shop_taps_ > MAX_TAPS) {
+        if (g_.shop.owned.count(want_)) bought.emplace_back(want_, item.price);
         want_.clear();
         tap("back");
         return true;
     }
     const bool outfit = is_outfit(want_);
     const ShopTab tab = outfit ? ShopTab::Outfits : ShopTab::Perks;
-    if (g_.shop_tab != tab) {
+    if (g_.shop.shop_tab != tab) {
         tap("tab_" + std::string(name_of(tab)));
         return true;
     }
@@ -55,7 +56,7 @@ bool Autopilot::shop_step(float dt) {
     } else {
         while (PERKS[static_cast<std::size_t>(index)].id != want_) ++index;
     }
-    if (g_.shop_page != index / SHOP_PER_PAGE) {
+    if (g_.shop.shop_page != index / SHOP_PER_PAGE) {
         tap("shop_next");
         return true;
     }

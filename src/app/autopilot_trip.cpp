@@ -42,7 +42,7 @@ struct Lap {
 // The lanes and the cross aisles either side of the middle shelf nearest p.
 Lap lap_near(const Game& g, Vec2 p) {
     const Rect* best = nullptr;
-    for (const Rect& r : g.shelves) {
+    for (const Rect& r : g.round.shelves) {
         if (r.x <= LANE_X[0] || r.x + r.w >= LANE_X[1]) continue;  // only the middle blocks
         const float cy = r.y + r.h * 0.5f;
         if (!best || std::fabs(cy - p.y) < std::fabs(best->y + best->h * 0.5f - p.y)) best = &r;
@@ -58,17 +58,17 @@ Lap lap_near(const Game& g, Vec2 p) {
 }  // namespace
 
 Vec2 Autopilot::evade() {
-    const Lap lap = lap_near(g_, g_.pp);
+    const Lap lap = lap_near(g_, g_.toddler.pp);
     const float p = lap.perimeter();
-    const float me = lap.param(g_.pp);
-    const float her = lap.param(g_.mum.p);
+    const float me = lap.param(g_.toddler.pp);
+    const float her = lap.param(g_.mum.walker.p);
     // How far ahead of her it is, going clockwise.
     const float ahead = std::fmod(me - her + p, p);
     float dir = 0.0f;
     if (ahead < p * 0.5f - HOLD) dir = 1.0f;
     else if (ahead > p * 0.5f + HOLD) dir = -1.0f;
     const Vec2 aim = lap.at(me + dir * AHEAD);
-    const Vec2 to = aim - g_.pp;
+    const Vec2 to = aim - g_.toddler.pp;
     if (dir == 0.0f && to.length() < 12.0f) return {};
     return to.length() < 1.0f ? Vec2{} : to.unit();
 }

@@ -15,12 +15,12 @@ bool BenchWatch::after_frame(const FrameTimes& f) {
     update_cost_.add(f.update_us);
     draw_cost_.add(f.draw_us);
     if (f.rasterised) raster_cost_.add(f.raster_us);
-    const bool playing = rounds_.in_round() && g_.screen == Screen::Play;
+    const bool playing = rounds_.in_round() && g_.shell.screen == Screen::Play;
     if (!playing) {
         rasterise_kept();
         return true;
     }
-    const int sec = static_cast<int>(std::floor(g_.elapsed));
+    const int sec = static_cast<int>(std::floor(g_.round.elapsed));
     frames_.push_back({sec, f.update_us + f.draw_us, f.allocs});
     if (sec >= 1) {
         ++settled_frames_;

@@ -63,8 +63,8 @@ int run_capture(const Options& o) {
     start.seed = o.seed.value_or(1);
     start_game(g, start);
     // The pictures show the phone game, so its lines speak to a finger.
-    g.hands = Hands::Touch;
-    if (!g.font_ok) std::fprintf(stderr, "skrumble: cannot read the font %s\n", g.font_path.c_str());
+    g.input.hands = Hands::Touch;
+    if (!g.shell.font_ok) std::fprintf(stderr, "skrumble: cannot read the font %s\n", g.shell.font_path.c_str());
     if (def->setup) def->setup(g);
 
     const float dt = 1.0f / 60.0f;

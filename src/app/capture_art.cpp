@@ -143,9 +143,9 @@ void shopper_types_rows(Canvas& cv, float& y) {
 }  // namespace
 
 void capture_art(Game& g, Canvas& cv) {
-    cv.rect({0, 0, g.vw, g.vh}, PAPER);
-    float k = std::min(g.vw / 720.0f, g.vh / 1280.0f);
-    CanvasFrame f(cv, {(g.vw - 720.0f * k) / 2, (g.vh - 1280.0f * k) / 2}, 0.0f, k, k);
+    cv.rect({0, 0, g.shell.vw, g.shell.vh}, PAPER);
+    float k = std::min(g.shell.vw / 720.0f, g.shell.vh / 1280.0f);
+    CanvasFrame f(cv, {(g.shell.vw - 720.0f * k) / 2, (g.shell.vh - 1280.0f * k) / 2}, 0.0f, k, k);
     float y = 10;
     items_rows(cv, y);
     toddler_row(cv, y);

@@ -3,29 +3,33 @@
 #include <cmath>
 
 #include "main/game.h"
+#include "main/round/mum.h"
+#include "main/round/round.h"
+#include "main/round/scoring.h"
+#include "main/round/toddler.h"
 
 void setup_captions(Game& g) {
-    g.rounds_played = 5;
-    g.aisle = Aisle::Zindle;
-    g.captions_on = true;
-    g.start_round();
-    g.screen = Screen::Play;
-    g.elapsed = 30.0f;
-    g.pp = {185, 1300};
-    g.cam_y = 640;
-    g.mum.p = {535, 1620};
-    g.mum.state = MumState::Browse;
+    g.progress.rounds_played = 5;
+    g.round.aisle = Aisle::Zindle;
+    g.settings.captions_on = true;
+    start_round(g);
+    g.shell.screen = Screen::Play;
+    g.round.elapsed = 30.0f;
+    g.toddler.pp = {185, 1300};
+    g.round.cam_y = 640;
+    g.mum.walker.p = {535, 1620};
+    g.mum.walker.state = MumState::Browse;
     // A section in view, away from the toddler's own words.
-    for (const auto& [sec, slots] : g.sections) {
-        const Vec2 m = g.section_middle(sec);
-        if (m.y > g.cam_y + 300 && m.y < g.cam_y + 560 && std::fabs(m.x - g.pp.x) > 150) {
-            g.topple(sec);
+    for (const auto& [sec, slots] : g.round.sections) {
+        const Vec2 m = section_middle(g, sec);
+        if (m.y > g.round.cam_y + 300 && m.y < g.round.cam_y + 560 && std::fabs(m.x - g.toddler.pp.x) > 150) {
+            topple(g, sec);
             break;
         }
     }
-    g.do_scream();
-    g.mum_looks_up(g.mum.p);
-    g.caption_sound("gasp", {420, g.cam_y + g.vh + 400});
-    g.stamps.clear();
-    for (Caption& c : g.captions) c.t = 0.3f;
+    do_scream(g);
+    mum_looks_up(g, g.mum.walker.p);
+    caption_sound(g, "gasp", {420, g.round.cam_y + g.shell.vh + 400});
+    g.score.stamps.clear();
+    for (Caption& c : g.score.captions) c.t = 0.3f;
 }

@@ -10,6 +10,8 @@
 #include "content/palette.h"
 #include "crude/art.h"
 #include "main/game.h"
+#include "main/round/round.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 void setup_play(Game& g);
@@ -17,18 +19,18 @@ void setup_play(Game& g);
 namespace {
 // Draws the world view scaled by k with world point `focus` at pixel `at`.
 void world_at(Game& g, Canvas& cv, float k, Vec2 focus, Vec2 at, float view_w, float view_h) {
-    const float vw = g.vw, vh = g.vh;
-    g.vw = view_w / k;
-    g.vh = view_h / k;
-    g.cam_y = focus.y - at.y / k;
+    const float vw = g.shell.vw, vh = g.shell.vh;
+    g.shell.vw = view_w / k;
+    g.shell.vh = view_h / k;
+    g.round.cam_y = focus.y - at.y / k;
     // world_off centres the store across the view; shift it so focus lands on at.
-    const float dx = at.x - (g.vw / 2 - 360.0f + focus.x) * k;
+    const float dx = at.x - (g.shell.vw / 2 - 360.0f + focus.x) * k;
     {
         CanvasFrame f(cv, {dx, 0}, 0.0f, k, k);
-        g.draw_world();
+        draw_world(g);
     }
-    g.vw = vw;
-    g.vh = vh;
+    g.shell.vw = vw;
+    g.shell.vh = vh;
 }
 
 // Groceries strewn on the floor round p, as if swept off in one go.
@@ -37,7 +39,7 @@ void strew(Game& g, Vec2 p, float spread) {
     static constexpr ItemKind KINDS[] = {K::Cereal, K::Eggs, K::Can,     K::Candy, K::Crisps,
                                          K::Banana, K::Milk, K::Cookies, K::Jam,   K::Choc};
     int k = 0;
-    for (Item& it : g.items) {
+    for (Item& it : g.round.items) {
         if (!it.shelf || it.disp >= 0 || std::fabs(it.p.y - p.y) > 400) continue;
         const float a = 2.39996f * static_cast<float>(k);
         const float r = spread * (0.5f + 0.5f * std::fmod(0.37f * static_cast<float>(k), 1.0f));
@@ -53,46 +55,46 @@ void strew(Game& g, Vec2 p, float spread) {
 }  // namespace
 
 void setup_icon(Game& g) {
-    g.rounds_played = 5;
-    g.aisle = Aisle::Zindle;
-    g.start_round();
-    g.screen = Screen::Play;
-    g.shoppers.clear();
-    g.mum.p = {535, 120};
-    g.pp = {185, 1290};
-    g.pv = {};
-    g.pface = 1;
-    g.scream_t = 0.6f;
-    g.walk_ph = 2.1f;
-    g.outfit = "party";
-    strew(g, g.pp, 105);
+    g.progress.rounds_played = 5;
+    g.round.aisle = Aisle::Zindle;
+    start_round(g);
+    g.shell.screen = Screen::Play;
+    g.crowd.shoppers.clear();
+    g.mum.walker.p = {535, 120};
+    g.toddler.pp = {185, 1290};
+    g.toddler.pv = {};
+    g.toddler.pface = 1;
+    g.toddler.scream_t = 0.6f;
+    g.toddler.walk_ph = 2.1f;
+    g.shop.outfit = "party";
+    strew(g, g.toddler.pp, 105);
     // An egg and a jar of jam that did not survive the fall.
-    g.slicks.push_back({g.pp + Vec2{62, 46}, 30, hex(0xffd23f), SlickKind::Splat, 2, 23, 0.0f});
-    g.slicks.push_back({g.pp + Vec2{-70, 30}, 26, hex(0xc2337a), SlickKind::Splat, 2, 71, 0.0f});
-    g.rings.push_back({g.pp + Vec2{0, -40}, 0.12f});
+    g.mess.slicks.push_back({g.toddler.pp + Vec2{62, 46}, 30, hex(0xffd23f), SlickKind::Splat, 2, 23, 0.0f});
+    g.mess.slicks.push_back({g.toddler.pp + Vec2{-70, 30}, 26, hex(0xc2337a), SlickKind::Splat, 2, 71, 0.0f});
+    g.mess.rings.push_back({g.toddler.pp + Vec2{0, -40}, 0.12f});
 }
 
 void capture_icon(Game& g, Canvas& cv) {
-    world_at(g, cv, 3.3f, g.pp + Vec2{0, -40}, {512, 560}, g.vw, g.vh);
+    world_at(g, cv, 3.3f, g.toddler.pp + Vec2{0, -40}, {512, 560}, g.shell.vw, g.shell.vh);
 }
 
 // The same moment drawn smaller, so a launcher's mask of any shape keeps the toddler and her mess
 // inside the middle four fifths; the aisle floor runs out to the edges.
 void capture_icon_maskable(Game& g, Canvas& cv) {
-    world_at(g, cv, 3.3f * 0.8f, g.pp + Vec2{0, -40}, {512, 532}, g.vw, g.vh);
+    world_at(g, cv, 3.3f * 0.8f, g.toddler.pp + Vec2{0, -40}, {512, 532}, g.shell.vw, g.shell.vh);
 }
 
 void setup_feature(Game& g) {
     setup_play(g);
-    g.stamps.clear();
-    g.pa.t = 0;
-    g.scream_t = 0.5f;
-    g.outfit = "viking";
-    g.mum.p = {520, 1470};
-    g.mum.dir = (g.pp - g.mum.p).unit();
-    g.rings.push_back({g.pp + Vec2{0, -30}, 0.3f});
-    strew(g, g.pp + Vec2{20, 30}, 90);
-    g.slicks.push_back({g.pp + Vec2{70, 60}, 28, hex(0xffd23f), SlickKind::Splat, 2, 31, 0.0f});
+    g.score.stamps.clear();
+    g.score.pa.t = 0;
+    g.toddler.scream_t = 0.5f;
+    g.shop.outfit = "viking";
+    g.mum.walker.p = {520, 1470};
+    g.mum.walker.dir = (g.toddler.pp - g.mum.walker.p).unit();
+    g.mess.rings.push_back({g.toddler.pp + Vec2{0, -30}, 0.3f});
+    strew(g, g.toddler.pp + Vec2{20, 30}, 90);
+    g.mess.slicks.push_back({g.toddler.pp + Vec2{70, 60}, 28, hex(0xffd23f), SlickKind::Splat, 2, 31, 0.0f});
 }
 
 namespace {
@@ -119,13 +121,14 @@ void tilted_word(Canvas& cv, const std::string& word, Vec2 at, float size, Color
 }  // namespace
 
 void capture_feature(Game& g, Canvas& cv) {
-    cv.rect({0, 0, g.vw, g.vh}, BG);
+    cv.rect({0, 0, g.shell.vw, g.shell.vh}, BG);
     const float split = 430;
-    world_at(g, cv, 1.3f, {360, 1290}, {split + (g.vw - split) / 2, 250}, g.vw - split, g.vh);
+    world_at(g, cv, 1.3f, {360, 1290}, {split + (g.shell.vw - split) / 2, 250}, g.shell.vw - split, g.shell.vh);
     // The title panel covers the store's left edge with a torn line.
     crude::Pts edge{{0, 0}, {split, 0}};
-    for (int k = 0; k <= 10; ++k) edge.push_back({split + 14 * std::sin(1.9f * static_cast<float>(k)), g.vh * k / 10.0f});
-    edge.push_back({0, g.vh});
+    for (int k = 0; k <= 10; ++k)
+        edge.push_back({split + 14 * std::sin(1.9f * static_cast<float>(k)), g.shell.vh * k / 10.0f});
+    edge.push_back({0, g.shell.vh});
     crude::shape(cv, edge, BG, 6, 2.0f, 900);
     for (int k = 0; k < 6; ++k) cv.disc({215, 420}, 150.0f - 22.0f * k, crude::at(ACCENT, 0.03f + 0.008f * k));
     tilted_word(cv, "AISLE", {34, 110}, 96, WHITE, 1);

@@ -1,46 +1,48 @@
 // The title and the two menu screens with a player some way in.
 #include "main/game.h"
+#include "main/shell/actions.h"
+#include "main/shell/input.h"
 
 namespace {
 void seasoned_player(Game& g) {
-    g.rounds_played = 14;
-    g.total_chaos = 186420;
-    g.stickers = 2340;
-    g.stars_ever = 7;
-    g.streak = 3;
-    g.aisle_best["zindle"] = 41200;
+    g.progress.rounds_played = 14;
+    g.progress.total_chaos = 186420;
+    g.progress.stickers = 2340;
+    g.progress.stars_ever = 7;
+    g.progress.streak = 3;
+    g.progress.aisle_best["zindle"] = 41200;
 }
 }  // namespace
 
 void setup_title(Game& g) {
     seasoned_player(g);
     // Mid-tantrum: the last second of the three.
-    g.t = 2.4f;
+    g.shell.t = 2.4f;
 }
 
 void setup_title_refused(Game& g) {
-    g.t = 1.0f;
-    g.activate("party");
-    if (!g.notes.empty()) g.notes.back().t = 0.3f;
+    g.shell.t = 1.0f;
+    activate(g, "party");
+    if (!g.shell.notes.empty()) g.shell.notes.back().t = 0.3f;
 }
 
 void setup_aisles(Game& g) {
     seasoned_player(g);
-    g.screen = Screen::Aisles;
+    g.shell.screen = Screen::Aisles;
 }
 
 void setup_moves(Game& g) {
     seasoned_player(g);
-    g.t = 0.7f;
-    g.screen = Screen::Moves;
+    g.shell.t = 0.7f;
+    g.shell.screen = Screen::Moves;
 }
 
 // The controls screen with scream moved to Q, waiting for pause's new key, the pad's ring on it.
 void setup_controls(Game& g) {
     seasoned_player(g);
-    g.screen = Screen::Controls;
-    g.rebind("scream", Key::Q);
-    g.binding = "pause";
-    g.pad_used = true;
-    g.pad_focus = "bind:pause";
+    g.shell.screen = Screen::Controls;
+    rebind(g, "scream", Key::Q);
+    g.input.binding = "pause";
+    g.input.pad_used = true;
+    g.input.pad_focus = "bind:pause";
 }

@@ -1,30 +1,32 @@
 // The party's screens: choosing the players, handing over to player 2, and the ranking.
 #include "main/game.h"
+#include "main/progress/party.h"
+#include "main/shell/actions.h"
 
 namespace {
 void party_host(Game& g) {
-    g.rounds_played = 14;
-    g.stars_ever = 7;
-    g.t = 0.6f;
+    g.progress.rounds_played = 14;
+    g.progress.stars_ever = 7;
+    g.shell.t = 0.6f;
 }
 }  // namespace
 
 void setup_party_setup(Game& g) {
     party_host(g);
-    g.activate("party");
+    activate(g, "party");
 }
 
 void setup_party_next(Game& g) {
     party_host(g);
-    g.start_party(3);
-    g.party.scores = {18420};
-    g.party.turn = 1;
+    start_party(g, 3);
+    g.modes.party.scores = {18420};
+    g.modes.party.turn = 1;
 }
 
 void setup_party_end(Game& g) {
     party_host(g);
-    g.start_party(3);
-    g.party.scores = {18420, 26310, 9875};
-    g.party.turn = 2;
-    g.screen = Screen::PartyEnd;
+    start_party(g, 3);
+    g.modes.party.scores = {18420, 26310, 9875};
+    g.modes.party.turn = 2;
+    g.shell.screen = Screen::PartyEnd;
 }

@@ -5,25 +5,31 @@
 
 #include "content/store_layout.h"
 #include "main/game.h"
+#include "main/round/geometry.h"
+#include "main/round/mess.h"
+#include "main/round/powerups.h"
+#include "main/round/round.h"
+#include "main/round/toddler.h"
+#include "main/shell/actions.h"
 
 void setup_pops(Game& g) {
-    g.rounds_played = 5;
-    g.aisle = Aisle::Zindle;
-    g.start_round();
-    g.activate("go");
+    g.progress.rounds_played = 5;
+    g.round.aisle = Aisle::Zindle;
+    start_round(g);
+    activate(g, "go");
     for (int i = 0; i < 30; ++i) g.frame(1.0f / 60.0f);
-    const float x = 50.0f + static_cast<float>((g.seed * 137) % 620);
-    const float y = g.seed >= 7 ? 330.0f : g.pp.y;
-    g.pp = g.collide({x, y}, 16.0f, true);
-    g.pv = {};
-    g.cam_y = std::fmax(0.0f, g.pp.y - (HUD_H + (g.vh - HUD_H) * 0.45f));
-    g.pick_boost(Boost::Butter);
-    g.scream_cd = 0.0f;
-    g.do_scream();
+    const float x = 50.0f + static_cast<float>((g.shell.seed * 137) % 620);
+    const float y = g.shell.seed >= 7 ? 330.0f : g.toddler.pp.y;
+    g.toddler.pp = collide(g, {x, y}, 16.0f, true);
+    g.toddler.pv = {};
+    g.round.cam_y = std::fmax(0.0f, g.toddler.pp.y - (HUD_H + (g.shell.vh - HUD_H) * 0.45f));
+    pick_boost(g, Boost::Butter);
+    g.toddler.scream_cd = 0.0f;
+    do_scream(g);
     int knocked = 0;
-    for (Item& it : g.items) {
-        if (!it.alive || !it.shelf || std::fabs(it.p.y - g.pp.y) > 200.0f) continue;
-        g.knock(it, it.face * 160.0f);
+    for (Item& it : g.round.items) {
+        if (!it.alive || !it.shelf || std::fabs(it.p.y - g.toddler.pp.y) > 200.0f) continue;
+        knock(g, it, it.face * 160.0f);
         if (++knocked == 2) break;
     }
 }

@@ -3,6 +3,8 @@
 #include "app/capture.h"
 #include "content/twists.h"
 #include "main/game.h"
+#include "main/shell/actions.h"
+#include "main/view/draw.h"
 
 namespace {
 // A round is 150 s plus the end stamp; past this many frames the bot is stuck on a menu.
@@ -11,13 +13,13 @@ constexpr int ROUND_FRAMES = 60 * 400;
 
 // Plays one round under the autopilot, as a player past the tutorial would; --seed decides how it goes.
 void setup_results(Game& g) {
-    g.rounds_played = 3;
-    g.stars_ever = 4;
-    g.best = 9000;
-    Autopilot bot(g, g.seed);
+    g.progress.rounds_played = 3;
+    g.progress.stars_ever = 4;
+    g.progress.best = 9000;
+    Autopilot bot(g, g.shell.seed);
     bot.undrawn = true;
     const float dt = 1.0f / 60.0f;
-    for (int i = 0; i < ROUND_FRAMES && g.screen != Screen::Results; ++i) {
+    for (int i = 0; i < ROUND_FRAMES && g.shell.screen != Screen::Results; ++i) {
         g.frame(dt);
         bot.step(dt);
     }
@@ -26,32 +28,32 @@ void setup_results(Game& g) {
 // That round's share card, dressed as a scored daily with a twist so every line of it shows.
 void setup_share_card(Game& g) {
     setup_results(g);
-    g.result.daily.present = true;
-    g.result.daily.scored = true;
-    g.result.daily.date = "2026-12-30";
-    g.result.twist = std::string(TWISTS[0].id);
+    g.modes.result.daily.present = true;
+    g.modes.result.daily.scored = true;
+    g.modes.result.daily.date = "2026-12-30";
+    g.modes.result.twist = std::string(TWISTS[0].id);
 }
 
-void capture_share_card(Game& g, Canvas& cv) { g.draw_share_card(cv); }
+void capture_share_card(Game& g, Canvas& cv) { draw_share_card(g, cv); }
 
 void setup_settings(Game& g) {
-    g.activate("settings");
-    g.big_text = true;
-    g.cb_on = true;
+    activate(g, "settings");
+    g.settings.big_text = true;
+    g.settings.cb_on = true;
 }
 
 // A free round's intro card, for a player a few rounds in.
 void setup_intro(Game& g) {
-    g.rounds_played = 3;
-    g.stars_ever = 4;
-    g.activate("play");
-    g.activate("aisle:zindle");
+    g.progress.rounds_played = 3;
+    g.progress.stars_ever = 4;
+    activate(g, "play");
+    activate(g, "aisle:zindle");
 }
 
 // A round paused a few seconds in.
 void setup_paused(Game& g) {
     setup_intro(g);
-    g.activate("go");
+    activate(g, "go");
     for (int i = 0; i < 300; ++i) g.frame(1.0f / 60.0f);
-    g.activate("pause");
+    activate(g, "pause");
 }

@@ -10,18 +10,19 @@
 #include "crude/outfit_art.h"
 #include "crude/wrap.h"
 #include "main/game.h"
+#include "main/shell/actions.h"
 #include "platform/canvas.h"
 
 // A little of everything a card can say: worn, owned, armed, affordable and out of reach.
 void setup_shop(Game& g) {
-    g.rounds_played = 14;
-    g.stickers = 2650;
-    g.owned = {"bib", "moustache", "shades", "party", "lungs"};
-    g.outfit = "shades";
-    g.perk = "lungs";
-    g.activate("shop");
-    g.shop_armed = "chef";
-    g.t = 1.3f;
+    g.progress.rounds_played = 14;
+    g.progress.stickers = 2650;
+    g.shop.owned = {"bib", "moustache", "shades", "party", "lungs"};
+    g.shop.outfit = "shades";
+    g.shop.perk = "lungs";
+    activate(g, "shop");
+    g.shop.shop_armed = "chef";
+    g.shell.t = 1.3f;
 }
 
 namespace {
@@ -47,8 +48,8 @@ void dressed(Canvas& cv, const Pose& p, Vec2 feet) {
 
 void capture_wardrobe(Game& g, Canvas& cv) {
     using namespace crude;
-    cv.rect({0, 0, g.vw, g.vh}, BG);
-    text(cv, {0, 78}, "THE WARDROBE", 64, YELLOW, g.vw, 10);
+    cv.rect({0, 0, g.shell.vw, g.shell.vh}, BG);
+    text(cv, {0, 78}, "THE WARDROBE", 64, YELLOW, g.shell.vw, 10);
     std::vector<Pose> poses;
     for (std::size_t i = 0; i < OUTFITS.size(); ++i) {
         // A third of them mid-stride, so the bob shows.
@@ -64,8 +65,8 @@ void capture_wardrobe(Game& g, Canvas& cv) {
     poses.push_back({"golden", "screaming", 0.0f, 60.0f, true});
 
     const int cols = 6;
-    const float cw = g.vw / cols;
-    const float ch = (g.vh - 110) / 5;
+    const float cw = g.shell.vw / cols;
+    const float ch = (g.shell.vh - 110) / 5;
     const AisleDef& floor = aisle_row("zindle");
     for (std::size_t i = 0; i < poses.size(); ++i) {
         const float x = static_cast<float>(i % cols) * cw;

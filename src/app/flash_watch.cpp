@@ -32,12 +32,12 @@ bool FlashWatch::after_frame(const FrameTimes&) {
     if (rep.worst.flashes != worst_seen_ || rep.worst.area != worst_area_) {
         worst_seen_ = rep.worst.flashes;
         worst_area_ = rep.worst.area;
-        worst_screen_ = name_of(g_.screen);
+        worst_screen_ = name_of(g_.shell.screen);
     }
     if (rep.worst_red.flashes != worst_red_seen_ || rep.worst_red.area != worst_red_area_) {
         worst_red_seen_ = rep.worst_red.flashes;
         worst_red_area_ = rep.worst_red.area;
-        worst_red_screen_ = name_of(g_.screen);
+        worst_red_screen_ = name_of(g_.shell.screen);
     }
     return seconds_ <= 0.0 || meter_.frames() < static_cast<int>(seconds_ * fps_ + 0.5);
 }

@@ -1,4 +1,6 @@
 #include "app/game_adapter.h"
+#include "main/progress/daily.h"
+#include "main/round/round.h"
 
 #include <cstdio>
 
@@ -29,24 +31,24 @@ std::string num(float v) {
 }  // namespace
 
 std::string GameAdapter::probe() const {
-    std::string j = "{\"screen\":" + quoted(std::string(name_of(g_.screen)));
-    j += ",\"toddler\":[" + num(g_.pp.x) + "," + num(g_.pp.y) + "]";
-    j += ",\"mum\":[" + num(g_.mum.p.x) + "," + num(g_.mum.p.y) + "]";
-    j += ",\"elapsed\":" + num(g_.elapsed);
-    j += ",\"mum_state\":" + quoted(std::string(name_of(g_.mum.state)));
-    j += ",\"suspicion\":" + num(g_.suspicion);
-    j += ",\"strikes\":" + std::to_string(g_.strikes);
-    j += ",\"rounds_played\":" + std::to_string(g_.rounds_played);
-    j += ",\"total_chaos\":" + std::to_string(g_.total_chaos);
+    std::string j = "{\"screen\":" + quoted(std::string(name_of(g_.shell.screen)));
+    j += ",\"toddler\":[" + num(g_.toddler.pp.x) + "," + num(g_.toddler.pp.y) + "]";
+    j += ",\"mum\":[" + num(g_.mum.walker.p.x) + "," + num(g_.mum.walker.p.y) + "]";
+    j += ",\"elapsed\":" + num(g_.round.elapsed);
+    j += ",\"mum_state\":" + quoted(std::string(name_of(g_.mum.walker.state)));
+    j += ",\"suspicion\":" + num(g_.mum.suspicion);
+    j += ",\"strikes\":" + std::to_string(g_.mum.strikes);
+    j += ",\"rounds_played\":" + std::to_string(g_.progress.rounds_played);
+    j += ",\"total_chaos\":" + std::to_string(g_.progress.total_chaos);
     // The round in play or just finished: its set-up, mode and day, and the total it came to.
-    j += ",\"setup\":" + quoted(g_.setup_text());
-    j += ",\"mode\":" + quoted(g_.round_mode());
-    j += ",\"daily_date\":" + quoted(g_.daily_run_date);
-    j += ",\"total\":" + std::to_string(g_.result.total);
-    j += ",\"board_status\":" + quoted(g_.lb_status);
+    j += ",\"setup\":" + quoted(setup_text(g_));
+    j += ",\"mode\":" + quoted(round_mode(g_));
+    j += ",\"daily_date\":" + quoted(g_.modes.daily_run_date);
+    j += ",\"total\":" + std::to_string(g_.modes.result.total);
+    j += ",\"board_status\":" + quoted(g_.online.lb_status);
     j += ",\"buttons\":[";
     bool first = true;
-    for (const ButtonHit& b : g_.btns) {
+    for (const ButtonHit& b : g_.input.btns) {
         if (!first) j += ",";
         first = false;
         j += "{\"id\":" + quoted(b.id) + ",\"r\":[" + num(b.r.x) + "," + num(b.r.y) + "," + num(b.r.w) + "," +

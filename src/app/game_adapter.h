@@ -18,8 +18,8 @@ public:
         g_.pf.view_w = view_w;
         g_.pf.view_h = view_h;
     }
-    bool quit_requested() const override { return g_.quit_requested; }
-    bool in_round() const override { return g_.screen == Screen::Play; }
+    bool quit_requested() const override { return g_.shell.quit_requested; }
+    bool in_round() const override { return g_.shell.screen == Screen::Play; }
     std::string probe() const override;
 
 private:

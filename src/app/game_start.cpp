@@ -19,11 +19,11 @@ GameStart start_of(const Options& o) {
 
 void start_game(Game& g, const GameStart& s) {
     attach_view(g);
-    g.recorder = s.recorder;
-    if (!s.api_base.empty()) g.api_base = s.api_base;
-    g.seeded = s.seed.has_value();
-    g.seed = s.seed.value_or(0);
-    g.font_path = s.font_path;
+    g.shell.recorder = s.recorder;
+    if (!s.api_base.empty()) g.online.api_base = s.api_base;
+    g.shell.seeded = s.seed.has_value();
+    g.shell.seed = s.seed.value_or(0);
+    g.shell.font_path = s.font_path;
     g.startup();
     if (s.replays) s.replays->restore_daily(g);
 }

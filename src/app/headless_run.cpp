@@ -9,17 +9,21 @@
 #include "app/bench_watch.h"
 #include "app/capture.h"
 #include "app/flash_watch.h"
-#include "app/screen_tour.h"
 #include "app/game_adapter.h"
 #include "app/game_start.h"
 #include "app/live_capture.h"
+#include "app/online_watch.h"
 #include "app/options.h"
 #include "app/replay_files.h"
 #include "app/reports.h"
 #include "app/round_watch.h"
+#include "app/screen_tour.h"
 #include "app/sound_dump.h"
-#include "app/online_watch.h"
 #include "main/game.h"
+#include "main/progress/daily.h"
+#include "main/progress/party.h"
+#include "main/progress/trip.h"
+#include "main/round/round.h"
 #include "platform/curl_net.h"
 #include "platform/frame_loop.h"
 #include "platform/headless/headless_device.h"
@@ -50,10 +54,12 @@ double micros(Clock::time_point a, Clock::time_point b) {
 }  // namespace
 
 bool aisle_playable(const Game& g, const std::string& id) {
-    const AisleDef& a = g.aisle_def(id);
-    if (g.aisle_open(a)) return true;
-    std::fprintf(stderr, "skrumble: --aisle %s: that aisle is still locked in this save (it opens at %d stars; the save has %d)\n",
-                 id.c_str(), a.stars, g.stars_ever);
+    const AisleDef& a = aisle_def(id);
+    if (aisle_open(g, a)) return true;
+    std::fprintf(
+        stderr,
+        "skrumble: --aisle %s: that aisle is still locked in this save (it opens at %d stars; the save has %d)\n",
+        id.c_str(), a.stars, g.progress.stars_ever);
     return false;
 }
 
@@ -110,35 +116,35 @@ int run_headless(const Options& o) {
     double startup_us = micros(t0, Clock::now());
     // A store dump only describes the aisle, so it may show a locked one; a run plays it.
     if (!o.aisle.empty() && !o.dump_store && !aisle_playable(g, o.aisle)) return 2;
-    if (!o.aisle.empty()) g.aisle = aisle_named(o.aisle);
+    if (!o.aisle.empty()) g.round.aisle = aisle_named(o.aisle);
 
     if (o.dump_store) {
         // The first round of the mode, set up as its button would, without the refusals.
         if (o.mode == "daily") {
-            g.start_daily();
+            start_daily(g);
         } else if (o.mode == "party") {
-            g.start_party(o.players);
-            g.start_round();
+            start_party(g, o.players);
+            start_round(g);
         } else if (o.mode == "trip") {
-            g.start_trip();
+            start_trip(g);
         } else {
-            g.start_round();
+            start_round(g);
         }
         std::cout << store_report(g) << std::endl;
         return 0;
     }
 
-    if (o.autopilot && o.mode != "free" && g.rounds_played == 0) {
+    if (o.autopilot && o.mode != "free" && g.progress.rounds_played == 0) {
         std::cerr << "skrumble: the " << o.mode << " button is refused until one round has been finished; "
                   << "play one first with this --data-dir\n";
         return 2;
     }
-    if (o.autopilot && o.mode == "trip" && !g.trip_open()) {
-        std::cerr << "skrumble: the trip opens at " << g.aisle_def(Aisle::Frozen).stars
-                  << " lifetime stars; this save has " << g.stars_ever << "\n";
+    if (o.autopilot && o.mode == "trip" && !trip_open(g)) {
+        std::cerr << "skrumble: the trip opens at " << aisle_def(Aisle::Frozen).stars
+                  << " lifetime stars; this save has " << g.progress.stars_ever << "\n";
         return 2;
     }
-    Autopilot bot(g, g.seed);
+    Autopilot bot(g, g.shell.seed);
     bot.rounds_left = o.autopilot ? o.rounds : 0;
     bot.aisle = o.aisle;
     bot.mode = o.mode;

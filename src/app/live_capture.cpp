@@ -8,9 +8,9 @@
 #include "platform/sdl/sdl_canvas.h"
 
 bool LiveCapture::after_frame(const FrameTimes&) {
-    if (g_.screen != Screen::Play || g_.elapsed < at_) return true;
+    if (g_.shell.screen != Screen::Play || g_.round.elapsed < at_) return true;
     // The pause card and the intro card are shown over this very moment.
-    if (def_.name == "paused" || def_.name == "intro") g_.screen = screen_named(def_.name);
+    if (def_.name == "paused" || def_.name == "intro") g_.shell.screen = screen_named(def_.name);
     screen_.set_raster(true);
     screen_.canvas().set_tessellate(true);
     screen_.begin_frame();

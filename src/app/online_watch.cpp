@@ -6,24 +6,25 @@
 #include "main/game.h"
 
 void OnlineWatch::check() {
-    if (!update_printed_ && !g_.upd.empty()) {
+    if (!update_printed_ && !g_.online.upd.empty()) {
         update_printed_ = true;
         nlohmann::json j;
         j["event"] = "update";
-        j["version"] = g_.upd.version;
-        j["title"] = g_.upd.title;
-        j["url"] = g_.upd.url;
+        j["version"] = g_.online.upd.version;
+        j["title"] = g_.online.upd.title;
+        j["url"] = g_.online.upd.url;
         std::cout << j.dump() << std::endl;
     }
     // The statuses of a request still on its way are not an outcome.
-    if (g_.lb_status == status_ || g_.lb_status == "Loading..." || g_.lb_status == "Deleting...") return;
-    status_ = g_.lb_status;
+    if (g_.online.lb_status == status_ || g_.online.lb_status == "Loading..." || g_.online.lb_status == "Deleting...")
+        return;
+    status_ = g_.online.lb_status;
     if (status_.empty()) return;
     nlohmann::json j;
     j["event"] = "board";
-    j["date"] = g_.lb_view_date;
+    j["date"] = g_.online.lb_view_date;
     j["status"] = status_;
-    j["rows"] = g_.lb_rows.size();
-    j["on"] = g_.online_on;
+    j["rows"] = g_.online.lb_rows.size();
+    j["on"] = g_.settings.online_on;
     std::cout << j.dump() << std::endl;
 }

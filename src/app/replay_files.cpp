@@ -43,13 +43,13 @@ void ReplayFiles::attach(ReplayRecorder& rec) {
 }
 
 void ReplayFiles::restore_daily(Game& g) const {
-    if (g.daily_date.empty() || g.lb_replay_date == g.daily_date) return;
-    std::ifstream in(dir_ + "/daily-" + g.daily_date + ".skr", std::ios::binary);
+    if (g.progress.daily_date.empty() || g.online.lb_replay_date == g.progress.daily_date) return;
+    std::ifstream in(dir_ + "/daily-" + g.progress.daily_date + ".skr", std::ios::binary);
     if (!in) return;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad() || bytes.empty()) return;
-    g.lb_replay = std::move(bytes);
-    g.lb_replay_date = g.daily_date;
+    g.online.lb_replay = std::move(bytes);
+    g.online.lb_replay_date = g.progress.daily_date;
 }
 
 void ReplayFiles::keep_daily(const std::string& date, const std::string& bytes) {

@@ -10,6 +10,7 @@
 #include "app/replay_entry.h"
 #include "app/reports.h"
 #include "main/game.h"
+#include "main/progress/daily.h"
 #include "platform/sdl/sdl_window.h"
 #include "replay/replay_codec.h"
 #include "replay/replay_player.h"
@@ -24,9 +25,10 @@ int verdict(const ReplayPlayer& p) {
     }
     if (p.matches()) return 0;
     ReplayPlayer& q = const_cast<ReplayPlayer&>(p);
-    std::fprintf(stderr, "skrumble: the replayed round came to %d (%s, setup %s); it was recorded as %d (%s, setup %s)\n",
-                 q.game().result.total, std::string(name_of(q.game().result.outcome)).c_str(), q.game().setup_text().c_str(), r.end.total,
-                 r.end.outcome.c_str(), r.end.setup.c_str());
+    std::fprintf(stderr,
+                 "skrumble: the replayed round came to %d (%s, setup %s); it was recorded as %d (%s, setup %s)\n",
+                 q.game().modes.result.total, std::string(name_of(q.game().modes.result.outcome)).c_str(),
+                 setup_text(q.game()).c_str(), r.end.total, r.end.outcome.c_str(), r.end.setup.c_str());
     return 1;
 }
 }  // namespace

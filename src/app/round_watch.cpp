@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/reports.h"
 #include "main/game.h"
+#include "main/progress/party.h"
 
 namespace {
 // Without the autopilot a headless run shows the title for this long and exits.
@@ -17,7 +18,7 @@ constexpr double ROUND_LIMIT_SECONDS = 400.0;
 
 bool RoundWatch::after_frame(const FrameTimes& f) {
     const float dt = f.dt;
-    bool playing = g_.screen == Screen::Play || g_.screen == Screen::Paused;
+    bool playing = g_.shell.screen == Screen::Play || g_.shell.screen == Screen::Paused;
     if (playing && !in_round_) {
         in_round_ = true;
         last_trace_ = -1;
@@ -26,8 +27,8 @@ bool RoundWatch::after_frame(const FrameTimes& f) {
     }
     if (in_round_) {
         round_time_ += dt;
-        int sec = static_cast<int>(std::floor(g_.elapsed));
-        if (o_.trace && g_.screen == Screen::Play && sec > last_trace_) {
+        int sec = static_cast<int>(std::floor(g_.round.elapsed));
+        if (o_.trace && g_.shell.screen == Screen::Play && sec > last_trace_) {
             last_trace_ = sec;
             std::cout << trace_report(g_) << '\n';
         }
@@ -36,26 +37,27 @@ bool RoundWatch::after_frame(const FrameTimes& f) {
             ++finished_;
             std::cout << round_report(g_) << std::endl;
             // A trip's last leg goes straight to its summary.
-            if (g_.screen == Screen::TripEnd && g_.result.has_trip) std::cout << trip_report(g_) << std::endl;
+            if (g_.shell.screen == Screen::TripEnd && g_.modes.result.has_trip)
+                std::cout << trip_report(g_) << std::endl;
             if (bot_.rounds_left > 0) --bot_.rounds_left;
             // A party's last go carries on through "WHO WON?" before the run ends.
-            if (o_.autopilot && finished_ >= o_.rounds && !g_.party_done()) return false;
+            if (o_.autopilot && finished_ >= o_.rounds && !party_done(g_)) return false;
         } else if (round_time_ > ROUND_LIMIT_SECONDS) {
             std::cerr << "skrumble: a round did not finish within " << ROUND_LIMIT_SECONDS << " s\n";
             status_ = 1;
             return false;
         }
     } else {
-        if (g_.screen == Screen::PartyEnd && !party_told_) {
+        if (g_.shell.screen == Screen::PartyEnd && !party_told_) {
             party_told_ = true;
             std::cout << party_report(g_) << std::endl;
             if (o_.autopilot && finished_ >= o_.rounds) return false;
         }
-        if (g_.screen != Screen::PartyEnd) party_told_ = false;
+        if (g_.shell.screen != Screen::PartyEnd) party_told_ = false;
         idle_time_ += dt;
         if (!o_.autopilot && !o_.flash_tour && idle_time_ >= IDLE_SECONDS) return false;
         if (o_.autopilot && idle_time_ >= ROUND_LIMIT_SECONDS) {
-            std::cerr << "skrumble: the autopilot could not start a round from " << g_.screen << "\n";
+            std::cerr << "skrumble: the autopilot could not start a round from " << g_.shell.screen << "\n";
             status_ = 1;
             return false;
         }

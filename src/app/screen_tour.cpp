@@ -3,6 +3,7 @@
 #include <array>
 
 #include "main/game.h"
+#include "main/shell/actions.h"
 
 namespace {
 // The buttons pressed, in turn, from the title: every menu and back, then into a round, its
@@ -21,6 +22,6 @@ bool ScreenTour::after_frame(const FrameTimes&) {
     if (++frame_ < frames_per_stop_) return true;
     frame_ = 0;
     if (stop_ == PRESSES.size()) return false;
-    g_.activate(PRESSES[stop_++]);
+    activate(g_, PRESSES[stop_++]);
     return true;
 }

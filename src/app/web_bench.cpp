@@ -11,8 +11,9 @@ bool WebBench::after_frame(const FrameTimes& f) {
     update_cost_.add(f.update_us);
     draw_cost_.add(f.draw_us);
     submit_cost_.add(f.raster_us);
-    const bool playing = g_.screen == Screen::Play || g_.screen == Screen::Paused;
-    if (g_.screen == Screen::Play) frames_.push_back({static_cast<int>(std::floor(g_.elapsed)), f.update_us + f.draw_us, 0});
+    const bool playing = g_.shell.screen == Screen::Play || g_.shell.screen == Screen::Paused;
+    if (g_.shell.screen == Screen::Play)
+        frames_.push_back({static_cast<int>(std::floor(g_.round.elapsed)), f.update_us + f.draw_us, 0});
     if (playing) in_round_ = true;
     if (in_round_ && !playing) {
         done_ = true;
@@ -25,7 +26,7 @@ bool WebBench::after_frame(const FrameTimes& f) {
         // Handing the frame to WebGL, which the desktop's software raster does not compare with.
         j["submit_us"] = {{"mean", submit_cost_.mean()}, {"p99", submit_cost_.p99()}, {"max", submit_cost_.max()}};
         j["busiest_second"] = {{"elapsed", b.sec}, {"update_draw_p99_us", b.p99_us}, {"round_mean_us", b.round_mean_us}};
-        j["chaos"] = g_.result.total;
+        j["chaos"] = g_.modes.result.total;
         report_(j.dump());
         return true;
     }

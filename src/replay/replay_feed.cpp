@@ -2,6 +2,10 @@
 
 #include "base/boil.h"
 #include "main/game.h"
+#include "main/progress/daily.h"
+#include "main/progress/progress.h"
+#include "main/round/round.h"
+#include "main/shell/sound.h"
 #include "platform/null_canvas.h"
 
 ReplayFeed::ReplayFeed(const Replay& replay, Canvas* canvas, Audio* audio, bool font_loaded)
@@ -22,30 +26,30 @@ ReplayFeed::ReplayFeed(const Replay& replay, Canvas* canvas, Audio* audio, bool 
     store_.files["save.cfg"] = s.save;
     game_ = std::make_unique<Game>(pf);
     Game& g = *game_;
-    if (!blank_) g.font_ok = font_loaded || canvas->load_font(SKRUMBLE_FONT_PATH);
-    if (audio) g.build_sound_bank();
-    g.load_game();
-    g.daily = s.daily;
-    g.aisle = aisle_named(s.aisle);
-    g.perk = s.perk;
-    g.vw = s.view_w;
-    g.vh = s.view_h;
-    g.t = s.t;
-    g.boil_t = s.boil_t;
+    if (!blank_) g.shell.font_ok = font_loaded || canvas->load_font(SKRUMBLE_FONT_PATH);
+    if (audio) build_sound_bank(g);
+    load_game(g);
+    g.modes.daily = s.daily;
+    g.round.aisle = aisle_named(s.aisle);
+    g.shop.perk = s.perk;
+    g.shell.vw = s.view_w;
+    g.shell.vh = s.view_h;
+    g.shell.t = s.t;
+    g.shell.boil_t = s.boil_t;
     crude::boil = s.boil;
-    g.share_t = s.share_t;
-    g.shake = s.shake;
-    g.screen = screen_named(s.screen);
-    g.btn_down = s.btn_down;
-    g.btn_t = s.btn_t;
-    g.joy_idx = s.joy_idx;
-    g.joy_o = s.joy_o;
-    g.joy_p = s.joy_p;
-    g.btns.clear();
-    for (const ReplayButton& b : s.btns) g.btns.add(b.r, b.id);
+    g.shell.share_t = s.share_t;
+    g.shell.shake = s.shake;
+    g.shell.screen = screen_named(s.screen);
+    g.input.btn_down = s.btn_down;
+    g.input.btn_t = s.btn_t;
+    g.input.joy_idx = s.joy_idx;
+    g.input.joy_o = s.joy_o;
+    g.input.joy_p = s.joy_p;
+    g.input.btns.clear();
+    for (const ReplayButton& b : s.btns) g.input.btns.add(b.r, b.id);
     g.rng.set_state(s.rng_state);
-    rounds_before_ = g.rounds_played;
-    g.start_round();
+    rounds_before_ = g.progress.rounds_played;
+    start_round(g);
 }
 
 ReplayFeed::~ReplayFeed() = default;
@@ -65,10 +69,10 @@ bool ReplayFeed::update() {
     return true;
 }
 
-bool ReplayFeed::finished() const { return game_->rounds_played > rounds_before_; }
+bool ReplayFeed::finished() const { return game_->progress.rounds_played > rounds_before_; }
 
 bool ReplayFeed::matches() const {
     const Game& g = *game_;
-    return finished() && g.result.total == replay_.end.total && name_of(g.result.outcome) == replay_.end.outcome &&
-           g.setup_text() == replay_.end.setup;
+    return finished() && g.modes.result.total == replay_.end.total &&
+           name_of(g.modes.result.outcome) == replay_.end.outcome && setup_text(g) == replay_.end.setup;
 }

@@ -2,6 +2,8 @@
 
 #include "base/boil.h"
 #include "main/game.h"
+#include "main/progress/daily.h"
+#include "main/progress/progress.h"
 #include "platform/input_event.h"
 #include "replay/replay_codec.h"
 
@@ -16,39 +18,40 @@ void drop_identity(Config& c) {
 }  // namespace
 
 void ReplayRecorder::begin(const Game& g) {
-    on_ = g.party.empty() && g.run.empty();
+    on_ = g.modes.party.empty() && g.modes.run.empty();
     replay_ = Replay{};
     pending_.clear();
     if (!on_) return;
     ReplayStart& s = replay_.start;
-    s.save = g.save_record();
+    s.save = save_record(g);
     drop_identity(s.save);
-    s.daily = g.daily;
-    s.date = g.today();
-    s.aisle = std::string(name_of(g.aisle));
-    s.perk = g.perk;
+    s.daily = g.modes.daily;
+    s.date = today(g);
+    s.aisle = std::string(name_of(g.round.aisle));
+    s.perk = g.shop.perk;
     s.rng_state = g.rng.state();
     s.view_w = g.pf.view_w;
     s.view_h = g.pf.view_h;
-    s.t = g.t;
-    s.boil_t = g.boil_t;
+    s.t = g.shell.t;
+    s.boil_t = g.shell.boil_t;
     s.boil = crude::boil;
-    s.share_t = g.share_t;
-    s.shake = g.shake;
-    s.screen = name_of(g.screen);
-    s.btn_down = g.btn_down;
-    s.btn_t = g.btn_t;
-    s.joy_idx = g.joy_idx;
-    s.joy_o = g.joy_o;
-    s.joy_p = g.joy_p;
-    for (const ButtonHit& b : g.btns) s.btns.push_back({b.r, b.id});
+    s.share_t = g.shell.share_t;
+    s.shake = g.shell.shake;
+    s.screen = name_of(g.shell.screen);
+    s.btn_down = g.input.btn_down;
+    s.btn_t = g.input.btn_t;
+    s.joy_idx = g.input.joy_idx;
+    s.joy_o = g.input.joy_o;
+    s.joy_p = g.input.joy_p;
+    for (const ButtonHit& b : g.input.btns) s.btns.push_back({b.r, b.id});
     replay_.version = SKRUMBLE_VERSION;
 }
 
 void ReplayRecorder::frame(const Game& g, float elapsed_s) {
     if (!on_) return;
     // Left for the title, or paused for most of an hour: no replay of this round.
-    if ((g.screen != Screen::Intro && g.screen != Screen::Play && g.screen != Screen::Paused) || replay_.frames.size() >= MAX_FRAMES) {
+    if ((g.shell.screen != Screen::Intro && g.shell.screen != Screen::Play && g.shell.screen != Screen::Paused) ||
+        replay_.frames.size() >= MAX_FRAMES) {
         on_ = false;
         replay_ = Replay{};
         pending_.clear();
@@ -83,11 +86,11 @@ void ReplayRecorder::lifecycle(Lifecycle kind) {
 std::string ReplayRecorder::finish(const Game& g) {
     if (!on_) return {};
     on_ = false;
-    replay_.end.total = g.result.total;
-    replay_.end.setup = g.setup_text();
-    replay_.end.outcome = std::string(name_of(g.result.outcome));
+    replay_.end.total = g.modes.result.total;
+    replay_.end.setup = setup_text(g);
+    replay_.end.outcome = std::string(name_of(g.modes.result.outcome));
     std::string bytes = encode_replay(replay_);
-    if (on_done) on_done(replay_, bytes, g.daily && g.daily_scored);
+    if (on_done) on_done(replay_, bytes, g.modes.daily && g.modes.daily_scored);
     replay_ = Replay{};
     pending_.clear();
     return bytes;

@@ -6,17 +6,18 @@
 #include "atlas/atlas_painter.h"
 #include "content/items.h"
 #include "main/game.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
-void Game::atlas_frame_done() {
-    if (atlas_wait <= 0 || !pf.canvas) return;
-    if (atlas_wait == 1) {
+void atlas_frame_done(Game& g) {
+    if (g.shell.atlas_wait <= 0 || !g.pf.canvas) return;
+    if (g.shell.atlas_wait == 1) {
         AtlasPainter painter;
         for (const ItemDef& d : items_table()) painter.kinds.push_back(d.kind);
         painter.cell = ATLAS_CELL;
         int w = static_cast<int>(3 * ATLAS_CELL);
         int h = static_cast<int>(static_cast<float>(painter.kinds.size()) * ATLAS_CELL);
-        atlas_pending = pf.canvas->render_offscreen(w, h, [&](Canvas& c) { painter.draw(c); });
+        g.shell.atlas_pending = g.pf.canvas->render_offscreen(w, h, [&](Canvas& c) { painter.draw(c); });
     }
-    if (--atlas_wait == 0) atlas_tex = atlas_pending;
+    if (--g.shell.atlas_wait == 0) g.shell.atlas_tex = g.shell.atlas_pending;
 }

@@ -5,6 +5,10 @@
 #include "base/commas.h"
 #include "crude/art.h"
 #include "main/game.h"
+#include "main/menus/menus.h"
+#include "main/round/round.h"
+#include "main/shell/input.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -35,33 +39,33 @@ void aisle_picture(Canvas& cv, const AisleDef& a, Rect p, bool locked, int salt)
 }
 }  // namespace
 
-void Game::draw_aisles() {
-    if (!pf.canvas) return;
-    Canvas& cv = *pf.canvas;
-    cv.rect({0, 0, vw, vh}, BG);
+void draw_aisles(Game& g) {
+    if (!g.pf.canvas) return;
+    Canvas& cv = *g.pf.canvas;
+    cv.rect({0, 0, g.shell.vw, g.shell.vh}, BG);
 
-    wobbly_word("PICK AN", MARGIN, 110, 84, WHITE, 1);
-    wobbly_word("AISLE", MARGIN, 200, 96, YELLOW, 3);
-    std::string se = std::to_string(stars_ever);
+    wobbly_word(g, "PICK AN", MARGIN, 110, 84, WHITE, 1);
+    wobbly_word(g, "AISLE", MARGIN, 200, 96, YELLOW, 3);
+    std::string se = std::to_string(g.progress.stars_ever);
     float nw = cv.measure(se, 56);
-    cv.text(se, {vw - MARGIN, 132}, 56, YELLOW, TextAlign::Right, 7, INK);
-    crude::star(cv, {vw - MARGIN - nw - 30, 112}, 22, YELLOW, 780);
-    cv.text("stars earned, ever", {vw - MARGIN, 170}, 24, GREY, TextAlign::Right, 5, INK);
+    cv.text(se, {g.shell.vw - MARGIN, 132}, 56, YELLOW, TextAlign::Right, 7, INK);
+    crude::star(cv, {g.shell.vw - MARGIN - nw - 30, 112}, 22, YELLOW, 780);
+    cv.text("stars earned, ever", {g.shell.vw - MARGIN, 170}, 24, GREY, TextAlign::Right, 5, INK);
 
-    const float ch = std::min(200.0f, (vh - 390) / 4 - CARD_GAP);
+    const float ch = std::min(200.0f, (g.shell.vh - 390) / 4 - CARD_GAP);
     float y = CARDS_TOP;
     int k = 0;
     for (const AisleDef& a : aisles()) {
         const std::string id(a.id);
         const std::string hit = "aisle:" + id;
-        const bool open = aisle_open(a);
-        const Rect r{MARGIN, y, vw - 2 * MARGIN, ch};
-        const Rect rr = btn_down == hit ? r.grown(-5) : r;
+        const bool open = aisle_open(g, a);
+        const Rect r{MARGIN, y, g.shell.vw - 2 * MARGIN, ch};
+        const Rect rr = g.input.btn_down == hit ? r.grown(-5) : r;
         const int salt = 790 + 10 * k;
 
         crude::box(cv, {rr.x, rr.y + 8, rr.w, rr.h}, INK, 0, salt);
-        if (aisle_named(id) == aisle) crude::box(cv, rr.grown(6), YELLOW, 0, salt + 1);
-        crude::box(cv, rr, aisle_named(id) == aisle ? crude::mix(PANEL, 0.3f, ACCENT) : PANEL, 4, salt + 2);
+        if (aisle_named(id) == g.round.aisle) crude::box(cv, rr.grown(6), YELLOW, 0, salt + 1);
+        crude::box(cv, rr, aisle_named(id) == g.round.aisle ? crude::mix(PANEL, 0.3f, ACCENT) : PANEL, 4, salt + 2);
 
         const float pad = std::max(10.0f, ch * 0.08f);
         const float ps = rr.h - 2 * pad;
@@ -78,11 +82,11 @@ void Game::draw_aisles() {
 
         std::string foot;
         Color fc = GREY;
-        auto best_it = aisle_best.find(id);
+        auto best_it = g.progress.aisle_best.find(id);
         if (!open) {
-            foot = "LOCKED: " + std::to_string(a.stars - stars_ever) + " more stars";
+            foot = "LOCKED: " + std::to_string(a.stars - g.progress.stars_ever) + " more stars";
             fc = PINK;
-        } else if (best_it != aisle_best.end()) {
+        } else if (best_it != g.progress.aisle_best.end()) {
             foot = "best " + commas(best_it->second);
             fc = WHITE;
         } else {
@@ -90,10 +94,10 @@ void Game::draw_aisles() {
         }
         cv.text(foot, {tx, rr.y + rr.h - pad}, small, fc, TextAlign::Left, 4, INK);
 
-        register_hit(r, hit);
+        register_hit(g, r, hit);
         y += ch + CARD_GAP;
         ++k;
     }
 
-    button({MARGIN, vh - 150, vw - 2 * MARGIN, 100}, "BACK", "back", false, 50);
+    button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", "back", false, 50);
 }

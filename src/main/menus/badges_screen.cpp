@@ -7,6 +7,9 @@
 #include "crude/art.h"
 #include "crude/wrap.h"
 #include "main/game.h"
+#include "main/menus/menus.h"
+#include "main/shell/input.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -20,28 +23,29 @@ constexpr Color EARNED = hex(0x1f6b35);
 std::string or_dash(int n) { return n > 0 ? commas(n) : "-"; }
 }  // namespace
 
-void Game::draw_badges() {
-    if (!pf.canvas) return;
-    Canvas& cv = *pf.canvas;
-    cv.rect({0, 0, vw, vh}, BG);
+void draw_badges(Game& g) {
+    if (!g.pf.canvas) return;
+    Canvas& cv = *g.pf.canvas;
+    cv.rect({0, 0, g.shell.vw, g.shell.vh}, BG);
 
-    wobbly_word("BADGES", MARGIN, 112, 92, YELLOW, 17);
+    wobbly_word(g, "BADGES", MARGIN, 112, 92, YELLOW, 17);
     int earned = 0;
-    for (const BadgeDef& b : BADGES) earned += badges.count(std::string(b.id)) ? 1 : 0;
-    cv.text(std::to_string(earned) + " / " + std::to_string(BADGES.size()), {vw - MARGIN, 112}, 48, WHITE,
+    for (const BadgeDef& b : BADGES) earned += g.progress.badges.count(std::string(b.id)) ? 1 : 0;
+    cv.text(std::to_string(earned) + " / " + std::to_string(BADGES.size()), {g.shell.vw - MARGIN, 112}, 48, WHITE,
             TextAlign::Right, 7, INK);
 
     cv.text("RECORDS", {MARGIN, RECORDS_TOP - 18}, 24, ACCENT, TextAlign::Left, 5, INK);
     std::vector<std::pair<std::string, std::string>> records;
     for (const AisleDef& a : aisles()) {
-        auto it = aisle_best.find(std::string(a.id));
-        records.emplace_back(std::string(a.name), it == aisle_best.end() ? "-" : commas(it->second));
+        auto it = g.progress.aisle_best.find(std::string(a.id));
+        records.emplace_back(std::string(a.name), it == g.progress.aisle_best.end() ? "-" : commas(it->second));
     }
-    records.emplace_back("Best trip", or_dash(trip_best));
-    records.emplace_back("Best daily", or_dash(daily_best));
-    records.emplace_back("Daily streak", std::to_string(streak) + " (best " + std::to_string(streak_best) + ")");
-    records.emplace_back("Trips finished", std::to_string(trips_done));
-    const float col_w = (vw - 2 * MARGIN - COL_GAP) / 2;
+    records.emplace_back("Best trip", or_dash(g.progress.trip_best));
+    records.emplace_back("Best daily", or_dash(g.progress.daily_best));
+    records.emplace_back("Daily streak",
+                         std::to_string(g.progress.streak) + " (best " + std::to_string(g.progress.streak_best) + ")");
+    records.emplace_back("Trips finished", std::to_string(g.progress.trips_done));
+    const float col_w = (g.shell.vw - 2 * MARGIN - COL_GAP) / 2;
     const int per_col = static_cast<int>((records.size() + 1) / 2);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const float x = MARGIN + static_cast<float>(static_cast<int>(i) / per_col) * (col_w + COL_GAP);
@@ -53,16 +57,16 @@ void Game::draw_badges() {
     // The cells shrink to fit the view, so the whole table is on one screen.
     const int rows = static_cast<int>((BADGES.size() + 1) / 2);
     const float cell_h = BADGES.size() <= 32 ? 44.0f : 38.0f;
-    const float gap = std::clamp((vh - 210 - GRID_TOP) / static_cast<float>(rows) - cell_h, 2.0f, 10.0f);
+    const float gap = std::clamp((g.shell.vh - 210 - GRID_TOP) / static_cast<float>(rows) - cell_h, 2.0f, 10.0f);
     for (std::size_t i = 0; i < BADGES.size(); ++i) {
         const BadgeDef& b = BADGES[i];
         const std::string id(b.id);
         const std::string hit = "badge:" + id;
-        const bool have = badges.count(id) > 0;
-        const bool sel = badge_sel == id;
+        const bool have = g.progress.badges.count(id) > 0;
+        const bool sel = g.progress.badge_sel == id;
         const Rect r{MARGIN + static_cast<float>(i % 2) * (col_w + COL_GAP),
                      GRID_TOP + static_cast<float>(i / 2) * (cell_h + gap), col_w, cell_h};
-        const Rect rr = btn_down == hit ? r.grown(-3) : r;
+        const Rect rr = g.input.btn_down == hit ? r.grown(-3) : r;
         const int salt = 820 + static_cast<int>(i);
         if (sel) crude::box(cv, rr.grown(4), YELLOW, 0, salt + 40);
         const Color fill = sel ? crude::mix(have ? EARNED : PANEL, 0.45f, ACCENT) : have ? EARNED : PANEL;
@@ -70,24 +74,24 @@ void Game::draw_badges() {
         if (have) crude::star(cv, {rr.x + 17, rr.y + rr.h / 2}, 9, YELLOW, salt + 80);
         const std::string name(b.name);
         const float tx = rr.x + (have ? 32 : 12);
-        const float size = fit_size(name, 21, rr.x + rr.w - 8 - tx);
+        const float size = fit_size(g, name, 21, rr.x + rr.w - 8 - tx);
         cv.text(name, {tx, rr.y + rr.h / 2 + 0.36f * size}, size, sel || have ? WHITE : GREY, TextAlign::Left, 4,
                 INK);
-        register_hit(r, hit);
+        register_hit(g, r, hit);
     }
 
-    if (!badge_sel.empty()) {
-        const BadgeDef& b = badge_def(badge_sel);
-        auto it = badges.find(std::string(b.id));
-        const std::string when = it == badges.end() ? "" : " Earned " + it->second + ".";
+    if (!g.progress.badge_sel.empty()) {
+        const BadgeDef& b = badge_def(g.progress.badge_sel);
+        auto it = g.progress.badges.find(std::string(b.id));
+        const std::string when = it == g.progress.badges.end() ? "" : " Earned " + it->second + ".";
         const std::string line = std::string(b.name) + ": " + std::string(b.how) + when;
-        std::vector<std::string> lines = crude::wrap(cv, line, vw - 2 * MARGIN, 23);
+        std::vector<std::string> lines = crude::wrap(cv, line, g.shell.vw - 2 * MARGIN, 23);
         if (lines.size() > 2) lines.resize(2);
-        float y = vh - 178;
+        float y = g.shell.vh - 178;
         for (const std::string& l : lines) {
             cv.text(l, {MARGIN, y}, 23, WHITE, TextAlign::Left, 5, INK);
             y += 27;
         }
     }
-    button({MARGIN, vh - 126, vw - 2 * MARGIN, 90}, "BACK", "back", false, 46);
+    button(g, {MARGIN, g.shell.vh - 126, g.shell.vw - 2 * MARGIN, 90}, "BACK", "back", false, 46);
 }

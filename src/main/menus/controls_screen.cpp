@@ -3,6 +3,8 @@
 
 #include "crude/art.h"
 #include "main/game.h"
+#include "main/menus/menus.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -14,28 +16,29 @@ constexpr const char* FIXED_LINE = "Arrows always waddle, Enter says yes, Esc go
 constexpr const char* PAD_LINE = "Gamepad: stick or d-pad waddles, A screams, hold B for Code Brown, Start pauses.";
 }  // namespace
 
-void Game::draw_controls_screen() {
-    if (!pf.canvas) return;
-    Canvas& cv = *pf.canvas;
-    cv.rect({0, 0, vw, vh}, BG);
-    wobbly_word("CONTROLS", MARGIN, 130, 84, YELLOW, 9);
+void draw_controls_screen(Game& g) {
+    if (!g.pf.canvas) return;
+    Canvas& cv = *g.pf.canvas;
+    cv.rect({0, 0, g.shell.vw, g.shell.vh}, BG);
+    wobbly_word(g, "CONTROLS", MARGIN, 130, 84, YELLOW, 9);
 
     float y = 190.0f;
     for (std::size_t i = 0; i < CONTROLS.size(); ++i) {
         const ControlDef& c = CONTROLS[i];
         const std::string label(c.label);
         cv.text(label, {MARGIN, y + ROW_H * 0.62f}, 32, WHITE, TextAlign::Left, 5, INK);
-        const bool waiting = binding == c.id;
-        button({vw - MARGIN - KEY_W, y, KEY_W, ROW_H}, waiting ? "press a key..." : std::string(key_name(binds[i])),
-               "bind:" + std::string(c.id), waiting, waiting ? 28 : 36);
+        const bool waiting = g.input.binding == c.id;
+        button(g, {g.shell.vw - MARGIN - KEY_W, y, KEY_W, ROW_H},
+               waiting ? "press a key..." : std::string(key_name(g.input.binds[i])), "bind:" + std::string(c.id),
+               waiting, waiting ? 28 : 36);
         y += ROW_H + ROW_GAP;
     }
     y += 20.0f;
-    cv.text_wrapped(FIXED_LINE, {MARGIN, y + 26}, vw - 2 * MARGIN, 25, WHITE, TextAlign::Left, 4, INK, 1.15f);
-    cv.text_wrapped(PAD_LINE, {MARGIN, y + 66}, vw - 2 * MARGIN, 25, SKY, TextAlign::Left, 4, INK, 1.15f);
+    cv.text_wrapped(FIXED_LINE, {MARGIN, y + 26}, g.shell.vw - 2 * MARGIN, 25, WHITE, TextAlign::Left, 4, INK, 1.15f);
+    cv.text_wrapped(PAD_LINE, {MARGIN, y + 66}, g.shell.vw - 2 * MARGIN, 25, SKY, TextAlign::Left, 4, INK, 1.15f);
 
-    const float hw = (vw - 2 * MARGIN - 12) / 2;
-    button({MARGIN, vh - 150, hw, 100}, "RESET", "controls_reset", false, 44);
-    button({MARGIN + hw + 12, vh - 150, hw, 100}, "BACK", "controls_back", true, 50);
-    draw_notes();
+    const float hw = (g.shell.vw - 2 * MARGIN - 12) / 2;
+    button(g, {MARGIN, g.shell.vh - 150, hw, 100}, "RESET", "controls_reset", false, 44);
+    button(g, {MARGIN + hw + 12, g.shell.vh - 150, hw, 100}, "BACK", "controls_back", true, 50);
+    draw_notes(g);
 }

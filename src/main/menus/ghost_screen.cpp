@@ -1,20 +1,22 @@
 // A top row's run played back: the ghost round as it was, under a band that says whose it is.
 #include "content/palette.h"
 #include "main/game.h"
+#include "main/menus/menus.h"
 #include "main/online/ghost_boil.h"
-#include "replay/replay_feed.h"
 #include "platform/canvas.h"
+#include "replay/replay_feed.h"
 
-void Game::draw_ghost_round() {
-    if (ghost) with_ghost_boil(*this, [&] { ghost->game().draw(); });
+void draw_ghost_round(Game& g) {
+    if (g.online.ghost) with_ghost_boil(g, [&] { g.online.ghost->game().draw(); });
 }
 
-void Game::draw_ghost() {
-    if (!pf.canvas) return;
-    Canvas& cv = *pf.canvas;
-    draw_ghost_round();
+void draw_ghost(Game& g) {
+    if (!g.pf.canvas) return;
+    Canvas& cv = *g.pf.canvas;
+    draw_ghost_round(g);
     const float band = 150;
-    cv.rect({0, vh - band, vw, band}, PANEL);
-    cv.text("GHOST RUN  \u00b7  " + ghost_name, {vw * 0.5f, vh - band + 44}, 32, YELLOW, TextAlign::Centre, 5, INK);
-    button({48, vh - band + 62, vw - 96, 76}, "STOP WATCHING", "ghost_stop", false, 34);
+    cv.rect({0, g.shell.vh - band, g.shell.vw, band}, PANEL);
+    cv.text("GHOST RUN  \u00b7  " + g.online.ghost_name, {g.shell.vw * 0.5f, g.shell.vh - band + 44}, 32, YELLOW,
+            TextAlign::Centre, 5, INK);
+    button(g, {48, g.shell.vh - band + 62, g.shell.vw - 96, 76}, "STOP WATCHING", "ghost_stop", false, 34);
 }

@@ -5,6 +5,9 @@
 
 #include "crude/art.h"
 #include "main/game.h"
+#include "main/menus/menus.h"
+#include "main/shell/input.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -69,19 +72,19 @@ void fitted_line(Canvas& cv, const std::string& s, Vec2 pos, float width, float 
 }
 }  // namespace
 
-void Game::draw_moves() {
-    if (!pf.canvas) return;
-    Canvas& cv = *pf.canvas;
-    cv.rect({0, 0, vw, vh}, BG);
+void draw_moves(Game& g) {
+    if (!g.pf.canvas) return;
+    Canvas& cv = *g.pf.canvas;
+    cv.rect({0, 0, g.shell.vw, g.shell.vh}, BG);
 
-    wobbly_word("TANTRUM", MARGIN, 100, 84, WHITE, 5);
-    wobbly_word("MOVES", MARGIN, 184, 84, YELLOW, 7);
+    wobbly_word(g, "TANTRUM", MARGIN, 100, 84, WHITE, 5);
+    wobbly_word(g, "MOVES", MARGIN, 184, 84, YELLOW, 7);
 
-    const float toggles_y = vh - 330;
+    const float toggles_y = g.shell.vh - 330;
     const float notes_h = 4 * 34.0f;
     const float top = 214.0f;
     const float card_h = std::clamp((toggles_y - 24 - notes_h - top - 2 * GAP - 16) / 3, 84.0f, 170.0f);
-    const float card_w = (vw - 2 * MARGIN - GAP) / 2;
+    const float card_w = (g.shell.vw - 2 * MARGIN - GAP) / 2;
     for (int k = 0; k < 6; ++k) {
         const Rect r{MARGIN + (k % 2) * (card_w + GAP), top + (k / 2) * (card_h + GAP), card_w, card_h};
         crude::box(cv, {r.x, r.y + 6, r.w, r.h}, INK, 0, 860 + k);
@@ -91,12 +94,12 @@ void Game::draw_moves() {
         const float icon = std::min(76.0f, r.h * 0.42f);
         const float name_size = std::min(34.0f, r.h * 0.21f);
         const float line_size = std::min(24.0f, r.h * 0.15f);
-        move_icon(cv, k, {r.x + 16 + icon / 2, r.y + pad + icon / 2}, icon, t);
+        move_icon(cv, k, {r.x + 16 + icon / 2, r.y + pad + icon / 2}, icon, g.shell.t);
         cv.text(CARDS[k].name, {r.x + 28 + icon, r.y + pad + icon * 0.5f + name_size * 0.35f}, name_size, YELLOW,
                 TextAlign::Left, 5, INK);
         std::string line;
-        cv.text_wrapped(hands_line(CARDS[k].line, line), {r.x + 16, r.y + pad + icon + line_size * 1.15f}, r.w - 28, line_size, WHITE,
-                        TextAlign::Left, 4, INK, 1.15f);
+        cv.text_wrapped(hands_line(g, CARDS[k].line, line), {r.x + 16, r.y + pad + icon + line_size * 1.15f}, r.w - 28,
+                        line_size, WHITE, TextAlign::Left, 4, INK, 1.15f);
     }
 
     // On short views the notes close up rather than run into the toggles.
@@ -104,18 +107,20 @@ void Game::draw_moves() {
     const float step = std::clamp((toggles_y - 16 - notes_top) / 4, 24.0f, 34.0f);
     float ny = notes_top + step;
     for (const char* n : NOTES) {
-        fitted_line(cv, n, {MARGIN, ny}, vw - 2 * MARGIN, std::min(25.0f, step * 0.78f), WHITE);
+        fitted_line(cv, n, {MARGIN, ny}, g.shell.vw - 2 * MARGIN, std::min(25.0f, step * 0.78f), WHITE);
         ny += step;
     }
 
-    const float tw3 = (vw - 2 * MARGIN - 2 * GAP) / 3;
+    const float tw3 = (g.shell.vw - 2 * MARGIN - 2 * GAP) / 3;
     const char* const on_off[] = {"OFF", "ON"};
-    button({MARGIN, toggles_y, tw3, 72}, std::string("Sound: ") + on_off[sound_on], "sound", false, 28);
-    button({MARGIN + tw3 + GAP, toggles_y, tw3, 72}, std::string("Buzz: ") + on_off[haptics_on], "buzz", false, 28);
-    button({MARGIN + 2 * (tw3 + GAP), toggles_y, tw3, 72}, std::string("Shake: ") + on_off[shake_on], "shake",
+    button(g, {MARGIN, toggles_y, tw3, 72}, std::string("Sound: ") + on_off[g.settings.sound_on], "sound", false, 28);
+    button(g, {MARGIN + tw3 + GAP, toggles_y, tw3, 72}, std::string("Buzz: ") + on_off[g.settings.haptics_on], "buzz",
            false, 28);
-    button({MARGIN, vh - 246, tw3, 72}, lefty ? "Buttons: LEFT" : "Buttons: RIGHT", "lefty", false, 24);
-    button({MARGIN + tw3 + GAP, vh - 246, tw3, 72}, "CONTROLS", "controls", false, 28);
-    button({MARGIN + 2 * (tw3 + GAP), vh - 246, tw3, 72}, "SETTINGS", "settings", false, 28);
-    button({MARGIN, vh - 150, vw - 2 * MARGIN, 100}, "BACK", "back", true, 50);
+    button(g, {MARGIN + 2 * (tw3 + GAP), toggles_y, tw3, 72}, std::string("Shake: ") + on_off[g.settings.shake_on],
+           "shake", false, 28);
+    button(g, {MARGIN, g.shell.vh - 246, tw3, 72}, g.settings.lefty ? "Buttons: LEFT" : "Buttons: RIGHT", "lefty",
+           false, 24);
+    button(g, {MARGIN + tw3 + GAP, g.shell.vh - 246, tw3, 72}, "CONTROLS", "controls", false, 28);
+    button(g, {MARGIN + 2 * (tw3 + GAP), g.shell.vh - 246, tw3, 72}, "SETTINGS", "settings", false, 28);
+    button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", "back", true, 50);
 }

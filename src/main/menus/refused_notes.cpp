@@ -4,15 +4,16 @@
 #include "content/palette.h"
 #include "crude/kit.h"
 #include "main/game.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
-void Game::draw_notes() {
-    if (!pf.canvas) return;
-    Canvas& cv = *pf.canvas;
-    for (const Pop& n : notes) {
+void draw_notes(Game& g) {
+    if (!g.pf.canvas) return;
+    Canvas& cv = *g.pf.canvas;
+    for (const Pop& n : g.shell.notes) {
         float f = n.t / n.life;
         // Pops in over a tenth of a second, rises, and fades over its last 40 %.
-        float zoom = calm_on ? 1.0f : 0.6f + 0.4f * std::min(1.0f, n.t / 0.1f);
+        float zoom = g.settings.calm_on ? 1.0f : 0.6f + 0.4f * std::min(1.0f, n.t / 0.1f);
         float alpha = std::clamp((1.0f - f) / 0.4f, 0.0f, 1.0f);
         CanvasFrame fr(cv, {n.p.x, n.p.y - 70.0f * f}, 0.0f, zoom, zoom);
         // A dark slip behind it, so it reads over the busy title.

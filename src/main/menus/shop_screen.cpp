@@ -11,6 +11,10 @@
 #include "crude/outfit_art.h"
 #include "crude/wrap.h"
 #include "main/game.h"
+#include "main/menus/menus.h"
+#include "main/progress/shop.h"
+#include "main/shell/input.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -69,18 +73,18 @@ Status status_of(const Game& g, const ShopItem& x, bool outfits, bool on) {
     const std::string id(x.id);
     if (on) return {outfits ? "WEARING" : "EQUIPPED", GREEN};
     std::string line;
-    if (g.owned.count(id)) return {g.hands_line(outfits ? SHOP_WEAR : SHOP_EQUIP, line), GREY};
-    if (g.shop_armed == id) return {g.hands_line(SHOP_BUY_AGAIN, line), PINK};
+    if (g.shop.owned.count(id)) return {hands_line(g, outfits ? SHOP_WEAR : SHOP_EQUIP, line), GREY};
+    if (g.shop.shop_armed == id) return {hands_line(g, SHOP_BUY_AGAIN, line), PINK};
     if (x.streak > 0) return {std::to_string(x.streak) + "-day daily streak", YELLOW};
-    return {commas(x.price) + " stickers", g.stickers >= x.price ? WHITE : PALE_RED};
+    return {commas(x.price) + " stickers", g.progress.stickers >= x.price ? WHITE : PALE_RED};
 }
 
 void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
     const std::string id(x.id);
     const std::string hit = "item:" + id;
     const bool outfits = is_outfit(id);
-    const bool on = (outfits ? g.outfit : g.perk) == id;
-    const Rect rr = g.btn_down == hit ? r.grown(-5) : r;
+    const bool on = (outfits ? g.shop.outfit : g.shop.perk) == id;
+    const Rect rr = g.input.btn_down == hit ? r.grown(-5) : r;
 
     crude::box(cv, {rr.x, rr.y + 7, rr.w, rr.h}, INK, 0, salt);
     if (on) crude::box(cv, rr.grown(5), YELLOW, 0, salt + 1);
@@ -96,15 +100,15 @@ void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
         const Vec2 feet{pic.x + ps / 2, pic.y + ps - 5 * k};
         dressed_toddler(cv, id, feet, k);
         // Tall hats reach above the picture; the veil covers them too, or they would give it away.
-        if (!g.owned.count(id)) {
+        if (!g.shop.owned.count(id)) {
             BoundsCanvas b;
             dressed_toddler(b, id, feet, k);
             veil = veil.united({b.min_x, b.min_y, b.max_x - b.min_x, b.max_y - b.min_y});
         }
     } else {
-        perk_icon(cv, id, pic.centre(), ps, g.t);
+        perk_icon(cv, id, pic.centre(), ps, g.shell.t);
     }
-    if (!g.owned.count(id)) {
+    if (!g.shop.owned.count(id)) {
         cv.rect(veil, crude::at(INK, 0.72f));
         cv.text("?", {pic.x + ps / 2, pic.y + ps * 0.78f}, ps * 0.8f, GREY, TextAlign::Centre, 7, INK);
     }
@@ -146,59 +150,59 @@ void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
     const float sw = cv.measure(st.text, status_size);
     const float ss = sw > tw && sw > 0.0f ? std::floor(status_size * tw / sw) : status_size;
     cv.text(st.text, {tx, status_base}, ss, st.col, TextAlign::Left, CARD_TEXT_OUTLINE, INK);
-    g.register_hit(r, hit);
+    register_hit(g, r, hit);
 }
 }  // namespace
 
-void Game::draw_shop() {
-    if (!pf.canvas) return;
-    Canvas& cv = *pf.canvas;
-    cv.rect({0, 0, vw, vh}, BG);
+void draw_shop(Game& g) {
+    if (!g.pf.canvas) return;
+    Canvas& cv = *g.pf.canvas;
+    cv.rect({0, 0, g.shell.vw, g.shell.vh}, BG);
 
-    wobbly_word("STICKER", MARGIN, 110, 84, WHITE, 11);
-    wobbly_word("SHOP", MARGIN, 200, 96, YELLOW, 13);
-    const std::string bal = commas(stickers);
+    wobbly_word(g, "STICKER", MARGIN, 110, 84, WHITE, 11);
+    wobbly_word(g, "SHOP", MARGIN, 200, 96, YELLOW, 13);
+    const std::string bal = commas(g.progress.stickers);
     const float bw = cv.measure(bal, 56);
-    cv.text(bal, {vw - MARGIN, 132}, 56, YELLOW, TextAlign::Right, 7, INK);
-    crude::star(cv, {vw - MARGIN - bw - 30, 112}, 22, YELLOW, 310);
+    cv.text(bal, {g.shell.vw - MARGIN, 132}, 56, YELLOW, TextAlign::Right, 7, INK);
+    crude::star(cv, {g.shell.vw - MARGIN - bw - 30, 112}, 22, YELLOW, 310);
     int have = 0;
-    for (const ShopItem& o : OUTFITS) have += owned.count(std::string(o.id)) ? 1 : 0;
-    for (const ShopItem& p : PERKS) have += owned.count(std::string(p.id)) ? 1 : 0;
+    for (const ShopItem& o : OUTFITS) have += g.shop.owned.count(std::string(o.id)) ? 1 : 0;
+    for (const ShopItem& p : PERKS) have += g.shop.owned.count(std::string(p.id)) ? 1 : 0;
     const int all = static_cast<int>(OUTFITS.size() + PERKS.size());
-    cv.text("Collection " + std::to_string(have) + " / " + std::to_string(all), {vw - MARGIN, 172}, 26, GREY,
+    cv.text("Collection " + std::to_string(have) + " / " + std::to_string(all), {g.shell.vw - MARGIN, 172}, 26, GREY,
             TextAlign::Right, 5, INK);
 
-    const bool perks = shop_tab == ShopTab::Perks;
-    const float tab_w = (vw - 2 * MARGIN - GAP) / 2;
-    button({MARGIN, TABS_TOP, tab_w, TAB_H}, "OUTFITS", "tab_outfits", !perks, 34);
-    button({MARGIN + tab_w + GAP, TABS_TOP, tab_w, TAB_H}, "PERKS (pick 1)", "tab_perks", perks, 34);
+    const bool perks = g.shop.shop_tab == ShopTab::Perks;
+    const float tab_w = (g.shell.vw - 2 * MARGIN - GAP) / 2;
+    button(g, {MARGIN, TABS_TOP, tab_w, TAB_H}, "OUTFITS", "tab_outfits", !perks, 34);
+    button(g, {MARGIN + tab_w + GAP, TABS_TOP, tab_w, TAB_H}, "PERKS (pick 1)", "tab_perks", perks, 34);
 
-    const int pages = shop_pages();
-    const int page = std::clamp(shop_page, 0, pages - 1);
+    const int pages = shop_pages(g);
+    const int page = std::clamp(g.shop.shop_page, 0, pages - 1);
     const ShopItem* rows = perks ? PERKS.data() : OUTFITS.data();
     const int n = static_cast<int>(perks ? PERKS.size() : OUTFITS.size());
-    const float cw = (vw - 2 * MARGIN - GAP) / 2;
-    const float ch = std::min(150.0f, (vh - 262 - CARDS_TOP) / ROWS - GAP);
+    const float cw = (g.shell.vw - 2 * MARGIN - GAP) / 2;
+    const float ch = std::min(150.0f, (g.shell.vh - 262 - CARDS_TOP) / ROWS - GAP);
     const int first = page * SHOP_PER_PAGE;
     const int last = std::min(n, first + SHOP_PER_PAGE);
     for (int i = first; i < last; ++i) {
         const int k = i - first;
         const Rect r{MARGIN + static_cast<float>(k % 2) * (cw + GAP), CARDS_TOP + static_cast<float>(k / 2) * (ch + GAP),
                      cw, ch};
-        shop_card(*this, cv, r, rows[i], 320 + 4 * k);
+        shop_card(g, cv, r, rows[i], 320 + 4 * k);
     }
 
     if (pages > 1) {
-        const float py = vh - 244;
-        button({MARGIN, py, 110, 74}, "<", "shop_prev", false, 44);
-        button({vw - MARGIN - 110, py, 110, 74}, ">", "shop_next", false, 44);
-        cv.text("page " + std::to_string(page + 1) + " / " + std::to_string(pages), {vw / 2, py + 48}, 30, WHITE,
-                TextAlign::Centre, 5, INK);
+        const float py = g.shell.vh - 244;
+        button(g, {MARGIN, py, 110, 74}, "<", "shop_prev", false, 44);
+        button(g, {g.shell.vw - MARGIN - 110, py, 110, 74}, ">", "shop_next", false, 44);
+        cv.text("page " + std::to_string(page + 1) + " / " + std::to_string(pages), {g.shell.vw / 2, py + 48}, 30,
+                WHITE, TextAlign::Centre, 5, INK);
     }
     if (perks) {
         const float ny = CARDS_TOP + 2 * (ch + GAP) + 40;
         cv.text_wrapped("Perks are sidegrades: every upside has a downside. Equip one at a time, or none.",
-                        {MARGIN, ny}, vw - 2 * MARGIN, 28, GREY, TextAlign::Left, 5, INK);
+                        {MARGIN, ny}, g.shell.vw - 2 * MARGIN, 28, GREY, TextAlign::Left, 5, INK);
     }
-    button({MARGIN, vh - 150, vw - 2 * MARGIN, 100}, "BACK", "back", false, 50);
+    button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", "back", false, 50);
 }

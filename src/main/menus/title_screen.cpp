@@ -7,6 +7,12 @@
 #include "crude/art.h"
 #include "crude/outfit_art.h"
 #include "main/game.h"
+#include "main/menus/menus.h"
+#include "main/progress/daily.h"
+#include "main/progress/trip.h"
+#include "main/round/round.h"
+#include "main/shell/input.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -23,36 +29,36 @@ std::size_t glyph_count(const std::string& s) {
 }
 }  // namespace
 
-std::string Game::update_caption() const {
-    std::string cap = "NEW v" + upd.version;
-    if (!upd.title.empty()) cap += ": " + upd.title;
+std::string update_caption(const Game& g) {
+    std::string cap = "NEW v" + g.online.upd.version;
+    if (!g.online.upd.title.empty()) cap += ": " + g.online.upd.title;
     std::string call;
-    return cap + "  \u00b7  " + hands_line(UPDATE_CALL, call);
+    return cap + "  \u00b7  " + hands_line(g, UPDATE_CALL, call);
 }
 
-void Game::draw_title() {
-    if (!pf.canvas) return;
-    Canvas& cv = *pf.canvas;
-    const float cx = vw / 2;
-    const float e = (640 + vh - 380) / 2 + 10;
+void draw_title(Game& g) {
+    if (!g.pf.canvas) return;
+    Canvas& cv = *g.pf.canvas;
+    const float cx = g.shell.vw / 2;
+    const float e = (640 + g.shell.vh - 380) / 2 + 10;
 
-    cv.rect({0, 0, vw, vh}, BG);
+    cv.rect({0, 0, g.shell.vw, g.shell.vh}, BG);
     for (int k = 0; k < 8; ++k)
         cv.disc({cx, e}, 300.0f - 30.0f * k, crude::at(ACCENT, 0.025f + 0.006f * k));
 
-    if (upd.empty()) {
+    if (g.online.upd.empty()) {
         crude::text(cv, {48, 110}, "A  GAME  ABOUT  BEING  TWO", 28, ACCENT);
     } else {
-        std::string cap = update_caption();
-        button({48, 52, vw - 96, 72}, cap, "update", true, glyph_count(cap) < 44 ? 26.0f : 22.0f);
+        std::string cap = update_caption(g);
+        button(g, {48, 52, g.shell.vw - 96, 72}, cap, "update", true, glyph_count(cap) < 44 ? 26.0f : 22.0f);
     }
 
-    wobbly_word("AISLE", 44, 250, 150, WHITE, 0);
-    wobbly_word("ZINDLE", 44, 380, 150, WHITE, 2);
-    float end_x = wobbly_word("SKRUMBLE", 44, 500, 130, YELLOW, 4);
+    wobbly_word(g, "AISLE", 44, 250, 150, WHITE, 0);
+    wobbly_word(g, "ZINDLE", 44, 380, 150, WHITE, 2);
+    float end_x = wobbly_word(g, "SKRUMBLE", 44, 500, 130, YELLOW, 4);
     for (int k = 0; k < 5; ++k) {
         float x = 70 + (end_x - 100) * k / 4;
-        float dl = 10 + 14 * std::fabs(std::sin(1.3f * t + 1.9f * k));
+        float dl = 10 + 14 * std::fabs(std::sin(1.3f * g.shell.t + 1.9f * k));
         crude::oval(cv, {x, 512 + dl / 2}, 6, dl / 2 + 4, YELLOW, 3, 760 + k);
     }
 
@@ -61,50 +67,50 @@ void Game::draw_title() {
 
     cv.arc({cx, e}, 112, 0, TAU, 6, ACCENT, 64);
     for (int k = 0; k < 6; ++k) {
-        float a = 0.6f * t + TAU * k / 6;
-        CanvasFrame f(cv, {cx + 200 * std::cos(a), e + 110 * std::sin(a)}, t * (1.5f + 0.3f * k), 1.7f, 1.7f);
+        float a = 0.6f * g.shell.t + TAU * k / 6;
+        CanvasFrame f(cv, {cx + 200 * std::cos(a), e + 110 * std::sin(a)}, g.shell.t * (1.5f + 0.3f * k), 1.7f, 1.7f);
         crude::item(cv, ORBIT[k], 800 + k);
     }
 
     // A tantrum in the last second of every three.
-    bool mad = std::fmod(t, 3.0f) > 2.0f;
-    float tw = mad ? 3 * t : 0.0f;
+    bool mad = std::fmod(g.shell.t, 3.0f) > 2.0f;
+    float tw = mad ? 3 * g.shell.t : 0.0f;
     {
-        CanvasFrame f(cv, {cx, e + 86}, 0.06f * std::sin(2 * t), 2.3f, 2.3f);
-        crude::outfit_back(cv, outfit, tw);
-        crude::toddler(cv, tw, 30, mad, false, {std::sin(t), 0.3f});
-        crude::outfit_front(cv, outfit, tw, mad);
+        CanvasFrame f(cv, {cx, e + 86}, 0.06f * std::sin(2 * g.shell.t), 2.3f, 2.3f);
+        crude::outfit_back(cv, g.shop.outfit, tw);
+        crude::toddler(cv, tw, 30, mad, false, {std::sin(g.shell.t), 0.3f});
+        crude::outfit_front(cv, g.shop.outfit, tw, mad);
     }
 
-    const float by = vh - 344;
-    crude::text(cv, {48, by - 30}, "Chaos  " + commas(total_chaos), 30, WHITE);
-    std::string st = "Stickers  " + commas(stickers);
+    const float by = g.shell.vh - 344;
+    crude::text(cv, {48, by - 30}, "Chaos  " + commas(g.progress.total_chaos), 30, WHITE);
+    std::string st = "Stickers  " + commas(g.progress.stickers);
     float sw = cv.measure(st, 30);
-    crude::text(cv, {vw - 48 - sw, by - 30}, st, 30, WHITE);
-    crude::star(cv, {vw - 70 - sw, by - 40}, 14, YELLOW, 770);
+    crude::text(cv, {g.shell.vw - 48 - sw, by - 30}, st, 30, WHITE);
+    crude::star(cv, {g.shell.vw - 70 - sw, by - 40}, 14, YELLOW, 770);
 
-    const float hw = (vw - 96) / 2 - 8;
-    const float bw4 = (vw - 132) / 4;
-    const bool daily_done = !daily_date.empty() && daily_date >= today();
-    button({48, by, vw - 96, 100}, "PLAY!", "play", true, 60);
-    button({48, by + 112, hw, 72}, daily_done ? "DAILY: DONE" : "DAILY SKRUMBLE", "daily",
-           !daily_done && rounds_played > 0, 30);
-    if (streak > 0) crude::text(cv, {48, by + 106}, "streak " + std::to_string(streak), 20, YELLOW, hw);
-    std::string trip = trip_open() ? "SHOPPING TRIP"
-                                   : "TRIP (" + std::to_string(aisle_def("frozen").stars) + "\u2605)";
-    button({vw / 2 + 8, by + 112, hw, 72}, trip, "trip", false, 30);
+    const float hw = (g.shell.vw - 96) / 2 - 8;
+    const float bw4 = (g.shell.vw - 132) / 4;
+    const bool daily_done = !g.progress.daily_date.empty() && g.progress.daily_date >= today(g);
+    button(g, {48, by, g.shell.vw - 96, 100}, "PLAY!", "play", true, 60);
+    button(g, {48, by + 112, hw, 72}, daily_done ? "DAILY: DONE" : "DAILY SKRUMBLE", "daily",
+           !daily_done && g.progress.rounds_played > 0, 30);
+    if (g.progress.streak > 0)
+        crude::text(cv, {48, by + 106}, "streak " + std::to_string(g.progress.streak), 20, YELLOW, hw);
+    std::string trip =
+        trip_open(g) ? "SHOPPING TRIP" : "TRIP (" + std::to_string(aisle_def("frozen").stars) + "\u2605)";
+    button(g, {g.shell.vw / 2 + 8, by + 112, hw, 72}, trip, "trip", false, 30);
     const char* const row[][2] = {{"SHOP", "shop"}, {"MOVES", "moves"}, {"BADGES", "badges"}, {"PARTY", "party"}};
-    for (int k = 0; k < 4; ++k)
-        button({48 + k * (bw4 + 12), by + 196, bw4, 68}, row[k][0], row[k][1], false, 26);
+    for (int k = 0; k < 4; ++k) button(g, {48 + k * (bw4 + 12), by + 196, bw4, 68}, row[k][0], row[k][1], false, 26);
 
-    if (leave_t > 0.0f) {
+    if (g.input.leave_t > 0.0f) {
         // Held steady over the emblem, fading as the chance to leave runs out.
         std::string ask;
-        hands_line(LEAVE_ASK, ask);
-        const float alpha = std::clamp(leave_t / LEAVE_FADE_T, 0.0f, 1.0f);
+        hands_line(g, LEAVE_ASK, ask);
+        const float alpha = std::clamp(g.input.leave_t / LEAVE_FADE_T, 0.0f, 1.0f);
         const float w = cv.measure(ask, LEAVE_SIZE) + 56;
         crude::box(cv, {cx - w / 2, e - LEAVE_SIZE * 1.05f, w, LEAVE_SIZE * 1.5f}, crude::at(INK, 0.85f * alpha), 0.0f, 776);
         cv.text(ask, {cx, e}, LEAVE_SIZE, crude::at(WHITE, alpha), TextAlign::Centre, 9.0f, crude::at(INK, alpha));
     }
-    draw_notes();
+    draw_notes(g);
 }

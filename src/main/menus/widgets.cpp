@@ -4,6 +4,9 @@
 
 #include "crude/art.h"
 #include "main/game.h"
+#include "main/menus/menus.h"
+#include "main/shell/input.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -43,9 +46,9 @@ void caption(Canvas& cv, Rect rr, const std::string& label, float size) {
 }
 }  // namespace
 
-void Game::draw_button(Rect r, const std::string& label, bool primary, float size, bool pressed) {
-    if (!pf.canvas) return;
-    Canvas& cv = *pf.canvas;
+void draw_button(Game& g, Rect r, const std::string& label, bool primary, float size, bool pressed) {
+    if (!g.pf.canvas) return;
+    Canvas& cv = *g.pf.canvas;
     Rect rr = pressed ? r.grown(-PRESS_INSET) : r;
     crude::box(cv, {rr.x, rr.y + SHADOW_DROP, rr.w, rr.h}, INK, 0.0f, 740);
     // Salted by height, so a column of buttons does not wobble in step.
@@ -53,12 +56,12 @@ void Game::draw_button(Rect r, const std::string& label, bool primary, float siz
     caption(cv, rr, label, size);
 }
 
-float Game::wobbly_word(const std::string& word, float x, float y, float size, Color col, int salt) {
-    if (!pf.canvas) return x;
-    Canvas& cv = *pf.canvas;
+float wobbly_word(Game& g, const std::string& word, float x, float y, float size, Color col, int salt) {
+    if (!g.pf.canvas) return x;
+    Canvas& cv = *g.pf.canvas;
     float full = cv.measure(word, size);
-    if (full > vw - 2 * HEADING_MARGIN && full > 0.0f)
-        size = static_cast<float>(static_cast<int>(size * (vw - 2 * HEADING_MARGIN) / full));
+    if (full > g.shell.vw - 2 * HEADING_MARGIN && full > 0.0f)
+        size = static_cast<float>(static_cast<int>(size * (g.shell.vw - 2 * HEADING_MARGIN) / full));
     const float s = static_cast<float>(salt);
     // Every outline goes down before any fill: a letter's outline drawn after its neighbour's fill
     // bites into it (an O reads as a C).
@@ -72,8 +75,8 @@ float Game::wobbly_word(const std::string& word, float x, float y, float size, C
             k += n;
             float w = cv.measure(letter, size);
             float fi = static_cast<float>(i);
-            float bob = calm_on ? 0.0f : std::sin(3 * t + 0.8f * fi + s) * 0.05f * size;
-            float ang = calm_on ? 0.0f : 0.08f * std::sin(2 * t + 1.3f * fi + s);
+            float bob = g.settings.calm_on ? 0.0f : std::sin(3 * g.shell.t + 0.8f * fi + s) * 0.05f * size;
+            float ang = g.settings.calm_on ? 0.0f : 0.08f * std::sin(2 * g.shell.t + 1.3f * fi + s);
             {
                 CanvasFrame f(cv, {cx + w / 2, y + bob}, ang);
                 if (pass == 0)
@@ -87,20 +90,21 @@ float Game::wobbly_word(const std::string& word, float x, float y, float size, C
     return cx;
 }
 
-void Game::button(Rect r, const std::string& label, const std::string& id, bool primary, float size) {
-    draw_button(r, label, primary, size, btn_down == id);
+void button(Game& g, Rect r, const std::string& label, const std::string& id, bool primary, float size) {
+    draw_button(g, r, label, primary, size, g.input.btn_down == id);
     // The full rectangle counts even while the button is drawn pressed in.
-    register_hit(r, id);
+    register_hit(g, r, id);
 }
 
-void Game::draw_focus() {
+void draw_focus(Game& g) {
     // The keys answer a boost offer through the ring too, so it shows for them there.
-    const bool keys_on_offer = screen == Screen::Play && !picking.empty() && hands == Hands::Keys;
-    if (!(pad_used || keys_on_offer) || pad_steers() || !pf.canvas) return;
-    const ButtonHit* h = focused();
+    const bool keys_on_offer =
+        g.shell.screen == Screen::Play && !g.powers.picking.empty() && g.input.hands == Hands::Keys;
+    if (!(g.input.pad_used || keys_on_offer) || pad_steers(g) || !g.pf.canvas) return;
+    const ButtonHit* h = focused(g);
     if (!h) return;
     const Rect r = h->r.grown(RING_GAP);
     const Vec2 q[4] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
-    pf.canvas->polyline(q, 4, RING_WIDTH + 4.0f, INK, true);
-    pf.canvas->polyline(q, 4, RING_WIDTH, YELLOW, true);
+    g.pf.canvas->polyline(q, 4, RING_WIDTH + 4.0f, INK, true);
+    g.pf.canvas->polyline(q, 4, RING_WIDTH, YELLOW, true);
 }

@@ -7,8 +7,8 @@
 template <class Fn>
 void with_ghost_boil(Game& g, Fn fn) {
     const int own = crude::boil;
-    crude::boil = g.ghost_boil;
+    crude::boil = g.online.ghost_boil;
     fn();
-    g.ghost_boil = crude::boil;
+    g.online.ghost_boil = crude::boil;
     crude::boil = own;
 }

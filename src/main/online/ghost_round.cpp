@@ -6,65 +6,70 @@
 #include "base/commas.h"
 #include "main/game.h"
 #include "main/online/ghost_boil.h"
+#include "main/online/online.h"
 #include "main/online/wire_forms.h"
 #include "replay/replay_codec.h"
 #include "replay/replay_feed.h"
 
 using nlohmann::json;
 
-void Game::lb_watch(int row) {
-    if (!lb_net_ok() || row < 1 || row > lb_top_rows || !is_iso_date(lb_view_date)) return;
-    ghost_name = lb_rows[static_cast<std::size_t>(row - 1)].name;
-    lb_status = "Fetching " + ghost_name + "'s run...";
-    lb_ghost_get.cancel();
-    if (!lb_ghost_get.ready()) return _on_lb_ghost(HttpReply{});
-    lb_ghost_get.send("GET",
-                      api_base + "/api/replays?game=" + GAME_ID + "&board=" + lb_board_id(lb_view_date) +
-                          "&row=" + std::to_string(row),
-                      "");
+void lb_watch(Game& g, int row) {
+    if (!lb_net_ok(g) || row < 1 || row > g.online.lb_top_rows || !is_iso_date(g.online.lb_view_date)) return;
+    g.online.ghost_name = g.online.lb_rows[static_cast<std::size_t>(row - 1)].name;
+    g.online.lb_status = "Fetching " + g.online.ghost_name + "'s run...";
+    g.online.lb_ghost_get.cancel();
+    if (!g.online.lb_ghost_get.ready()) return _on_lb_ghost(g, HttpReply{});
+    g.online.lb_ghost_get.send("GET",
+                               g.online.api_base + "/api/replays?game=" + GAME_ID +
+                                   "&board=" + lb_board_id(g.online.lb_view_date) + "&row=" + std::to_string(row),
+                               "");
 }
 
-void Game::_on_lb_ghost(const HttpReply& r) {
-    if (screen != Screen::Board) return;
+void _on_lb_ghost(Game& g, const HttpReply& r) {
+    if (g.shell.screen != Screen::Board) return;
     if (r.status == 404) {
-        lb_status = "No replay of " + ghost_name + "'s run is kept, so there's nothing to watch.";
+        g.online.lb_status = "No replay of " + g.online.ghost_name + "'s run is kept, so there's nothing to watch.";
         return;
     }
     json j = r.status == 200 ? json::parse(r.body, nullptr, false) : json();
     std::string bytes;
     if (!j.is_object() || !j.contains("replay") || !j["replay"].is_string() ||
         !base64_decode(j["replay"].get<std::string>(), bytes)) {
-        lb_status = "Couldn't fetch " + ghost_name + "'s run. No internet?";
+        g.online.lb_status = "Couldn't fetch " + g.online.ghost_name + "'s run. No internet?";
         return;
     }
-    if (j.contains("name") && j["name"].is_string()) ghost_name = j["name"].get<std::string>();
+    if (j.contains("name") && j["name"].is_string()) g.online.ghost_name = j["name"].get<std::string>();
     auto replay = std::make_unique<Replay>();
     std::string error;
     if (!decode_replay(bytes, *replay, error)) {
         std::fprintf(stderr, "skrumble: the board's replay: %s\n", error.c_str());
-        lb_status = ghost_name + "'s run was played on another version of the game, so it can't be shown here.";
+        g.online.lb_status =
+            g.online.ghost_name + "'s run was played on another version of the game, so it can't be shown here.";
         return;
     }
-    ghost.reset();
-    ghost_replay = std::move(replay);
-    ghost_boil = crude::boil;
-    with_ghost_boil(*this, [&] { ghost = std::make_unique<ReplayFeed>(*ghost_replay, pf.canvas, nullptr, font_ok); });
-    lb_status.clear();
-    screen = Screen::Ghost;
+    g.online.ghost.reset();
+    g.online.ghost_replay = std::move(replay);
+    g.online.ghost_boil = crude::boil;
+    with_ghost_boil(g, [&] {
+        g.online.ghost = std::make_unique<ReplayFeed>(*g.online.ghost_replay, g.pf.canvas, nullptr, g.shell.font_ok);
+    });
+    g.online.lb_status.clear();
+    g.shell.screen = Screen::Ghost;
 }
 
-void Game::update_ghost() {
-    if (!ghost) return stop_ghost("");
+void update_ghost(Game& g) {
+    if (!g.online.ghost) return stop_ghost(g, "");
     bool more = false;
-    with_ghost_boil(*this, [&] { more = ghost->update() && !ghost->finished(); });
+    with_ghost_boil(g, [&] { more = g.online.ghost->update() && !g.online.ghost->finished(); });
     if (!more)
-        stop_ghost(ghost->finished() ? ghost_name + "'s run came to " + commas(ghost->game().result.total) + "."
-                                     : "");
+        stop_ghost(g, g.online.ghost->finished() ? g.online.ghost_name + "'s run came to " +
+                                                       commas(g.online.ghost->game().modes.result.total) + "."
+                                                 : "");
 }
 
-void Game::stop_ghost(const std::string& status) {
-    ghost.reset();
-    ghost_replay.reset();
-    lb_status = status;
-    screen = Screen::Board;
+void stop_ghost(Game& g, const std::string& status) {
+    g.online.ghost.reset();
+    g.online.ghost_replay.reset();
+    g.online.lb_status = status;
+    g.shell.screen = Screen::Board;
 }

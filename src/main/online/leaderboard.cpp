@@ -6,7 +6,11 @@
 #include "base/base64.h"
 #include "content/aisles.h"
 #include "main/game.h"
+#include "main/online/online.h"
 #include "main/online/wire_forms.h"
+#include "main/progress/daily.h"
+#include "main/progress/progress.h"
+#include "main/round/round.h"
 #include "platform/device.h"
 #include "platform/secure_random.h"
 
@@ -41,50 +45,54 @@ bool read_row(const json& j, LbRow& row) {
 }
 }  // namespace
 
-bool Game::lb_net_ok() const { return online_on; }
+bool lb_net_ok(const Game& g) { return g.settings.online_on; }
 
-std::string Game::lb_board_id(const std::string& date) { return "daily:" + date; }
+std::string lb_board_id(const std::string& date) { return "daily:" + date; }
 
-void Game::lb_new_identity() {
-    lb_player = secure_random_hex(8);
-    if (lb_player.empty()) std::fprintf(stderr, "skrumble: no cryptographic random source for the player id\n");
+void lb_new_identity(Game& g) {
+    g.online.lb_player = secure_random_hex(8);
+    if (g.online.lb_player.empty())
+        std::fprintf(stderr, "skrumble: no cryptographic random source for the player id\n");
     // A save that lost only its id keeps the name the player chose with REROLL.
-    if (lb_code.empty()) lb_code = lb_random_code();
+    if (g.online.lb_code.empty()) g.online.lb_code = lb_random_code(g);
 }
 
-void Game::lb_post_daily(int score, const std::string& date) {
-    if (!lb_net_ok() || score <= 0) return;
+void lb_post_daily(Game& g, int score, const std::string& date) {
+    if (!lb_net_ok(g) || score <= 0) return;
     json body = {{"game", GAME_ID},
                  {"board", lb_board_id(date)},
-                 {"player", lb_player},
-                 {"name_code", lb_code},
+                 {"player", g.online.lb_player},
+                 {"name_code", g.online.lb_code},
                  {"score", score},
-                 {"version", pf.device && !pf.device->version().empty() ? pf.device->version() : "?"},
+                 {"version", g.pf.device && !g.pf.device->version().empty() ? g.pf.device->version() : "?"},
                  {"meta", std::string(aisle_def(daily_aisle(date)).name)}};
     // The service plays the round back and keeps the score only when it gives that total.
-    if (!lb_replay.empty() && lb_replay_date == date) body["replay"] = base64_encode(lb_replay);
-    lb_pending = PostRequest::Post;
-    lb_post.cancel();
+    if (!g.online.lb_replay.empty() && g.online.lb_replay_date == date)
+        body["replay"] = base64_encode(g.online.lb_replay);
+    g.online.lb_pending = PostRequest::Post;
+    g.online.lb_post.cancel();
     // The service checks every field too; a malformed id or date never leaves the phone.
-    if (!lb_post.ready() || !is_player_id(lb_player) || !is_iso_date(date)) return _on_lb_posted(HttpReply{});
-    lb_post.send("POST", api_base + "/api/scores", body.dump());
+    if (!g.online.lb_post.ready() || !is_player_id(g.online.lb_player) || !is_iso_date(date))
+        return _on_lb_posted(g, HttpReply{});
+    g.online.lb_post.send("POST", g.online.api_base + "/api/scores", body.dump());
 }
 
-void Game::lb_fetch() {
-    lb_rows.clear();
-    lb_top_rows = 0;
-    if (!lb_net_ok()) return;
-    lb_status = "Loading...";
-    lb_get.cancel();
+void lb_fetch(Game& g) {
+    g.online.lb_rows.clear();
+    g.online.lb_top_rows = 0;
+    if (!lb_net_ok(g)) return;
+    g.online.lb_status = "Loading...";
+    g.online.lb_get.cancel();
     // The date and id go into the address as they are, so only their exact forms may.
-    if (!lb_get.ready() || !is_iso_date(lb_view_date) || !is_player_id(lb_player)) return _on_lb_board(HttpReply{});
-    lb_get.send("GET",
-                 api_base + "/api/scores?game=" + GAME_ID + "&board=" + lb_board_id(lb_view_date) +
-                     "&player=" + lb_player + "&limit=10",
-                 "");
+    if (!g.online.lb_get.ready() || !is_iso_date(g.online.lb_view_date) || !is_player_id(g.online.lb_player))
+        return _on_lb_board(g, HttpReply{});
+    g.online.lb_get.send("GET",
+                         g.online.api_base + "/api/scores?game=" + GAME_ID + "&board=" +
+                             lb_board_id(g.online.lb_view_date) + "&player=" + g.online.lb_player + "&limit=10",
+                         "");
 }
 
-void Game::_on_lb_board(const HttpReply& r) {
+void _on_lb_board(Game& g, const HttpReply& r) {
     json j = r.status == 200 ? json::parse(r.body, nullptr, false) : json();
     std::vector<LbRow> rows;
     int total = 0;
@@ -102,72 +110,75 @@ void Game::_on_lb_board(const HttpReply& r) {
     LbRow mine;
     if (good && j["you"].is_object() && !(good = read_row(j["you"], mine))) good = false;
     if (!good) {
-        lb_rows.clear();
-        lb_status = UNREACHABLE;
+        g.online.lb_rows.clear();
+        g.online.lb_status = UNREACHABLE;
         return;
     }
-    lb_rows = std::move(rows);
-    lb_top_rows = static_cast<int>(lb_rows.size());
-    lb_total = total;
+    g.online.lb_rows = std::move(rows);
+    g.online.lb_top_rows = static_cast<int>(g.online.lb_rows.size());
+    g.online.lb_total = total;
     // The player's own row stands under the top list when the list doesn't hold it. Going by the
     // service's mark rather than by rank keeps it there when ties share a rank inside the top ten.
     if (j["you"].is_object() && !you_listed) {
         mine.you = true;
-        lb_rows.push_back(mine);
+        g.online.lb_rows.push_back(mine);
     }
-    lb_status = lb_rows.empty() ? "Nobody yet today. Be the first!"
-                                : std::to_string(lb_total) + " player" + (lb_total == 1 ? "" : "s") + " today";
-    if (lb_post_refused) lb_status = RUN_REFUSED;
+    g.online.lb_status = g.online.lb_rows.empty() ? "Nobody yet today. Be the first!"
+                                                  : std::to_string(g.online.lb_total) + " player" +
+                                                        (g.online.lb_total == 1 ? "" : "s") + " today";
+    if (g.online.lb_post_refused) g.online.lb_status = RUN_REFUSED;
 }
 
-void Game::_on_lb_posted(const HttpReply& r) {
-    const PostRequest was = lb_pending;
-    lb_pending = PostRequest::None;
-    if (was == PostRequest::Post) lb_post_refused = r.status == 422;
+void _on_lb_posted(Game& g, const HttpReply& r) {
+    const PostRequest was = g.online.lb_pending;
+    g.online.lb_pending = PostRequest::None;
+    if (was == PostRequest::Post) g.online.lb_post_refused = r.status == 422;
     if (was == PostRequest::Delete) {
         if (r.status == 200) {
-            online_on = false;
-            lb_player.clear();
-            lb_code.clear();
-            lb_rows.clear();
-            lb_status = "Deleted. The leaderboard is off, and this phone has forgotten its old ID.";
-            save_game();
+            g.settings.online_on = false;
+            g.online.lb_player.clear();
+            g.online.lb_code.clear();
+            g.online.lb_rows.clear();
+            g.online.lb_status = "Deleted. The leaderboard is off, and this phone has forgotten its old ID.";
+            save_game(g);
         } else {
-            lb_status = "Couldn't delete right now. Try again with internet.";
+            g.online.lb_status = "Couldn't delete right now. Try again with internet.";
         }
         return;
     }
-    if (screen == Screen::Board) lb_fetch();
+    if (g.shell.screen == Screen::Board) lb_fetch(g);
 }
 
-void Game::lb_switch(bool on) {
-    online_on = on;
-    lb_del_armed = false;
+void lb_switch(Game& g, bool on) {
+    g.settings.online_on = on;
+    g.online.lb_del_armed = false;
     if (on) {
-        if (lb_player.empty()) lb_new_identity();
-        if (!daily_date.empty() && daily_date == lb_view_date) lb_post_daily(daily_score, daily_date);
+        if (g.online.lb_player.empty()) lb_new_identity(g);
+        if (!g.progress.daily_date.empty() && g.progress.daily_date == g.online.lb_view_date)
+            lb_post_daily(g, g.progress.daily_score, g.progress.daily_date);
     }
-    save_game();
+    save_game(g);
 }
 
-void Game::lb_delete() {
-    if (lb_player.empty()) {
-        lb_status = "Nothing to delete.";
+void lb_delete(Game& g) {
+    if (g.online.lb_player.empty()) {
+        g.online.lb_status = "Nothing to delete.";
         return;
     }
-    lb_pending = PostRequest::Delete;
-    lb_status = "Deleting...";
-    lb_post.cancel();
-    if (!lb_post.ready() || !is_player_id(lb_player)) return _on_lb_posted(HttpReply{});
-    lb_post.send("POST", api_base + "/api/scores/delete", json{{"game", GAME_ID}, {"player", lb_player}}.dump());
+    g.online.lb_pending = PostRequest::Delete;
+    g.online.lb_status = "Deleting...";
+    g.online.lb_post.cancel();
+    if (!g.online.lb_post.ready() || !is_player_id(g.online.lb_player)) return _on_lb_posted(g, HttpReply{});
+    g.online.lb_post.send("POST", g.online.api_base + "/api/scores/delete",
+                          json{{"game", GAME_ID}, {"player", g.online.lb_player}}.dump());
 }
 
-void Game::open_board(Screen from) {
-    lb_back = from;
-    lb_view_date = today();
-    if (from == Screen::Results && result.daily.present) lb_view_date = result.daily.date;
-    lb_del_armed = false;
-    lb_status.clear();
-    screen = Screen::Board;
-    lb_fetch();
+void open_board(Game& g, Screen from) {
+    g.online.lb_back = from;
+    g.online.lb_view_date = today(g);
+    if (from == Screen::Results && g.modes.result.daily.present) g.online.lb_view_date = g.modes.result.daily.date;
+    g.online.lb_del_armed = false;
+    g.online.lb_status.clear();
+    g.shell.screen = Screen::Board;
+    lb_fetch(g);
 }

@@ -5,6 +5,7 @@
 
 #include "base/board_ids.h"
 #include "main/game.h"
+#include "main/online/online.h"
 #include "platform/device.h"
 
 using nlohmann::json;
@@ -28,7 +29,7 @@ std::vector<std::string> split_dots(const std::string& s) {
 }
 }  // namespace
 
-bool Game::version_newer(const std::string& a, const std::string& b) {
+bool version_newer(const std::string& a, const std::string& b) {
     auto pa = split_dots(a), pb = split_dots(b);
     for (size_t i = 0; i < std::max(pa.size(), pb.size()); ++i) {
         long long x = i < pa.size() ? part_value(pa[i]) : 0;
@@ -38,17 +39,17 @@ bool Game::version_newer(const std::string& a, const std::string& b) {
     return false;
 }
 
-void Game::open_channels() {
-    if (!pf.net) return;
-    lb_get = NetChannel(pf.net, 10000, [this](const HttpReply& r) { _on_lb_board(r); });
-    lb_post = NetChannel(pf.net, 10000, [this](const HttpReply& r) { _on_lb_posted(r); });
-    lb_ghost_get = NetChannel(pf.net, 10000, [this](const HttpReply& r) { _on_lb_ghost(r); });
-    upd_req = NetChannel(pf.net, 10000, [this](const HttpReply& r) { _on_update_info(r); });
-    if (pf.device && pf.device->has_feature("play")) return;
-    upd_req.send("GET", api_base + "/api/version?game=" + GAME_ID, "");
+void open_channels(Game& g) {
+    if (!g.pf.net) return;
+    g.online.lb_get = NetChannel(g.pf.net, 10000, [&g](const HttpReply& r) { _on_lb_board(g, r); });
+    g.online.lb_post = NetChannel(g.pf.net, 10000, [&g](const HttpReply& r) { _on_lb_posted(g, r); });
+    g.online.lb_ghost_get = NetChannel(g.pf.net, 10000, [&g](const HttpReply& r) { _on_lb_ghost(g, r); });
+    g.online.upd_req = NetChannel(g.pf.net, 10000, [&g](const HttpReply& r) { _on_update_info(g, r); });
+    if (g.pf.device && g.pf.device->has_feature("play")) return;
+    g.online.upd_req.send("GET", g.online.api_base + "/api/version?game=" + GAME_ID, "");
 }
 
-void Game::_on_update_info(const HttpReply& r) {
+void _on_update_info(Game& g, const HttpReply& r) {
     if (r.status != 200) return;
     json j = json::parse(r.body, nullptr, false);
     if (!j.is_object()) return;
@@ -58,8 +59,8 @@ void Game::_on_update_info(const HttpReply& r) {
     };
     std::string url = str("url"), version = str("version");
     // Only an address under our own service is ever offered.
-    if (url.rfind(api_base + "/", 0) != 0) return;
-    std::string mine = pf.device && !pf.device->version().empty() ? pf.device->version() : "0";
+    if (url.rfind(g.online.api_base + "/", 0) != 0) return;
+    std::string mine = g.pf.device && !g.pf.device->version().empty() ? g.pf.device->version() : "0";
     if (!version_newer(version, mine)) return;
-    upd = {version, str("title"), url};
+    g.online.upd = {version, str("title"), url};
 }

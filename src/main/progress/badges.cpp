@@ -6,64 +6,71 @@
 #include "content/palette.h"
 #include "content/powers.h"
 #include "main/game.h"
+#include "main/progress/badges.h"
+#include "main/progress/daily.h"
+#include "main/progress/progress.h"
+#include "main/round/round.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
 namespace {
 constexpr int BADGE_POP_SIZE = 32;
 }  // namespace
 
-void Game::award(const std::string& id) {
-    if (badges.count(id)) return;
-    badge_nodes.insert(badges, id, today());
-    new_badges.push_back(id);
+void award(Game& g, const std::string& id) {
+    if (g.progress.badges.count(id)) return;
+    g.progress.badge_nodes.insert(g.progress.badges, id, today(g));
+    g.progress.new_badges.push_back(id);
     // The end-of-round check runs before the screen changes, so its badges pop in the store too.
-    if (screen != Screen::Play) return;
+    if (g.shell.screen != Screen::Play) return;
     // Stacked over the toddler, which the camera always keeps in view.
-    const float lift = 190.0f + 40.0f * static_cast<float>(new_badges.size() - 1);
-    pop(pp - Vec2{0, lift}, pop_text.assign("BADGE: ").append(badge_def(id).name), YELLOW, BADGE_POP_SIZE, "badge");
-    play("star", 1.3f);
+    const float lift = 190.0f + 40.0f * static_cast<float>(g.progress.new_badges.size() - 1);
+    pop(g, g.toddler.pp - Vec2{0, lift}, g.score.pop_text.assign("BADGE: ").append(badge_def(id).name), YELLOW,
+        BADGE_POP_SIZE, "badge");
+    play(g, "star", 1.3f);
 }
 
-std::string Game::badge_name(const std::string& id) const { return std::string(badge_def(id).name); }
+std::string badge_name(const std::string& id) { return std::string(badge_def(id).name); }
 
-void Game::check_badges() {
+void check_badges(Game& g) {
     // A trip awards its badge as it is won, after this check; a save with a won trip and no
     // badge catches up here.
-    if (trips_done > 0) award("trip");
+    if (g.progress.trips_done > 0) award(g, "trip");
 
-    const bool busted = outcome == Outcome::Busted;
-    const bool home = outcome == Outcome::Checkout;
+    const bool busted = g.round.outcome == Outcome::Busted;
+    const bool home = g.round.outcome == Outcome::Checkout;
     int aisles_seen = 0;
     for (const AisleDef& a : aisles()) {
-        auto it = aisles_played.find(std::string(a.id));
-        aisles_seen += it != aisles_played.end() && it->second ? 1 : 0;
+        auto it = g.progress.aisles_played.find(std::string(a.id));
+        aisles_seen += it != g.progress.aisles_played.end() && it->second ? 1 : 0;
     }
     int outfits_owned = 0;
-    for (const ShopItem& o : OUTFITS) outfits_owned += owned.count(std::string(o.id)) ? 1 : 0;
+    for (const ShopItem& o : OUTFITS) outfits_owned += g.shop.owned.count(std::string(o.id)) ? 1 : 0;
 
     const std::pair<const char*, bool> checks[] = {
-        {"nap", rounds_played >= 10},
-        {"jam", stats.get("splats") >= 10},
+        {"nap", g.progress.rounds_played >= 10},
+        {"jam", g.score.stats.get("splats") >= 10},
         {"caught", busted},
-        {"two", home && strikes >= 2},
-        {"never", home && stats.get("angels") == 0},
-        {"eggs", eggs_total >= 100},
-        {"spirit", stats.get("browns") >= 3},
-        {"hands", stats.get("topples") >= 10},
-        {"fuss", stars >= 1},
-        {"skrumble", stars >= 3},
-        {"viral", stats.get("viral") > 0},
-        {"close", stats.get("close") > 0},
-        {"wasnt", stats.get("deniable") >= 5},
-        {"synergies", synergies_found.size() >= SYNERGIES.size()},
+        {"two", home && g.mum.strikes >= 2},
+        {"never", home && g.score.stats.get("angels") == 0},
+        {"eggs", g.progress.eggs_total >= 100},
+        {"spirit", g.score.stats.get("browns") >= 3},
+        {"hands", g.score.stats.get("topples") >= 10},
+        {"fuss", g.score.stars >= 1},
+        {"skrumble", g.score.stars >= 3},
+        {"viral", g.score.stats.get("viral") > 0},
+        {"close", g.score.stats.get("close") > 0},
+        {"wasnt", g.score.stats.get("deniable") >= 5},
+        {"synergies", g.progress.synergies_found.size() >= SYNERGIES.size()},
         {"aisles", aisles_seen >= static_cast<int>(aisles().size())},
-        {"bagging", aisle_open(aisle_def("checkout"))},
-        {"regret", damages >= 500.0f},
-        {"hoard", stickers >= 5000},
+        {"bagging", aisle_open(g, aisle_def("checkout"))},
+        {"regret", g.mess.damages >= 500.0f},
+        {"hoard", g.progress.stickers >= 5000},
         {"fashion", outfits_owned >= 5},
         {"closet", outfits_owned == static_cast<int>(OUTFITS.size())},
-        {"sixfig", total_chaos >= 100000},
-        {"legend", result.total >= 40000},
+        {"sixfig", g.progress.total_chaos >= 100000},
+        {"legend", g.modes.result.total >= 40000},
     };
     for (const auto& [id, holds] : checks)
-        if (holds) award(id);
+        if (holds) award(g, id);
 }

@@ -6,11 +6,14 @@
 #include "content/daily_rules.h"
 #include "content/twists.h"
 #include "main/game.h"
+#include "main/progress/daily.h"
+#include "main/progress/progress.h"
+#include "main/round/round.h"
 #include "platform/device.h"
 
-std::string Game::today() const { return pf.device ? pf.device->today() : std::string("1970-01-01"); }
+std::string today(const Game& g) { return g.pf.device ? g.pf.device->today() : std::string("1970-01-01"); }
 
-int Game::day_number(const std::string& d) const {
+int day_number(const std::string& d) {
     // Whole days since 1970-01-01 on the proleptic Gregorian calendar (the same as noon UTC
     // divided by a day, without a time zone in the way); "" or junk reads as day 0.
     if (d.size() < 10) return 0;
@@ -26,65 +29,64 @@ int Game::day_number(const std::string& d) const {
     return era * 146097 + doe - 719468;
 }
 
-uint64_t Game::daily_seed(const std::string& date) const {
+uint64_t daily_seed(const std::string& date) {
     // djb2 over the date's bytes, kept below 2^31 - 1 so every installation agrees on it.
     uint64_t h = 5381;
     for (unsigned char c : date) h = (h * 33 + c) % 2147483647ULL;
     return h;
 }
 
-Aisle Game::daily_aisle(const std::string& date) const {
-    return static_cast<Aisle>(daily_seed(date) % aisles().size());
-}
+Aisle daily_aisle(const std::string& date) { return static_cast<Aisle>(daily_seed(date) % aisles().size()); }
 
-Twist Game::daily_twist(const std::string& date) const {
+Twist daily_twist(const std::string& date) {
     // The seed divided by the number of aisles, so aisle and twist do not move in step.
     const uint64_t k = daily_seed(date) / aisles().size();
     return static_cast<Twist>(k % TWISTS.size());
 }
 
-void Game::start_daily() {
-    clear_trip();
-    daily = true;
-    start_round();
+void start_daily(Game& g) {
+    clear_trip(g);
+    g.modes.daily = true;
+    start_round(g);
 }
 
-DailySummary Game::finish_daily(int total, const std::string& d) {
-    if (daily_date.empty()) {
-        streak = 1;
+DailySummary finish_daily(Game& g, int total, const std::string& d) {
+    if (g.progress.daily_date.empty()) {
+        g.progress.streak = 1;
     } else {
-        const int gap = day_number(d) - day_number(daily_date);
+        const int gap = day_number(d) - day_number(g.progress.daily_date);
         // Every missed day halves the streak before today's go counts.
-        for (int missed = 1; missed < gap; ++missed) streak /= 2;
-        streak += 1;
+        for (int missed = 1; missed < gap; ++missed) g.progress.streak /= 2;
+        g.progress.streak += 1;
     }
-    streak_best = std::max(streak_best, streak);
-    daily_date = d;
-    daily_score = total;
-    daily_best = std::max(daily_best, total);
+    g.progress.streak_best = std::max(g.progress.streak_best, g.progress.streak);
+    g.progress.daily_date = d;
+    g.progress.daily_score = total;
+    g.progress.daily_best = std::max(g.progress.daily_best, total);
 
     DailySummary s;
     s.present = true;
     s.scored = true;
     s.score = total;
     s.date = d;
-    s.streak = streak;
+    s.streak = g.progress.streak;
     // Wide arithmetic: a streak read from a hand-edited save can be as large as an int allows.
     s.bonus = static_cast<int>(std::min<long long>(
-        DAILY_BONUS_CAP, DAILY_BONUS + DAILY_BONUS_STEP * (std::max<long long>(streak, 1) - 1)));
-    if (streak % JACKPOT_EVERY == 0) {
+        DAILY_BONUS_CAP, DAILY_BONUS + DAILY_BONUS_STEP * (std::max<long long>(g.progress.streak, 1) - 1)));
+    if (g.progress.streak % JACKPOT_EVERY == 0) {
         s.bonus = DAILY_JACKPOT;
         s.jackpot = true;
         const std::string outfit_id(JACKPOT_OUTFIT);
-        if (!owned.count(outfit_id)) {
-            owned.insert(outfit_id);
+        if (!g.shop.owned.count(outfit_id)) {
+            g.shop.owned.insert(outfit_id);
             s.gift = std::string(JACKPOT_OUTFIT_NAME);
         }
     }
-    stickers = static_cast<int>(std::min<long long>(INT32_MAX, static_cast<long long>(stickers) + s.bonus));
-    award("daily");
-    if (streak >= 3) award("streak3");
-    if (streak >= 7) award("streak7");
-    s.to_jackpot = JACKPOT_EVERY - streak % JACKPOT_EVERY;
+    g.progress.stickers =
+        static_cast<int>(std::min<long long>(INT32_MAX, static_cast<long long>(g.progress.stickers) + s.bonus));
+    award(g, "daily");
+    if (g.progress.streak >= 3) award(g, "streak3");
+    if (g.progress.streak >= 7) award(g, "streak7");
+    s.to_jackpot = JACKPOT_EVERY - g.progress.streak % JACKPOT_EVERY;
     return s;
 }

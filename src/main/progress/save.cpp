@@ -8,9 +8,12 @@
 #include "content/perks.h"
 #include "content/powers.h"
 #include "main/game.h"
+#include "main/online/online.h"
 #include "main/online/wire_forms.h"
 #include "main/progress/access_save.h"
+#include "main/progress/progress.h"
 #include "main/progress/settings_table.h"
+#include "main/round/round.h"
 #include "platform/config_store.h"
 
 namespace {
@@ -129,141 +132,142 @@ bool salvage_save(ConfigStore& store, Config& c) {
 }
 }  // namespace
 
-Config Game::save_record() const {
+Config save_record(const Game& g) {
     Config c;
-    c.set("progress", "chaos", ConfigValue::of_int(total_chaos));
-    c.set("progress", "stickers", ConfigValue::of_int(stickers));
-    c.set("progress", "best", ConfigValue::of_int(best));
-    c.set("progress", "rounds", ConfigValue::of_int(rounds_played));
-    c.set("progress", "goals", list_of(goals_done));
-    c.set("progress", "stars_ever", ConfigValue::of_int(stars_ever));
+    c.set("progress", "chaos", ConfigValue::of_int(g.progress.total_chaos));
+    c.set("progress", "stickers", ConfigValue::of_int(g.progress.stickers));
+    c.set("progress", "best", ConfigValue::of_int(g.progress.best));
+    c.set("progress", "rounds", ConfigValue::of_int(g.progress.rounds_played));
+    c.set("progress", "goals", list_of(g.progress.goals_done));
+    c.set("progress", "stars_ever", ConfigValue::of_int(g.progress.stars_ever));
     std::vector<std::pair<std::string, ConfigValue>> bests;
-    for (const auto& [id, v] : aisle_best) bests.emplace_back(id, ConfigValue::of_int(v));
+    for (const auto& [id, v] : g.progress.aisle_best) bests.emplace_back(id, ConfigValue::of_int(v));
     c.set("progress", "aisle_best", ConfigValue::of_table(std::move(bests)));
-    c.set("progress", "aisle", ConfigValue::of_text(std::string(name_of(aisle))));
-    c.set("progress", "trips", ConfigValue::of_int(trips_done));
-    c.set("progress", "trip_best", ConfigValue::of_int(trip_best));
-    c.set("progress", "eggs", ConfigValue::of_int(eggs_total));
+    c.set("progress", "aisle", ConfigValue::of_text(std::string(name_of(g.round.aisle))));
+    c.set("progress", "trips", ConfigValue::of_int(g.progress.trips_done));
+    c.set("progress", "trip_best", ConfigValue::of_int(g.progress.trip_best));
+    c.set("progress", "eggs", ConfigValue::of_int(g.progress.eggs_total));
     std::vector<std::pair<std::string, ConfigValue>> played;
-    for (const auto& [id, v] : aisles_played)
+    for (const auto& [id, v] : g.progress.aisles_played)
         if (v) played.emplace_back(id, ConfigValue::of_bool(true));
     c.set("progress", "aisles_played", ConfigValue::of_table(std::move(played)));
     std::vector<std::pair<std::string, ConfigValue>> earned;
-    for (const auto& [id, date] : badges) earned.emplace_back(id, ConfigValue::of_text(date));
+    for (const auto& [id, date] : g.progress.badges) earned.emplace_back(id, ConfigValue::of_text(date));
     c.set("badges", "earned", ConfigValue::of_table(std::move(earned)));
-    c.set("daily", "date", ConfigValue::of_text(daily_date));
-    c.set("daily", "score", ConfigValue::of_int(daily_score));
-    c.set("daily", "best", ConfigValue::of_int(daily_best));
-    c.set("daily", "streak", ConfigValue::of_int(streak));
-    c.set("daily", "streak_best", ConfigValue::of_int(streak_best));
-    c.set("progress", "synergies", list_of(synergies_found));
-    save_settings(*this, c, "settings");
-    save_settings(*this, c, "online");
-    c.set("online", "player", ConfigValue::of_text(lb_player));
-    c.set("online", "name", ConfigValue::of_text(lb_code));
+    c.set("daily", "date", ConfigValue::of_text(g.progress.daily_date));
+    c.set("daily", "score", ConfigValue::of_int(g.progress.daily_score));
+    c.set("daily", "best", ConfigValue::of_int(g.progress.daily_best));
+    c.set("daily", "streak", ConfigValue::of_int(g.progress.streak));
+    c.set("daily", "streak_best", ConfigValue::of_int(g.progress.streak_best));
+    c.set("progress", "synergies", list_of(g.progress.synergies_found));
+    save_settings(g, c, "settings");
+    save_settings(g, c, "online");
+    c.set("online", "player", ConfigValue::of_text(g.online.lb_player));
+    c.set("online", "name", ConfigValue::of_text(g.online.lb_code));
     c.set("meta", "version", ConfigValue::of_int(SAVE_VERSION));
-    c.set("shop", "owned", list_of(owned));
-    c.set("shop", "outfit", ConfigValue::of_text(outfit));
-    c.set("shop", "perk", ConfigValue::of_text(perk));
-    save_settings(*this, c, ACCESS_SECTION);
-    save_controls(c);
+    c.set("shop", "owned", list_of(g.shop.owned));
+    c.set("shop", "outfit", ConfigValue::of_text(g.shop.outfit));
+    c.set("shop", "perk", ConfigValue::of_text(g.shop.perk));
+    save_settings(g, c, ACCESS_SECTION);
+    save_controls(g, c);
     return c;
 }
 
-void Game::save_game() {
-    if (!pf.config) return;
-    const Config c = save_record();
-    ConfigStore& store = *pf.config;
+void save_game(Game& g) {
+    if (!g.pf.config) return;
+    const Config c = save_record(g);
+    ConfigStore& store = *g.pf.config;
     // A half-written temporary file never touches the real save or its backup.
     if (!store.write(SAVE_TMP, c)) return;
-    if (!save_damaged && store.exists(SAVE) && !store.rename(SAVE, SAVE_BAK)) {
+    if (!g.progress.save_damaged && store.exists(SAVE) && !store.rename(SAVE, SAVE_BAK)) {
         store.remove(SAVE_BAK);
         if (!store.rename(SAVE, SAVE_BAK)) return;
     }
-    if (store.rename(SAVE_TMP, SAVE)) save_damaged = false;
+    if (store.rename(SAVE_TMP, SAVE))
+        g.progress.save_damaged = false;
     else std::fprintf(stderr, "skrumble: could not put the new save in place\n");
 }
 
-void Game::load_game() {
-    if (!pf.config) return;
+void load_game(Game& g) {
+    if (!g.pf.config) return;
     Config c;
-    bool ok = pf.config->load(SAVE, c) && looks_like_save(c);
+    bool ok = g.pf.config->load(SAVE, c) && looks_like_save(c);
     if (!ok) {
-        save_damaged = pf.config->exists(SAVE);
-        ok = pf.config->load(SAVE_BAK, c) && looks_like_save(c);
+        g.progress.save_damaged = g.pf.config->exists(SAVE);
+        ok = g.pf.config->load(SAVE_BAK, c) && looks_like_save(c);
     }
-    if (!ok) ok = salvage_save(*pf.config, c);
+    if (!ok) ok = salvage_save(*g.pf.config, c);
     if (!ok) return;
     adopt_renamed_sections(c);
 
-    total_chaos = clamp_int(c.get_int("progress", "chaos", 0));
-    stickers = clamp_int(c.get_int("progress", "stickers", 0));
-    best = clamp_int(c.get_int("progress", "best", 0));
-    rounds_played = std::max(0, clamp_int(c.get_int("progress", "rounds", 0)));
-    for (const std::string& id : c.get_list("progress", "goals")) goals_done.insert(id);
+    g.progress.total_chaos = clamp_int(c.get_int("progress", "chaos", 0));
+    g.progress.stickers = clamp_int(c.get_int("progress", "stickers", 0));
+    g.progress.best = clamp_int(c.get_int("progress", "best", 0));
+    g.progress.rounds_played = std::max(0, clamp_int(c.get_int("progress", "rounds", 0)));
+    for (const std::string& id : c.get_list("progress", "goals")) g.progress.goals_done.insert(id);
     // Below zero every aisle would be locked, the first one too.
-    stars_ever = std::max(0, clamp_int(c.get_int("progress", "stars_ever", static_cast<long long>(rounds_played) * 2)));
+    g.progress.stars_ever = std::max(
+        0, clamp_int(c.get_int("progress", "stars_ever", static_cast<long long>(g.progress.rounds_played) * 2)));
     if (const ConfigValue* v = c.find("progress", "aisle_best"); v && v->kind == ConfigValue::Kind::Table) {
         for (const auto& [id, val] : v->table) {
             long long n = 0;
-            if (val.as_int(n)) aisle_best[id] = clamp_int(n);
+            if (val.as_int(n)) g.progress.aisle_best[id] = clamp_int(n);
         }
     } else {
-        aisle_best[std::string(aisles().front().id)] = best;
+        g.progress.aisle_best[std::string(aisles().front().id)] = g.progress.best;
     }
     // An aisle the table does not know is played as its fallback, so it is recorded as that one too.
-    aisle = aisle_named(c.get_text("progress", "aisle", "zindle"));
-    trips_done = clamp_int(c.get_int("progress", "trips", 0));
-    trip_best = clamp_int(c.get_int("progress", "trip_best", 0));
-    eggs_total = clamp_int(c.get_int("progress", "eggs", 0));
+    g.round.aisle = aisle_named(c.get_text("progress", "aisle", "zindle"));
+    g.progress.trips_done = clamp_int(c.get_int("progress", "trips", 0));
+    g.progress.trip_best = clamp_int(c.get_int("progress", "trip_best", 0));
+    g.progress.eggs_total = clamp_int(c.get_int("progress", "eggs", 0));
     for (const auto& [id, val] : c.get_table("progress", "aisles_played")) {
         bool b = false;
-        if (val.as_bool(b) && b) aisles_played[id] = true;
+        if (val.as_bool(b) && b) g.progress.aisles_played[id] = true;
     }
     for (const auto& [id, val] : c.get_table("badges", "earned")) {
         std::string date;
-        if (val.as_text(date)) badges[id] = date;
+        if (val.as_text(date)) g.progress.badges[id] = date;
     }
-    daily_date = c.get_text("daily", "date", "");
-    daily_score = clamp_int(c.get_int("daily", "score", 0));
-    daily_best = clamp_int(c.get_int("daily", "best", 0));
-    streak = std::max(0, clamp_int(c.get_int("daily", "streak", 0)));
-    streak_best = std::max(0, clamp_int(c.get_int("daily", "streak_best", 0)));
+    g.progress.daily_date = c.get_text("daily", "date", "");
+    g.progress.daily_score = clamp_int(c.get_int("daily", "score", 0));
+    g.progress.daily_best = clamp_int(c.get_int("daily", "best", 0));
+    g.progress.streak = std::max(0, clamp_int(c.get_int("daily", "streak", 0)));
+    g.progress.streak_best = std::max(0, clamp_int(c.get_int("daily", "streak_best", 0)));
     for (const std::string& name : c.get_list("progress", "synergies"))
-        if (is_synergy(name)) synergies_found.insert(name);
-    load_settings(*this, c);
-    lb_player = c.get_text("online", "player", "");
+        if (is_synergy(name)) g.progress.synergies_found.insert(name);
+    load_settings(g, c);
+    g.online.lb_player = c.get_text("online", "player", "");
     // An id the service would refuse could never post: a fresh one comes when the board is on.
-    if (!is_player_id(lb_player)) lb_player.clear();
-    lb_code = c.get_text("online", "name", "");
-    for (const std::string& id : c.get_list("shop", "owned")) owned.insert(id);
-    outfit = c.get_text("shop", "outfit", "");
-    perk = c.get_text("shop", "perk", "");
-    load_controls(c);
+    if (!is_player_id(g.online.lb_player)) g.online.lb_player.clear();
+    g.online.lb_code = c.get_text("online", "name", "");
+    for (const std::string& id : c.get_list("shop", "owned")) g.shop.owned.insert(id);
+    g.shop.outfit = c.get_text("shop", "outfit", "");
+    g.shop.perk = c.get_text("shop", "perk", "");
+    load_controls(g, c);
 
-    if (!aisle_open(aisle_def(aisle))) aisle = Aisle::Zindle;
-    if (online_on && lb_player.empty()) lb_new_identity();
-    if (!outfit.empty() && (!is_outfit(outfit) || !owned.count(outfit))) outfit.clear();
-    if (!perk.empty() && (!is_perk(perk) || !owned.count(perk))) perk.clear();
+    if (!aisle_open(g, aisle_def(g.round.aisle))) g.round.aisle = Aisle::Zindle;
+    if (g.settings.online_on && g.online.lb_player.empty()) lb_new_identity(g);
+    if (!g.shop.outfit.empty() && (!is_outfit(g.shop.outfit) || !g.shop.owned.count(g.shop.outfit)))
+        g.shop.outfit.clear();
+    if (!g.shop.perk.empty() && (!is_perk(g.shop.perk) || !g.shop.owned.count(g.shop.perk))) g.shop.perk.clear();
 }
 
-bool Game::save_exists() const {
-    return pf.config && (pf.config->exists(SAVE) || pf.config->exists(SAVE_BAK));
-}
+bool save_exists(const Game& g) { return g.pf.config && (g.pf.config->exists(SAVE) || g.pf.config->exists(SAVE_BAK)); }
 
-void Game::reset_progress() {
-    total_chaos = stickers = best = rounds_played = 0;
-    goals_done.clear();
-    owned.clear();
-    outfit.clear();
-    perk.clear();
-    stars_ever = 0;
-    aisle_best.clear();
-    synergies_found.clear();
-    aisle = Aisle::Zindle;
-    trips_done = trip_best = eggs_total = 0;
-    aisles_played.clear();
-    badges.clear();
-    daily_date.clear();
-    daily_score = daily_best = streak = streak_best = 0;
+void reset_progress(Game& g) {
+    g.progress.total_chaos = g.progress.stickers = g.progress.best = g.progress.rounds_played = 0;
+    g.progress.goals_done.clear();
+    g.shop.owned.clear();
+    g.shop.outfit.clear();
+    g.shop.perk.clear();
+    g.progress.stars_ever = 0;
+    g.progress.aisle_best.clear();
+    g.progress.synergies_found.clear();
+    g.round.aisle = Aisle::Zindle;
+    g.progress.trips_done = g.progress.trip_best = g.progress.eggs_total = 0;
+    g.progress.aisles_played.clear();
+    g.progress.badges.clear();
+    g.progress.daily_date.clear();
+    g.progress.daily_score = g.progress.daily_best = g.progress.streak = g.progress.streak_best = 0;
 }

@@ -5,39 +5,47 @@
 #include <vector>
 
 #include "main/game.h"
+#include "main/online/online.h"
 #include "main/progress/access_save.h"
+#include "main/progress/progress.h"
+#include "main/shell/sound.h"
 #include "platform/audio.h"
 #include "platform/config.h"
 
 const std::array<SettingDef, 11> SETTINGS = {{
-    {"cb", "Colour-blind cones", "Mum's cone goes blue with white stripes instead of red.", "settings", "colourblind", 4,
-     &Game::cb_on},
-    {"calm", "Reduced motion", "No shake, wobble, zooms, slow-mo or line boil.", "settings", "calm", 5, &Game::calm_on},
+    {"cb", "Colour-blind cones", "Mum's cone goes blue with white stripes instead of red.", "settings", "colourblind",
+     4, &SettingsState::cb_on},
+    {"calm", "Reduced motion", "No shake, wobble, zooms, slow-mo or line boil.", "settings", "calm", 5,
+     &SettingsState::calm_on},
     {"thumb", "One-thumb mode", "Just run alongside a shelf to topple it. No pushing in.", "settings", "one_thumb", 6,
-     &Game::thumb_on},
-    {"assist", "Assist", "Mum warns longer and shows her look sooner. Chewing gets marked.", ACCESS_SECTION,
-     "assist", 1, &Game::assist_on},
-    {"bigtext", "Large text", "Bigger speech bubbles, pop-ups and PA.", "settings", "big_text", 7, &Game::big_text},
-    {"shake", "Screen shake", "The world wobbles when things fall over.", "settings", "shake", 3, &Game::shake_on},
-    {"sound", "Sound", "Every grocery has its own noise.", "settings", "sound", 1, &Game::sound_on,
+     &SettingsState::thumb_on},
+    {"assist", "Assist", "Mum warns longer and shows her look sooner. Chewing gets marked.", ACCESS_SECTION, "assist",
+     1, &SettingsState::assist_on},
+    {"bigtext", "Large text", "Bigger speech bubbles, pop-ups and PA.", "settings", "big_text", 7,
+     &SettingsState::big_text},
+    {"shake", "Screen shake", "The world wobbles when things fall over.", "settings", "shake", 3,
+     &SettingsState::shake_on},
+    {"sound", "Sound", "Every grocery has its own noise.", "settings", "sound", 1, &SettingsState::sound_on,
      [](Game& g) {
-         if (g.pf.audio) g.pf.audio->set_muted(!g.sound_on);
+         if (g.pf.audio) g.pf.audio->set_muted(!g.settings.sound_on);
      }},
     {"captions", "Sound captions", "Every noise that matters is written where it happens. KRASH!", ACCESS_SECTION,
-     "captions", 0, &Game::captions_on,
+     "captions", 0, &SettingsState::captions_on,
      [](Game& g) {
-         if (!g.captions_on) g.captions.clear();
+         if (!g.settings.captions_on) g.score.captions.clear();
      }},
     // buzz itself stays quiet with haptics off, so only switching on is felt.
-    {"buzz", "Buzz", "Phone vibrates on big moments.", "settings", "haptics", 2, &Game::haptics_on,
-     [](Game& g) { g.buzz(60); }},
+    {"buzz", "Buzz", "Phone vibrates on big moments.", "settings", "haptics", 2, &SettingsState::haptics_on,
+     [](Game& g) { buzz(g, 60); }},
     {"online", "Daily leaderboard", "Off unless you turn it on. Sends your daily score and a made-up name.", "online",
-     "on", 0, &Game::online_on, nullptr,
+     "on", 0, &SettingsState::online_on, nullptr,
      [](Game& g) {
-         if (g.online_on) g.lb_switch(false);
-         else g.open_board(Screen::Settings);
+         if (g.settings.online_on)
+             lb_switch(g, false);
+         else
+             open_board(g, Screen::Settings);
      }},
-    {"lefty", "", "", "settings", "lefty", 0, &Game::lefty},
+    {"lefty", "", "", "settings", "lefty", 0, &SettingsState::lefty},
 }};
 
 const SettingDef* setting_def(std::string_view id) {
@@ -69,11 +77,12 @@ std::vector<const char*> setting_keys(std::string_view section) {
 }
 
 void save_settings(const Game& g, Config& c, std::string_view section) {
-    for (const SettingDef* s : saved_in(section)) c.set(s->section, s->key, ConfigValue::of_bool(g.*(s->field)));
+    for (const SettingDef* s : saved_in(section))
+        c.set(s->section, s->key, ConfigValue::of_bool(g.settings.*(s->field)));
 }
 
 void load_settings(Game& g, const Config& c) {
-    for (const SettingDef& s : SETTINGS) g.*(s.field) = c.get_bool(s.section, s.key, g.*(s.field));
+    for (const SettingDef& s : SETTINGS) g.settings.*(s.field) = c.get_bool(s.section, s.key, g.settings.*(s.field));
 }
 
 void tap_setting(Game& g, const SettingDef& s) {
@@ -81,7 +90,7 @@ void tap_setting(Game& g, const SettingDef& s) {
         s.tap(g);
         return;
     }
-    g.*(s.field) = !(g.*(s.field));
+    g.settings.*(s.field) = !(g.settings.*(s.field));
     if (s.after_toggle) s.after_toggle(g);
-    g.save_game();
+    save_game(g);
 }

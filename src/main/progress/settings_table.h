@@ -5,9 +5,10 @@
 
 class Config;
 class Game;
+struct SettingsState;
 
 // One player setting: its row on the settings screen, its place in the save and what a tap does.
-// The field's start value in game.h is its default, also when the save has no key for it.
+// The field's start value in settings_state.h is its default, also when the save has no key for it.
 struct SettingDef {
     std::string_view id;     // the row's button id
     std::string_view label;  // empty: not a row of the settings screen (lefty sits on the moves screen)
@@ -15,7 +16,7 @@ struct SettingDef {
     const char* section;     // where the save keeps it
     const char* key;
     int save_rank;           // its place among its section's keys, so older saves keep their order byte for byte
-    bool Game::*field;
+    bool SettingsState::*field;
     void (*after_toggle)(Game&) = nullptr;  // run after the flip, before the save
     void (*tap)(Game&) = nullptr;           // instead of the flip and the save
 };

@@ -4,6 +4,8 @@
 #include "content/twists.h"
 #include "main/game.h"
 #include "main/online/host_of.h"
+#include "main/progress/daily.h"
+#include "main/progress/progress.h"
 #include "platform/canvas.h"
 #include "platform/device.h"
 
@@ -20,8 +22,8 @@ std::string host_of(const std::string& url) {
     return s;
 }
 
-std::string Game::share_text() const {
-    const RoundResult& r = result;
+std::string share_text(const Game& g) {
+    const RoundResult& r = g.modes.result;
     const bool scored_daily = r.daily.present && r.daily.scored;
     std::vector<std::string> lines;
     if (scored_daily)
@@ -45,18 +47,19 @@ std::string Game::share_text() const {
                     std::to_string(r.stats.get("browns")));
     if (scored_daily && r.daily.streak > 1)
         lines.push_back("\U0001f525 " + std::to_string(r.daily.streak) + "-day streak");
-    std::string host = host_of(api_base);
+    std::string host = host_of(g.online.api_base);
     if (!host.empty()) lines.push_back(host);
     std::string out;
     for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i];
     return out;
 }
 
-void Game::share_card() {
-    if (!pf.canvas || !pf.device || !share_card_painter) return;
+void share_card(Game& g) {
+    if (!g.pf.canvas || !g.pf.device || !g.shell.share_card_painter) return;
     std::vector<unsigned char> rgba;
-    if (!pf.canvas->read_offscreen(RECEIPT_W, RECEIPT_H, [this](Canvas& c) { share_card_painter(*this, c); }, rgba))
+    if (!g.pf.canvas->read_offscreen(
+            RECEIPT_W, RECEIPT_H, [&g](Canvas& c) { g.shell.share_card_painter(g, c); }, rgba))
         return;
-    card_path = pf.device->share_picture(rgba, RECEIPT_W, RECEIPT_H, share_text());
-    card_t = card_path.empty() ? 0.0f : RECEIPT_SAVED_T;
+    g.shell.card_path = g.pf.device->share_picture(rgba, RECEIPT_W, RECEIPT_H, share_text(g));
+    g.shell.card_t = g.shell.card_path.empty() ? 0.0f : RECEIPT_SAVED_T;
 }

@@ -3,6 +3,9 @@
 
 #include "content/perks.h"
 #include "main/game.h"
+#include "main/progress/progress.h"
+#include "main/progress/shop.h"
+#include "main/shell/sound.h"
 
 namespace {
 constexpr float REFUSE_PITCH = 0.6f;
@@ -13,41 +16,41 @@ int rows_of(ShopTab tab) {
 }
 }  // namespace
 
-int Game::shop_pages() const { return std::max(1, (rows_of(shop_tab) + SHOP_PER_PAGE - 1) / SHOP_PER_PAGE); }
+int shop_pages(const Game& g) { return std::max(1, (rows_of(g.shop.shop_tab) + SHOP_PER_PAGE - 1) / SHOP_PER_PAGE); }
 
-void Game::shop_tap(const std::string& id) {
+void shop_tap(Game& g, const std::string& id) {
     const ShopItem& item = shop_item(id);
     if (item.empty()) return;
     const bool wear = is_outfit(id);
-    std::string& slot = wear ? outfit : perk;
-    if (owned.count(id)) {
+    std::string& slot = wear ? g.shop.outfit : g.shop.perk;
+    if (g.shop.owned.count(id)) {
         slot = slot == id ? "" : id;
-        shop_armed.clear();
-        save_game();
+        g.shop.shop_armed.clear();
+        save_game(g);
         return;
     }
-    if (item.streak > 0 || stickers < item.price) {
-        shop_armed.clear();
-        play("blip", REFUSE_PITCH);
+    if (item.streak > 0 || g.progress.stickers < item.price) {
+        g.shop.shop_armed.clear();
+        play(g, "blip", REFUSE_PITCH);
         return;
     }
-    if (shop_armed != id) {
-        shop_armed = id;
+    if (g.shop.shop_armed != id) {
+        g.shop.shop_armed = id;
         return;
     }
-    stickers -= item.price;
-    owned.insert(id);
+    g.progress.stickers -= item.price;
+    g.shop.owned.insert(id);
     slot = id;
-    shop_armed.clear();
-    play("checkout");
-    buzz(BUY_BUZZ_MS);
-    save_game();
+    g.shop.shop_armed.clear();
+    play(g, "checkout");
+    buzz(g, BUY_BUZZ_MS);
+    save_game(g);
 }
 
-ShopOffer Game::next_unlock() const {
+ShopOffer next_unlock(const Game& g) {
     const ShopItem* best = nullptr;
     auto consider = [&](const ShopItem& row) {
-        if (row.streak > 0 || owned.count(std::string(row.id))) return;
+        if (row.streak > 0 || g.shop.owned.count(std::string(row.id))) return;
         if (!best || row.price < best->price) best = &row;
     };
     for (const ShopItem& o : OUTFITS) consider(o);

@@ -4,6 +4,9 @@
 
 #include "content/trip_rules.h"
 #include "main/game.h"
+#include "main/progress/progress.h"
+#include "main/progress/trip.h"
+#include "main/round/round.h"
 
 namespace {
 bool has(const std::vector<std::string>& list, std::string_view id) {
@@ -11,69 +14,70 @@ bool has(const std::vector<std::string>& list, std::string_view id) {
 }
 }  // namespace
 
-bool Game::trip_open() const { return stars_ever >= aisle_def("frozen").stars; }
+bool trip_open(const Game& g) { return g.progress.stars_ever >= aisle_def("frozen").stars; }
 
-void Game::clear_trip() {
-    run = TripRun{};
-    mum_ups.clear();
+void clear_trip(Game& g) {
+    g.modes.run = TripRun{};
+    g.mum.mum_ups.clear();
 }
 
-void Game::start_trip() {
+void start_trip(Game& g) {
     std::vector<Aisle> middle;
     for (const Aisle a : {Aisle::Frozen, Aisle::Produce})
-        if (aisle_open(aisle_def(a))) middle.push_back(a);
-    const Aisle mid = middle.empty() ? Aisle::Frozen : rng.pick(middle);
-    clear_trip();
-    run.legs = {Aisle::Zindle, mid, Aisle::Checkout};
-    strikes = 0;
-    start_round();
+        if (aisle_open(g, aisle_def(a))) middle.push_back(a);
+    const Aisle mid = middle.empty() ? Aisle::Frozen : g.rng.pick(middle);
+    clear_trip(g);
+    g.modes.run.legs = {Aisle::Zindle, mid, Aisle::Checkout};
+    g.mum.strikes = 0;
+    start_round(g);
 }
 
-void Game::trip_leg_done() {
-    run.done.push_back({std::string(AI->name), result.total, outcome, finale});
-    run.total += result.total;
-    run.stickers += result.stickers;
-    run.damages += damages;
-    for (const auto& [crime, n] : crimes) run.crimes[crime] += n;
+void trip_leg_done(Game& g) {
+    g.modes.run.done.push_back({std::string(g.round.AI->name), g.modes.result.total, g.round.outcome, g.modes.finale});
+    g.modes.run.total += g.modes.result.total;
+    g.modes.run.stickers += g.modes.result.stickers;
+    g.modes.run.damages += g.mess.damages;
+    for (const auto& [crime, n] : g.mum.crimes) g.modes.run.crimes[crime] += n;
 
-    if (outcome == Outcome::Busted) return end_trip(false);
-    if (finale || run.leg >= TRIP_LEGS - 1) return end_trip(true);
+    if (g.round.outcome == Outcome::Busted) return end_trip(g, false);
+    if (g.modes.finale || g.modes.run.leg >= TRIP_LEGS - 1) return end_trip(g, true);
 
     std::vector<const MumUpgradeDef*> left;
     for (const MumUpgradeDef& u : MUM_UPGRADES)
-        if (!has(mum_ups, u.id)) left.push_back(&u);
+        if (!has(g.mum.mum_ups, u.id)) left.push_back(&u);
     if (!left.empty()) {
-        const MumUpgradeDef& u = *left[rng.pick_index(left.size())];
-        mum_ups.emplace_back(u.id);
-        run.up = {std::string(u.id), std::string(u.name), std::string(u.desc), std::string(u.line)};
+        const MumUpgradeDef& u = *left[g.rng.pick_index(left.size())];
+        g.mum.mum_ups.emplace_back(u.id);
+        g.modes.run.up = {std::string(u.id), std::string(u.name), std::string(u.desc), std::string(u.line)};
     }
-    run.leg += 1;
-    screen = Screen::TripNext;
+    g.modes.run.leg += 1;
+    g.shell.screen = Screen::TripNext;
 }
 
-void Game::end_trip(bool won) {
-    run.won = won;
+void end_trip(Game& g, bool won) {
+    g.modes.run.won = won;
     if (won) {
-        stickers = static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(stickers) + TRIP_BONUS));
-        run.stickers += TRIP_BONUS;
-        trips_done += 1;
-        award("trip");
+        g.progress.stickers =
+            static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(g.progress.stickers) + TRIP_BONUS));
+        g.modes.run.stickers += TRIP_BONUS;
+        g.progress.trips_done += 1;
+        award(g, "trip");
     }
-    trip_best = std::max(trip_best, run.total);
+    g.progress.trip_best = std::max(g.progress.trip_best, g.modes.run.total);
 
     // Ties keep the crime reported first.
-    run.worst.clear();
-    run.worst_n = 0;
-    for (const auto& [crime, n] : run.crimes)
-        if (n > run.worst_n) {
-            run.worst = crime;
-            run.worst_n = n;
+    g.modes.run.worst.clear();
+    g.modes.run.worst_n = 0;
+    for (const auto& [crime, n] : g.modes.run.crimes)
+        if (n > g.modes.run.worst_n) {
+            g.modes.run.worst = crime;
+            g.modes.run.worst_n = n;
         }
 
     const auto& lines = won ? TRIP_WIN : TRIP_LOSE;
-    run.line = std::string(lines[rng.pick_index(lines.size())]);
-    result.has_trip = true;
-    result.trip = run;
-    save_game();
-    screen = Screen::TripEnd;
+    g.modes.run.line = std::string(lines[g.rng.pick_index(lines.size())]);
+    g.modes.result.has_trip = true;
+    g.modes.result.trip = g.modes.run;
+    save_game(g);
+    g.shell.screen = Screen::TripEnd;
 }

@@ -1,15 +1,16 @@
 // One step of the aisle's own hazards; each aisle's are in a file of their own.
 #include "main/game.h"
+#include "main/round/hazards.h"
 
-void Game::update_aisle(float dt) {
-    scan_cd -= dt;
-    if (aisle == Aisle::Frozen) {
-        update_fog(dt);
-        update_freezer_hide();
-    } else if (aisle == Aisle::Produce) {
-        update_mist(dt);
-    } else if (aisle == Aisle::Checkout) {
-        update_belt(dt);
-        update_cashier(dt);
+void update_aisle(Game& g, float dt) {
+    g.toddler.scan_cd -= dt;
+    if (g.round.aisle == Aisle::Frozen) {
+        update_fog(g, dt);
+        update_freezer_hide(g);
+    } else if (g.round.aisle == Aisle::Produce) {
+        update_mist(g, dt);
+    } else if (g.round.aisle == Aisle::Checkout) {
+        update_belt(g, dt);
+        update_cashier(g, dt);
     }
 }

@@ -7,80 +7,87 @@
 #include "content/scoring.h"
 #include "content/store_layout.h"
 #include "main/game.h"
+#include "main/round/mum.h"
+#include "main/round/round.h"
+#include "main/round/scoring.h"
+#include "main/shell/overlay_layout.h"
+#include "main/shell/sound.h"
 
-void Game::pa_say(std::string_view s, bool force) {
+void pa_say(Game& g, std::string_view s, bool force) {
     // A line well under way is not talked over, unless the news is big.
-    if (pa.t > 1.0f && !force) return;
-    pa.s.assign(s);
-    pa.t = 4.5f;
-    pa_idle = std::max(pa_idle, 12.0f);
-    play("chime");
+    if (g.score.pa.t > 1.0f && !force) return;
+    g.score.pa.s.assign(s);
+    g.score.pa.t = 4.5f;
+    g.score.pa_idle = std::max(g.score.pa_idle, 12.0f);
+    play(g, "chime");
 }
 
-Stamp& Game::big_stamp(std::string_view s, std::string_view sub, Color col, int star_n) {
+Stamp& big_stamp(Game& g, std::string_view s, std::string_view sub, Color col, int star_n) {
     // Under pressure the newest arrival takes the last waiting place.
-    if (stamps.size() >= STAMP_QUEUE) {
-        spend_stamp(stamps.back());
-        stamps.pop_back();
+    if (g.score.stamps.size() >= STAMP_QUEUE) {
+        spend_stamp(g, g.score.stamps.back());
+        g.score.stamps.pop_back();
     }
     Stamp st;
-    if (!spent_stamps.empty()) {
-        st = std::move(spent_stamps.back());
-        spent_stamps.pop_back();
+    if (!g.score.spent_stamps.empty()) {
+        st = std::move(g.score.spent_stamps.back());
+        g.score.spent_stamps.pop_back();
     }
     st.s.assign(s);
     st.sub.assign(sub);
     st.col = col;
     st.t = 0.0f;
     st.stars = star_n;
-    stamps.push_back(std::move(st));
-    return stamps.back();
+    g.score.stamps.push_back(std::move(st));
+    return g.score.stamps.back();
 }
 
-void Game::spend_stamp(Stamp& s) {
-    if (spent_stamps.size() < STAMP_QUEUE) spent_stamps.push_back(std::move(s));
+void spend_stamp(Game& g, Stamp& s) {
+    if (g.score.spent_stamps.size() < STAMP_QUEUE) g.score.spent_stamps.push_back(std::move(s));
 }
 
-void Game::update_overlays(float dt) {
-    pa.t = std::max(0.0f, pa.t - dt);
-    place_messages();
-    if (stamps.empty()) return;
-    stamps.front().t += dt;
-    if (stamps.front().t <= STAMP_TIME) return;
-    spend_stamp(stamps.front());
-    stamps.erase(stamps.begin());
+void update_overlays(Game& g, float dt) {
+    g.score.pa.t = std::max(0.0f, g.score.pa.t - dt);
+    place_messages(g);
+    if (g.score.stamps.empty()) return;
+    g.score.stamps.front().t += dt;
+    if (g.score.stamps.front().t <= STAMP_TIME) return;
+    spend_stamp(g, g.score.stamps.front());
+    g.score.stamps.erase(g.score.stamps.begin());
 }
 
-void Game::place_messages() {
+void place_messages(Game& g) {
     // Which messages may show: the PA, the teaching and warning lines, the early rounds' how-to.
-    const bool pa_up = pa.t > 0.0f;
-    const bool hints_up = end_t <= 0.0f && (tut || charge > 0.0f || mum.state == MumState::Warn || mum.state == MumState::Look ||
-                                            mum.state == MumState::Hunt);
-    const bool how_to_up = end_t <= 0.0f && !tut && rounds_played < 3 && elapsed < 6.0f;
+    const bool pa_up = g.score.pa.t > 0.0f;
+    const bool hints_up =
+        g.round.end_t <= 0.0f && (g.round.tut || g.toddler.charge > 0.0f || g.mum.walker.state == MumState::Warn ||
+                                  g.mum.walker.state == MumState::Look || g.mum.walker.state == MumState::Hunt);
+    const bool how_to_up =
+        g.round.end_t <= 0.0f && !g.round.tut && g.progress.rounds_played < 3 && g.round.elapsed < 6.0f;
     // Each moves only off someone and onto no one, so none flickers at the edge; each new PA
     // line starts in its usual place.
-    auto move_off = [this](bool& moved, bool showing, auto place) {
-        if (showing && covers_someone(place(moved)) && !covers_someone(place(!moved))) moved = !moved;
+    auto move_off = [&g](bool& moved, bool showing, auto place) {
+        if (showing && covers_someone(g, place(moved)) && !covers_someone(g, place(!moved))) moved = !moved;
     };
-    if (!pa_up) pa_high = false;
-    move_off(pa_high, pa_up, [this](bool high) { return pa_box(high); });
-    move_off(hints_low, hints_up, [this](bool low) { return hints_band(low); });
-    move_off(how_to_high, how_to_up, [this](bool high) { return how_to_band(high); });
+    if (!pa_up) g.score.pa_high = false;
+    move_off(g.score.pa_high, pa_up, [&g](bool high) { return pa_box(g, high); });
+    move_off(g.score.hints_low, hints_up, [&g](bool low) { return hints_band(g, low); });
+    move_off(g.score.how_to_high, how_to_up, [&g](bool high) { return how_to_band(g, high); });
 }
 
-void Game::update_list(float) {
+void update_list(Game& g, float) {
     const int n = static_cast<int>(MUM_LIST.size());
     int target;
-    if (finale) {
+    if (g.modes.finale) {
         target = n - 1;
-    } else if (!run.empty()) {
-        target = std::min(n - 1, 3 * run.leg + static_cast<int>(elapsed / (round_len() / 3.0f)));
+    } else if (!g.modes.run.empty()) {
+        target = std::min(n - 1, 3 * g.modes.run.leg + static_cast<int>(g.round.elapsed / (round_len(g) / 3.0f)));
     } else {
-        target = std::min(n, static_cast<int>(elapsed / (ROUND_LEN / static_cast<float>(n))));
+        target = std::min(n, static_cast<int>(g.round.elapsed / (ROUND_LEN / static_cast<float>(n))));
     }
-    while (list_i < target) {
-        mum_say(MUM_GOT[static_cast<std::size_t>(list_i)]);
-        ++list_i;
-        if (list_i == n - 1) pa_say(rng.pick(PA_LAST), true);
+    while (g.score.list_i < target) {
+        mum_say(g, MUM_GOT[static_cast<std::size_t>(g.score.list_i)]);
+        ++g.score.list_i;
+        if (g.score.list_i == n - 1) pa_say(g, g.rng.pick(PA_LAST), true);
     }
 }

@@ -6,48 +6,54 @@
 #include "content/palette.h"
 #include "content/powers.h"
 #include "main/game.h"
+#include "main/round/mess.h"
+#include "main/round/powerups.h"
+#include "main/round/scoring.h"
+#include "main/round/toddler.h"
+#include "main/shell/sound.h"
 
-void Game::topple_later(int sec) {
-    for (const Domino& d : dominoes)
+void topple_later(Game& g, int sec) {
+    for (const Domino& d : g.powers.dominoes)
         if (d.sec == sec) return;
-    const bool standing = std::any_of(items.begin(), items.end(), [sec](const Item& it) {
+    const bool standing = std::any_of(g.round.items.begin(), g.round.items.end(), [sec](const Item& it) {
         return it.alive && it.shelf && it.pend < 0.0f && it.sec == sec;
     });
-    if (standing) dominoes.push_back({sec, DOMINO_DELAY});
+    if (standing) g.powers.dominoes.push_back({sec, DOMINO_DELAY});
 }
 
-void Game::update_dominoes(float dt) {
-    dominoes_due.clear();
-    for (Domino& d : dominoes) {
+void update_dominoes(Game& g, float dt) {
+    g.powers.dominoes_due.clear();
+    for (Domino& d : g.powers.dominoes) {
         d.t -= dt;
-        if (d.t <= 0.0f) dominoes_due.push_back(d.sec);
+        if (d.t <= 0.0f) g.powers.dominoes_due.push_back(d.sec);
     }
-    std::erase_if(dominoes, [](const Domino& d) { return d.t <= 0.0f; });
+    std::erase_if(g.powers.dominoes, [](const Domino& d) { return d.t <= 0.0f; });
     // Chained: a domino's fall spreads no further.
-    for (int sec : dominoes_due) topple(sec, true);
+    for (int sec : g.powers.dominoes_due) topple(g, sec, true);
 }
 
-void Game::update_tornado(float dt) {
-    spin_cd -= dt;
-    if (spin_t > 0.0f) {
-        spin_t -= dt;
-        const float a = 10.0f * t;
+void update_tornado(Game& g, float dt) {
+    g.powers.spin_cd -= dt;
+    if (g.powers.spin_t > 0.0f) {
+        g.powers.spin_t -= dt;
+        const float a = 10.0f * g.shell.t;
         const Vec2 push = Vec2{std::cos(a), std::sin(a)} * SPIN_PUSH;
-        for (Item& it : items)
-            if (it.alive && it.shelf && it.pend < 0.0f && dist(it.p, pp) <= SPIN_R && rng.real() < SPIN_RATE * dt)
-                knock(it, push, true);
+        for (Item& it : g.round.items)
+            if (it.alive && it.shelf && it.pend < 0.0f && dist(it.p, g.toddler.pp) <= SPIN_R &&
+                g.rng.real() < SPIN_RATE * dt)
+                knock(g, it, push, true);
         return;
     }
-    if (!has_boost(Boost::Tornado) || pspeed <= SPIN_SPEED) {
-        spin_run = 0.0f;
+    if (!has_boost(g, Boost::Tornado) || g.toddler.pspeed <= SPIN_SPEED) {
+        g.powers.spin_run = 0.0f;
         return;
     }
-    spin_run += dt;
-    if (spin_run >= SPIN_RUN && spin_cd <= 0.0f) {
-        spin_t = SPIN_LEN;
-        spin_cd = SPIN_CD;
-        spin_run = 0.0f;
-        pop(pp - Vec2{0, 130}, "WHEEEEEE", SKY, 36, "spin");
-        play("sugar", 1.4f);
+    g.powers.spin_run += dt;
+    if (g.powers.spin_run >= SPIN_RUN && g.powers.spin_cd <= 0.0f) {
+        g.powers.spin_t = SPIN_LEN;
+        g.powers.spin_cd = SPIN_CD;
+        g.powers.spin_run = 0.0f;
+        pop(g, g.toddler.pp - Vec2{0, 130}, "WHEEEEEE", SKY, 36, "spin");
+        play(g, "sugar", 1.4f);
     }
 }

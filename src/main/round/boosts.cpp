@@ -4,39 +4,43 @@
 #include "content/palette.h"
 #include "content/powers.h"
 #include "main/game.h"
+#include "main/progress/progress.h"
+#include "main/round/powerups.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
-const BoostDef& Game::boost_def(Boost id) const { return boost_row(id); }
+const BoostDef& boost_def(Boost id) { return boost_row(id); }
 
-bool Game::has_boost(Boost id) const {
-    return std::find(boosts.begin(), boosts.end(), id) != boosts.end();
+bool has_boost(const Game& g, Boost id) {
+    return std::find(g.powers.boosts.begin(), g.powers.boosts.end(), id) != g.powers.boosts.end();
 }
 
-void Game::offer_boosts() {
-    const auto held = [this](const BoostDef& b) { return has_boost(static_cast<Boost>(&b - BOOSTS.data())); };
+void offer_boosts(Game& g) {
+    const auto held = [&g](const BoostDef& b) { return has_boost(g, static_cast<Boost>(&b - BOOSTS.data())); };
     if (std::all_of(BOOSTS.begin(), BOOSTS.end(), held)) return;
     // Dealt straight into the offer, whose room the round made.
-    picking.clear();
+    g.powers.picking.clear();
     for (std::size_t i = 0; i < BOOSTS.size(); ++i)
-        if (!has_boost(static_cast<Boost>(i))) picking.push_back(static_cast<Boost>(i));
-    rng.shuffle(picking);
-    if (picking.size() > 3) picking.resize(3);
-    pick_combo = combo;
+        if (!has_boost(g, static_cast<Boost>(i))) g.powers.picking.push_back(static_cast<Boost>(i));
+    g.rng.shuffle(g.powers.picking);
+    if (g.powers.picking.size() > 3) g.powers.picking.resize(3);
+    g.powers.pick_combo = g.score.combo;
     // The finger that was steering has to come off to pick a card, and a focus starts on the first.
-    joy_idx = -1;
-    pad_focus.clear();
-    play("star", 1.2f);
-    buzz(120);
+    g.input.joy_idx = -1;
+    g.input.pad_focus.clear();
+    play(g, "star", 1.2f);
+    buzz(g, 120);
 }
 
-void Game::pick_boost(Boost id) {
+void pick_boost(Game& g, Boost id) {
     const BoostDef& def = boost_def(id);
-    if (has_boost(id)) return;
-    picking.clear();
-    boosts.push_back(id);
-    stats["boosts"] += 1;
-    if (id == Boost::Butter) award("butter");
+    if (has_boost(g, id)) return;
+    g.powers.picking.clear();
+    g.powers.boosts.push_back(id);
+    g.score.stats["boosts"] += 1;
+    if (id == Boost::Butter) award(g, "butter");
     // The offer stood the round still; the combo gets a fresh window to carry on.
-    combo_t = combo_window();
-    pop(pp - Vec2{0, 150}, pop_text.assign(def.name).append("!"), PINK, 36, "boost");
-    pay_synergies(id);
+    g.score.combo_t = combo_window(g);
+    pop(g, g.toddler.pp - Vec2{0, 150}, g.score.pop_text.assign(def.name).append("!"), PINK, 36, "boost");
+    pay_synergies(g, id);
 }

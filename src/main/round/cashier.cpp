@@ -5,24 +5,31 @@
 #include "content/aisle_rules.h"
 #include "content/store_layout.h"
 #include "main/game.h"
+#include "main/round/geometry.h"
+#include "main/round/hazards.h"
+#include "main/round/mum.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
-bool Game::cashier_sees() const {
-    return in_cone(CASHIER_P, {0, 1}, CASHIER_RANGE, CASHIER_HALF, pp) && los(CASHIER_P, pp);
+bool cashier_sees(const Game& g) {
+    return in_cone(CASHIER_P, {0, 1}, CASHIER_RANGE, CASHIER_HALF, g.toddler.pp) && los(g, CASHIER_P, g.toddler.pp);
 }
 
-void Game::update_cashier(float dt) {
-    cashier.cd -= dt;
-    cashier.say_t -= dt;
-    cashier.ph += dt;
-    const bool guilty = guilty_t > 0.0f || !innocent();
-    if (cashier.cd > 0.0f || !guilty || power == Power::Pacifier || end_t > 0.0f || !cashier_sees()) return;
-    cashier.cd = CASHIER_CD;
-    cashier.say = rng.pick(CASHIER);
-    cashier.say_t = CASHIER_SAY_T;
-    suspicion = std::min(100.0f, suspicion + CASHIER_SUSPICION);
-    stats["tattles"] += 1;
-    witnessed();
-    play("tattle", 1.2f);
-    caption_sound("cashier", CASHIER_P);
-    goal_event(GoalEvent::Cashier);
+void update_cashier(Game& g, float dt) {
+    g.hazards.cashier.cd -= dt;
+    g.hazards.cashier.say_t -= dt;
+    g.hazards.cashier.ph += dt;
+    const bool guilty = g.toddler.guilty_t > 0.0f || !innocent(g);
+    if (g.hazards.cashier.cd > 0.0f || !guilty || g.powers.power == Power::Pacifier || g.round.end_t > 0.0f ||
+        !cashier_sees(g))
+        return;
+    g.hazards.cashier.cd = CASHIER_CD;
+    g.hazards.cashier.say = g.rng.pick(CASHIER);
+    g.hazards.cashier.say_t = CASHIER_SAY_T;
+    g.mum.suspicion = std::min(100.0f, g.mum.suspicion + CASHIER_SUSPICION);
+    g.score.stats["tattles"] += 1;
+    witnessed(g);
+    play(g, "tattle", 1.2f);
+    caption_sound(g, "cashier", CASHIER_P);
+    goal_event(g, GoalEvent::Cashier);
 }

@@ -7,57 +7,61 @@
 #include "content/palette.h"
 #include "content/scoring.h"
 #include "main/game.h"
+#include "main/round/powerups.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
-void Game::add_chaos(float x, bool deniable) {
-    chaos += x;
+void add_chaos(Game& g, float x, bool deniable) {
+    g.score.chaos += x;
     if (deniable) {
         // Entries past the window can never count again; drop them so the list stays short.
-        std::erase_if(recent, [this](const auto& e) { return elapsed - e.first > DENY_WIN; });
-        recent.emplace_back(elapsed, x);
+        std::erase_if(g.score.recent, [&g](const auto& e) { return g.round.elapsed - e.first > DENY_WIN; });
+        g.score.recent.emplace_back(g.round.elapsed, x);
     }
-    while (stars < 3 && chaos >= STARS[static_cast<std::size_t>(stars)]) {
-        ++stars;
+    while (g.score.stars < 3 && g.score.chaos >= STARS[static_cast<std::size_t>(g.score.stars)]) {
+        ++g.score.stars;
         // Written straight into the stamp's reused strings.
-        Stamp& st = big_stamp(STAR_NAMES[static_cast<std::size_t>(stars - 1)], std::to_string(stars), YELLOW, stars);
+        Stamp& st = big_stamp(g, STAR_NAMES[static_cast<std::size_t>(g.score.stars - 1)], std::to_string(g.score.stars),
+                              YELLOW, g.score.stars);
         st.s.append("!");
         st.sub.append(" / 3 stars");
-        if (stars < 3) {
-            std::size_t next = static_cast<std::size_t>(stars);
+        if (g.score.stars < 3) {
+            std::size_t next = static_cast<std::size_t>(g.score.stars);
             st.sub.append("   next: ").append(STAR_NAMES[next]).append(" at ").append(commas(static_cast<long long>(STARS[next])));
         }
-        pa_say(rng.pick(PA_STAR[static_cast<std::size_t>(stars - 1)]), true);
-        play("star");
-        buzz(120);
+        pa_say(g, g.rng.pick(PA_STAR[static_cast<std::size_t>(g.score.stars - 1)]), true);
+        play(g, "star");
+        buzz(g, 120);
     }
 }
 
-float Game::mult() const { return 1.0f + std::min(3.0f, static_cast<float>(combo / 5) * 0.5f); }
+float mult(const Game& g) { return 1.0f + std::min(3.0f, static_cast<float>(g.score.combo / 5) * 0.5f); }
 
-float Game::combo_window() const {
-    float w = 1.4f + static_cast<float>(std::min(combo, 40)) * 0.02f;
-    if (has_boost(Boost::Keeper)) w *= KEEPER_WINDOW;
+float combo_window(const Game& g) {
+    float w = 1.4f + static_cast<float>(std::min(g.score.combo, 40)) * 0.02f;
+    if (has_boost(g, Boost::Keeper)) w *= KEEPER_WINDOW;
     return w;
 }
 
-float Game::recent_chaos() const {
+float recent_chaos(const Game& g) {
     float sum = 0.0f;
-    for (const auto& [when, amount] : recent)
-        if (elapsed - when <= DENY_WIN) sum += amount;
+    for (const auto& [when, amount] : g.score.recent)
+        if (g.round.elapsed - when <= DENY_WIN) sum += amount;
     return sum;
 }
 
-void Game::combo_tier() {
-    if (end_t > 0.0f) return;
-    if (std::find(COMBO_TIERS.begin(), COMBO_TIERS.end(), combo) == COMBO_TIERS.end()) return;
-    if (std::find(tiers_hit.begin(), tiers_hit.end(), combo) != tiers_hit.end()) return;
-    tiers_hit.push_back(combo);
-    offer_boosts();
+void combo_tier(Game& g) {
+    if (g.round.end_t > 0.0f) return;
+    if (std::find(COMBO_TIERS.begin(), COMBO_TIERS.end(), g.score.combo) == COMBO_TIERS.end()) return;
+    if (std::find(g.score.tiers_hit.begin(), g.score.tiers_hit.end(), g.score.combo) != g.score.tiers_hit.end()) return;
+    g.score.tiers_hit.push_back(g.score.combo);
+    offer_boosts(g);
 }
 
-void Game::combo_cheer() {
-    if (combo > 0 && combo % 10 == 0) {
-        pop(pp - Vec2{0, 110}, "COMBO x" + std::to_string(combo) + "!", YELLOW, 46, "combo");
-        play("combo");
+void combo_cheer(Game& g) {
+    if (g.score.combo > 0 && g.score.combo % 10 == 0) {
+        pop(g, g.toddler.pp - Vec2{0, 110}, "COMBO x" + std::to_string(g.score.combo) + "!", YELLOW, 46, "combo");
+        play(g, "combo");
     }
-    if (combo == 30) goal_event(GoalEvent::Combo30);
+    if (g.score.combo == 30) goal_event(g, GoalEvent::Combo30);
 }

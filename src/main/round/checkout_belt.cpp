@@ -2,9 +2,10 @@
 #include "content/store_layout.h"
 #include "content/toddler_rules.h"
 #include "main/game.h"
+#include "main/round/hazards.h"
 
-void Game::update_belt(float dt) {
-    for (Item& it : items) {
+void update_belt(Game& g, float dt) {
+    for (Item& it : g.round.items) {
         // Something still in the air lands first.
         if (it.shelf || !it.alive || it.z > 0.0f || !BELT.contains(it.p)) continue;
         it.p.y -= BELT_SPEED * dt;

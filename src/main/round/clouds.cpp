@@ -5,35 +5,40 @@
 #include "content/mum_lines.h"
 #include "content/shopper_lines.h"
 #include "main/game.h"
+#include "main/round/crowd.h"
+#include "main/round/geometry.h"
+#include "main/round/mess.h"
+#include "main/round/mum.h"
+#include "main/round/scoring.h"
 
-void Game::update_clouds() {
-    for (StinkCloud& c : clouds) {
+void update_clouds(Game& g) {
+    for (StinkCloud& c : g.mess.clouds) {
         if (c.t > c.life) continue;  // only fading out now
         const float r = c.r * std::min(1.0f, c.t / STINK_GROW);
-        for (Shopper& s : shoppers) {
+        for (Shopper& s : g.crowd.shoppers) {
             if (s.state == ShopperState::Flee || s.state == ShopperState::Gone || dist(s.p, c.p) > r) continue;
             s.state = ShopperState::Flee;
-            route_into(s.p, nearest_exit(s.p), s.route);
-            say(s, rng.pick(EWW));
-            add_chaos(40.0f * mult());
-            if (++c.n == 4) goal_event(GoalEvent::Brown4);
+            route_into(g, s.p, nearest_exit(s.p), s.route);
+            say(s, g.rng.pick(EWW));
+            add_chaos(g, 40.0f * mult(g));
+            if (++c.n == 4) goal_event(g, GoalEvent::Brown4);
         }
-        if (!c.mum_hit && dist(mum.p, c.p) < r) {
+        if (!c.mum_hit && dist(g.mum.walker.p, c.p) < r) {
             c.mum_hit = true;
-            mum.state = MumState::Gag;
-            mum.timer = 4.0f;
-            mum.route.clear();
-            suspicion = std::min(100.0f, suspicion + 15.0f);
-            mum_say(rng.pick(MUM_GAG));
-            add_chaos(150.0f * mult());
-            goal_event(GoalEvent::BrownMum);
+            g.mum.walker.state = MumState::Gag;
+            g.mum.walker.timer = 4.0f;
+            g.mum.walker.route.clear();
+            g.mum.suspicion = std::min(100.0f, g.mum.suspicion + 15.0f);
+            mum_say(g, g.rng.pick(MUM_GAG));
+            add_chaos(g, 150.0f * mult(g));
+            goal_event(g, GoalEvent::BrownMum);
         }
     }
-    std::erase_if(clouds, [](const StinkCloud& c) { return c.t > c.life + 1.0f; });
+    std::erase_if(g.mess.clouds, [](const StinkCloud& c) { return c.t > c.life + 1.0f; });
 }
 
-bool Game::in_flour(Vec2 p) const {
-    for (const FlourCloud& f : flours)
+bool in_flour(const Game& g, Vec2 p) {
+    for (const FlourCloud& f : g.mess.flours)
         if (f.t < f.life && dist(p, f.p) < f.r * std::min(1.0f, f.t / FLOUR_GROW)) return true;
     return false;
 }

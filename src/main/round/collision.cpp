@@ -5,6 +5,7 @@
 
 #include "content/store_layout.h"
 #include "main/game.h"
+#include "main/round/geometry.h"
 
 namespace {
 Vec2 closest_point(const Rect& r, Vec2 p) {
@@ -12,13 +13,13 @@ Vec2 closest_point(const Rect& r, Vec2 p) {
 }
 }  // namespace
 
-Vec2 Game::collide(Vec2 p, float r, bool bounds) const {
+Vec2 collide(const Game& g, Vec2 p, float r, bool bounds) {
     if (bounds) {
         p.x = std::clamp(p.x, r, WORLD_W - r);
         p.y = std::clamp(p.y, r, WORLD_H - r);
     }
     // One pass in list order: a later push is not re-tested against earlier solids.
-    for (const Rect& s : solids) {
+    for (const Rect& s : g.round.solids) {
         Vec2 q = closest_point(s, p);
         Vec2 d = p - q;
         float l = d.length();
@@ -38,7 +39,7 @@ Vec2 Game::collide(Vec2 p, float r, bool bounds) const {
     return p;
 }
 
-float Game::seg_hit(Vec2 a, Vec2 b, const Rect& r) {
+float seg_hit(Vec2 a, Vec2 b, const Rect& r) {
     Vec2 d = b - a;
     float t0 = 0.0f, t1 = 1.0f;
     const float ps[4] = {-d.x, d.x, -d.y, d.y};
@@ -57,8 +58,8 @@ float Game::seg_hit(Vec2 a, Vec2 b, const Rect& r) {
     return t0;
 }
 
-bool Game::clear_path(Vec2 a, Vec2 b) const {
-    for (const Rect& s : solids) {
+bool clear_path(const Game& g, Vec2 a, Vec2 b) {
+    for (const Rect& s : g.round.solids) {
         Rect wide = s.grown(12.0f);
         // Walking away from (or up to) a solid you stand next to only must not cut into it.
         if (wide.contains(a) || wide.contains(b)) wide = s.grown(-2.0f);

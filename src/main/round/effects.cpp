@@ -3,13 +3,15 @@
 
 #include "content/items.h"
 #include "main/game.h"
+#include "main/round/mess.h"
+#include "main/round/scoring.h"
 
-void Game::update_fx(float dt) {
-    age_feedback(dt);
-    for (ScreamRing& r : rings) r.t += dt;
-    std::erase_if(rings, [](const ScreamRing& r) { return r.t >= RING_LIFE; });
+void update_fx(Game& g, float dt) {
+    age_feedback(g, dt);
+    for (ScreamRing& r : g.mess.rings) r.t += dt;
+    std::erase_if(g.mess.rings, [](const ScreamRing& r) { return r.t >= RING_LIFE; });
     // Stink clouds are removed by update_clouds once they have faded.
-    for (StinkCloud& c : clouds) c.t += dt;
-    for (FlourCloud& f : flours) f.t += dt;
-    std::erase_if(flours, [](const FlourCloud& f) { return f.t >= f.life + 1.0f; });
+    for (StinkCloud& c : g.mess.clouds) c.t += dt;
+    for (FlourCloud& f : g.mess.flours) f.t += dt;
+    std::erase_if(g.mess.flours, [](const FlourCloud& f) { return f.t >= f.life + 1.0f; });
 }

@@ -6,6 +6,8 @@
 #include "content/pop_sizes.h"
 #include "content/store_layout.h"
 #include "main/game.h"
+#include "main/round/scoring.h"
+#include "main/shell/overlay_layout.h"
 
 namespace {
 constexpr float MERGE_AGE = 0.7f;
@@ -35,28 +37,28 @@ bool boxes_touch(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b, flo
 }
 }  // namespace
 
-void Game::pop(Vec2 p, std::string_view s, Color col, int size, std::string_view tag) {
+void pop(Game& g, Vec2 p, std::string_view s, Color col, int size, std::string_view tag) {
     if (!tag.empty()) {
         // A quick run of the same kind of thing counts up in one text instead of stacking.
-        for (Pop& q : pops) {
+        for (Pop& q : g.score.pops) {
             if (q.tag != tag || q.t >= MERGE_AGE || dist(q.p, p) > MERGE_RANGE) continue;
             q.n += 1;
             if (tag == SELF_COUNTING_TAG) q.s.assign(s);
             else q.s.assign(q.base).append(" x").append(std::to_string(q.n));
             q.t = 0.06f;
             q.p += (p - q.p) * 0.3f;
-            place_pop(q);
+            place_pop(g, q);
             return;
         }
     }
     Pop q;
-    if (!spent_pops.empty()) {
+    if (!g.score.spent_pops.empty()) {
         // A gone pop's strings keep their room, so the new one's texts need no allocation.
-        Pop& old = spent_pops.back();
+        Pop& old = g.score.spent_pops.back();
         q.s.swap(old.s);
         q.base.swap(old.base);
         q.tag.swap(old.tag);
-        spent_pops.pop_back();
+        g.score.spent_pops.pop_back();
     }
     q.p = p;
     q.s.assign(s);
@@ -64,30 +66,30 @@ void Game::pop(Vec2 p, std::string_view s, Color col, int size, std::string_view
     q.tag.assign(tag);
     q.col = col;
     q.size = size;
-    q.rot = static_cast<float>(rng.range(-0.15, 0.15));
-    pops.push_back(std::move(q));
-    if (pops.size() > POPS_MAX) {
-        spend_pop(pops.front());
-        pops.erase(pops.begin());
+    q.rot = static_cast<float>(g.rng.range(-0.15, 0.15));
+    g.score.pops.push_back(std::move(q));
+    if (g.score.pops.size() > POPS_MAX) {
+        spend_pop(g, g.score.pops.front());
+        g.score.pops.erase(g.score.pops.begin());
     }
-    place_pop(pops.back());
+    place_pop(g, g.score.pops.back());
 }
 
-void Game::place_pop(Pop& q) {
+void place_pop(Game& g, Pop& q) {
     // Every pop rises at one speed and only shrinks once it has swollen, so a pop placed clear
     // of the others stays clear for the rest of its life.
     q.shift = {};
     float x0 = 1e9f, x1 = -1e9f, top = 1e9f;
-    for (Vec2 k : pop_room(q)) x0 = std::min(x0, k.x), x1 = std::max(x1, k.x), top = std::min(top, k.y);
+    for (Vec2 k : pop_room(g, q)) x0 = std::min(x0, k.x), x1 = std::max(x1, k.x), top = std::min(top, k.y);
     const float lo = POP_WALL_MARGIN, hi = WORLD_W - POP_WALL_MARGIN;
     if (x1 - x0 > hi - lo) q.shift.x = (lo + hi - x0 - x1) / 2;
     else if (x0 < lo) q.shift.x = lo - x0;
     else if (x1 > hi) q.shift.x = hi - x1;
     std::array<std::array<Vec2, 4>, POPS_MAX + 1> others;
     std::size_t n = 0;
-    for (const Pop& o : pops)
-        if (&o != &q && n < others.size()) others[n++] = pop_room(o);
-    const std::array<Vec2, 4> placed = pop_room(q);
+    for (const Pop& o : g.score.pops)
+        if (&o != &q && n < others.size()) others[n++] = pop_room(g, o);
+    const std::array<Vec2, 4> placed = pop_room(g, q);
     auto touches_any = [&] {
         std::array<Vec2, 4> mine = placed;
         for (Vec2& k : mine) k.y += q.shift.y;
@@ -96,7 +98,7 @@ void Game::place_pop(Pop& q) {
         return false;
     };
     // Below the HUD for all of its rise, as the camera stands now.
-    const float ceiling = cam_y + HUD_H + POP_WALL_MARGIN + POP_RISE * (q.life - q.t);
+    const float ceiling = g.round.cam_y + HUD_H + POP_WALL_MARGIN + POP_RISE * (q.life - q.t);
     const float start = std::max(0.0f, ceiling - top);
     // Up, a little at a time, until it touches none of them; with no room left up there, down.
     q.shift.y = start;
@@ -106,36 +108,36 @@ void Game::place_pop(Pop& q) {
     while (q.shift.y < start + LIFT_MAX && touches_any()) q.shift.y += LIFT_STEP;
 }
 
-void Game::spend_pop(Pop& q) {
+void spend_pop(Game& g, Pop& q) {
     // One more than can show: a new pop always finds a spare while the oldest is still up.
-    if (spent_pops.size() <= POPS_MAX) spent_pops.push_back(std::move(q));
+    if (g.score.spent_pops.size() <= POPS_MAX) g.score.spent_pops.push_back(std::move(q));
 }
 
-void Game::burst(Vec2 p, Color col, int n, float spd) {
+void burst(Game& g, Vec2 p, Color col, int n, float spd) {
     for (int i = 0; i < n; ++i) {
         Particle q;
         q.p = p;
-        float a = static_cast<float>(rng.range(0.0, TAU));
-        float v = spd * static_cast<float>(rng.range(0.3, 1.0));
+        float a = static_cast<float>(g.rng.range(0.0, TAU));
+        float v = spd * static_cast<float>(g.rng.range(0.3, 1.0));
         q.v = Vec2{std::cos(a), std::sin(a)} * v;
         q.col = col;
-        q.life = static_cast<float>(rng.range(0.4, 0.8));
-        q.r = static_cast<float>(rng.range(3.0, 6.0));
-        parts.push_back(q);
+        q.life = static_cast<float>(g.rng.range(0.4, 0.8));
+        q.r = static_cast<float>(g.rng.range(3.0, 6.0));
+        g.score.parts.push_back(q);
     }
 }
 
-void Game::age_feedback(float dt) {
-    for (Pop& q : pops) {
+void age_feedback(Game& g, float dt) {
+    for (Pop& q : g.score.pops) {
         q.t += dt;
-        if (q.t >= q.life) spend_pop(q);
+        if (q.t >= q.life) spend_pop(g, q);
     }
-    std::erase_if(pops, [](const Pop& q) { return q.t >= q.life; });
+    std::erase_if(g.score.pops, [](const Pop& q) { return q.t >= q.life; });
     const float damp = std::exp(-4.0f * dt);
-    for (Particle& q : parts) {
+    for (Particle& q : g.score.parts) {
         q.t += dt;
         q.p += q.v * dt;
         q.v *= damp;
     }
-    std::erase_if(parts, [](const Particle& q) { return q.t >= q.life; });
+    std::erase_if(g.score.parts, [](const Particle& q) { return q.t >= q.life; });
 }

@@ -6,6 +6,11 @@
 #include "content/palette.h"
 #include "content/store_layout.h"
 #include "main/game.h"
+#include "main/round/crowd.h"
+#include "main/round/mess.h"
+#include "main/round/mum.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
 namespace {
 constexpr float TAU = 6.28318530718f;
@@ -21,9 +26,9 @@ bool bowlable(ShopperState state) {
 }
 }  // namespace
 
-void Game::update_items(float dt) {
+void update_items(Game& g, float dt) {
     std::size_t dead = 0;
-    for (Item& it : items) {
+    for (Item& it : g.round.items) {
         if (!it.alive) {
             ++dead;
             continue;
@@ -35,7 +40,7 @@ void Game::update_items(float dt) {
             it.alive = false;
             continue;
         }
-        if (it.v.length() > BOWL_SPEED) bowl(it);
+        if (it.v.length() > BOWL_SPEED) bowl(g, it);
 
         const ItemDef& def = item_def(it.kind);
         if (it.z > 0.0f || it.vz > 0.0f) {
@@ -44,14 +49,14 @@ void Game::update_items(float dt) {
             if (it.z <= 0.0f) {
                 it.z = 0.0f;
                 if (it.vz < -HARD_LANDING) {
-                    land(it);
+                    land(g, it);
                     if (def.splat) {
-                        splat(it);
+                        splat(g, it);
                         continue;
                     }
                     it.vz = -it.vz * def.bounce;
                     if (def.own_bounce) {
-                        float a = static_cast<float>(rng.range(0.0, TAU));
+                        float a = static_cast<float>(g.rng.range(0.0, TAU));
                         it.v += Vec2{std::cos(a), std::sin(a)} * BOUNCE_KICK;
                     }
                 } else {
@@ -62,12 +67,13 @@ void Game::update_items(float dt) {
 
         it.v *= std::exp(-(it.z <= 0.0f ? def.fric : AIR_FRICTION) * dt);
         Vec2 np = it.p + it.v * dt;
-        bool inside = std::any_of(solids.begin(), solids.end(), [&](const Rect& r) { return r.contains(it.p); });
+        bool inside =
+            std::any_of(g.round.solids.begin(), g.round.solids.end(), [&](const Rect& r) { return r.contains(it.p); });
         if (inside) {
             // Every knocked item starts inside its shelf or display: ease it out the front.
             it.v += it.face * PUSH_OUT * dt;
         } else {
-            for (const Rect& r : solids) {
+            for (const Rect& r : g.round.solids) {
                 if (!r.contains(np)) continue;
                 if (r.contains({np.x, it.p.y})) it.v.x = -0.5f * it.v.x;
                 else it.v.y = -0.5f * it.v.y;
@@ -88,34 +94,35 @@ void Game::update_items(float dt) {
         it.spin *= std::exp(-2.0f * dt);
     }
     // Dead items are left in place and dropped in one pass, so the list is not rebuilt every step.
-    if (dead > PURGE_DEAD) std::erase_if(items, [](const Item& it) { return !it.alive; });
+    if (dead > PURGE_DEAD) std::erase_if(g.round.items, [](const Item& it) { return !it.alive; });
 
-    for (Slick& sl : slicks) sl.t += dt;
-    std::erase_if(slicks, [](const Slick& sl) { return sl.t > (sl.kind == SlickKind::Smear ? 30.0f : 60.0f); });
+    for (Slick& sl : g.mess.slicks) sl.t += dt;
+    std::erase_if(g.mess.slicks, [](const Slick& sl) { return sl.t > (sl.kind == SlickKind::Smear ? 30.0f : 60.0f); });
 }
 
-void Game::land(Item& it) {
+void land(Game& g, Item& it) {
     it.sq = 0.22f;
-    if (land_cd <= 0.0f && dist(it.p, pp) <= SOUND_RANGE) {
-        land_cd = LAND_CD;
-        play(std::string(item_def(it.kind).land_snd), static_cast<float>(rng.range(0.85, 1.2)));
+    if (g.mess.land_cd <= 0.0f && dist(it.p, g.toddler.pp) <= SOUND_RANGE) {
+        g.mess.land_cd = LAND_CD;
+        play(g, std::string(item_def(it.kind).land_snd), static_cast<float>(g.rng.range(0.85, 1.2)));
     }
 }
 
-void Game::bowl(Item& it) {
-    for (Shopper& s : shoppers) {
+void bowl(Game& g, Item& it) {
+    for (Shopper& s : g.crowd.shoppers) {
         if (!bowlable(s.state) || s.slip_cd > 0.0f || dist(s.p, it.p) > SHOPPER_HIT_R) continue;
         it.v = it.v * -0.3f;
-        trip(s, 60.0f);
-        stats["bowls"] += 1;
-        pop(s.p - Vec2{0, 150}, it.kind == ItemKind::Melon ? "STRIKE!" : "BONK!", ORANGE, 38, "bowl");
-        goal_event(GoalEvent::Bowl);
-        goal_event(GoalEvent::Bowl, it.kind);
+        trip(g, s, 60.0f);
+        g.score.stats["bowls"] += 1;
+        pop(g, s.p - Vec2{0, 150}, it.kind == ItemKind::Melon ? "STRIKE!" : "BONK!", ORANGE, 38, "bowl");
+        goal_event(g, GoalEvent::Bowl);
+        goal_event(g, GoalEvent::Bowl, it.kind);
         return;
     }
-    bool mum_open = mum.state == MumState::Browse || mum.state == MumState::Warn || mum.state == MumState::Look;
-    if (mum_open && dist(mum.p, it.p) <= MUM_HIT_R) {
+    bool mum_open = g.mum.walker.state == MumState::Browse || g.mum.walker.state == MumState::Warn ||
+                    g.mum.walker.state == MumState::Look;
+    if (mum_open && dist(g.mum.walker.p, it.p) <= MUM_HIT_R) {
         it.v = it.v * -0.3f;
-        mum_trip();
+        mum_trip(g);
     }
 }

@@ -6,43 +6,46 @@
 #include "content/aisle_rules.h"
 #include "content/palette.h"
 #include "main/game.h"
+#include "main/round/hazards.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
-Rect Game::mist_zone() const { return {MIST_X[mist.side == 0 ? 0 : 1], mist.y, MIST_W, MIST_H}; }
+Rect mist_zone(const Game& g) { return {MIST_X[g.hazards.mist.side == 0 ? 0 : 1], g.hazards.mist.y, MIST_W, MIST_H}; }
 
-void Game::update_mist(float dt) {
-    mist.next -= dt;
-    if (mist.t > 0.0f) {
-        mist.t -= dt;
-        const Rect zone = mist_zone();
-        const std::size_t before = slicks.size();
-        std::erase_if(slicks, [&](const Slick& s) { return zone.contains(s.p); });
-        if (slicks.size() < before && rng.real() < 0.5)
-            pop({zone.centre().x, zone.centre().y - 60}, rng.pick(MISTER), SKY, 26, "mist");
+void update_mist(Game& g, float dt) {
+    g.hazards.mist.next -= dt;
+    if (g.hazards.mist.t > 0.0f) {
+        g.hazards.mist.t -= dt;
+        const Rect zone = mist_zone(g);
+        const std::size_t before = g.mess.slicks.size();
+        std::erase_if(g.mess.slicks, [&](const Slick& s) { return zone.contains(s.p); });
+        if (g.mess.slicks.size() < before && g.rng.real() < 0.5)
+            pop(g, {zone.centre().x, zone.centre().y - 60}, g.rng.pick(MISTER), SKY, 26, "mist");
 
-        if (zone.grown(MIST_REACH).contains(pp)) {
-            const float whole = std::floor(mist_acc);
-            mist_acc += dt;
-            if (std::floor(mist_acc) > whole) goal_event(GoalEvent::Mist);
+        if (zone.grown(MIST_REACH).contains(g.toddler.pp)) {
+            const float whole = std::floor(g.hazards.mist_acc);
+            g.hazards.mist_acc += dt;
+            if (std::floor(g.hazards.mist_acc) > whole) goal_event(g, GoalEvent::Mist);
         }
 
-        if (rng.real() < 0.8) {
-            const bool left = mist.side == 0;
+        if (g.rng.real() < 0.8) {
+            const bool left = g.hazards.mist.side == 0;
             Particle q;
-            q.p = {left ? 80.0f : 640.0f, zone.y + static_cast<float>(rng.real()) * MIST_H};
-            const float out = static_cast<float>(rng.range(40.0, 140.0));
-            q.v = {left ? out : -out, static_cast<float>(rng.range(-20.0, 20.0))};
+            q.p = {left ? 80.0f : 640.0f, zone.y + static_cast<float>(g.rng.real()) * MIST_H};
+            const float out = static_cast<float>(g.rng.range(40.0, 140.0));
+            q.v = {left ? out : -out, static_cast<float>(g.rng.range(-20.0, 20.0))};
             q.col = SKY;
             q.col.a = 0.7f;
             q.life = 0.7f;
             q.r = 6.0f;
-            parts.push_back(q);
+            g.score.parts.push_back(q);
         }
-    } else if (mist.next <= 0.0f) {
-        mist.next = static_cast<float>(rng.range(MIST_GAP_MIN, MIST_GAP_MAX));
-        mist.t = MIST_SPRAY_T;
-        mist.side = rng.integer() % 2;
-        mist.y = MIST_TOP + static_cast<float>(rng.integer() % MIST_SECTIONS) * MIST_H;
-        play("fart", 2.2f);
-        caption_sound("mist", mist_zone().centre());
+    } else if (g.hazards.mist.next <= 0.0f) {
+        g.hazards.mist.next = static_cast<float>(g.rng.range(MIST_GAP_MIN, MIST_GAP_MAX));
+        g.hazards.mist.t = MIST_SPRAY_T;
+        g.hazards.mist.side = g.rng.integer() % 2;
+        g.hazards.mist.y = MIST_TOP + static_cast<float>(g.rng.integer() % MIST_SECTIONS) * MIST_H;
+        play(g, "fart", 2.2f);
+        caption_sound(g, "mist", mist_zone(g).centre());
     }
 }

@@ -3,26 +3,30 @@
 #include "content/aisle_rules.h"
 #include "content/palette.h"
 #include "main/game.h"
+#include "main/round/hazards.h"
+#include "main/round/mum.h"
+#include "main/round/scoring.h"
 
-void Game::update_fog(float dt) {
-    for (FogBlob& f : fog) {
+void update_fog(Game& g, float dt) {
+    for (FogBlob& f : g.hazards.fog) {
         f.p += f.v * dt;
         // Only sideways is bounded; the vertical drift wanders off for good.
         if (f.p.x < FOG_X_MIN || f.p.x > FOG_X_MAX) f.v.x = -f.v.x;
     }
 }
 
-bool Game::in_freezer() const {
-    return aisle == Aisle::Frozen && (pp.x < FREEZER_LEFT_X || pp.x > FREEZER_RIGHT_X) && innocent();
+bool in_freezer(const Game& g) {
+    return g.round.aisle == Aisle::Frozen && (g.toddler.pp.x < FREEZER_LEFT_X || g.toddler.pp.x > FREEZER_RIGHT_X) &&
+           innocent(g);
 }
 
-void Game::update_freezer_hide() {
-    if (mum.state != MumState::Hunt) {
-        hid_this_hunt = false;
+void update_freezer_hide(Game& g) {
+    if (g.mum.walker.state != MumState::Hunt) {
+        g.hazards.hid_this_hunt = false;
         return;
     }
-    if (hid_this_hunt || !in_freezer()) return;
-    hid_this_hunt = true;
-    pop(pp - Vec2{0, 130}, rng.pick(FREEZER_HIDE), SKY, 30, "freezer");
-    goal_event(GoalEvent::FreezerHide);
+    if (g.hazards.hid_this_hunt || !in_freezer(g)) return;
+    g.hazards.hid_this_hunt = true;
+    pop(g, g.toddler.pp - Vec2{0, 130}, g.rng.pick(FREEZER_HIDE), SKY, 30, "freezer");
+    goal_event(g, GoalEvent::FreezerHide);
 }

@@ -5,37 +5,40 @@
 #include "content/mum_rules.h"
 #include "content/palette.h"
 #include "main/game.h"
+#include "main/round/mum.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
-int Game::max_strikes() const { return run.empty() ? MAX_STRIKES : 2; }
+int max_strikes(const Game& g) { return g.modes.run.empty() ? MAX_STRIKES : 2; }
 
-void Game::mum_counts(Mum& m, Vec2 at) {
-    ++strikes;
+void mum_counts(Game& g, Mum& m, Vec2 at) {
+    ++g.mum.strikes;
     m.seen = 0.0f;
     m.state = MumState::Gag;
     m.timer = COUNT_GAG;
     m.route.clear();
-    suspicion = 55.0f;
-    combo = 0;
-    combo_t = 0.0f;
-    timeout_t = COUNT_TIMEOUT;
-    const bool first = strikes == 1;
-    mum_say(rng.pick(first ? COUNT_ONE : COUNT_TWO));
-    pop(at + Vec2{0, -150}, first ? "THAT'S ONE!" : "THAT'S TWO!", first ? ORANGE : RED, 48, "count");
-    play("slip", 0.7f);
-    buzz(120);
-    shake = std::max(shake, 8.0f);
+    g.mum.suspicion = 55.0f;
+    g.score.combo = 0;
+    g.score.combo_t = 0.0f;
+    g.mum.timeout_t = COUNT_TIMEOUT;
+    const bool first = g.mum.strikes == 1;
+    mum_say(g, g.rng.pick(first ? COUNT_ONE : COUNT_TWO));
+    pop(g, at + Vec2{0, -150}, first ? "THAT'S ONE!" : "THAT'S TWO!", first ? ORANGE : RED, 48, "count");
+    play(g, "slip", 0.7f);
+    buzz(g, 120);
+    g.shell.shake = std::max(g.shell.shake, 8.0f);
 }
 
-void Game::noodle_escape() {
-    noodle_used = true;
-    mum.seen = 0.0f;
-    mum.state = MumState::Slip;
-    mum.timer = NOODLE_SLIP;
-    mum.route.clear();
-    suspicion = std::max(suspicion, 70.0f);
-    mum_say(rng.pick(NOODLE));
-    pop(pp + Vec2{0, -150}, "WRIGGLED FREE!", PINK, 44, "noodle");
-    play("slip", 1.3f);
-    hitstop = 0.15f;
-    sugar_t = std::max(sugar_t, 2.0f);
+void noodle_escape(Game& g) {
+    g.mum.noodle_used = true;
+    g.mum.walker.seen = 0.0f;
+    g.mum.walker.state = MumState::Slip;
+    g.mum.walker.timer = NOODLE_SLIP;
+    g.mum.walker.route.clear();
+    g.mum.suspicion = std::max(g.mum.suspicion, 70.0f);
+    mum_say(g, g.rng.pick(NOODLE));
+    pop(g, g.toddler.pp + Vec2{0, -150}, "WRIGGLED FREE!", PINK, 44, "noodle");
+    play(g, "slip", 1.3f);
+    g.score.hitstop = 0.15f;
+    g.toddler.sugar_t = std::max(g.toddler.sugar_t, 2.0f);
 }

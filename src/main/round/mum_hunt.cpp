@@ -5,51 +5,55 @@
 #include "content/mum_rules.h"
 #include "content/pa_lines.h"
 #include "main/game.h"
+#include "main/round/geometry.h"
+#include "main/round/mum.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
-void Game::mum_hunt(float dt, Vec2 mp) {
-    mum.timer -= dt;
+void mum_hunt(Game& g, float dt, Vec2 mp) {
+    g.mum.walker.timer -= dt;
     // Re-aim at the toddler four times a second.
-    const bool beat = std::trunc(mum.timer * 4.0f) != std::trunc((mum.timer + dt) * 4.0f);
-    if (mum.route.empty() || beat) route_into(mp, pp, mum.route);
-    walk_route(mum, finale ? MUM_CHASE_FINALE : MUM_CHASE, dt);
-    if (los(mp, pp)) {
-        Vec2 to = pp - mp;
-        if (to.length() > 0.0f) mum.dir = to.unit();
+    const bool beat = std::trunc(g.mum.walker.timer * 4.0f) != std::trunc((g.mum.walker.timer + dt) * 4.0f);
+    if (g.mum.walker.route.empty() || beat) route_into(g, mp, g.toddler.pp, g.mum.walker.route);
+    walk_route(g, g.mum.walker, g.modes.finale ? MUM_CHASE_FINALE : MUM_CHASE, dt);
+    if (los(g, mp, g.toddler.pp)) {
+        Vec2 to = g.toddler.pp - mp;
+        if (to.length() > 0.0f) g.mum.walker.dir = to.unit();
     }
-    watch(mum, dt);
-    if (mum.state != MumState::Hunt || end_t > 0.0f) return;
-    if (mum.timer > 0.0f) return;
-    if (finale) {
+    watch(g, g.mum.walker, dt);
+    if (g.mum.walker.state != MumState::Hunt || g.round.end_t > 0.0f) return;
+    if (g.mum.walker.timer > 0.0f) return;
+    if (g.modes.finale) {
         // Suspicion is pinned at 100, so the next browse step starts the next hunt.
-        mum.state = MumState::Browse;
-        mum.timer = 1.5f;
-        mum.route.clear();
+        g.mum.walker.state = MumState::Browse;
+        g.mum.walker.timer = 1.5f;
+        g.mum.walker.route.clear();
         return;
     }
-    suspicion = 45.0f;
-    mum.state = MumState::Browse;
-    mum.timer = next_look();
-    mum.route.clear();
-    mum_say("Hmph.");
+    g.mum.suspicion = 45.0f;
+    g.mum.walker.state = MumState::Browse;
+    g.mum.walker.timer = next_look(g);
+    g.mum.walker.route.clear();
+    mum_say(g, "Hmph.");
 }
 
-void Game::mum_rest(float dt) {
-    mum.timer -= dt;
-    if (mum.timer > 0.0f) return;
-    mum.state = MumState::Browse;
-    mum.timer = RECOVER_BROWSE;
+void mum_rest(Game& g, float dt) {
+    g.mum.walker.timer -= dt;
+    if (g.mum.walker.timer > 0.0f) return;
+    g.mum.walker.state = MumState::Browse;
+    g.mum.walker.timer = RECOVER_BROWSE;
 }
 
-void Game::mum_trip() {
-    mum.state = MumState::Slip;
-    mum.timer = SLIP_LEN;
-    mum.route.clear();
-    add_chaos(80.0f * mult());
-    stats["slips"] += 1;
-    mum_say(rng.pick(MUM_SLIP));
-    play("slip", 0.8f);
-    caption_sound("mum_slip", mum.p);
-    hitstop = 0.1f;
-    pa_say(rng.pick(PA_SLIP));
-    goal_event(GoalEvent::SlipMum);
+void mum_trip(Game& g) {
+    g.mum.walker.state = MumState::Slip;
+    g.mum.walker.timer = SLIP_LEN;
+    g.mum.walker.route.clear();
+    add_chaos(g, 80.0f * mult(g));
+    g.score.stats["slips"] += 1;
+    mum_say(g, g.rng.pick(MUM_SLIP));
+    play(g, "slip", 0.8f);
+    caption_sound(g, "mum_slip", g.mum.walker.p);
+    g.score.hitstop = 0.1f;
+    pa_say(g, g.rng.pick(PA_SLIP));
+    goal_event(g, GoalEvent::SlipMum);
 }

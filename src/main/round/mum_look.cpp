@@ -7,6 +7,15 @@
 #include "content/mum_rules.h"
 #include "content/palette.h"
 #include "main/game.h"
+#include "main/progress/progress.h"
+#include "main/round/geometry.h"
+#include "main/round/hazards.h"
+#include "main/round/mess.h"
+#include "main/round/mum.h"
+#include "main/round/powerups.h"
+#include "main/round/round.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
 namespace {
 bool has(const std::vector<std::string>& list, const char* id) {
@@ -14,107 +23,109 @@ bool has(const std::vector<std::string>& list, const char* id) {
 }
 }  // namespace
 
-void Game::mum_look(float dt) {
-    mum.timer -= dt;
-    mum.lt += dt;
-    mum.dir = rotated(mum.base, std::sin(mum.lt * SWEEP_RATE) * SWEEP_WIDTH);
-    watch(mum, dt);
+void mum_look(Game& g, float dt) {
+    g.mum.walker.timer -= dt;
+    g.mum.walker.lt += dt;
+    g.mum.walker.dir = rotated(g.mum.walker.base, std::sin(g.mum.walker.lt * SWEEP_RATE) * SWEEP_WIDTH);
+    watch(g, g.mum.walker, dt);
     // A count, an escape or a bust has already moved her on.
-    if (mum.state != MumState::Look || end_t > 0.0f) return;
-    if (mum.timer <= 0.0f) {
-        mum.state = MumState::Browse;
-        mum.timer = next_look();
-        mum_say(rng.pick(MUM_CLEAR));
+    if (g.mum.walker.state != MumState::Look || g.round.end_t > 0.0f) return;
+    if (g.mum.walker.timer <= 0.0f) {
+        g.mum.walker.state = MumState::Browse;
+        g.mum.walker.timer = next_look(g);
+        mum_say(g, g.rng.pick(MUM_CLEAR));
     }
 }
 
-void Game::watch(Mum& m, float dt) {
-    bool cone = in_cone(m.p, m.dir, mum_range(), mum_half(), pp);
-    if (!cone && has(mum_ups, "eyes")) cone = in_cone(m.p, -m.dir, 0.45f * mum_range(), 0.45f, pp);
-    const bool sight = cone && los(m.p, pp);
-    const bool floury = in_flour(pp);
-    const bool visible = sight && !in_freezer() && power != Power::Pacifier && !floury;
-    if (sight && floury && m.state == MumState::Look) award("ghost");
+void watch(Game& g, Mum& m, float dt) {
+    bool cone = in_cone(m.p, m.dir, mum_range(g), mum_half(g), g.toddler.pp);
+    if (!cone && has(g.mum.mum_ups, "eyes")) cone = in_cone(m.p, -m.dir, 0.45f * mum_range(g), 0.45f, g.toddler.pp);
+    const bool sight = cone && los(g, m.p, g.toddler.pp);
+    const bool floury = in_flour(g, g.toddler.pp);
+    const bool visible = sight && !in_freezer(g) && g.powers.power != Power::Pacifier && !floury;
+    if (sight && floury && m.state == MumState::Look) award(g, "ghost");
 
     // Early in a hunt only mischief counts; after that being seen at all does.
     const bool hunting = m.state == MumState::Hunt && m.timer < 5.0f;
-    const bool practice = tut && tut_looks <= 1 && m.state == MumState::Look;
+    const bool practice = g.round.tut && g.round.tut_looks <= 1 && m.state == MumState::Look;
 
-    if (visible && (hunting || !innocent())) {
+    if (visible && (hunting || !innocent(g))) {
         m.seen += dt;
         if (m.seen >= MUM_SEE) {
             if (practice) {
-                if (!tut_warned) {
-                    tut_warned = true;
-                    pop(pp + Vec2{0, -150}, "She'd have caught you! Freeze next time.", RED, 30, "tut");
+                if (!g.round.tut_warned) {
+                    g.round.tut_warned = true;
+                    pop(g, g.toddler.pp + Vec2{0, -150}, "She'd have caught you! Freeze next time.", RED, 30, "tut");
                 }
-            } else if (perk_in_play() == Perk::Noodle && !noodle_used) {
-                noodle_escape();
-            } else if (strikes < max_strikes() - 1) {
-                mum_counts(m, pp);
+            } else if (perk_in_play(g) == Perk::Noodle && !g.mum.noodle_used) {
+                noodle_escape(g);
+            } else if (g.mum.strikes < max_strikes(g) - 1) {
+                mum_counts(g, m, g.toddler.pp);
             } else {
-                ++strikes;
-                bust_reason = caught_for();
-                end_round(Outcome::Busted);
+                ++g.mum.strikes;
+                g.mum.bust_reason = caught_for(g);
+                end_round(g, Outcome::Busted);
             }
         }
     } else {
         m.seen = std::max(0.0f, m.seen - dt);
     }
 
-    m.angel = visible && m.state == MumState::Look && innocent();
-    if (m.angel && end_t <= 0.0f) deniable(m);
+    m.angel = visible && m.state == MumState::Look && innocent(g);
+    if (m.angel && g.round.end_t <= 0.0f) deniable(g, m);
 }
 
 // A toddler frozen in plain sight gets away with the last few seconds of mischief.
-void Game::deniable(Mum& m) {
+void deniable(Game& g, Mum& m) {
     if (!m.denied) {
         m.denied = true;
-        goal_event(GoalEvent::Angel);
-        stats["angels"] += 1;
-        float r = recent_chaos();
+        goal_event(g, GoalEvent::Angel);
+        g.score.stats["angels"] += 1;
+        float r = recent_chaos(g);
         if (r > 0.0f) {
             float bonus = std::max(100.0f, r);
-            if (has_boost(Boost::Angel)) bonus *= ANGEL_PAY;
-            add_chaos(bonus, false);
-            stats["deniable"] += 1;
-            slowmo = 0.7f;
-            big_stamp(rng.pick(DENY), "+", PINK).sub.append(commas(static_cast<long long>(bonus))).append("  (Mum saw nothing)");
-            play("sugar", 0.7f);
-            buzz(60);
-            goal_event(GoalEvent::Deniable);
+            if (has_boost(g, Boost::Angel)) bonus *= ANGEL_PAY;
+            add_chaos(g, bonus, false);
+            g.score.stats["deniable"] += 1;
+            g.score.slowmo = 0.7f;
+            big_stamp(g, g.rng.pick(DENY), "+", PINK)
+                .sub.append(commas(static_cast<long long>(bonus)))
+                .append("  (Mum saw nothing)");
+            play(g, "sugar", 0.7f);
+            buzz(g, 60);
+            goal_event(g, GoalEvent::Deniable);
         }
     }
-    if (!m.close && dist(m.p, pp) < CLOSE_R) {
+    if (!m.close && dist(m.p, g.toddler.pp) < CLOSE_R) {
         m.close = true;
-        stats["close"] += 1;
-        add_chaos(200.0f, false);
-        pop(pp + Vec2{0, -150}, "CLOSE CALL! +200", PINK, 36, "close");
-        goal_event(GoalEvent::Close);
+        g.score.stats["close"] += 1;
+        add_chaos(g, 200.0f, false);
+        pop(g, g.toddler.pp + Vec2{0, -150}, "CLOSE CALL! +200", PINK, 36, "close");
+        goal_event(g, GoalEvent::Close);
     }
 }
 
-float Game::mum_range() const {
-    float r = MUM_RANGE + 110.0f * suspicion / 100.0f;
-    if (aisle == Aisle::Frozen) r *= 0.72f;
-    if (has(mum_ups, "glasses")) r *= 1.18f;
-    if (twist == Twist::Glasses) r *= 0.75f;
+float mum_range(const Game& g) {
+    float r = MUM_RANGE + 110.0f * g.mum.suspicion / 100.0f;
+    if (g.round.aisle == Aisle::Frozen) r *= 0.72f;
+    if (has(g.mum.mum_ups, "glasses")) r *= 1.18f;
+    if (g.modes.twist == Twist::Glasses) r *= 0.75f;
     return r;
 }
 
-float Game::mum_half() const { return MUM_HALF + 0.25f * suspicion / 100.0f; }
+float mum_half(const Game& g) { return MUM_HALF + 0.25f * g.mum.suspicion / 100.0f; }
 
-BustReason Game::caught_for() const {
-    if (chew_t > 0.0f) return BustReason::Chewed;
-    if (pushing) return BustReason::Pushed;
-    if (brown_hold >= 0.0f) return BustReason::Clenched;
-    if (!innocent()) return BustReason::Moved;
+BustReason caught_for(const Game& g) {
+    if (g.toddler.chew_t > 0.0f) return BustReason::Chewed;
+    if (g.toddler.pushing) return BustReason::Pushed;
+    if (g.toddler.brown_hold >= 0.0f) return BustReason::Clenched;
+    if (!innocent(g)) return BustReason::Moved;
     // Standing still and caught all the same: she was hunting, sent by whoever last raised the alarm.
-    return alarm_by_tattle ? BustReason::Tattle : BustReason::Noise;
+    return g.mum.alarm_by_tattle ? BustReason::Tattle : BustReason::Noise;
 }
 
-bool Game::innocent() const {
-    if (chew_t > 0.0f || brown_hold >= 0.0f || pushing) return false;
-    if (aisle == Aisle::Frozen) return last_move.length() < 0.2f && pspeed < 170.0f;
-    return pspeed < STILL && pv.length() < 2.0f * STILL;
+bool innocent(const Game& g) {
+    if (g.toddler.chew_t > 0.0f || g.toddler.brown_hold >= 0.0f || g.toddler.pushing) return false;
+    if (g.round.aisle == Aisle::Frozen) return g.toddler.last_move.length() < 0.2f && g.toddler.pspeed < 170.0f;
+    return g.toddler.pspeed < STILL && g.toddler.pv.length() < 2.0f * STILL;
 }

@@ -2,11 +2,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/items.h"
 #include "content/pa_lines.h"
 #include "content/palette.h"
 #include "content/powers.h"
-#include "content/items.h"
 #include "main/game.h"
+#include "main/progress/progress.h"
+#include "main/round/powerups.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
 namespace {
 bool magnet_prey(ShopperState state) {
@@ -14,45 +18,45 @@ bool magnet_prey(ShopperState state) {
 }
 }  // namespace
 
-void Game::update_powers(float dt) {
-    prize_cd -= dt;
-    update_dominoes(dt);
-    update_prizes(dt);
-    if (power) {
-        power_t -= dt;
-        if (power_t <= 0.0f) {
-            pop(pp - Vec2{0, 130}, "(wore off)", GREY, 26, "power");
-            power.reset();
-            power_t = 0.0f;
+void update_powers(Game& g, float dt) {
+    g.powers.prize_cd -= dt;
+    update_dominoes(g, dt);
+    update_prizes(g, dt);
+    if (g.powers.power) {
+        g.powers.power_t -= dt;
+        if (g.powers.power_t <= 0.0f) {
+            pop(g, g.toddler.pp - Vec2{0, 130}, "(wore off)", GREY, 26, "power");
+            g.powers.power.reset();
+            g.powers.power_t = 0.0f;
         }
     }
-    if (power == Power::Magnet) update_magnet(dt);
-    update_tornado(dt);
+    if (g.powers.power == Power::Magnet) update_magnet(g, dt);
+    update_tornado(g, dt);
 }
 
-void Game::grant_power(Power id) {
+void grant_power(Game& g, Power id) {
     const PowerDef& def = power_row(id);
     // A new power simply takes over from the one running.
-    power = id;
-    power_t = def.t;
-    powers_taken.push_back(id);
-    stats["powers"] += 1;
-    if (id == Power::Juice || id == Power::Pacifier) award(std::string(name_of(id)));
-    big_stamp(def.name, def.desc, def.col);
-    play("star");
-    buzz(90);
-    if (stats.get("powers") == 1 || rng.real() < 0.3) pa_say(rng.pick(PA_POWER));
-    if (id == Power::Juice) belly = 100.0f;
-    if (id == Power::Sonic) scream_cd = 0.0f;
+    g.powers.power = id;
+    g.powers.power_t = def.t;
+    g.powers.powers_taken.push_back(id);
+    g.score.stats["powers"] += 1;
+    if (id == Power::Juice || id == Power::Pacifier) award(g, std::string(name_of(id)));
+    big_stamp(g, def.name, def.desc, def.col);
+    play(g, "star");
+    buzz(g, 90);
+    if (g.score.stats.get("powers") == 1 || g.rng.real() < 0.3) pa_say(g, g.rng.pick(PA_POWER));
+    if (id == Power::Juice) g.toddler.belly = 100.0f;
+    if (id == Power::Sonic) g.toddler.scream_cd = 0.0f;
 }
 
-void Game::update_magnet(float dt) {
+void update_magnet(Game& g, float dt) {
     // The nearest grown-up out and about; Mum only when no shopper qualifies.
     const Vec2* target = nullptr;
     float best = MAGNET_TARGET_R;
-    for (const Shopper& s : shoppers) {
+    for (const Shopper& s : g.crowd.shoppers) {
         if (!magnet_prey(s.state)) continue;
-        float d = dist(s.p, pp);
+        float d = dist(s.p, g.toddler.pp);
         if (d <= best) {
             best = d;
             target = &s.p;
@@ -60,19 +64,20 @@ void Game::update_magnet(float dt) {
     }
     // Someone at a left exit is half out of the store: not worth aiming at.
     if (target && target->x < 0.0f) target = nullptr;
-    if (!target && dist(mum.p, pp) <= MAGNET_TARGET_R &&
-        (mum.state == MumState::Browse || mum.state == MumState::Warn || mum.state == MumState::Look))
-        target = &mum.p;
+    if (!target && dist(g.mum.walker.p, g.toddler.pp) <= MAGNET_TARGET_R &&
+        (g.mum.walker.state == MumState::Browse || g.mum.walker.state == MumState::Warn ||
+         g.mum.walker.state == MumState::Look))
+        target = &g.mum.walker.p;
 
     const float ease = 1.0f - std::exp(-MAGNET_EASE * dt);
-    for (Item& it : items) {
-        if (!it.alive || it.shelf || dist(it.p, pp) > MAGNET_R) continue;
+    for (Item& it : g.round.items) {
+        if (!it.alive || it.shelf || dist(it.p, g.toddler.pp) > MAGNET_R) continue;
         Vec2 aim;
         if (target) {
             aim = *target;
         } else {
-            float a = 3.0f * t + static_cast<float>(it.salt);
-            aim = pp + Vec2{std::cos(a), std::sin(a)} * MAGNET_ORBIT;
+            float a = 3.0f * g.shell.t + static_cast<float>(it.salt);
+            aim = g.toddler.pp + Vec2{std::cos(a), std::sin(a)} * MAGNET_ORBIT;
         }
         Vec2 want = (aim - it.p).unit() * MAGNET_SPEED;
         it.v += (want - it.v) * ease;

@@ -5,31 +5,35 @@
 #include "content/palette.h"
 #include "content/powers.h"
 #include "main/game.h"
+#include "main/round/geometry.h"
+#include "main/round/powerups.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
-void Game::check_section_clear(int sec, Vec2 at, Vec2 face) {
-    if (sec < 0 || prize_cd > 0.0f || static_cast<int>(prizes.size()) >= PRIZE_MAX) return;
+void check_section_clear(Game& g, int sec, Vec2 at, Vec2 face) {
+    if (sec < 0 || g.powers.prize_cd > 0.0f || static_cast<int>(g.powers.prizes.size()) >= PRIZE_MAX) return;
     // Items already wobbling towards a fall still count as on the shelf.
-    for (const Item& it : items)
+    for (const Item& it : g.round.items)
         if (it.alive && it.shelf && it.sec == sec) return;
-    prize_cd = has_boost(Boost::Lucky) ? PRIZE_CD * LUCKY_CD : PRIZE_CD;
-    drop_prize(at + face * PRIZE_OUT);
+    g.powers.prize_cd = has_boost(g, Boost::Lucky) ? PRIZE_CD * LUCKY_CD : PRIZE_CD;
+    drop_prize(g, at + face * PRIZE_OUT);
 }
 
-void Game::drop_prize(Vec2 p) {
+void drop_prize(Game& g, Vec2 p) {
     Prize pr;
-    pr.p = collide(p, PRIZE_R, true);
-    prizes.push_back(pr);
-    burst(pr.p, YELLOW, 10, 160.0f);
-    pop(pr.p - Vec2{0, 60}, "PRIZE!", YELLOW, 32, "prize");
-    play("chime");
+    pr.p = collide(g, p, PRIZE_R, true);
+    g.powers.prizes.push_back(pr);
+    burst(g, pr.p, YELLOW, 10, 160.0f);
+    pop(g, pr.p - Vec2{0, 60}, "PRIZE!", YELLOW, 32, "prize");
+    play(g, "chime");
 }
 
-void Game::update_prizes(float dt) {
-    for (Prize& pr : prizes) {
+void update_prizes(Game& g, float dt) {
+    for (Prize& pr : g.powers.prizes) {
         pr.t += dt;
-        if (end_t > 0.0f || pr.t >= PRIZE_LIFE || dist(pr.p, pp) > PRIZE_REACH) continue;
+        if (g.round.end_t > 0.0f || pr.t >= PRIZE_LIFE || dist(pr.p, g.toddler.pp) > PRIZE_REACH) continue;
         pr.t = 99.0f;
-        grant_power(static_cast<Power>(rng.below(static_cast<int>(POWERS.size()))));
+        grant_power(g, static_cast<Power>(g.rng.below(static_cast<int>(POWERS.size()))));
     }
-    std::erase_if(prizes, [](const Prize& pr) { return pr.t >= PRIZE_LIFE; });
+    std::erase_if(g.powers.prizes, [](const Prize& pr) { return pr.t >= PRIZE_LIFE; });
 }

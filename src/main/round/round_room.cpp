@@ -9,52 +9,54 @@
 #include "content/round_room.h"
 #include "content/scoring.h"
 #include "main/game.h"
+#include "main/round/round.h"
 
-void Game::make_round_room() {
-    shoppers.reserve(WALKERS_ROOM);
-    spent_walkers.reserve(WALKERS_ROOM);
-    while (spent_walkers.size() < WALKERS_ROOM) {
-        Shopper& s = spent_walkers.emplace_back();
+void make_round_room(Game& g) {
+    g.crowd.shoppers.reserve(WALKERS_ROOM);
+    g.crowd.spent_walkers.reserve(WALKERS_ROOM);
+    while (g.crowd.spent_walkers.size() < WALKERS_ROOM) {
+        Shopper& s = g.crowd.spent_walkers.emplace_back();
         s.route.reserve(ROUTE_ROOM);
         s.say.reserve(LINE_ROOM);
     }
-    for (std::vector<Vec2>* r : {&mum.route, &mop.route}) r->reserve(ROUTE_ROOM);
-    for (std::string* line : {&pa.s, &mum.line, &mop.say, &dad.say, &cashier.say, &last_crime, &pop_text})
+    for (std::vector<Vec2>* r : {&g.mum.walker.route, &g.crowd.mop.route}) r->reserve(ROUTE_ROOM);
+    for (std::string* line : {&g.score.pa.s, &g.mum.walker.line, &g.crowd.mop.say, &g.crowd.dad.say,
+                              &g.hazards.cashier.say, &g.mum.last_crime, &g.score.pop_text})
         line->reserve(LINE_ROOM);
-    hud_texts.reserve(LINE_ROOM);
+    g.shell.hud_texts.reserve(LINE_ROOM);
 
-    pops.reserve(POPS_MAX + 1);
-    while (spent_pops.size() < POPS_MAX + 1) {
-        Pop& q = spent_pops.emplace_back();
+    g.score.pops.reserve(POPS_MAX + 1);
+    while (g.score.spent_pops.size() < POPS_MAX + 1) {
+        Pop& q = g.score.spent_pops.emplace_back();
         for (std::string* text : {&q.s, &q.base, &q.tag}) text->reserve(LINE_ROOM);
     }
-    stamps.reserve(STAMP_QUEUE);
-    while (spent_stamps.size() < STAMP_QUEUE) {
-        Stamp& st = spent_stamps.emplace_back();
+    g.score.stamps.reserve(STAMP_QUEUE);
+    while (g.score.spent_stamps.size() < STAMP_QUEUE) {
+        Stamp& st = g.score.spent_stamps.emplace_back();
         st.s.reserve(LINE_ROOM);
         st.sub.reserve(LINE_ROOM);
     }
 
     // Loose items stay listed until enough are dead to purge, and refills add whole sections.
-    items.reserve(2 * items.size() + PURGE_DEAD);
-    parts.reserve(PARTICLES_ROOM);
-    captions.reserve(CAPTIONS_MAX + 1);
-    slicks.reserve(SPILLS_ROOM);
-    flours.reserve(CLOUDS_ROOM);
-    clouds.reserve(CLOUDS_ROOM);
-    rings.reserve(CLOUDS_ROOM);
-    recent.reserve(RECENT_ROOM);
-    prizes.reserve(PRIZES_ROOM);
-    dominoes.reserve(sections.size());
-    dominoes_due.reserve(sections.size());
-    restock_q.reserve(sections.size());
-    tiers_hit.reserve(COMBO_TIERS.size());
-    picking.reserve(BOOSTS.size());
-    powers_taken.reserve(POWERS_ROOM);
-    crimes.reserve(CRIMES_ROOM, LINE_ROOM);
-    wrecked.reserve(items_table().size(), LINE_ROOM);
-    new_badges.reserve(BADGES.size());
-    badge_nodes.fill(BADGES.size(), LINE_ROOM);
-    goal_nodes.fill(goals.size(), LINE_ROOM);
-    synergy_nodes.fill(SYNERGIES.size(), LINE_ROOM);
+    g.round.items.reserve(2 * g.round.items.size() + PURGE_DEAD);
+    g.score.parts.reserve(PARTICLES_ROOM);
+    g.score.captions.reserve(CAPTIONS_MAX + 1);
+    g.mess.slicks.reserve(SPILLS_ROOM);
+    g.mess.flours.reserve(CLOUDS_ROOM);
+    g.mess.clouds.reserve(CLOUDS_ROOM);
+    g.mess.rings.reserve(CLOUDS_ROOM);
+    g.score.recent.reserve(RECENT_ROOM);
+    g.powers.prizes.reserve(PRIZES_ROOM);
+    g.powers.dominoes.reserve(g.round.sections.size());
+    g.powers.dominoes_due.reserve(g.round.sections.size());
+    g.crowd.restock_q.reserve(g.round.sections.size());
+    g.score.tiers_hit.reserve(COMBO_TIERS.size());
+    g.powers.picking.reserve(BOOSTS.size());
+    g.powers.powers_taken.reserve(POWERS_ROOM);
+    g.mum.crimes.reserve(CRIMES_ROOM, LINE_ROOM);
+    g.mess.wrecked.reserve(items_table().size(), LINE_ROOM);
+    g.progress.new_badges.reserve(BADGES.size());
+    g.progress.badge_nodes.fill(BADGES.size(), LINE_ROOM);
+    g.progress.goal_nodes.fill(g.score.goals.size(), LINE_ROOM);
+    g.progress.synergy_nodes.fill(SYNERGIES.size(), LINE_ROOM);
 }

@@ -2,6 +2,14 @@
 
 #include "content/mum_lines.h"
 #include "main/game.h"
+#include "main/progress/daily.h"
+#include "main/progress/progress.h"
+#include "main/progress/settings.h"
+#include "main/round/crowd.h"
+#include "main/round/mum.h"
+#include "main/round/round.h"
+#include "main/round/scoring.h"
+#include "main/shell/actions.h"
 #include "replay/replay_recorder.h"
 
 namespace {
@@ -42,282 +50,284 @@ void for_each_slot(bool checkout, Visit visit) {
 }
 }  // namespace
 
-const AisleDef& Game::aisle_def(const std::string& id) const { return aisle_row(id); }
-const AisleDef& Game::aisle_def(Aisle a) const { return aisle_row(a); }
+const AisleDef& aisle_def(const std::string& id) { return aisle_row(id); }
+const AisleDef& aisle_def(Aisle a) { return aisle_row(a); }
 
-bool Game::aisle_open(const AisleDef& a) const { return stars_ever >= a.stars; }
+bool aisle_open(const Game& g, const AisleDef& a) { return g.progress.stars_ever >= a.stars; }
 
-bool Game::fair() const { return daily || !party.empty(); }
+bool fair(const Game& g) { return g.modes.daily || !g.modes.party.empty(); }
 
-ItemKind Game::shelf_kind(int stock, int fi, int si) const {
-    const auto& list = AI->stock[static_cast<std::size_t>(stock)];
-    if (twist == Twist::Bananas && (si + fi) % 2 == 0) return ItemKind::Banana;
+ItemKind shelf_kind(const Game& g, int stock, int fi, int si) {
+    const auto& list = g.round.AI->stock[static_cast<std::size_t>(stock)];
+    if (g.modes.twist == Twist::Bananas && (si + fi) % 2 == 0) return ItemKind::Banana;
     return list[static_cast<std::size_t>(si) % list.size()];
 }
 
-std::set<ItemKind, ItemKindByName> Game::stocked_kinds() const {
+std::set<ItemKind, ItemKindByName> stocked_kinds(const Game& g) {
     std::set<ItemKind, ItemKindByName> kinds;
-    for_each_slot(aisle == Aisle::Checkout,
-                  [&](const Face& face, int fi, float, int si) { kinds.insert(shelf_kind(face.stock, fi, si)); });
+    for_each_slot(g.round.aisle == Aisle::Checkout,
+                  [&](const Face& face, int fi, float, int si) { kinds.insert(shelf_kind(g, face.stock, fi, si)); });
     // The end displays: the aisle's top display and the melon bin.
-    kinds.insert(AI->top);
+    kinds.insert(g.round.AI->top);
     kinds.insert(ItemKind::Melon);
     return kinds;
 }
 
-std::optional<Perk> Game::perk_in_play() const { return fair() ? std::nullopt : perk_named(perk); }
+std::optional<Perk> perk_in_play(const Game& g) { return fair(g) ? std::nullopt : perk_named(g.shop.perk); }
 
-bool Game::assist_in_play() const { return assist_on && !fair(); }
+bool assist_in_play(const Game& g) { return g.settings.assist_on && !fair(g); }
 
-Item Game::new_item(Vec2 p, ItemKind kind, Vec2 face) {
+Item new_item(Game& g, Vec2 p, ItemKind kind, Vec2 face) {
     Item it;
     it.p = p;
     it.kind = kind;
     it.face = face;
-    it.salt = rng.integer() % 997;
+    it.salt = g.rng.integer() % 997;
     return it;
 }
 
-void Game::build_store() {
-    const bool checkout = aisle == Aisle::Checkout;
-    shelves = {LEFT_WALL, RIGHT_WALL, TOP_GONDOLA, BOTTOM_GONDOLA};
-    if (!checkout) shelves.push_back(MIDDLE_GONDOLA);
-    items.clear();
-    sections.clear();
+void build_store(Game& g) {
+    const bool checkout = g.round.aisle == Aisle::Checkout;
+    g.round.shelves = {LEFT_WALL, RIGHT_WALL, TOP_GONDOLA, BOTTOM_GONDOLA};
+    if (!checkout) g.round.shelves.push_back(MIDDLE_GONDOLA);
+    g.round.items.clear();
+    g.round.sections.clear();
 
-    for_each_slot(checkout, [this](const Face& face, int fi, float y, int si) {
-        Item it = new_item({face.x, y}, shelf_kind(face.stock, fi, si), face.facing);
+    for_each_slot(checkout, [&g](const Face& face, int fi, float y, int si) {
+        Item it = new_item(g, {face.x, y}, shelf_kind(g, face.stock, fi, si), face.facing);
         it.sec = fi * 10 + si;
-        sections[it.sec].push_back({it.p, it.kind, it.face});
-        items.push_back(std::move(it));
+        g.round.sections[it.sec].push_back({it.p, it.kind, it.face});
+        g.round.items.push_back(std::move(it));
     });
 
-    displays.clear();
-    const bool produce = aisle == Aisle::Produce;
-    displays.push_back({produce ? Rect{290, 26, 140, 116} : Rect{318, 40, 84, 84}, false});
+    g.round.displays.clear();
+    const bool produce = g.round.aisle == Aisle::Produce;
+    g.round.displays.push_back({produce ? Rect{290, 26, 140, 116} : Rect{318, 40, 84, 84}, false});
     if (produce) {
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 4 - row; ++col) {
                 Vec2 p{315.0f + 30.0f * col + 15.0f * row, 120.0f - 26.0f * row};
-                Item it = new_item(p, ItemKind::Melon, away_from({360, 90}, p));
+                Item it = new_item(g, p, ItemKind::Melon, away_from({360, 90}, p));
                 it.disp = 0;
-                items.push_back(std::move(it));
+                g.round.items.push_back(std::move(it));
             }
     } else {
-        const ItemKind top = AI->top;
+        const ItemKind top = g.round.AI->top;
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 4; ++col) {
                 Vec2 p{330.0f + 20.0f * col + 6.0f * (row % 2), 56.0f + 26.0f * row};
-                Item it = new_item(p, top, away_from({360, 82}, p));
+                Item it = new_item(g, p, top, away_from({360, 82}, p));
                 it.disp = 0;
-                items.push_back(std::move(it));
+                g.round.items.push_back(std::move(it));
             }
     }
-    displays.push_back({Rect{318, 2110, 84, 70}, false});
+    g.round.displays.push_back({Rect{318, 2110, 84, 70}, false});
     for (int k = 0; k < 6; ++k) {
         Vec2 p{338.0f + 22.0f * (k % 3), 2130.0f + 26.0f * (k / 3)};
-        Item it = new_item(p, ItemKind::Melon, away_from({360, 2145}, p));
+        Item it = new_item(g, p, ItemKind::Melon, away_from({360, 2145}, p));
         it.disp = 1;
-        items.push_back(std::move(it));
+        g.round.items.push_back(std::move(it));
     }
 
-    solids = shelves;
-    for (const Display& d : displays) solids.push_back(d.r);
+    g.round.solids = g.round.shelves;
+    for (const Display& d : g.round.displays) g.round.solids.push_back(d.r);
 }
 
-void Game::start_round() {
-    if (recorder) recorder->begin(*this);
+void start_round(Game& g) {
+    if (g.shell.recorder) g.shell.recorder->begin(g);
     // 1. Mode and seeding.
-    new_badges.clear();
-    twist.reset();
-    daily_run_date.clear();
-    daily_scored = false;
-    if (daily) {
-        const std::string d = today();
-        daily_run_date = d;
-        daily_scored = daily_date < d;
-        aisle = daily_aisle(d);
-        rng.reseed(daily_seed(d));
-        twist = daily_twist(d);
-    } else if (!party.empty()) {
-        aisle = party.aisle;
-        rng.reseed(party.seed);
-        twist = party.twist;
+    g.progress.new_badges.clear();
+    g.modes.twist.reset();
+    g.modes.daily_run_date.clear();
+    g.modes.daily_scored = false;
+    if (g.modes.daily) {
+        const std::string d = today(g);
+        g.modes.daily_run_date = d;
+        g.modes.daily_scored = g.progress.daily_date < d;
+        g.round.aisle = daily_aisle(d);
+        g.rng.reseed(daily_seed(d));
+        g.modes.twist = daily_twist(d);
+    } else if (!g.modes.party.empty()) {
+        g.round.aisle = g.modes.party.aisle;
+        g.rng.reseed(g.modes.party.seed);
+        g.modes.twist = g.modes.party.twist;
     }
     // 2. Trip leg.
-    if (!run.empty()) {
-        aisle = run.legs[static_cast<std::size_t>(std::clamp(run.leg, 0, static_cast<int>(run.legs.size()) - 1))];
-        finale = run.leg == 2;
+    if (!g.modes.run.empty()) {
+        g.round.aisle = g.modes.run.legs[static_cast<std::size_t>(
+            std::clamp(g.modes.run.leg, 0, static_cast<int>(g.modes.run.legs.size()) - 1))];
+        g.modes.finale = g.modes.run.leg == 2;
     } else {
-        finale = false;
+        g.modes.finale = false;
     }
-    AI = &aisle_def(aisle);
+    g.round.AI = &aisle_def(g.round.aisle);
     // 3.
-    screen = Screen::Intro;
+    g.shell.screen = Screen::Intro;
     // 4.
-    elapsed = chaos = combo_t = end_t = 0.0f;
-    combo = 0;
-    outcome = Outcome::None;
-    stats.clear();
+    g.round.elapsed = g.score.chaos = g.score.combo_t = g.round.end_t = 0.0f;
+    g.score.combo = 0;
+    g.round.outcome = Outcome::None;
+    g.score.stats.clear();
     for (const char* name : {"knocked", "eaten", "slips", "frozen", "browns", "screams", "tattles", "splats",
                              "spotted", "topples", "deniable", "close", "restocks", "cleaned", "goals", "bowls",
                              "viral"})
-        stats[name] = 0;
+        g.score.stats[name] = 0;
     // 5.
-    stars = 0;
-    list_i = 0;
-    recent.clear();
-    pa = PaLine{};
-    pa_high = hints_low = how_to_high = false;
-    pa_idle = static_cast<float>(rng.range(22.0, 30.0));
-    stamps.clear();
-    slowmo = 0.0f;
+    g.score.stars = 0;
+    g.score.list_i = 0;
+    g.score.recent.clear();
+    g.score.pa = PaLine{};
+    g.score.pa_high = g.score.hints_low = g.score.how_to_high = false;
+    g.score.pa_idle = static_cast<float>(g.rng.range(22.0, 30.0));
+    g.score.stamps.clear();
+    g.score.slowmo = 0.0f;
     // 6.
-    sweep_cd = 0.0f;
-    charge = 0.0f;
-    charge_sec = -1;
-    pushing = false;
-    chew_t = 0.0f;
-    brown_hold = -1.0f;
-    brown_idx = -1;
-    restock_q.clear();
-    empty_t.clear();
-    restock_scan = 0.0f;
+    g.toddler.sweep_cd = 0.0f;
+    g.toddler.charge = 0.0f;
+    g.toddler.charge_sec = -1;
+    g.toddler.pushing = false;
+    g.toddler.chew_t = 0.0f;
+    g.toddler.brown_hold = -1.0f;
+    g.toddler.brown_idx = -1;
+    g.crowd.restock_q.clear();
+    g.crowd.empty_t.clear();
+    g.crowd.restock_scan = 0.0f;
     // 7.
-    pick_goals();
+    pick_goals(g);
     // 8.
-    hitstop = 0.0f;
-    stomp_t = 0.0f;
-    chat_arc = GROUP_CHAT[rng.pick_index(GROUP_CHAT.size())];
-    chat_i = 0;
+    g.score.hitstop = 0.0f;
+    g.toddler.stomp_t = 0.0f;
+    g.mum.chat_arc = GROUP_CHAT[g.rng.pick_index(GROUP_CHAT.size())];
+    g.mum.chat_i = 0;
     // 9.
-    tut = rounds_played == 0;
-    tut_looks = 0;
-    tut_warned = false;
-    noodle_used = false;
-    bust_reason = BustReason::None;
-    alarm_by_tattle = false;
+    g.round.tut = g.progress.rounds_played == 0;
+    g.round.tut_looks = 0;
+    g.round.tut_warned = false;
+    g.mum.noodle_used = false;
+    g.mum.bust_reason = BustReason::None;
+    g.mum.alarm_by_tattle = false;
     // 10.
-    if (run.empty()) strikes = 0;
-    timeout_t = 0.0f;
-    gag_self = 0.0f;
+    if (g.modes.run.empty()) g.mum.strikes = 0;
+    g.mum.timeout_t = 0.0f;
+    g.toddler.gag_self = 0.0f;
     // 11.
-    if (fair()) tut = false;
+    if (fair(g)) g.round.tut = false;
     // 12.
-    prizes.clear();
-    dominoes.clear();
-    prize_cd = 6.0f;
-    power.reset();
-    power_t = 0.0f;
-    powers_taken.clear();
+    g.powers.prizes.clear();
+    g.powers.dominoes.clear();
+    g.powers.prize_cd = 6.0f;
+    g.powers.power.reset();
+    g.powers.power_t = 0.0f;
+    g.powers.powers_taken.clear();
     // 13.
-    if (run.empty() || run.leg == 0) boosts.clear();
+    if (g.modes.run.empty() || g.modes.run.leg == 0) g.powers.boosts.clear();
     // 14.
-    picking.clear();
-    tiers_hit.clear();
-    crimes.clear();
-    last_crime = "existing";
-    damages = 0.0f;
-    wrecked.clear();
+    g.powers.picking.clear();
+    g.score.tiers_hit.clear();
+    g.mum.crimes.clear();
+    g.mum.last_crime = "existing";
+    g.mess.damages = 0.0f;
+    g.mess.wrecked.clear();
     // 15.
-    spin_run = spin_t = spin_cd = 0.0f;
-    stats["powers"] = 0;
-    stats["boosts"] = 0;
+    g.powers.spin_run = g.powers.spin_t = g.powers.spin_cd = 0.0f;
+    g.score.stats["powers"] = 0;
+    g.score.stats["boosts"] = 0;
     // 16.
-    skate_acc = belt_acc = mist_acc = scan_cd = brainfreeze_t = 0.0f;
-    hid_this_hunt = false;
+    g.toddler.skate_acc = g.toddler.belt_acc = g.hazards.mist_acc = g.toddler.scan_cd = g.toddler.brainfreeze_t = 0.0f;
+    g.hazards.hid_this_hunt = false;
     // 17.
-    mist = Mist{};
-    cashier = Cashier{};
+    g.hazards.mist = Mist{};
+    g.hazards.cashier = Cashier{};
     // 18.
-    fog.clear();
-    if (aisle == Aisle::Frozen) {
+    g.hazards.fog.clear();
+    if (g.round.aisle == Aisle::Frozen) {
         for (int i = 0; i < 14; ++i) {
             FogBlob b;
-            b.p.x = static_cast<float>(rng.range(0.0, 720.0));
-            b.p.y = static_cast<float>(rng.range(0.0, 2200.0));
-            b.r = static_cast<float>(rng.range(90.0, 170.0));
-            b.v.x = static_cast<float>(rng.range(-14.0, 14.0));
-            b.v.y = static_cast<float>(rng.range(-6.0, 6.0));
-            fog.push_back(b);
+            b.p.x = static_cast<float>(g.rng.range(0.0, 720.0));
+            b.p.y = static_cast<float>(g.rng.range(0.0, 2200.0));
+            b.r = static_cast<float>(g.rng.range(90.0, 170.0));
+            b.v.x = static_cast<float>(g.rng.range(-14.0, 14.0));
+            b.v.y = static_cast<float>(g.rng.range(-6.0, 6.0));
+            g.hazards.fog.push_back(b);
         }
     }
     // 19.
-    pp = {185, 1900};
-    pv = {0, 0};
-    belly = scream_cd = scream_t = guilty_t = sugar_t = suspicion = 0.0f;
+    g.toddler.pp = {185, 1900};
+    g.toddler.pv = {0, 0};
+    g.toddler.belly = g.toddler.scream_cd = g.toddler.scream_t = g.toddler.guilty_t = g.toddler.sugar_t =
+        g.mum.suspicion = 0.0f;
     // 20.
-    slicks.clear();
-    clouds.clear();
-    flours.clear();
-    rings.clear();
-    pops.clear();
-    captions.clear();
-    parts.clear();
-    shoppers.clear();
+    g.mess.slicks.clear();
+    g.mess.clouds.clear();
+    g.mess.flours.clear();
+    g.mess.rings.clear();
+    g.score.pops.clear();
+    g.score.captions.clear();
+    g.score.parts.clear();
+    g.crowd.shoppers.clear();
     // 21.
-    build_store();
+    build_store(g);
     // 22.
-    mum = Mum{};
+    g.mum.walker = Mum{};
     // 23.
-    if (tut) {
-        mum.timer = 15.0f;
+    if (g.round.tut) {
+        g.mum.walker.timer = 15.0f;
         float best = 1e30f;
-        tut_sec = -1;
-        for (const auto& [id, slots] : sections) {
-            float d = dist(restock_spot(id), pp);
+        g.round.tut_sec = -1;
+        for (const auto& [id, slots] : g.round.sections) {
+            float d = dist(restock_spot(g, id), g.toddler.pp);
             if (d < best) {
                 best = d;
-                tut_sec = id;
+                g.round.tut_sec = id;
             }
         }
     }
     // 24, 25.
-    mop = Mop{};
-    dad = Dad{};
+    g.crowd.mop = Mop{};
+    g.crowd.dad = Dad{};
     // 26.
     bool dad_comes = false;
-    if (!run.empty()) {
-        dad_comes = run.leg == 1;
-    } else if (!fair() && rounds_played >= 3 && !tut) {
-        dad_comes = rng.real() < 0.35;
+    if (!g.modes.run.empty()) {
+        dad_comes = g.modes.run.leg == 1;
+    } else if (!fair(g) && g.progress.rounds_played >= 3 && !g.round.tut) {
+        dad_comes = g.rng.real() < 0.35;
     }
-    if (dad_comes && aisle != Aisle::Checkout) {
-        dad.present = true;
-        dad.p = {598, 1100};
-        dad.dir = {-1, 0};
-        dad.state = DadState::Sports;
-        dad.timer = static_cast<float>(rng.range(6.0, 10.0));
+    if (dad_comes && g.round.aisle != Aisle::Checkout) {
+        g.crowd.dad.present = true;
+        g.crowd.dad.p = {598, 1100};
+        g.crowd.dad.dir = {-1, 0};
+        g.crowd.dad.state = DadState::Sports;
+        g.crowd.dad.timer = static_cast<float>(g.rng.range(6.0, 10.0));
     }
     // 27.
-    if (!run.empty()) list_i = 3 * run.leg;
-    if (finale) {
-        mum.p = {535, 300};
-        suspicion = 100.0f;
-        mum.state = MumState::Hunt;
-        mum.timer = 7.0f;
-        mum_say(FINALE_MUM[rng.pick_index(FINALE_MUM.size())]);
+    if (!g.modes.run.empty()) g.score.list_i = 3 * g.modes.run.leg;
+    if (g.modes.finale) {
+        g.mum.walker.p = {535, 300};
+        g.mum.suspicion = 100.0f;
+        g.mum.walker.state = MumState::Hunt;
+        g.mum.walker.timer = 7.0f;
+        mum_say(g, FINALE_MUM[g.rng.pick_index(FINALE_MUM.size())]);
     }
     // 28.
-    make_round_room();
-    spawn_t = 2.0f;
-    spawn_shopper();
-    spawn_shopper();
-    setup_hash = setup_digest();
+    make_round_room(g);
+    g.round.spawn_t = 2.0f;
+    spawn_shopper(g);
+    spawn_shopper(g);
+    g.modes.setup_hash = setup_digest(g);
     // 29.
-    cam_y = std::clamp(pp.y - vh * 0.5f, 0.0f, std::max(0.0f, 2200.0f - vh));
+    g.round.cam_y = std::clamp(g.toddler.pp.y - g.shell.vh * 0.5f, 0.0f, std::max(0.0f, 2200.0f - g.shell.vh));
     // 30.
-    joy_idx = -1;
-    reset_armed = false;
+    g.input.joy_idx = -1;
+    g.progress.reset_armed = false;
     // 31.
-    if (tut) activate("go");
+    if (g.round.tut) activate(g, "go");
 }
 
-std::string Game::round_mode() const {
-    if (daily) return "daily";
-    if (!party.empty()) return "party";
-    if (finale) return "finale";
-    if (!run.empty()) return "trip";
-    if (tut) return "tutorial";
+std::string round_mode(const Game& g) {
+    if (g.modes.daily) return "daily";
+    if (!g.modes.party.empty()) return "party";
+    if (g.modes.finale) return "finale";
+    if (!g.modes.run.empty()) return "trip";
+    if (g.round.tut) return "tutorial";
     return "free";
 }

@@ -1,121 +1,131 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/store_layout.h"
-#include "content/pa_lines.h"
 #include "content/mum_lines.h"
+#include "content/pa_lines.h"
+#include "content/store_layout.h"
 #include "main/game.h"
+#include "main/progress/progress.h"
+#include "main/round/crowd.h"
+#include "main/round/hazards.h"
+#include "main/round/mess.h"
+#include "main/round/mum.h"
+#include "main/round/powerups.h"
+#include "main/round/round.h"
+#include "main/round/scoring.h"
+#include "main/round/toddler.h"
+#include "main/shell/sound.h"
 
-float Game::round_len() const {
-    if (finale) return FINALE_LEN;
-    if (!run.empty()) return TRIP_LEG_LEN;
+float round_len(const Game& g) {
+    if (g.modes.finale) return FINALE_LEN;
+    if (!g.modes.run.empty()) return TRIP_LEG_LEN;
     return ROUND_LEN;
 }
 
-void Game::update_play(float dt) {
-    update_overlays(dt);
-    age_captions(dt);
-    if (!picking.empty()) return;
-    if (hitstop > 0.0f) {
-        hitstop -= dt;
+void update_play(Game& g, float dt) {
+    update_overlays(g, dt);
+    age_captions(g, dt);
+    if (!g.powers.picking.empty()) return;
+    if (g.score.hitstop > 0.0f) {
+        g.score.hitstop -= dt;
         return;
     }
-    if (slowmo > 0.0f) {
-        slowmo -= dt;
+    if (g.score.slowmo > 0.0f) {
+        g.score.slowmo -= dt;
         dt *= 0.3f;
     }
-    update_fx(dt);
-    if (end_t > 0.0f) {
-        end_t -= dt;
-        if (end_t <= 0.0f) finish_round();
+    update_fx(g, dt);
+    if (g.round.end_t > 0.0f) {
+        g.round.end_t -= dt;
+        if (g.round.end_t <= 0.0f) finish_round(g);
         return;
     }
-    elapsed += dt;
-    if (elapsed >= round_len()) {
-        end_round(Outcome::Checkout);
+    g.round.elapsed += dt;
+    if (g.round.elapsed >= round_len(g)) {
+        end_round(g, Outcome::Checkout);
         return;
     }
-    update_list(dt);
+    update_list(g, dt);
 
     auto down = [dt](float& v) { v = std::max(0.0f, v - dt); };
-    down(scream_cd);
-    down(scream_t);
-    down(guilty_t);
-    down(sugar_t);
-    down(chew_t);
-    down(stomp_t);
-    land_cd -= dt;
-    sweep_cd -= dt;
-    combo_t -= dt;
-    if (combo_t <= 0.0f) combo = 0;
+    down(g.toddler.scream_cd);
+    down(g.toddler.scream_t);
+    down(g.toddler.guilty_t);
+    down(g.toddler.sugar_t);
+    down(g.toddler.chew_t);
+    down(g.toddler.stomp_t);
+    g.mess.land_cd -= dt;
+    g.toddler.sweep_cd -= dt;
+    g.score.combo_t -= dt;
+    if (g.score.combo_t <= 0.0f) g.score.combo = 0;
 
-    pa_idle -= dt;
-    if (pa_idle <= 0.0f) {
-        pa_idle = static_cast<float>(rng.range(22.0, 32.0));
-        pa_say(PA_IDLE[rng.pick_index(PA_IDLE.size())]);
+    g.score.pa_idle -= dt;
+    if (g.score.pa_idle <= 0.0f) {
+        g.score.pa_idle = static_cast<float>(g.rng.range(22.0, 32.0));
+        pa_say(g, PA_IDLE[g.rng.pick_index(PA_IDLE.size())]);
     }
 
-    move_toddler(dt);
-    sweep(dt);
-    update_charge(last_move, dt);
-    update_displays();
-    hold_brown(dt);
+    move_toddler(g, dt);
+    sweep(g, dt);
+    update_charge(g, g.toddler.last_move, dt);
+    update_displays(g);
+    hold_brown(g, dt);
 
     // Pending falls: a topple or cascade drops its items one after another.
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].pend < 0.0f) continue;
-        items[i].pend -= dt;
-        if (items[i].pend < 0.0f) knock(items[i], pv * 0.5f, true);
+    for (std::size_t i = 0; i < g.round.items.size(); ++i) {
+        if (g.round.items[i].pend < 0.0f) continue;
+        g.round.items[i].pend -= dt;
+        if (g.round.items[i].pend < 0.0f) knock(g, g.round.items[i], g.toddler.pv * 0.5f, true);
     }
 
-    update_items(dt);
-    eat_snacks();
-    update_mum(dt);
-    for (std::size_t i = 0; i < shoppers.size(); ++i) update_shopper(shoppers[i], dt);
+    update_items(g, dt);
+    eat_snacks(g);
+    update_mum(g, dt);
+    for (std::size_t i = 0; i < g.crowd.shoppers.size(); ++i) update_shopper(g, g.crowd.shoppers[i], dt);
 
-    for (Shopper& s : shoppers) {
+    for (Shopper& s : g.crowd.shoppers) {
         if (s.state != ShopperState::Gone) continue;
-        if (s.job >= 0) restock_q.push_back(s.job);
-        spend_walker(s);
+        if (s.job >= 0) g.crowd.restock_q.push_back(s.job);
+        spend_walker(g, s);
     }
-    std::erase_if(shoppers, [](const Shopper& s) { return s.state == ShopperState::Gone; });
+    std::erase_if(g.crowd.shoppers, [](const Shopper& s) { return s.state == ShopperState::Gone; });
 
-    spawn_t -= dt;
-    int cap = std::min(7, 2 + static_cast<int>(elapsed / 22.0f)) + (twist == Twist::Sale ? 3 : 0);
-    if (spawn_t <= 0.0f) {
-        spawn_t = static_cast<float>(rng.range(3.0, 6.0));
-        if (twist == Twist::Sale) spawn_t *= 0.5f;
-        if (static_cast<int>(shoppers.size()) < cap) spawn_shopper();
+    g.round.spawn_t -= dt;
+    int cap = std::min(7, 2 + static_cast<int>(g.round.elapsed / 22.0f)) + (g.modes.twist == Twist::Sale ? 3 : 0);
+    if (g.round.spawn_t <= 0.0f) {
+        g.round.spawn_t = static_cast<float>(g.rng.range(3.0, 6.0));
+        if (g.modes.twist == Twist::Sale) g.round.spawn_t *= 0.5f;
+        if (static_cast<int>(g.crowd.shoppers.size()) < cap) spawn_shopper(g);
     }
 
-    update_restock(dt);
-    update_mop(dt);
-    update_clouds();
-    update_aisle(dt);
-    update_powers(dt);
-    update_dad(dt);
+    update_restock(g, dt);
+    update_mop(g, dt);
+    update_clouds(g);
+    update_aisle(g, dt);
+    update_powers(g, dt);
+    update_dad(g, dt);
 
-    float target = std::clamp(pp.y + 0.35f * pv.y - (HUD_H + (vh - HUD_H) * 0.45f), 0.0f,
-                              std::max(0.0f, WORLD_H - vh));
-    cam_y += (target - cam_y) * (1.0f - std::exp(-6.0f * dt));
+    float target = std::clamp(g.toddler.pp.y + 0.35f * g.toddler.pv.y - (HUD_H + (g.shell.vh - HUD_H) * 0.45f), 0.0f,
+                              std::max(0.0f, WORLD_H - g.shell.vh));
+    g.round.cam_y += (target - g.round.cam_y) * (1.0f - std::exp(-6.0f * dt));
 }
 
-void Game::end_round(Outcome kind) {
-    if (end_t > 0.0f) return;
-    outcome = kind;
-    end_t = END_COUNTDOWN;
-    joy_idx = -1;
-    brown_hold = -1.0f;
-    slowmo = 0.0f;
-    if (kind == Outcome::Checkout && stats.get("tattles") == 0) goal_event(GoalEvent::NoWitness);
+void end_round(Game& g, Outcome kind) {
+    if (g.round.end_t > 0.0f) return;
+    g.round.outcome = kind;
+    g.round.end_t = END_COUNTDOWN;
+    g.input.joy_idx = -1;
+    g.toddler.brown_hold = -1.0f;
+    g.score.slowmo = 0.0f;
+    if (kind == Outcome::Checkout && g.score.stats.get("tattles") == 0) goal_event(g, GoalEvent::NoWitness);
     if (kind == Outcome::Busted) {
-        mum.state = MumState::Hunt;
-        mum.dir = (pp - mum.p).unit();
-        mum_say(BUSTED[rng.pick_index(BUSTED.size())]);
-        play("caught");
-        shake = 22.0f;
-        buzz(400);
+        g.mum.walker.state = MumState::Hunt;
+        g.mum.walker.dir = (g.toddler.pp - g.mum.walker.p).unit();
+        mum_say(g, BUSTED[g.rng.pick_index(BUSTED.size())]);
+        play(g, "caught");
+        g.shell.shake = 22.0f;
+        buzz(g, 400);
     } else {
-        play("checkout");
+        play(g, "checkout");
     }
 }

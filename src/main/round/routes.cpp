@@ -5,6 +5,9 @@
 
 #include "content/store_layout.h"
 #include "main/game.h"
+#include "main/round/crowd.h"
+#include "main/round/geometry.h"
+#include "main/round/mess.h"
 
 namespace {
 constexpr float WALKER_R = 18.0f;
@@ -15,7 +18,7 @@ constexpr float HONEY_SLOW = 0.35f;
 template <class W>
 void follow(const Game& g, W& w, float spd, float dt) {
     if (w.route.empty()) return;
-    if (g.in_honey(w.p)) spd *= HONEY_SLOW;
+    if (in_honey(g, w.p)) spd *= HONEY_SLOW;
     Vec2 d = w.route.front() - w.p;
     float l = d.length();
     if (l < ARRIVE_R) {
@@ -23,22 +26,22 @@ void follow(const Game& g, W& w, float spd, float dt) {
         return;
     }
     Vec2 u = d / l;
-    w.p = g.collide(w.p + u * std::min(spd * dt, l), WALKER_R, false);
+    w.p = collide(g, w.p + u * std::min(spd * dt, l), WALKER_R, false);
     w.dir = u;
     if constexpr (requires { w.cart; }) w.cart = u;
     w.ph += dt * spd * 0.06f;
 }
 }  // namespace
 
-std::vector<Vec2> Game::route(Vec2 a, Vec2 b) const {
+std::vector<Vec2> route(const Game& g, Vec2 a, Vec2 b) {
     std::vector<Vec2> out;
-    route_into(a, b, out);
+    route_into(g, a, b, out);
     return out;
 }
 
-void Game::route_into(Vec2 a, Vec2 b, std::vector<Vec2>& out) const {
+void route_into(const Game& g, Vec2 a, Vec2 b, std::vector<Vec2>& out) {
     out.clear();
-    if (clear_path(a, b)) {
+    if (clear_path(g, a, b)) {
         out.push_back(b);
         return;
     }
@@ -69,29 +72,27 @@ void Game::route_into(Vec2 a, Vec2 b, std::vector<Vec2>& out) const {
     if (out.empty()) out.push_back(b);
 }
 
-void Game::walk_route(Mum& w, float spd, float dt) { follow(*this, w, spd, dt); }
-void Game::walk_route(Shopper& w, float spd, float dt) { follow(*this, w, spd, dt); }
-void Game::walk_route(Mop& w, float spd, float dt) { follow(*this, w, spd, dt); }
+void walk_route(Game& g, Mum& w, float spd, float dt) { follow(g, w, spd, dt); }
+void walk_route(Game& g, Shopper& w, float spd, float dt) { follow(g, w, spd, dt); }
+void walk_route(Game& g, Mop& w, float spd, float dt) { follow(g, w, spd, dt); }
 
-float Game::lane_clamp(float x) {
-    return x < 360.0f ? std::clamp(x, 90.0f, 280.0f) : std::clamp(x, 440.0f, 630.0f);
-}
+float lane_clamp(float x) { return x < 360.0f ? std::clamp(x, 90.0f, 280.0f) : std::clamp(x, 440.0f, 630.0f); }
 
-Vec2 Game::lane_point() {
-    float x = LANE_X[rng.integer() % 2];
-    float off = static_cast<float>(rng.range(-70.0, 70.0));
-    float y = static_cast<float>(rng.range(260.0, 1940.0));
+Vec2 lane_point(Game& g) {
+    float x = LANE_X[g.rng.integer() % 2];
+    float off = static_cast<float>(g.rng.range(-70.0, 70.0));
+    float y = static_cast<float>(g.rng.range(260.0, 1940.0));
     return {x + off, y};
 }
 
-Vec2 Game::nearest_exit(Vec2 p) {
+Vec2 nearest_exit(Vec2 p) {
     Vec2 best = EXITS[0];
     for (Vec2 e : EXITS)
         if (dist(e, p) < dist(best, p)) best = e;
     return best;
 }
 
-Vec2 Game::next_spot(const Shopper& s) {
-    if (s.job >= 0) return restock_spot(s.job);
-    return lane_point();
+Vec2 next_spot(Game& g, const Shopper& s) {
+    if (s.job >= 0) return restock_spot(g, s.job);
+    return lane_point(g);
 }

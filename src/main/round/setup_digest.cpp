@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "main/game.h"
+#include "main/progress/daily.h"
 
 namespace {
 struct Fnv {
@@ -33,33 +34,33 @@ struct Fnv {
 };
 }  // namespace
 
-uint64_t Game::setup_digest() const {
+uint64_t setup_digest(const Game& g) {
     Fnv h;
-    h.s(name_of(aisle));
-    h.s(twist_name(twist));
-    for (const Rect& q : shelves) h.r(q);
-    for (const Display& d : displays) h.r(d.r);
-    for (const auto& [id, slots] : sections) {
+    h.s(name_of(g.round.aisle));
+    h.s(twist_name(g.modes.twist));
+    for (const Rect& q : g.round.shelves) h.r(q);
+    for (const Display& d : g.round.displays) h.r(d.r);
+    for (const auto& [id, slots] : g.round.sections) {
         h.i(id);
         for (const Slot& sl : slots) {
             h.s(name_of(sl.kind));  // by name, so the fingerprint never follows the enum's order
             h.v(sl.p);
         }
     }
-    for (const Item& it : items) {
+    for (const Item& it : g.round.items) {
         h.s(name_of(it.kind));
         h.v(it.p);
         h.v(it.face);
         h.i(it.salt);
         h.i(it.disp);
     }
-    for (const FogBlob& b : fog) {
+    for (const FogBlob& b : g.hazards.fog) {
         h.v(b.p);
         h.f(b.r);
         h.v(b.v);
     }
-    for (const Goal& goal : goals) h.s(goal.g.id);
-    for (const Shopper& s : shoppers) {
+    for (const Goal& goal : g.score.goals) h.s(goal.g.id);
+    for (const Shopper& s : g.crowd.shoppers) {
         h.s(s.ty->name);
         h.v(s.p);
         h.i(s.salt);
@@ -70,8 +71,8 @@ uint64_t Game::setup_digest() const {
     return h.h;
 }
 
-std::string Game::setup_text() const {
+std::string setup_text(const Game& g) {
     char buf[17];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(setup_hash));
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(g.modes.setup_hash));
     return buf;
 }

@@ -5,34 +5,42 @@
 #include "content/palette.h"
 #include "content/shopper_lines.h"
 #include "main/game.h"
+#include "main/round/crowd.h"
+#include "main/round/geometry.h"
+#include "main/round/mum.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
-void Game::shopper_film(Shopper& s, float dt) {
+void shopper_film(Game& g, Shopper& s, float dt) {
     s.timer -= dt;
-    if (dist(s.p, pp) > 1.0f) s.dir = (pp - s.p).unit();
-    if (s.say_t < -1.0f) say(s, FILMING[rng.pick_index(FILMING.size())]);
+    if (dist(s.p, g.toddler.pp) > 1.0f) s.dir = (g.toddler.pp - s.p).unit();
+    if (s.say_t < -1.0f) say(s, FILMING[g.rng.pick_index(FILMING.size())]);
 
-    bool caught = dist(mum.p, s.p) <= 220.0f ||
-                  ((mum.state == MumState::Look || mum.state == MumState::Hunt) &&
-                   in_cone(mum.p, mum.dir, mum_range(), mum_half(), s.p) && los(mum.p, s.p));
+    bool caught =
+        dist(g.mum.walker.p, s.p) <= 220.0f ||
+        ((g.mum.walker.state == MumState::Look || g.mum.walker.state == MumState::Hunt) &&
+         in_cone(g.mum.walker.p, g.mum.walker.dir, mum_range(g), mum_half(g), s.p) && los(g, g.mum.walker.p, s.p));
     if (caught) {
-        suspicion = std::min(100.0f, suspicion + 20.0f);
-        mum_say(MUM_FILM[rng.pick_index(MUM_FILM.size())]);
+        g.mum.suspicion = std::min(100.0f, g.mum.suspicion + 20.0f);
+        mum_say(g, MUM_FILM[g.rng.pick_index(MUM_FILM.size())]);
         say(s, "ok ok deleting");
         s.state = ShopperState::Flee;
-        route_into(s.p, nearest_exit(s.p), s.route);
+        route_into(g, s.p, nearest_exit(s.p), s.route);
         return;
     }
     if (s.timer > 0.0f) return;
     // Half of the chaos made on camera, and a viral clip is worth something anyway.
-    float bonus = std::max(150.0f, (chaos - s.c0) * 0.5f);
-    add_chaos(bonus, false);
-    stats["viral"] += 1;
-    pop_text.assign(VIRAL[rng.pick_index(VIRAL.size())]).append(" +").append(commas(static_cast<long long>(bonus)));
-    pop(s.p - Vec2{0, 150}, pop_text, SKY, 38, "viral");
+    float bonus = std::max(150.0f, (g.score.chaos - s.c0) * 0.5f);
+    add_chaos(g, bonus, false);
+    g.score.stats["viral"] += 1;
+    g.score.pop_text.assign(VIRAL[g.rng.pick_index(VIRAL.size())])
+        .append(" +")
+        .append(commas(static_cast<long long>(bonus)));
+    pop(g, s.p - Vec2{0, 150}, g.score.pop_text, SKY, 38, "viral");
     say(s, "posted. ur famous kid");
-    play("viral");
-    pa_say(PA_VIRAL[rng.pick_index(PA_VIRAL.size())]);
-    goal_event(GoalEvent::Viral);
+    play(g, "viral");
+    pa_say(g, PA_VIRAL[g.rng.pick_index(PA_VIRAL.size())]);
+    goal_event(g, GoalEvent::Viral);
     s.state = ShopperState::Leave;
-    route_into(s.p, nearest_exit(s.p), s.route);
+    route_into(g, s.p, nearest_exit(s.p), s.route);
 }

@@ -3,26 +3,32 @@
 #include "content/palette.h"
 #include "content/shopper_lines.h"
 #include "main/game.h"
+#include "main/progress/progress.h"
+#include "main/round/crowd.h"
+#include "main/round/geometry.h"
+#include "main/round/round.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
-void Game::grandma_gift(Shopper& s, float dt) {
+void grandma_gift(Game& g, Shopper& s, float dt) {
     s.gift_cd -= dt;
-    if (s.gift_cd > 0.0f || dist(s.p, pp) > 170.0f || !los(s.p, pp)) return;
+    if (s.gift_cd > 0.0f || dist(s.p, g.toddler.pp) > 170.0f || !los(g, s.p, g.toddler.pp)) return;
     s.gift_cd = 14.0f;
-    say(s, GRANDMA_GIVE[rng.pick_index(GRANDMA_GIVE.size())]);
-    float ox = static_cast<float>(rng.range(-30.0, 30.0));
-    Item candy = new_item(pp + Vec2{ox, 36.0f}, ItemKind::Candy, {0, 1});
+    say(s, GRANDMA_GIVE[g.rng.pick_index(GRANDMA_GIVE.size())]);
+    float ox = static_cast<float>(g.rng.range(-30.0, 30.0));
+    Item candy = new_item(g, g.toddler.pp + Vec2{ox, 36.0f}, ItemKind::Candy, {0, 1});
     candy.shelf = false;  // lies on the floor, a snack like any other
-    items.push_back(candy);
-    goal_event(GoalEvent::Grandma);
-    award("granny");
-    play("chime", 1.2f);
+    g.round.items.push_back(candy);
+    goal_event(g, GoalEvent::Grandma);
+    award(g, "granny");
+    play(g, "chime", 1.2f);
 }
 
-void Game::tyler_hunt(Shopper& s, float dt) {
+void tyler_hunt(Game& g, Shopper& s, float dt) {
     s.seek -= dt;
     Item* best = nullptr;
     float best_d = 0.0f;
-    for (Item& it : items) {
+    for (Item& it : g.round.items) {
         if (it.shelf || !it.alive || it.z > 8.0f || item_def(it.kind).edible <= 0) continue;
         float d = dist(s.p, it.p);
         if (d <= 520.0f && (!best || d < best_d)) {
@@ -33,15 +39,15 @@ void Game::tyler_hunt(Shopper& s, float dt) {
     if (!best) return;
     if (best_d < 28.0f) {
         best->alive = false;
-        say(s, TYLER_STEAL[rng.pick_index(TYLER_STEAL.size())]);
-        pop(s.p - Vec2{0, 110}, "STOLEN!", RED, 28, "stolen");
-        play("chomp", 1.4f);
-        stats["stolen"] += 1;
+        say(s, TYLER_STEAL[g.rng.pick_index(TYLER_STEAL.size())]);
+        pop(g, s.p - Vec2{0, 110}, "STOLEN!", RED, 28, "stolen");
+        play(g, "chomp", 1.4f);
+        g.score.stats["stolen"] += 1;
         return;
     }
     if (s.seek <= 0.0f) {
         s.seek = 0.5f;
         s.state = ShopperState::Walk;
-        route_into(s.p, best->p, s.route);
+        route_into(g, s.p, best->p, s.route);
     }
 }

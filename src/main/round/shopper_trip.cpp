@@ -2,21 +2,25 @@
 #include "content/palette.h"
 #include "content/shopper_lines.h"
 #include "main/game.h"
+#include "main/progress/progress.h"
+#include "main/round/crowd.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
-void Game::trip(Shopper& s, float pts) {
+void trip(Game& g, Shopper& s, float pts) {
     s.state = ShopperState::Slip;
     s.timer = 2.0f;
     s.slip_cd = 5.0f;
     s.route.clear();
-    add_chaos(pts * mult());
-    stats["slips"] += 1;
+    add_chaos(g, pts * mult(g));
+    g.score.stats["slips"] += 1;
     const ShopperType& ty = *s.ty;
-    say(s, ty.slip[rng.pick_index(ty.slip.size())]);
-    pop(s.p - Vec2{0, 120}, SLIPS[rng.pick_index(SLIPS.size())], SKY, 32, "slip");
-    play("slip", static_cast<float>(rng.range(0.9, 1.2)));
-    caption_sound("slip", s.p);
+    say(s, ty.slip[g.rng.pick_index(ty.slip.size())]);
+    pop(g, s.p - Vec2{0, 120}, SLIPS[g.rng.pick_index(SLIPS.size())], SKY, 32, "slip");
+    play(g, "slip", static_cast<float>(g.rng.range(0.9, 1.2)));
+    caption_sound(g, "slip", s.p);
     if (ty.kind == ShopperKind::Gary) {
-        goal_event(GoalEvent::SlipGary);
-        award("gary");
+        goal_event(g, GoalEvent::SlipGary);
+        award(g, "gary");
     }
 }

@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "main/game.h"
+#include "main/round/geometry.h"
 
-bool Game::los(Vec2 a, Vec2 b) const {
-    for (const Rect& s : shelves)
+bool los(const Game& g, Vec2 a, Vec2 b) {
+    for (const Rect& s : g.round.shelves)
         if (seg_hit(a, b, s) >= 0.0f) return false;
     return true;
 }
 
-bool Game::in_cone(Vec2 o, Vec2 dir, float range, float half, Vec2 p) {
+bool in_cone(Vec2 o, Vec2 dir, float range, float half, Vec2 p) {
     Vec2 d = p - o;
     float l = d.length();
     if (l > range) return false;

@@ -2,22 +2,23 @@
 #include <algorithm>
 
 #include "main/game.h"
+#include "main/round/mess.h"
 
-bool Game::in_honey(Vec2 p) const {
-    return std::any_of(slicks.begin(), slicks.end(),
+bool in_honey(const Game& g, Vec2 p) {
+    return std::any_of(g.mess.slicks.begin(), g.mess.slicks.end(),
                        [p](const Slick& sl) { return sl.kind == SlickKind::Honey && dist(p, sl.p) < sl.r; });
 }
 
-Slick* Game::slick_at(Vec2 p) {
-    for (Slick& sl : slicks)
+Slick* slick_at(Game& g, Vec2 p) {
+    for (Slick& sl : g.mess.slicks)
         if (sl.kind != SlickKind::Smear && sl.kind != SlickKind::Honey && dist(p, sl.p) < sl.r + 6.0f) return &sl;
     return nullptr;
 }
 
-void Game::use_slick(Slick& sl) {
+void use_slick(Game& g, Slick& sl) {
     if (--sl.uses > 0) return;
     if (sl.kind == SlickKind::Peel) {
-        std::erase_if(slicks, [&sl](const Slick& s) { return &s == &sl; });
+        std::erase_if(g.mess.slicks, [&sl](const Slick& s) { return &s == &sl; });
         return;
     }
     // A smear keeps its age, so an old spill that is used up may vanish at once.

@@ -4,47 +4,51 @@
 #include "content/items.h"
 #include "content/palette.h"
 #include "main/game.h"
+#include "main/round/mess.h"
+#include "main/round/powerups.h"
+#include "main/round/scoring.h"
+#include "main/shell/sound.h"
 
-void Game::splat(Item& it) {
+void splat(Game& g, Item& it) {
     const ItemDef& def = item_def(it.kind);
     it.alive = false;
     const Vec2 p = it.p;
     if (it.kind == ItemKind::Flour) {
-        flours.push_back({p, 0.0f, FLOUR_LIFE, FLOUR_R});
-        pop(p - Vec2{0, 30}, "POOF!", WHITE, 34, "poof");
-        add_chaos(30.0f * mult());
-        goal_event(GoalEvent::Flour);
-        burst(p, WHITE, 14, 220.0f);
-        play("fwump", 0.8f);
+        g.mess.flours.push_back({p, 0.0f, FLOUR_LIFE, FLOUR_R});
+        pop(g, p - Vec2{0, 30}, "POOF!", WHITE, 34, "poof");
+        add_chaos(g, 30.0f * mult(g));
+        goal_event(g, GoalEvent::Flour);
+        burst(g, p, WHITE, 14, 220.0f);
+        play(g, "fwump", 0.8f);
         return;
     }
     Slick sl;
     sl.p = p;
     sl.r = def.splat_r;
     sl.col = def.splat_col;
-    sl.salt = rng.integer() % 500;
+    sl.salt = g.rng.integer() % 500;
     if (it.kind == ItemKind::Honey) {
         sl.kind = SlickKind::Honey;
         sl.uses = 99;
-        slicks.push_back(sl);
-        pop(p - Vec2{0, 20}, "STICKY!", def.splat_col, 30, "splat");
-        add_chaos(12.0f * mult());
-        stats["splats"] += 1;
-        goal_event(GoalEvent::Splat);
-        goal_event(GoalEvent::Splat, ItemKind::Honey);
-        play("splat", 0.7f);
-        caption_sound("splat", p);
+        g.mess.slicks.push_back(sl);
+        pop(g, p - Vec2{0, 20}, "STICKY!", def.splat_col, 30, "splat");
+        add_chaos(g, 12.0f * mult(g));
+        g.score.stats["splats"] += 1;
+        goal_event(g, GoalEvent::Splat);
+        goal_event(g, GoalEvent::Splat, ItemKind::Honey);
+        play(g, "splat", 0.7f);
+        caption_sound(g, "splat", p);
         return;
     }
     sl.kind = SlickKind::Splat;
-    sl.uses = has_boost(Boost::Lava) ? LAVA_TRIPS : SPLAT_TRIPS;
-    slicks.push_back(sl);
-    pop(p - Vec2{0, 20}, "SPLAT!", def.splat_col, 30, "splat");
-    add_chaos(8.0f * mult());
-    stats["splats"] += 1;
-    goal_event(GoalEvent::Splat);
-    goal_event(GoalEvent::Splat, it.kind);
-    burst(p, def.splat_col, 8, 160.0f);
-    play("splat", static_cast<float>(rng.range(0.8, 1.2)));
-    caption_sound("splat", p);
+    sl.uses = has_boost(g, Boost::Lava) ? LAVA_TRIPS : SPLAT_TRIPS;
+    g.mess.slicks.push_back(sl);
+    pop(g, p - Vec2{0, 20}, "SPLAT!", def.splat_col, 30, "splat");
+    add_chaos(g, 8.0f * mult(g));
+    g.score.stats["splats"] += 1;
+    goal_event(g, GoalEvent::Splat);
+    goal_event(g, GoalEvent::Splat, it.kind);
+    burst(g, p, def.splat_col, 8, 160.0f);
+    play(g, "splat", static_cast<float>(g.rng.range(0.8, 1.2)));
+    caption_sound(g, "splat", p);
 }

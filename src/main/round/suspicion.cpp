@@ -3,15 +3,18 @@
 
 #include "content/mum_lines.h"
 #include "main/game.h"
+#include "main/round/geometry.h"
+#include "main/round/mum.h"
 
-void Game::noise(Vec2 p, float amount) {
-    suspicion = std::min(100.0f, suspicion + amount);
-    alarm_by_tattle = false;
-    if (mum.state != MumState::Browse || dist(mum.p, p) > 1000.0f) return;
-    mum.timer = std::min(mum.timer, static_cast<float>(rng.range(0.8, 1.6)));
+void noise(Game& g, Vec2 p, float amount) {
+    g.mum.suspicion = std::min(100.0f, g.mum.suspicion + amount);
+    g.mum.alarm_by_tattle = false;
+    if (g.mum.walker.state != MumState::Browse || dist(g.mum.walker.p, p) > 1000.0f) return;
+    g.mum.walker.timer = std::min(g.mum.walker.timer, static_cast<float>(g.rng.range(0.8, 1.6)));
     // She wanders half-way towards it, in the lane nearer to it; the tills leave her nowhere to go.
-    if (aisle != Aisle::Checkout) route_into(mum.p, {lane_clamp(p.x), (p.y + mum.p.y) * 0.5f}, mum.route);
-    if (mum.line_t < 0.0f) mum_say(rng.pick(MUM_NOISE));
+    if (g.round.aisle != Aisle::Checkout)
+        route_into(g, g.mum.walker.p, {lane_clamp(p.x), (p.y + g.mum.walker.p.y) * 0.5f}, g.mum.walker.route);
+    if (g.mum.walker.line_t < 0.0f) mum_say(g, g.rng.pick(MUM_NOISE));
 }
 
-void Game::witnessed() { crimes[last_crime] += 1; }
+void witnessed(Game& g) { g.mum.crimes[g.mum.last_crime] += 1; }

@@ -8,6 +8,12 @@
 #include "content/toddler_lines.h"
 #include "content/toddler_rules.h"
 #include "main/game.h"
+#include "main/round/geometry.h"
+#include "main/round/mess.h"
+#include "main/round/scoring.h"
+#include "main/round/toddler.h"
+#include "main/shell/input.h"
+#include "main/shell/sound.h"
 
 namespace {
 constexpr float GRIP = 12.0f;
@@ -38,69 +44,69 @@ bool tick_second(float& acc, float dt) {
 }
 }  // namespace
 
-float Game::toddler_speed(float dt) {
+float toddler_speed(Game& g, float dt) {
     float speed = PLAYER_SPEED;
-    if (sugar_t > 0.0f) speed *= 1.45f;
-    if (in_honey(pp)) speed *= 0.5f;
-    if (gag_self > 0.0f) {
+    if (g.toddler.sugar_t > 0.0f) speed *= 1.45f;
+    if (in_honey(g, g.toddler.pp)) speed *= 0.5f;
+    if (g.toddler.gag_self > 0.0f) {
         speed *= 0.55f;
-        gag_self = std::max(0.0f, gag_self - dt);
+        g.toddler.gag_self = std::max(0.0f, g.toddler.gag_self - dt);
     }
-    if (brown_hold >= 0.0f) speed *= 0.5f;
-    if (brainfreeze_t > 0.0f) {
+    if (g.toddler.brown_hold >= 0.0f) speed *= 0.5f;
+    if (g.toddler.brainfreeze_t > 0.0f) {
         speed *= 0.4f;
-        brainfreeze_t = std::max(0.0f, brainfreeze_t - dt);
+        g.toddler.brainfreeze_t = std::max(0.0f, g.toddler.brainfreeze_t - dt);
     }
-    if (power == Power::Zoomies) speed *= 1.6f;
-    if (aisle == Aisle::Frozen) speed *= 1.1f;
+    if (g.powers.power == Power::Zoomies) speed *= 1.6f;
+    if (g.round.aisle == Aisle::Frozen) speed *= 1.1f;
     return speed;
 }
 
-void Game::move_toddler(float dt) {
-    Vec2 move = input_vector();
-    if (timeout_t > 0.0f) {
-        timeout_t -= dt;
+void move_toddler(Game& g, float dt) {
+    Vec2 move = input_vector(g);
+    if (g.mum.timeout_t > 0.0f) {
+        g.mum.timeout_t -= dt;
         move = {};
     }
-    last_move = move;
-    const float speed = toddler_speed(dt);
-    const bool ice = aisle == Aisle::Frozen;
+    g.toddler.last_move = move;
+    const float speed = toddler_speed(g, dt);
+    const bool ice = g.round.aisle == Aisle::Frozen;
     float grip = ice ? ICE_GRIP : GRIP;
-    if (twist == Twist::Wet) grip = std::min(grip, WET_GRIP);
+    if (g.modes.twist == Twist::Wet) grip = std::min(grip, WET_GRIP);
 
-    if (ice && move.length() < 0.2f && pv.length() > SKATE_SPEED && tick_second(skate_acc, dt))
-        goal_event(GoalEvent::Skate);
-    pv += (move * speed - pv) * (1.0f - std::exp(-grip * dt));
+    if (ice && move.length() < 0.2f && g.toddler.pv.length() > SKATE_SPEED && tick_second(g.toddler.skate_acc, dt))
+        goal_event(g, GoalEvent::Skate);
+    g.toddler.pv += (move * speed - g.toddler.pv) * (1.0f - std::exp(-grip * dt));
 
     Vec2 carry;
-    const bool on_belt = aisle == Aisle::Checkout && BELT.contains(pp);
+    const bool on_belt = g.round.aisle == Aisle::Checkout && BELT.contains(g.toddler.pp);
     if (on_belt) {
         carry = {0.0f, -BELT_SPEED};
-        if (tick_second(belt_acc, dt)) goal_event(GoalEvent::Belt);
+        if (tick_second(g.toddler.belt_acc, dt)) goal_event(g, GoalEvent::Belt);
     }
-    const Vec2 old = pp;
-    pp = collide(pp + (pv + carry) * dt, PLAYER_R, true);
-    if (on_belt && old.y >= SCAN_Y && pp.y < SCAN_Y && scan_cd <= 0.0f) {
-        scan_cd = SCAN_CD;
-        pop(pp - Vec2{0, 150}, rng.pick(SCAN), GREEN, 34, "scan");
-        play("blip", 1.6f);
-        caption_sound("scanner", pp);
-        add_chaos(SCAN_CHAOS, false);
-        goal_event(GoalEvent::Scan);
+    const Vec2 old = g.toddler.pp;
+    g.toddler.pp = collide(g, g.toddler.pp + (g.toddler.pv + carry) * dt, PLAYER_R, true);
+    if (on_belt && old.y >= SCAN_Y && g.toddler.pp.y < SCAN_Y && g.toddler.scan_cd <= 0.0f) {
+        g.toddler.scan_cd = SCAN_CD;
+        pop(g, g.toddler.pp - Vec2{0, 150}, g.rng.pick(SCAN), GREEN, 34, "scan");
+        play(g, "blip", 1.6f);
+        caption_sound(g, "scanner", g.toddler.pp);
+        add_chaos(g, SCAN_CHAOS, false);
+        goal_event(g, GoalEvent::Scan);
     }
 
-    pspeed = dist(pp, old) / std::max(dt, 0.0001f);
-    const float v = pv.length();
+    g.toddler.pspeed = dist(g.toddler.pp, old) / std::max(dt, 0.0001f);
+    const float v = g.toddler.pv.length();
     if (v > 20.0f) {
-        walk_ph += dt * v * 0.06f;
-        if (std::abs(pv.x) > 10.0f) pface = pv.x > 0.0f ? 1.0f : -1.0f;
+        g.toddler.walk_ph += dt * v * 0.06f;
+        if (std::abs(g.toddler.pv.x) > 10.0f) g.toddler.pface = g.toddler.pv.x > 0.0f ? 1.0f : -1.0f;
     }
-    if (sugar_t > 0.0f && pspeed > 60.0f && rng.real() < 0.6) {
+    if (g.toddler.sugar_t > 0.0f && g.toddler.pspeed > 60.0f && g.rng.real() < 0.6) {
         Particle q;
-        q.p = pp + Vec2{static_cast<float>(rng.range(-10.0, 10.0)), -20.0f};
-        q.col = hsv(std::fmod(2.0f * t, 1.0f), 0.7f, 1.0f);
+        q.p = g.toddler.pp + Vec2{static_cast<float>(g.rng.range(-10.0, 10.0)), -20.0f};
+        q.col = hsv(std::fmod(2.0f * g.shell.t, 1.0f), 0.7f, 1.0f);
         q.life = 0.5f;
         q.r = 7.0f;
-        parts.push_back(q);
+        g.score.parts.push_back(q);
     }
 }

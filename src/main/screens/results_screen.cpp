@@ -9,6 +9,11 @@
 #include "crude/art.h"
 #include "crude/kit.h"
 #include "main/game.h"
+#include "main/menus/menus.h"
+#include "main/progress/badges.h"
+#include "main/progress/party.h"
+#include "main/progress/shop.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -25,35 +30,35 @@ constexpr CounterRow COUNTER_ROWS[] = {
 constexpr float LAYOUT_H = 1280.0f;
 }  // namespace
 
-void Game::draw_results() {
-    if (!pf.canvas) return;
-    Canvas& cv = *pf.canvas;
-    const RoundResult& r = result;
-    cv.rect({0, 0, vw, vh}, BG);
+void draw_results(Game& g) {
+    if (!g.pf.canvas) return;
+    Canvas& cv = *g.pf.canvas;
+    const RoundResult& r = g.modes.result;
+    cv.rect({0, 0, g.shell.vw, g.shell.vh}, BG);
     // Laid out for a view 1280 tall; a taller one centres it in the room above the buttons.
-    cv.push({0, std::max(0.0f, vh - LAYOUT_H) * 0.5f});
+    cv.push({0, std::max(0.0f, g.shell.vh - LAYOUT_H) * 0.5f});
     const bool busted = r.outcome == Outcome::Busted;
-    const float calm = calm_on ? 0.0f : 1.0f;
+    const float calm = g.settings.calm_on ? 0.0f : 1.0f;
 
     const std::string title = busted ? "BUSTED!" : "CHECKOUT!";
     const float tsize = 96;
-    wobbly_word(title, (vw - cv.measure(title, tsize)) * 0.5f, 120, tsize, busted ? RED : GREEN, 5);
-    cv.text_wrapped(r.line, {60, 168}, vw - 120, 26, WHITE, TextAlign::Centre, 5, INK, 1.15f);
-    if (busted && !r.gave_away.empty()) crude::text(cv, {0, 208}, r.gave_away, 22, ORANGE, vw, 4);
+    wobbly_word(g, title, (g.shell.vw - cv.measure(title, tsize)) * 0.5f, 120, tsize, busted ? RED : GREEN, 5);
+    cv.text_wrapped(r.line, {60, 168}, g.shell.vw - 120, 26, WHITE, TextAlign::Centre, 5, INK, 1.15f);
+    if (busted && !r.gave_away.empty()) crude::text(cv, {0, 208}, r.gave_away, 22, ORANGE, g.shell.vw, 4);
 
     for (int i = 0; i < 3; ++i) {
-        const float cx = vw * (0.25f + 0.25f * static_cast<float>(i));
+        const float cx = g.shell.vw * (0.25f + 0.25f * static_cast<float>(i));
         const bool earned = i < r.stars;
-        const float bob = earned ? std::sin(5.0f * t + static_cast<float>(i)) * 4.0f * calm : 0.0f;
+        const float bob = earned ? std::sin(5.0f * g.shell.t + static_cast<float>(i)) * 4.0f * calm : 0.0f;
         crude::star(cv, {cx, 270 + bob}, 38, earned ? YELLOW : DARK, 60 + i);
         cv.text(std::string(STAR_NAMES[static_cast<std::size_t>(i)]), {cx, 340}, 24, earned ? WHITE : GREY,
                 TextAlign::Centre, 5, INK);
     }
 
-    crude::text(cv, {0, 420}, "CHAOS " + commas(r.total), 64, YELLOW, vw);
+    crude::text(cv, {0, 420}, "CHAOS " + commas(r.total), 64, YELLOW, g.shell.vw);
     std::string best_line = "best " + commas(std::max(r.prev_best, r.total));
     if (r.bonus > 0) best_line = "includes +" + commas(r.bonus) + " checkout bonus   \u00b7   " + best_line;
-    crude::text(cv, {0, 458}, best_line, 24, GREY, vw, 5);
+    crude::text(cv, {0, 458}, best_line, 24, GREY, g.shell.vw, 5);
 
     std::string mode_line;
     Color mode_col = ACCENT;
@@ -73,17 +78,17 @@ void Game::draw_results() {
             mode_line = "Daily practice  \u00b7  your scored go: " + commas(d.score);
         }
     }
-    if (!mode_line.empty()) crude::text(cv, {0, 494}, mode_line, 24, mode_col, vw, 5);
+    if (!mode_line.empty()) crude::text(cv, {0, 494}, mode_line, 24, mode_col, g.shell.vw, 5);
 
     if (r.best) {
-        const float sway = 0.25f + 0.05f * std::sin(4.0f * t) * calm;
-        CanvasFrame tag(cv, {vw - 100, 46}, sway);
+        const float sway = 0.25f + 0.05f * std::sin(4.0f * g.shell.t) * calm;
+        CanvasFrame tag(cv, {g.shell.vw - 100, 46}, sway);
         crude::box(cv, {-66, -24, 132, 40}, PINK, 4, 909);
         cv.text("NEW BEST!", {0, 5}, 26, WHITE, TextAlign::Centre, 6, INK);
     }
 
     crude::text(cv, {48, 556}, "MISCHIEF", 34, ACCENT);
-    cv.text(std::to_string(r.ever) + " / " + std::to_string(GOALS.size()) + " ever", {vw - 48, 556}, 24, GREY,
+    cv.text(std::to_string(r.ever) + " / " + std::to_string(GOALS.size()) + " ever", {g.shell.vw - 48, 556}, 24, GREY,
             TextAlign::Right, 5, INK);
     float gy = 600;
     for (const GoalSummary& goal : r.goals) {
@@ -96,7 +101,7 @@ void Game::draw_results() {
         gy += 38;
     }
 
-    const float col_w = (vw - 96 - 32) * 0.5f;
+    const float col_w = (g.shell.vw - 96 - 32) * 0.5f;
     for (std::size_t i = 0; i < std::size(COUNTER_ROWS); ++i) {
         const float x = 48 + static_cast<float>(i % 2) * (col_w + 32);
         const float y = gy + 14 + static_cast<float>(i / 2) * 32;
@@ -106,13 +111,13 @@ void Game::draw_results() {
     }
 
     float y = gy + 14 + 5 * 32 + 20;
-    crude::text(cv, {0, y}, "Rank: " + r.rank, 30, WHITE, vw, 6);
+    crude::text(cv, {0, y}, "Rank: " + r.rank, 30, WHITE, g.shell.vw, 6);
     if (!r.next_rank.empty()) {
         y += 32;
-        crude::text(cv, {0, y}, commas(r.to_next) + " more chaos for: " + r.next_rank, 22, GREY, vw, 4);
+        crude::text(cv, {0, y}, commas(r.to_next) + " more chaos for: " + r.next_rank, 22, GREY, g.shell.vw, 4);
     }
     y += 46;
-    crude::text(cv, {0, y}, "+" + commas(r.stickers) + " STICKERS", 36, YELLOW, vw);
+    crude::text(cv, {0, y}, "+" + commas(r.stickers) + " STICKERS", 36, YELLOW, g.shell.vw);
 
     std::string teaser;
     bool pulse = false;
@@ -127,41 +132,45 @@ void Game::draw_results() {
         teaser = "NEW AISLE UNLOCKED: " + r.unlocked + "!";
         pulse = true;
     } else {
-        const ShopOffer next = next_unlock();
+        const ShopOffer next = next_unlock(g);
         if (!next.id.empty()) {
-            const int need = next.price - stickers;
+            const int need = next.price - g.progress.stickers;
             teaser = need <= 0 ? "You can afford: " + next.name + "! (Sticker Shop)"
                                : commas(need) + " more stickers until: " + next.name + " (" + next.desc + ")";
         }
     }
     if (!teaser.empty()) {
         y += 42;
-        const float s = pulse ? 1.0f + 0.04f * std::sin(6.0f * t) * calm : 1.0f;
-        CanvasFrame frame(cv, {vw * 0.5f, y}, 0.0f, s, s);
-        cv.text_wrapped(teaser, {-(vw - 96) * 0.5f, 0}, vw - 96, 24, pulse ? PINK : ACCENT, TextAlign::Centre, 5, INK);
+        const float s = pulse ? 1.0f + 0.04f * std::sin(6.0f * g.shell.t) * calm : 1.0f;
+        CanvasFrame frame(cv, {g.shell.vw * 0.5f, y}, 0.0f, s, s);
+        cv.text_wrapped(teaser, {-(g.shell.vw - 96) * 0.5f, 0}, g.shell.vw - 96, 24, pulse ? PINK : ACCENT,
+                        TextAlign::Centre, 5, INK);
     }
 
     cv.pop();  // the buttons keep to the bottom edge, where they are registered
-    const float by = vh - 230;
-    if (!party.empty()) {
-        if (party_done()) button({48, by, vw - 96, 110}, "WHO WON?", "party_end", true, 56);
-        else button({48, by, vw - 96, 110}, "NEXT: PLAYER " + std::to_string(party.turn + 2), "party_next", true, 56);
-        button({48, by + 124, vw - 96, 80}, "QUIT PARTY", "home", false, 36);
+    const float by = g.shell.vh - 230;
+    if (!g.modes.party.empty()) {
+        if (party_done(g))
+            button(g, {48, by, g.shell.vw - 96, 110}, "WHO WON?", "party_end", true, 56);
+        else
+            button(g, {48, by, g.shell.vw - 96, 110}, "NEXT: PLAYER " + std::to_string(g.modes.party.turn + 2),
+                   "party_next", true, 56);
+        button(g, {48, by + 124, g.shell.vw - 96, 80}, "QUIT PARTY", "home", false, 36);
         return;
     }
-    button({48, by, vw - 96, 110}, "AGAIN!", "again", true, 64);
+    button(g, {48, by, g.shell.vw - 96, 110}, "AGAIN!", "again", true, 64);
     const bool board = r.daily.present;
     const int n = board ? 3 : 2;
     const float gap = 16;
-    const float w = (vw - 96 - gap * static_cast<float>(n - 1)) / static_cast<float>(n);
+    const float w = (g.shell.vw - 96 - gap * static_cast<float>(n - 1)) / static_cast<float>(n);
     float x = 48;
-    button({x, by + 124, w, 80}, "HOME", "home", false, 36);
+    button(g, {x, by + 124, w, 80}, "HOME", "home", false, 36);
     x += w + gap;
     if (board) {
-        button({x, by + 124, w, 80}, "BOARD", "board", false, 36);
+        button(g, {x, by + 124, w, 80}, "BOARD", "board", false, 36);
         x += w + gap;
     }
-    button({x, by + 124, w, 80}, share_t > 0 ? "COPIED!" : "SHARE", "share", false, 36);
-    if (card_t > 0 && !card_path.empty())
-        crude::text(cv, {0, by - 14}, "Receipt saved: " + card_path, 20, ACCENT, vw, 4);
+    button(g, {x, by + 124, w, 80}, g.shell.share_t > 0 ? "COPIED!" : "SHARE", "share", false, 36);
+    if (g.shell.card_t > 0 && !g.shell.card_path.empty())
+        crude::text(cv, {0, by - 14}, "Receipt saved: " + g.shell.card_path, 20, ACCENT, g.shell.vw, 4);
 }

@@ -14,6 +14,7 @@
 #include "crude/kit.h"
 #include "main/game.h"
 #include "main/online/host_of.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -74,8 +75,8 @@ void barcode(Canvas& cv, float y, int total) {
 }
 }  // namespace
 
-void Game::draw_share_card(Canvas& cv) {
-    const RoundResult& r = result;
+void draw_share_card(Game& g, Canvas& cv) {
+    const RoundResult& r = g.modes.result;
     const bool busted = r.outcome == Outcome::Busted;
     cv.rect({0, 0, W, H}, BG);
     for (int k = 0; k < 5; ++k) cv.disc({W / 2, H / 2}, 620.0f - 90.0f * k, crude::at(ACCENT, 0.04f));
@@ -150,7 +151,7 @@ void Game::draw_share_card(Canvas& cv) {
     cv.text(std::string(footer), {W / 2, y}, 32, PRINT, TextAlign::Centre);
     y += 30;
     barcode(cv, std::max(y, H - 330), r.total);
-    const std::string host = host_of(api_base);
+    const std::string host = host_of(g.online.api_base);
     cv.text("Aisle Zindle Skrumble" + (host.empty() ? "" : "  \u00b7  " + host), {W / 2, H - 190}, 30, PRINT,
             TextAlign::Centre);
 

@@ -8,7 +8,20 @@
 
 #include "content/pa_lines.h"
 #include "main/game.h"
+#include "main/online/online.h"
+#include "main/progress/daily.h"
+#include "main/progress/party.h"
+#include "main/progress/progress.h"
 #include "main/progress/settings_table.h"
+#include "main/progress/shop.h"
+#include "main/progress/trip.h"
+#include "main/round/powerups.h"
+#include "main/round/round.h"
+#include "main/round/scoring.h"
+#include "main/round/toddler.h"
+#include "main/shell/actions.h"
+#include "main/shell/input.h"
+#include "main/shell/sound.h"
 #include "platform/device.h"
 
 namespace {
@@ -32,225 +45,226 @@ const std::map<std::string, Action>& plain_actions() {
         {"play",
          [](Game& g) {
              // The very first round is the tutorial and skips the aisle choice.
-             if (g.rounds_played > 0) {
-                 g.screen = Screen::Aisles;
+             if (g.progress.rounds_played > 0) {
+                 g.shell.screen = Screen::Aisles;
                  return;
              }
              // Only a developer switch can leave a locked aisle selected; the tutorial never plays there.
-             if (!g.aisle_open(g.aisle_def(g.aisle))) g.aisle = Aisle::Zindle;
-             g.start_round();
+             if (!aisle_open(g, aisle_def(g.round.aisle))) g.round.aisle = Aisle::Zindle;
+             start_round(g);
          }},
         {"daily",
          [](Game& g) {
-             if (g.rounds_played == 0) return g.refuse(FIRST_ROUND_FIRST);
-             g.start_daily();
+             if (g.progress.rounds_played == 0) return refuse(g, FIRST_ROUND_FIRST);
+             start_daily(g);
          }},
         {"badges",
          [](Game& g) {
-             g.screen = Screen::Badges;
-             g.badge_sel.clear();
+             g.shell.screen = Screen::Badges;
+             g.progress.badge_sel.clear();
          }},
         {"party",
          [](Game& g) {
-             if (g.rounds_played == 0) return g.refuse(FIRST_ROUND_FIRST);
-             g.screen = Screen::PartySetup;
+             if (g.progress.rounds_played == 0) return refuse(g, FIRST_ROUND_FIRST);
+             g.shell.screen = Screen::PartySetup;
          }},
-        {"party_2", [](Game& g) { g.start_party(2); }},
-        {"party_3", [](Game& g) { g.start_party(3); }},
-        {"party_4", [](Game& g) { g.start_party(4); }},
-        {"party_go", [](Game& g) { g.start_round(); }},
+        {"party_2", [](Game& g) { start_party(g, 2); }},
+        {"party_3", [](Game& g) { start_party(g, 3); }},
+        {"party_4", [](Game& g) { start_party(g, 4); }},
+        {"party_go", [](Game& g) { start_round(g); }},
         {"party_next",
          [](Game& g) {
-             g.party.turn += 1;
-             g.screen = Screen::PartyNext;
+             g.modes.party.turn += 1;
+             g.shell.screen = Screen::PartyNext;
          }},
         {"party_end",
          [](Game& g) {
-             g.screen = Screen::PartyEnd;
-             g.award("party");
-             g.save_game();
-             g.play("star");
+             g.shell.screen = Screen::PartyEnd;
+             award(g, "party");
+             save_game(g);
+             play(g, "star");
          }},
-        {"party_again", [](Game& g) { g.start_party(g.party.players); }},
+        {"party_again", [](Game& g) { start_party(g, g.modes.party.players); }},
         {"trip",
          [](Game& g) {
-             g.daily = false;
-             if (!g.trip_open())
-                 return g.refuse("Earn " + std::to_string(g.aisle_def(Aisle::Frozen).stars) + " stars to unlock");
-             g.run = TripRun{};
-             g.start_trip();
+             g.modes.daily = false;
+             if (!trip_open(g))
+                 return refuse(g, "Earn " + std::to_string(aisle_def(Aisle::Frozen).stars) + " stars to unlock");
+             g.modes.run = TripRun{};
+             start_trip(g);
          }},
-        {"next_leg", [](Game& g) { g.start_round(); }},
+        {"next_leg", [](Game& g) { start_round(g); }},
         {"trip_quit",
          [](Game& g) {
-             g.clear_trip();
-             g.screen = Screen::Title;
+             clear_trip(g);
+             g.shell.screen = Screen::Title;
          }},
-        {"again", [](Game& g) { g.start_round(); }},
+        {"again", [](Game& g) { start_round(g); }},
         {"shop",
          [](Game& g) {
-             g.screen = Screen::Shop;
-             g.shop_armed.clear();
+             g.shell.screen = Screen::Shop;
+             g.shop.shop_armed.clear();
          }},
         {"shop_prev",
          [](Game& g) {
-             int pages = std::max(1, g.shop_pages());
-             g.shop_page = ((g.shop_page - 1) % pages + pages) % pages;
-             g.shop_armed.clear();
+             int pages = std::max(1, shop_pages(g));
+             g.shop.shop_page = ((g.shop.shop_page - 1) % pages + pages) % pages;
+             g.shop.shop_armed.clear();
          }},
         {"shop_next",
          [](Game& g) {
-             int pages = std::max(1, g.shop_pages());
-             g.shop_page = ((g.shop_page + 1) % pages + pages) % pages;
-             g.shop_armed.clear();
+             int pages = std::max(1, shop_pages(g));
+             g.shop.shop_page = ((g.shop.shop_page + 1) % pages + pages) % pages;
+             g.shop.shop_armed.clear();
          }},
         {"share",
          [](Game& g) {
-             if (g.pf.device) g.pf.device->set_clipboard(g.share_text());
-             g.share_t = COPIED_T;
-             g.share_card();
-             g.play("blip", HIGH_CLICK);
-             g.buzz(30);
+             if (g.pf.device) g.pf.device->set_clipboard(share_text(g));
+             g.shell.share_t = COPIED_T;
+             share_card(g);
+             play(g, "blip", HIGH_CLICK);
+             buzz(g, 30);
          }},
         {"go",
          [](Game& g) {
-             g.screen = Screen::Play;
-             const auto& pool = aisle_pa(name_of(g.aisle));
-             if (!pool.empty()) g.pa_say(g.rng.pick(pool), true);
+             g.shell.screen = Screen::Play;
+             const auto& pool = aisle_pa(name_of(g.round.aisle));
+             if (!pool.empty()) pa_say(g, g.rng.pick(pool), true);
          }},
-        {"board", [](Game& g) { g.open_board(g.screen); }},
+        {"board", [](Game& g) { open_board(g, g.shell.screen); }},
         {"lb_on",
          [](Game& g) {
-             g.lb_switch(true);
-             g.lb_fetch();
+             lb_switch(g, true);
+             lb_fetch(g);
          }},
         {"lb_off",
          [](Game& g) {
-             g.lb_switch(false);
-             g.lb_rows.clear();
-             g.lb_status = "Off. Nothing more will be sent. Your scores stay up until you delete them.";
+             lb_switch(g, false);
+             g.online.lb_rows.clear();
+             g.online.lb_status = "Off. Nothing more will be sent. Your scores stay up until you delete them.";
          }},
         {"reroll",
          [](Game& g) {
-             g.lb_code = g.lb_random_code();
-             g.save_game();
-             g.play("blip", HIGH_CLICK);
+             g.online.lb_code = lb_random_code(g);
+             save_game(g);
+             play(g, "blip", HIGH_CLICK);
              // The day's board already shows the old name: move the score over to the new one.
-             if (!g.daily_date.empty() && g.daily_date == g.lb_view_date)
-                 g.lb_post_daily(g.daily_score, g.daily_date);
+             if (!g.progress.daily_date.empty() && g.progress.daily_date == g.online.lb_view_date)
+                 lb_post_daily(g, g.progress.daily_score, g.progress.daily_date);
          }},
         {"lb_delete",
          [](Game& g) {
-             if (!g.lb_del_armed) {
-                 g.lb_del_armed = true;
+             if (!g.online.lb_del_armed) {
+                 g.online.lb_del_armed = true;
                  return;
              }
-             g.lb_del_armed = false;
-             g.lb_delete();
+             g.online.lb_del_armed = false;
+             lb_delete(g);
          }},
-        {"board_back", [](Game& g) { g.screen = g.lb_back; }},
-        {"ghost_stop", [](Game& g) { g.stop_ghost(""); }},
+        {"board_back", [](Game& g) { g.shell.screen = g.online.lb_back; }},
+        {"ghost_stop", [](Game& g) { stop_ghost(g, ""); }},
         {"update",
          [](Game& g) {
-             if (g.pf.device && !g.upd.url.empty()) g.pf.device->open_url(g.upd.url);
+             if (g.pf.device && !g.online.upd.url.empty()) g.pf.device->open_url(g.online.upd.url);
          }},
         {"settings",
          [](Game& g) {
-             g.screen = Screen::Settings;
-             g.reset_armed = false;
+             g.shell.screen = Screen::Settings;
+             g.progress.reset_armed = false;
          }},
         {"moves",
          [](Game& g) {
-             g.screen = Screen::Moves;
-             g.reset_armed = false;
+             g.shell.screen = Screen::Moves;
+             g.progress.reset_armed = false;
          }},
-        {"back", [](Game& g) { g.return_to_title(); }},
+        {"back", [](Game& g) { return_to_title(g); }},
         {"controls",
          [](Game& g) {
-             g.screen = Screen::Controls;
-             g.binding.clear();
+             g.shell.screen = Screen::Controls;
+             g.input.binding.clear();
          }},
-        {"controls_back", [](Game& g) { g.back(); }},
+        {"controls_back", [](Game& g) { back(g); }},
         {"controls_reset",
          [](Game& g) {
-             g.reset_controls();
-             g.binding.clear();
-             g.save_game();
+             reset_controls(g);
+             g.input.binding.clear();
+             save_game(g);
          }},
-        {"home", [](Game& g) { g.return_to_title(); }},
-        {"quit", [](Game& g) { g.return_to_title(); }},
+        {"home", [](Game& g) { return_to_title(g); }},
+        {"quit", [](Game& g) { return_to_title(g); }},
         {"reset",
          [](Game& g) {
-             if (!g.reset_armed) {
-                 g.reset_armed = true;
+             if (!g.progress.reset_armed) {
+                 g.progress.reset_armed = true;
                  return;
              }
-             g.reset_progress();
-             g.save_game();
-             g.reset_armed = false;
+             reset_progress(g);
+             save_game(g);
+             g.progress.reset_armed = false;
          }},
-        {"scream", [](Game& g) { g.do_scream(); }},
-        {"brown", [](Game& g) { g.brown_press(); }},
+        {"scream", [](Game& g) { do_scream(g); }},
+        {"brown", [](Game& g) { brown_press(g); }},
         {"pause",
          [](Game& g) {
              // The end countdown cannot be paused: the round is already decided.
-             if (g.end_t > 0.0f) return;
-             g.screen = Screen::Paused;
-             g.joy_idx = -1;
+             if (g.round.end_t > 0.0f) return;
+             g.shell.screen = Screen::Paused;
+             g.input.joy_idx = -1;
          }},
-        {"resume", [](Game& g) { g.screen = Screen::Play; }},
+        {"resume", [](Game& g) { g.shell.screen = Screen::Play; }},
     };
     return table;
 }
 }  // namespace
 
-void Game::activate(const std::string& id) {
-    play("blip", 1.0f);
+void activate(Game& g, const std::string& id) {
+    play(g, "blip", 1.0f);
     std::string arg;
     if (take_prefix(id, "item:", arg)) {
-        shop_tap(arg);
+        shop_tap(g, arg);
         return;
     }
     if (take_prefix(id, "tab_", arg)) {
-        shop_tab = shop_tab_named(arg);
-        shop_page = 0;
-        shop_armed.clear();
+        g.shop.shop_tab = shop_tab_named(arg);
+        g.shop.shop_page = 0;
+        g.shop.shop_armed.clear();
         return;
     }
     if (take_prefix(id, "boost:", arg)) {
         const std::optional<Boost> b = boost_named(arg);
-        if (b && std::find(picking.begin(), picking.end(), *b) != picking.end()) pick_boost(*b);
+        if (b && std::find(g.powers.picking.begin(), g.powers.picking.end(), *b) != g.powers.picking.end())
+            pick_boost(g, *b);
         return;
     }
     if (take_prefix(id, "bind:", arg)) {
-        binding = binding == arg ? "" : arg;
+        g.input.binding = g.input.binding == arg ? "" : arg;
         return;
     }
     if (take_prefix(id, "watch:", arg)) {
-        lb_watch(std::atoi(arg.c_str()));
+        lb_watch(g, std::atoi(arg.c_str()));
         return;
     }
     if (take_prefix(id, "badge:", arg)) {
-        badge_sel = arg;
+        g.progress.badge_sel = arg;
         return;
     }
     if (take_prefix(id, "aisle:", arg)) {
-        daily = false;
+        g.modes.daily = false;
         const AisleDef& a = aisle_def(arg);
-        if (!aisle_open(a)) {
+        if (!aisle_open(g, a)) {
             // Locked cards only click low; the card itself says how many stars are missing.
-            play("blip", LOW_CLICK);
+            play(g, "blip", LOW_CLICK);
             return;
         }
-        aisle = aisle_named(a.id);
-        save_game();
-        start_round();
+        g.round.aisle = aisle_named(a.id);
+        save_game(g);
+        start_round(g);
         return;
     }
     if (const SettingDef* setting = setting_def(id)) {
-        tap_setting(*this, *setting);
+        tap_setting(g, *setting);
         return;
     }
     auto it = plain_actions().find(id);
-    if (it != plain_actions().end()) it->second(*this);
+    if (it != plain_actions().end()) it->second(g);
 }

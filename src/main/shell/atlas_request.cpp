@@ -2,10 +2,11 @@
 // first drawn frame and uses it from the third.
 #include "content/items.h"
 #include "main/game.h"
+#include "main/shell/shell.h"
 
-void Game::build_atlas() {
-    atlas_row.clear();
+void build_atlas(Game& g) {
+    g.shell.atlas_row.clear();
     const auto& table = items_table();
-    for (size_t i = 0; i < table.size(); ++i) atlas_row[table[i].kind] = static_cast<int>(i);
-    atlas_wait = 2;
+    for (size_t i = 0; i < table.size(); ++i) g.shell.atlas_row[table[i].kind] = static_cast<int>(i);
+    g.shell.atlas_wait = 2;
 }

@@ -4,6 +4,12 @@
 
 #include "base/boil.h"
 #include "main/game.h"
+#include "main/online/online.h"
+#include "main/progress/progress.h"
+#include "main/round/round.h"
+#include "main/shell/actions.h"
+#include "main/shell/shell.h"
+#include "main/shell/sound.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/device.h"
@@ -20,47 +26,47 @@ uint64_t unpredictable_seed() {
 }  // namespace
 
 void Game::startup() {
-    rng.reseed(seeded ? seed : unpredictable_seed());
+    rng.reseed(shell.seeded ? shell.seed : unpredictable_seed());
     // A round set up before the first frame already frames its camera for the real view.
-    vw = pf.view_w;
-    vh = pf.view_h;
-    if (pf.canvas) font_ok = pf.canvas->load_font(font_path);
-    open_channels();
-    build_sound_bank();
-    if (pf.device && pf.device->has_display()) build_atlas();
+    shell.vw = pf.view_w;
+    shell.vh = pf.view_h;
+    if (pf.canvas) shell.font_ok = pf.canvas->load_font(shell.font_path);
+    open_channels(*this);
+    build_sound_bank(*this);
+    if (pf.device && pf.device->has_display()) build_atlas(*this);
     // Nothing to hear it through: the words are the sound.
-    captions_on = pf.device && !pf.device->has_audio_output();
+    settings.captions_on = pf.device && !pf.device->has_audio_output();
     // Until the first input, the device says what the hands are likely to be.
-    hands = pf.device && pf.device->is_phone() ? Hands::Touch : Hands::Keys;
-    load_game();
-    if (pf.audio) pf.audio->set_muted(!sound_on);
-    screen = Screen::Title;
+    input.hands = pf.device && pf.device->is_phone() ? Hands::Touch : Hands::Keys;
+    load_game(*this);
+    if (pf.audio) pf.audio->set_muted(!settings.sound_on);
+    shell.screen = Screen::Title;
 }
 
 void Game::frame(float elapsed_s) {
-    if (recorder) recorder->frame(*this, elapsed_s);
-    frame_dt = elapsed_s;
+    if (shell.recorder) shell.recorder->frame(*this, elapsed_s);
+    shell.frame_dt = elapsed_s;
     float dt = std::min(elapsed_s, 0.05f);
-    vw = pf.view_w;
-    vh = pf.view_h;
-    t += dt;
-    share_t = std::max(share_t - dt, 0.0f);
-    card_t = std::max(card_t - dt, 0.0f);
-    boil_t += dt;
-    if (boil_t > 0.12f) {
-        boil_t = 0.0f;
-        if (!calm_on) ++crude::boil;
+    shell.vw = pf.view_w;
+    shell.vh = pf.view_h;
+    shell.t += dt;
+    shell.share_t = std::max(shell.share_t - dt, 0.0f);
+    shell.card_t = std::max(shell.card_t - dt, 0.0f);
+    shell.boil_t += dt;
+    if (shell.boil_t > 0.12f) {
+        shell.boil_t = 0.0f;
+        if (!settings.calm_on) ++crude::boil;
     }
-    btn_t -= dt;
-    if (btn_t <= 0.0f) btn_down.clear();
-    age_notes(dt);
-    if (calm_on) {
-        hitstop = 0.0f;
-        slowmo = 0.0f;
+    input.btn_t -= dt;
+    if (input.btn_t <= 0.0f) input.btn_down.clear();
+    age_notes(*this, dt);
+    if (settings.calm_on) {
+        score.hitstop = 0.0f;
+        score.slowmo = 0.0f;
     }
-    results_age = screen == Screen::Results ? results_age + dt : 0.0f;
-    leave_t = screen == Screen::Title ? std::max(leave_t - dt, 0.0f) : 0.0f;
-    if (screen == Screen::Play) update_play(dt);
-    if (screen == Screen::Ghost) update_ghost();
-    shake = std::max(0.0f, shake - 40.0f * dt);
+    shell.results_age = shell.screen == Screen::Results ? shell.results_age + dt : 0.0f;
+    input.leave_t = shell.screen == Screen::Title ? std::max(input.leave_t - dt, 0.0f) : 0.0f;
+    if (shell.screen == Screen::Play) update_play(*this, dt);
+    if (shell.screen == Screen::Ghost) update_ghost(*this);
+    shell.shake = std::max(0.0f, shell.shake - 40.0f * dt);
 }

@@ -4,6 +4,12 @@
 
 #include "content/scoring.h"
 #include "main/game.h"
+#include "main/online/online.h"
+#include "main/progress/progress.h"
+#include "main/round/round.h"
+#include "main/round/toddler.h"
+#include "main/shell/actions.h"
+#include "main/shell/input.h"
 #include "platform/device.h"
 #include "replay/replay_recorder.h"
 
@@ -17,154 +23,163 @@ const std::set<Screen> MENU_SCREENS = {Screen::Moves,    Screen::Results,    Scr
 }  // namespace
 
 void Game::on_input(const InputEvent& ev) {
-    if (recorder) recorder->input(ev);
+    if (shell.recorder) shell.recorder->input(ev);
     using K = InputEvent::Kind;
     switch (ev.kind) {
         case K::TouchDown:
             // The mouse comes as touch 0, fingers from 1 on: a click is the keyboard player's hand.
-            hands = ev.index == 0 ? Hands::Keys : Hands::Touch;
+            input.hands = ev.index == 0 ? Hands::Keys : Hands::Touch;
             // A negative index would alias the "no touch" marker.
-            if (ev.index >= 0) press_touch(ev.index, ev.pos);
+            if (ev.index >= 0) press_touch(*this, ev.index, ev.pos);
             break;
         case K::TouchUp:
-            if (ev.index >= 0) release_touch(ev.index);
+            if (ev.index >= 0) release_touch(*this, ev.index);
             break;
         case K::TouchMove:
-            if (ev.index >= 0) drag_touch(ev.index, ev.pos);
+            if (ev.index >= 0) drag_touch(*this, ev.index, ev.pos);
             break;
         case K::KeyUp:
-            if (ev.key == bound("brown")) brown_release();
+            if (ev.key == bound(*this, "brown")) brown_release(*this);
             break;
         case K::KeyDown:
-            hands = Hands::Keys;
-            if (!ev.repeat) press_key(ev.key);
+            input.hands = Hands::Keys;
+            if (!ev.repeat) press_key(*this, ev.key);
             break;
         case K::PadDown:
-            hands = Hands::Pad;
-            press_pad(ev.pad);
+            input.hands = Hands::Pad;
+            press_pad(*this, ev.pad);
             break;
-        case K::PadUp: release_pad(ev.pad); break;
+        case K::PadUp: release_pad(*this, ev.pad); break;
         case K::PadStick:
             // The stick coming back to rest is no sign of whose hands are on it.
-            if (ev.pos.x != 0.0f || ev.pos.y != 0.0f) hands = Hands::Pad;
-            pad_stick = ev.pos;
+            if (ev.pos.x != 0.0f || ev.pos.y != 0.0f) input.hands = Hands::Pad;
+            input.pad_stick = ev.pos;
             break;
     }
 }
 
-void Game::press_key(Key k) {
+void press_key(Game& g, Key k) {
     // The controls screen is waiting for a key: this one is it, unless it is Escape.
-    if (!binding.empty()) {
-        if (k != Key::Escape && rebind(binding, k)) save_game();
-        binding.clear();
+    if (!g.input.binding.empty()) {
+        if (k != Key::Escape && rebind(g, g.input.binding, k)) save_game(g);
+        g.input.binding.clear();
         return;
     }
-    if (screen == Screen::Play && !picking.empty()) {
-        press_key_on_offer(k);
+    if (g.shell.screen == Screen::Play && !g.powers.picking.empty()) {
+        press_key_on_offer(g, k);
         return;
     }
     // Outside a party, the title and results screens start the next round straight away; the
     // results only once they have been seen a moment, so a scream at the checkout does not skip them.
-    bool restart = screen == Screen::Title || (screen == Screen::Results && party.empty() && results_age >= RESULTS_KEY_WAIT);
-    const std::optional<Control> control = control_of(k);
+    bool restart = g.shell.screen == Screen::Title || (g.shell.screen == Screen::Results && g.modes.party.empty() &&
+                                                       g.shell.results_age >= RESULTS_KEY_WAIT);
+    const std::optional<Control> control = control_of(g, k);
     if (control == Control::Scream) {
-        if (screen == Screen::Play) do_scream();
-        else if (screen == Screen::Intro) activate("go");
-        else if (restart) start_round();
+        if (g.shell.screen == Screen::Play)
+            do_scream(g);
+        else if (g.shell.screen == Screen::Intro)
+            activate(g, "go");
+        else if (restart)
+            start_round(g);
     } else if (control == Control::Brown) {
-        brown_press();
+        brown_press(g);
     } else if (control == Control::Pause) {
-        if (screen == Screen::Play || screen == Screen::Paused) back();
+        if (g.shell.screen == Screen::Play || g.shell.screen == Screen::Paused) back(g);
     }
     switch (k) {
         case Key::Enter:
-            if (screen == Screen::Intro) activate("go");
-            else if (screen == Screen::Paused) screen = Screen::Play;
-            else if (restart) start_round();
+            if (g.shell.screen == Screen::Intro)
+                activate(g, "go");
+            else if (g.shell.screen == Screen::Paused)
+                g.shell.screen = Screen::Play;
+            else if (restart)
+                start_round(g);
             break;
         case Key::Escape:
-            if (screen == Screen::Title) back_from_title_keys();
-            else back();
+            if (g.shell.screen == Screen::Title)
+                back_from_title_keys(g);
+            else
+                back(g);
             break;
         default: break;
     }
 }
 
-void Game::press_key_on_offer(Key k) {
+void press_key_on_offer(Game& g, Key k) {
     // 1, 2 and 3 take their card straight away.
     if (const char c = key_char(k); c >= '1' && c <= '9') {
         const auto n = static_cast<std::size_t>(c - '1');
-        if (n < picking.size()) press_button("boost:" + std::string(name_of(picking[n])));
+        if (n < g.powers.picking.size()) press_button(g, "boost:" + std::string(name_of(g.powers.picking[n])));
         return;
     }
-    const std::optional<Control> control = control_of(k);
+    const std::optional<Control> control = control_of(g, k);
     if (k == Key::Up || k == Key::Left || control == Control::Up || control == Control::Left) {
-        step_offer_focus(-1);
+        step_offer_focus(g, -1);
     } else if (k == Key::Down || k == Key::Right || control == Control::Down || control == Control::Right) {
-        step_offer_focus(1);
+        step_offer_focus(g, 1);
     } else if (k == Key::Enter) {
-        press_focus();
+        press_focus(g);
     } else if (k == Key::Escape || control == Control::Pause) {
-        back();
+        back(g);
     }
     // Anything else, the scream's key first of all, is not heard by the round under the card.
 }
 
-bool Game::answers_offer(std::string_view id) const { return id.starts_with("boost:") || id == "pause"; }
+bool answers_offer(std::string_view id) { return id.starts_with("boost:") || id == "pause"; }
 
-void Game::back_from_title_keys() {
-    if (leave_t > 0.0f) {
-        back();
+void back_from_title_keys(Game& g) {
+    if (g.input.leave_t > 0.0f) {
+        back(g);
     } else {
-        leave_t = LEAVE_ASK_T;
+        g.input.leave_t = LEAVE_ASK_T;
     }
 }
 
 void Game::on_lifecycle(Lifecycle kind) {
-    if (recorder) recorder->lifecycle(kind);
+    if (shell.recorder) shell.recorder->lifecycle(kind);
     switch (kind) {
-        case Lifecycle::Back: back(); break;
+        case Lifecycle::Back: back(*this); break;
         case Lifecycle::FocusLost:
         case Lifecycle::Pause:
             // The end countdown runs on, so the round still finishes.
-            if (screen == Screen::Play && end_t <= 0.0f) {
-                screen = Screen::Paused;
-                joy_idx = -1;
+            if (shell.screen == Screen::Play && round.end_t <= 0.0f) {
+                shell.screen = Screen::Paused;
+                input.joy_idx = -1;
             }
             break;
         case Lifecycle::Quit:
             if (pf.device) pf.device->request_quit();
-            quit_requested = true;
+            shell.quit_requested = true;
             break;
     }
 }
 
-void Game::back() {
-    if (screen == Screen::Play) {
-        if (end_t <= 0.0f) {
-            screen = Screen::Paused;
-            joy_idx = -1;
+void back(Game& g) {
+    if (g.shell.screen == Screen::Play) {
+        if (g.round.end_t <= 0.0f) {
+            g.shell.screen = Screen::Paused;
+            g.input.joy_idx = -1;
         }
-    } else if (screen == Screen::Paused) {
-        screen = Screen::Play;
-    } else if (screen == Screen::Board) {
-        screen = lb_back;
-    } else if (screen == Screen::Controls) {
-        binding.clear();
-        screen = Screen::Moves;
-    } else if (screen == Screen::Ghost) {
-        stop_ghost("");
-    } else if (screen == Screen::Title) {
-        if (pf.device) pf.device->request_quit();
-        quit_requested = true;
-    } else if (MENU_SCREENS.count(screen)) {
-        return_to_title();
+    } else if (g.shell.screen == Screen::Paused) {
+        g.shell.screen = Screen::Play;
+    } else if (g.shell.screen == Screen::Board) {
+        g.shell.screen = g.online.lb_back;
+    } else if (g.shell.screen == Screen::Controls) {
+        g.input.binding.clear();
+        g.shell.screen = Screen::Moves;
+    } else if (g.shell.screen == Screen::Ghost) {
+        stop_ghost(g, "");
+    } else if (g.shell.screen == Screen::Title) {
+        if (g.pf.device) g.pf.device->request_quit();
+        g.shell.quit_requested = true;
+    } else if (MENU_SCREENS.count(g.shell.screen)) {
+        return_to_title(g);
     }
 }
 
-void Game::return_to_title() {
-    leave_party();
-    daily = false;
-    clear_trip();
-    screen = Screen::Title;
+void return_to_title(Game& g) {
+    leave_party(g);
+    g.modes.daily = false;
+    clear_trip(g);
+    g.shell.screen = Screen::Title;
 }

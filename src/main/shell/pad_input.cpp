@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "main/game.h"
+#include "main/round/toddler.h"
+#include "main/shell/input.h"
 
 namespace {
 bool is_dpad(PadButton b) {
@@ -24,81 +26,90 @@ Vec2 dir_of(PadButton b) {
 constexpr float ACROSS_WEIGHT = 0.25f, OFF_LINE_PENALTY = 10000.0f;
 }  // namespace
 
-bool Game::pad_steers() const { return screen == Screen::Play && picking.empty(); }
+bool pad_steers(const Game& g) { return g.shell.screen == Screen::Play && g.powers.picking.empty(); }
 
-void Game::press_pad(PadButton b) {
-    pad_used = true;
+void press_pad(Game& g, PadButton b) {
+    g.input.pad_used = true;
     if (is_dpad(b)) {
-        pad_dpad |= bit_of(b);
-        if (pad_steers()) return;
-        if (!picking.empty()) step_offer_focus(b == PadButton::Up || b == PadButton::Left ? -1 : 1);
-        else move_focus(dir_of(b));
+        g.input.pad_dpad |= bit_of(b);
+        if (pad_steers(g)) return;
+        if (!g.powers.picking.empty())
+            step_offer_focus(g, b == PadButton::Up || b == PadButton::Left ? -1 : 1);
+        else
+            move_focus(g, dir_of(b));
         return;
     }
     switch (b) {
         case PadButton::South:
-            if (pad_steers()) do_scream();
-            else press_focus();
+            if (pad_steers(g))
+                do_scream(g);
+            else
+                press_focus(g);
             break;
         case PadButton::East:
-            if (pad_steers()) brown_press();
-            else if (screen == Screen::Title) back_from_title_keys();
-            else if (screen != Screen::Play) back();  // a boost card is answered, not backed out of
+            if (pad_steers(g))
+                brown_press(g);
+            else if (g.shell.screen == Screen::Title)
+                back_from_title_keys(g);
+            else if (g.shell.screen != Screen::Play)
+                back(g);  // a boost card is answered, not backed out of
             break;
         case PadButton::Start:
-            if (screen == Screen::Play || screen == Screen::Paused) back();
-            else press_key(Key::Enter);
+            if (g.shell.screen == Screen::Play || g.shell.screen == Screen::Paused)
+                back(g);
+            else
+                press_key(g, Key::Enter);
             break;
         default: break;
     }
 }
 
-void Game::release_pad(PadButton b) {
-    if (is_dpad(b)) pad_dpad &= ~bit_of(b);
-    if (b == PadButton::East) brown_release();
+void release_pad(Game& g, PadButton b) {
+    if (is_dpad(b)) g.input.pad_dpad &= ~bit_of(b);
+    if (b == PadButton::East) brown_release(g);
 }
 
-Vec2 Game::pad_vector() const {
+Vec2 pad_vector(const Game& g) {
     Vec2 d;
     for (PadButton b : {PadButton::Up, PadButton::Down, PadButton::Left, PadButton::Right})
-        if (pad_dpad & bit_of(b)) d = d + dir_of(b);
+        if (g.input.pad_dpad & bit_of(b)) d = d + dir_of(b);
     if (d.x != 0.0f || d.y != 0.0f) return d.unit();
-    return pad_stick;
+    return g.input.pad_stick;
 }
 
-const ButtonHit* Game::focused() const {
+const ButtonHit* focused(const Game& g) {
     // Under a boost offer only its cards can be focused: the round's buttons wait below the veil.
-    const bool offer = screen == Screen::Play && !picking.empty();
+    const bool offer = g.shell.screen == Screen::Play && !g.powers.picking.empty();
     auto eligible = [&](const ButtonHit& h) { return !offer || h.id.starts_with("boost:"); };
     // Newest first, as a tap would: the focus sits on what is drawn on top.
-    for (auto it = btns.rbegin(); it != btns.rend(); ++it)
-        if (it->id == pad_focus && eligible(*it)) return &*it;
+    for (auto it = g.input.btns.rbegin(); it != g.input.btns.rend(); ++it)
+        if (it->id == g.input.pad_focus && eligible(*it)) return &*it;
     // No focus on this screen yet: the biggest button, which is the one the screen is for.
     const ButtonHit* best = nullptr;
-    for (const ButtonHit& h : btns)
+    for (const ButtonHit& h : g.input.btns)
         if (eligible(h) && (!best || h.r.w * h.r.h > best->r.w * best->r.h)) best = &h;
     return best;
 }
 
-void Game::step_offer_focus(int step) {
-    const ButtonHit* from = focused();
+void step_offer_focus(Game& g, int step) {
+    const ButtonHit* from = focused(g);
     if (!from) return;
-    for (std::size_t i = 0; i < picking.size(); ++i) {
-        if (from->id.compare(6, std::string::npos, name_of(picking[i])) != 0) continue;
-        const auto to = std::clamp(static_cast<int>(i) + step, 0, static_cast<int>(picking.size()) - 1);
-        pad_focus = "boost:" + std::string(name_of(picking[static_cast<std::size_t>(to)]));
+    for (std::size_t i = 0; i < g.powers.picking.size(); ++i) {
+        if (from->id.compare(6, std::string::npos, name_of(g.powers.picking[i])) != 0) continue;
+        const auto to = std::clamp(static_cast<int>(i) + step, 0, static_cast<int>(g.powers.picking.size()) - 1);
+        g.input.pad_focus = "boost:" + std::string(name_of(g.powers.picking[static_cast<std::size_t>(to)]));
         return;
     }
 }
 
-void Game::move_focus(Vec2 dir) {
-    const ButtonHit* from = focused();
+void move_focus(Game& g, Vec2 dir) {
+    const ButtonHit* from = focused(g);
     if (!from) return;
     const Rect a = from->r;
     const bool across_x = dir.y != 0.0f;  // moving up or down, neighbours line up across x
     const ButtonHit* best = nullptr;
     float best_score = 0.0f;
-    for (const ButtonHit& h : btns) {
+    for (const ButtonHit& h : g.input.btns) {
         if (h.id == from->id) continue;
         const Rect b = h.r;
         const Vec2 d = b.centre() - a.centre();
@@ -112,13 +123,13 @@ void Game::move_focus(Vec2 dir) {
         const float score = (lined_up ? 0.0f : OFF_LINE_PENALTY) + std::max(gap, 0.0f) + ACROSS_WEIGHT * off_line;
         if (!best || score < best_score) best = &h, best_score = score;
     }
-    pad_focus = best ? best->id : from->id;
+    g.input.pad_focus = best ? best->id : from->id;
 }
 
-void Game::press_focus() {
-    if (const ButtonHit* h = focused()) {
+void press_focus(Game& g) {
+    if (const ButtonHit* h = focused(g)) {
         const std::string id = h->id;
-        pad_focus = id;
-        press_button(id);
+        g.input.pad_focus = id;
+        press_button(g, id);
     }
 }

@@ -4,6 +4,8 @@
 
 #include "content/palette.h"
 #include "main/game.h"
+#include "main/shell/actions.h"
+#include "main/shell/sound.h"
 
 namespace {
 constexpr float NOTE_LIFE = 1.0f;
@@ -12,20 +14,20 @@ constexpr int NOTE_SIZE = 40;
 constexpr std::size_t MAX_NOTES = 3;
 }  // namespace
 
-void Game::refuse(const std::string& msg) {
-    play("blip", 0.6f);
+void refuse(Game& g, const std::string& msg) {
+    play(g, "blip", 0.6f);
     Pop n;
-    n.p = {vw * 0.5f, vh * 0.5f};
+    n.p = {g.shell.vw * 0.5f, g.shell.vh * 0.5f};
     n.s = msg;
     n.base = msg;
     n.col = PINK;
     n.size = NOTE_SIZE;
     n.life = NOTE_LIFE;
-    notes.push_back(std::move(n));
-    if (notes.size() > MAX_NOTES) notes.erase(notes.begin());
+    g.shell.notes.push_back(std::move(n));
+    if (g.shell.notes.size() > MAX_NOTES) g.shell.notes.erase(g.shell.notes.begin());
 }
 
-void Game::age_notes(float dt) {
-    for (Pop& n : notes) n.t += dt;
-    std::erase_if(notes, [](const Pop& n) { return n.t >= n.life; });
+void age_notes(Game& g, float dt) {
+    for (Pop& n : g.shell.notes) n.t += dt;
+    std::erase_if(g.shell.notes, [](const Pop& n) { return n.t >= n.life; });
 }

@@ -1,5 +1,6 @@
 // The sound bank, playing sounds by name, and vibration.
 #include "main/game.h"
+#include "main/shell/sound.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "sfx/sfx.h"
@@ -9,23 +10,25 @@ namespace {
 constexpr int SOUND_VOICES = 4;
 }  // namespace
 
-void Game::build_sound_bank() {
-    players.clear();
-    for (auto& [name, pcm] : sfx::make_all(rng)) {
-        if (pf.audio) pf.audio->load(name, std::move(pcm), SOUND_VOICES);
-        players[name] = SOUND_VOICES;
+void build_sound_bank(Game& g) {
+    g.shell.players.clear();
+    for (auto& [name, pcm] : sfx::make_all(g.rng)) {
+        if (g.pf.audio) g.pf.audio->load(name, std::move(pcm), SOUND_VOICES);
+        g.shell.players[name] = SOUND_VOICES;
     }
 }
 
-void Game::play(const std::string& name, float pitch) {
-    if (!pf.audio || !players.count(name)) return;
+void play(Game& g, const std::string& name, float pitch) {
+    if (!g.pf.audio || !g.shell.players.count(name)) return;
     // Muting is the master output's business: a muted game still starts its voices.
-    pf.audio->play(name, pitch);
+    g.pf.audio->play(name, pitch);
 }
 
-void Game::buzz(int ms) {
-    if (!haptics_on || !pf.device) return;
+void buzz(Game& g, int ms) {
+    if (!g.settings.haptics_on || !g.pf.device) return;
     // A desktop's gamepad rumbles where a phone vibrates.
-    if (pf.device->is_phone()) pf.device->vibrate(ms);
-    else pf.device->rumble(ms);
+    if (g.pf.device->is_phone())
+        g.pf.device->vibrate(ms);
+    else
+        g.pf.device->rumble(ms);
 }

@@ -1,7 +1,8 @@
 #include "main/view/attach_view.h"
 
 #include "main/game.h"
+#include "main/view/draw.h"
 
 void attach_view(Game& g) {
-    g.share_card_painter = [](Game& game, Canvas& cv) { game.draw_share_card(cv); };
+    g.shell.share_card_painter = [](Game& game, Canvas& cv) { draw_share_card(game, cv); };
 }

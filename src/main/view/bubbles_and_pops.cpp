@@ -9,6 +9,8 @@
 #include "content/store_layout.h"
 #include "crude/kit.h"
 #include "main/game.h"
+#include "main/shell/overlay_layout.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 using namespace crude;
@@ -32,60 +34,60 @@ float shift_into(float lo, float hi, float min_v, float max_v) {
 }
 }  // namespace
 
-void Game::bubble(Vec2 p, const std::string& s, float size, Color col) {
-    Canvas& cv = *pf.canvas;
-    if (big_text) size = std::floor(size * BIG_BUBBLE);
+void bubble(Game& g, Vec2 p, const std::string& s, float size, Color col) {
+    Canvas& cv = *g.pf.canvas;
+    if (g.settings.big_text) size = std::floor(size * BIG_BUBBLE);
     float w = cv.measure(s, size) + 24.0f;
     // Never leaves the world's width, even for the shopper at the wall.
     float x = std::max(6.0f, std::min(p.x - w / 2.0f, WORLD_W - w - 6.0f));
     Rect r{x, p.y - size - 10.0f, w, size + 18.0f};
     // Wholly in view and below the HUD band, unless it is out of sight altogether.
-    const float top = cam_y + HUD_H + VIEW_MARGIN, floor_y = cam_y + vh - VIEW_MARGIN;
-    if (r.bottom() + 14.0f > cam_y && r.y < cam_y + vh) r.y += shift_into(r.y, r.bottom() + 14.0f, top, floor_y);
+    const float top = g.round.cam_y + HUD_H + VIEW_MARGIN, floor_y = g.round.cam_y + g.shell.vh - VIEW_MARGIN;
+    if (r.bottom() + 14.0f > g.round.cam_y && r.y < g.round.cam_y + g.shell.vh)
+        r.y += shift_into(r.y, r.bottom() + 14.0f, top, floor_y);
     float bottom = r.bottom();
     crude::tri(cv, {p.x - 8, bottom - 2}, {p.x + 8, bottom - 2}, {p.x, bottom + 14}, col, 3.0f, 600);
     box(cv, r, col, 3.0f, 601);
     cv.text(s, {x + 12, bottom - 12}, size, INK);
 }
 
-void Game::draw_bubbles(Vec2 off) {
-    CanvasFrame world(*pf.canvas, off);
-    for (const Shopper& s : shoppers) {
+void draw_bubbles(Game& g, Vec2 off) {
+    CanvasFrame world(*g.pf.canvas, off);
+    for (const Shopper& s : g.crowd.shoppers) {
         if (s.state == ShopperState::Gone) continue;
         Vec2 p = s.p + Vec2{0, -116};
-        if (s.say_t > 0.0f) bubble(p, s.say, SHOPPER_SAYS, WHITE);
-        else if (s.state == ShopperState::Tattle) bubble(p, "!", MARK_SAYS, YELLOW);
-        else if (s.notice > 0.0f) bubble(p, "?", MARK_SAYS, WHITE);
+        if (s.say_t > 0.0f)
+            bubble(g, p, s.say, SHOPPER_SAYS, WHITE);
+        else if (s.state == ShopperState::Tattle)
+            bubble(g, p, "!", MARK_SAYS, YELLOW);
+        else if (s.notice > 0.0f)
+            bubble(g, p, "?", MARK_SAYS, WHITE);
     }
-    if (mop.say_t > 0.0f) bubble(mop.p + Vec2{0, -50}, mop.say, MOP_SAYS, STAFF_BLUE);
-    if (mum.line_t > 0.0f) bubble(mum.p + Vec2{0, -180}, mum.line, MUM_SAYS, MUM_PINK);
-    if (dad.present && dad.say_t > 0.0f) bubble(DAD_P + Vec2{0, -130}, dad.say, DAD_SAYS, STAFF_BLUE);
-    if (aisle == Aisle::Checkout && cashier.say_t > 0.0f) bubble(CASHIER_P + Vec2{0, -110}, cashier.say, CASHIER_SAYS, YELLOW);
+    if (g.crowd.mop.say_t > 0.0f) bubble(g, g.crowd.mop.p + Vec2{0, -50}, g.crowd.mop.say, MOP_SAYS, STAFF_BLUE);
+    if (g.mum.walker.line_t > 0.0f) bubble(g, g.mum.walker.p + Vec2{0, -180}, g.mum.walker.line, MUM_SAYS, MUM_PINK);
+    if (g.crowd.dad.present && g.crowd.dad.say_t > 0.0f)
+        bubble(g, DAD_P + Vec2{0, -130}, g.crowd.dad.say, DAD_SAYS, STAFF_BLUE);
+    if (g.round.aisle == Aisle::Checkout && g.hazards.cashier.say_t > 0.0f)
+        bubble(g, CASHIER_P + Vec2{0, -110}, g.hazards.cashier.say, CASHIER_SAYS, YELLOW);
 }
 
-
-
-
-
-
-
-void Game::draw_pop(const Pop& p, Vec2 off) {
-    const float sc = pop_scale(p.t);
+void draw_pop(Game& g, const Pop& p, Vec2 off) {
+    const float sc = pop_scale(g, p.t);
     float a = std::clamp((p.life - p.t) / 0.3f, 0.0f, 1.0f);
     if (a <= 0.0f) return;
-    Canvas& cv = *pf.canvas;
+    Canvas& cv = *g.pf.canvas;
     Vec2 c = off + pop_centre(p);
-    const Rect b = pop_box(p, sc);
+    const Rect b = pop_box(g, p, sc);
     // A pop near the view's edge is pushed wholly inside; one out of sight stays there.
-    if (c.y + b.bottom() > 0.0f && c.y + b.y < vh) {
-        c.x += shift_into(c.x + b.x, c.x + b.right(), VIEW_MARGIN, vw - VIEW_MARGIN);
-        c.y += shift_into(c.y + b.y, c.y + b.bottom(), VIEW_MARGIN, vh - VIEW_MARGIN);
+    if (c.y + b.bottom() > 0.0f && c.y + b.y < g.shell.vh) {
+        c.x += shift_into(c.x + b.x, c.x + b.right(), VIEW_MARGIN, g.shell.vw - VIEW_MARGIN);
+        c.y += shift_into(c.y + b.y, c.y + b.bottom(), VIEW_MARGIN, g.shell.vh - VIEW_MARGIN);
     }
     CanvasFrame f(cv, c, p.rot, sc, sc);
-    cv.text(p.s, {0, 0}, pop_font_size(p), at(p.col, a), TextAlign::Centre, POP_OUTLINE, at(INK, a));
+    cv.text(p.s, {0, 0}, pop_font_size(g, p), at(p.col, a), TextAlign::Centre, POP_OUTLINE, at(INK, a));
 }
 
-bool Game::prepare_round_text() {
+bool prepare_round_text(Game& g) {
     // Pops with the sizes they pass through as they pop in, then the HUD, hints and stamps, the
     // boost offer and what speaks in bubbles: the order in which a round most often needs them.
     static const std::string printable = [] {
@@ -93,16 +95,17 @@ bool Game::prepare_round_text() {
         for (char c = ' '; c <= '~'; ++c) all += c;
         return all;
     }();
-    if (!pf.canvas) return true;
-    Canvas& cv = *pf.canvas;
+    if (!g.pf.canvas) return true;
+    Canvas& cv = *g.pf.canvas;
     for (int size : POP_SIZES) {
-        const float at = big_text ? std::floor(static_cast<float>(size) * BIG_POP) : static_cast<float>(size);
+        const float at =
+            g.settings.big_text ? std::floor(static_cast<float>(size) * BIG_POP) : static_cast<float>(size);
         if (!cv.prepare_text(printable, at, POP_OUTLINE, true)) return false;
     }
-    if (!prepare_hud_text(printable) || !prepare_hint_text(printable) || !prepare_stamp_text(printable) ||
-        !prepare_stamp_headlines() || !prepare_pick_text(printable) || !prepare_caption_text())
+    if (!prepare_hud_text(g, printable) || !prepare_hint_text(g, printable) || !prepare_stamp_text(g, printable) ||
+        !prepare_stamp_headlines(g) || !prepare_pick_text(g, printable) || !prepare_caption_text(g))
         return false;
     for (float size : {SHOPPER_SAYS, MOP_SAYS, MUM_SAYS, CASHIER_SAYS})
-        if (!cv.prepare_text(printable, big_text ? std::floor(size * BIG_BUBBLE) : size)) return false;
+        if (!cv.prepare_text(printable, g.settings.big_text ? std::floor(size * BIG_BUBBLE) : size)) return false;
     return true;
 }

@@ -9,6 +9,7 @@
 #include "content/store_layout.h"
 #include "crude/kit.h"
 #include "main/game.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 using namespace crude;
@@ -24,67 +25,71 @@ constexpr float POP_IN = 0.12f, FADE = 0.25f;
 bool mum_word(const Caption& c) { return c.def->kind == SoundKind::Mum; }
 }  // namespace
 
-float Game::caption_px(const Caption& c) const {
+float caption_px(const Game& g, const Caption& c) {
     const float size = caption_size(c.def->loud);
-    return big_text ? std::floor(size * BIG_CAPTION) : size;
+    return g.settings.big_text ? std::floor(size * BIG_CAPTION) : size;
 }
 
-bool Game::caption_spot(const Caption& c, float w, Vec2& at_p, int& edge) const {
-    const float size = caption_px(c);
-    Vec2 sp = c.p + Vec2{(vw - WORLD_W) / 2, -cam_y - CAPTION_RISE};
-    edge = sp.y - size < HUD_H ? -1 : (sp.y > vh ? 1 : 0);
+bool caption_spot(const Game& g, const Caption& c, float w, Vec2& at_p, int& edge) {
+    const float size = caption_px(g, c);
+    Vec2 sp = c.p + Vec2{(g.shell.vw - WORLD_W) / 2, -g.round.cam_y - CAPTION_RISE};
+    edge = sp.y - size < HUD_H ? -1 : (sp.y > g.shell.vh ? 1 : 0);
     const float half = w / 2 + SIDE_ROOM;
-    at_p = {std::clamp(sp.x, half, std::max(half, vw - half)), sp.y};
+    at_p = {std::clamp(sp.x, half, std::max(half, g.shell.vw - half)), sp.y};
     if (edge == 0) return false;
     Vec2 marker;
     bool above = false;
-    if (mum_word(c) && mum_marker_spot(marker, above)) {
+    if (mum_word(c) && mum_marker_spot(g, marker, above)) {
         // Beside her marker, on the side with room.
-        const float side = marker.x < vw / 2 ? 1.0f : -1.0f;
-        at_p = {std::clamp(marker.x + side * (half + 40), half, std::max(half, vw - half)), marker.y + size / 3};
+        const float side = marker.x < g.shell.vw / 2 ? 1.0f : -1.0f;
+        at_p = {std::clamp(marker.x + side * (half + 40), half, std::max(half, g.shell.vw - half)),
+                marker.y + size / 3};
         return true;
     }
-    at_p.y = edge < 0 ? HUD_H + 34.0f * static_cast<float>(goals.size()) + EDGE_TOP : vh - EDGE_BOTTOM;
+    at_p.y = edge < 0 ? HUD_H + 34.0f * static_cast<float>(g.score.goals.size()) + EDGE_TOP : g.shell.vh - EDGE_BOTTOM;
     return true;
 }
 
-void Game::draw_captions() {
-    if (captions.empty() || !pf.canvas) return;
-    Canvas& cv = *pf.canvas;
-    const float world_x = (vw - WORLD_W) / 2;
-    for (const Caption& c : captions) {
+void draw_captions(Game& g) {
+    if (g.score.captions.empty() || !g.pf.canvas) return;
+    Canvas& cv = *g.pf.canvas;
+    const float world_x = (g.shell.vw - WORLD_W) / 2;
+    for (const Caption& c : g.score.captions) {
         const std::string& word = c.def->words[static_cast<std::size_t>(c.word)];
-        const float size = caption_px(c);
+        const float size = caption_px(g, c);
         const float a = std::clamp((c.life - c.t) / FADE, 0.0f, 1.0f);
         if (a <= 0.0f) continue;
         float sc = 1.0f;
-        if (!calm_on && c.t < POP_IN) sc = 0.5f + 0.7f * c.t / POP_IN;
-        else if (!calm_on && c.t < 2 * POP_IN) sc = 1.2f - 0.2f * (c.t - POP_IN) / POP_IN;
+        if (!g.settings.calm_on && c.t < POP_IN)
+            sc = 0.5f + 0.7f * c.t / POP_IN;
+        else if (!g.settings.calm_on && c.t < 2 * POP_IN)
+            sc = 1.2f - 0.2f * (c.t - POP_IN) / POP_IN;
         const float w = cv.measure(word, size);
         Vec2 p;
         int edge = 0;
         const Color col = caption_colour(c.def->kind);
-        if (caption_spot(c, w, p, edge)) {
+        if (caption_spot(g, c, w, p, edge)) {
             // The arrow points past the edge, over where the sound is.
-            const float ax = std::clamp(c.p.x + world_x, 24.0f, vw - 24.0f);
+            const float ax = std::clamp(c.p.x + world_x, 24.0f, g.shell.vw - 24.0f);
             const float ay = edge < 0 ? p.y - size - 6 : p.y + 14;
             const float d = static_cast<float>(edge);
             crude::tri(cv, {ax, ay + 22 * d}, {ax - 12, ay}, {ax + 12, ay}, at(col, a), 3.0f, 760 + c.word);
         }
         const float tilt = c.word % 2 == 0 ? -0.09f : 0.07f;
-        CanvasFrame f(cv, p, calm_on ? 0.0f : tilt, sc, sc);
+        CanvasFrame f(cv, p, g.settings.calm_on ? 0.0f : tilt, sc, sc);
         cv.text(word, {0, 0}, size, at(col, a), TextAlign::Centre, CAPTION_OUTLINE, at(INK, a));
     }
 }
 
-bool Game::prepare_caption_text() {
-    if (!captions_on || !pf.canvas) return true;
+bool prepare_caption_text(Game& g) {
+    if (!g.settings.captions_on || !g.pf.canvas) return true;
     static std::string chars;
     for (const CaptionDef& d : CAPTIONS) {
         chars.clear();
         for (const std::string& w : d.words) chars += w;
         const float size = caption_size(d.loud);
-        if (!pf.canvas->prepare_text(chars, big_text ? std::floor(size * BIG_CAPTION) : size, CAPTION_OUTLINE, true))
+        if (!g.pf.canvas->prepare_text(chars, g.settings.big_text ? std::floor(size * BIG_CAPTION) : size,
+                                       CAPTION_OUTLINE, true))
             return false;
     }
     return true;

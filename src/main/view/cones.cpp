@@ -8,6 +8,10 @@
 #include "content/store_layout.h"
 #include "crude/kit.h"
 #include "main/game.h"
+#include "main/progress/settings.h"
+#include "main/round/geometry.h"
+#include "main/round/mum.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 using namespace crude;
@@ -30,33 +34,33 @@ void fan(Canvas& cv, Vec2 o, Vec2 dir, float len, float a0, float span, int n, C
 }
 }  // namespace
 
-void Game::draw_cone(Vec2 off) {
-    const MumState st = mum.state;
+void draw_cone(Game& g, Vec2 off) {
+    const MumState st = g.mum.walker.state;
     // With Assist the look's own cone shows a moment before she looks.
-    bool warn = st == MumState::Warn && !(assist_in_play() && mum.timer <= ASSIST_CONE_LEAD);
+    bool warn = st == MumState::Warn && !(assist_in_play(g) && g.mum.walker.timer <= ASSIST_CONE_LEAD);
     if (!warn && st != MumState::Warn && st != MumState::Look && st != MumState::Hunt) return;
-    Canvas& cv = *pf.canvas;
+    Canvas& cv = *g.pf.canvas;
     CanvasFrame world(cv, off);
 
-    Color col = cb_on ? CONE_BLUE : CONE_RED;
+    Color col = g.settings.cb_on ? CONE_BLUE : CONE_RED;
     if (warn) {
         // Amber in both modes: a warning, not a look yet.
-        col = at(CONE_AMBER, 0.12f + 0.18f * std::fabs(std::sin(18.0f * t)));
-    } else if (st == MumState::Look && mum.angel) {
-        col = cb_on ? at(WHITE, 0.3f) : CONE_ANGEL;
+        col = at(CONE_AMBER, 0.12f + 0.18f * std::fabs(std::sin(18.0f * g.shell.t)));
+    } else if (st == MumState::Look && g.mum.walker.angel) {
+        col = g.settings.cb_on ? at(WHITE, 0.3f) : CONE_ANGEL;
     }
 
-    Vec2 o = mum.p;
-    Vec2 dir = mum.dir.unit();
-    float h = mum_half();
-    float range = mum_range();
+    Vec2 o = g.mum.walker.p;
+    Vec2 dir = g.mum.walker.dir.unit();
+    float h = mum_half(g);
+    float range = mum_range(g);
     // Fan outline: o, then the 21 ray ends.
     Vec2 q[CONE_RAYS + 1];
     q[0] = o;
     for (int i = 0; i < CONE_RAYS; ++i) {
         Vec2 d = rotated(dir, -h + 2.0f * h * static_cast<float>(i) / (CONE_RAYS - 1)) * range;
         float best = 1.0f;
-        for (const Rect& r : shelves) {
+        for (const Rect& r : g.round.shelves) {
             float f = seg_hit(o, o + d, r);
             if (f >= 0.0f && f < best) best = f;
         }
@@ -64,19 +68,20 @@ void Game::draw_cone(Vec2 off) {
     }
     // One fan polygon instead of 20 triangles: the same area without seams between them.
     cv.fill_poly(q, CONE_RAYS + 1, col);
-    if (cb_on && !warn)
+    if (g.settings.cb_on && !warn)
         for (int i = 0; i <= 18; i += 3) cv.segment(o, q[i + 1], 3.0f, at(WHITE, 0.45f));
     cv.polyline(q, CONE_RAYS + 1, 3.0f, at(col, 0.8f), true);
 }
 
-void Game::draw_fans() {
-    Canvas& cv = *pf.canvas;
-    if (dad.present && (dad.state == DadState::Warn || dad.state == DadState::Look))
-        fan(cv, DAD_P + Vec2{0, -40}, dad.dir.unit(), 340.0f, -1.05f, 2.1f, 13,
-            at(SKY, dad.state == DadState::Warn ? 0.12f : 0.22f));
-    bool eyes = std::find(mum_ups.begin(), mum_ups.end(), "eyes") != mum_ups.end();
-    if (eyes && (mum.state == MumState::Look || mum.state == MumState::Hunt))
-        fan(cv, mum.p, -mum.dir.unit(), 0.45f * mum_range(), -0.45f, 0.9f, 9, cb_on ? EYES_BLUE : at(RED, 0.12f));
-    if (aisle == Aisle::Checkout)
-        fan(cv, CASHIER_P, {0, 1}, 430.0f, -0.75f, 1.5f, 13, at(YELLOW, cashier.cd > 0.0f ? 0.1f : 0.18f));
+void draw_fans(Game& g) {
+    Canvas& cv = *g.pf.canvas;
+    if (g.crowd.dad.present && (g.crowd.dad.state == DadState::Warn || g.crowd.dad.state == DadState::Look))
+        fan(cv, DAD_P + Vec2{0, -40}, g.crowd.dad.dir.unit(), 340.0f, -1.05f, 2.1f, 13,
+            at(SKY, g.crowd.dad.state == DadState::Warn ? 0.12f : 0.22f));
+    bool eyes = std::find(g.mum.mum_ups.begin(), g.mum.mum_ups.end(), "eyes") != g.mum.mum_ups.end();
+    if (eyes && (g.mum.walker.state == MumState::Look || g.mum.walker.state == MumState::Hunt))
+        fan(cv, g.mum.walker.p, -g.mum.walker.dir.unit(), 0.45f * mum_range(g), -0.45f, 0.9f, 9,
+            g.settings.cb_on ? EYES_BLUE : at(RED, 0.12f));
+    if (g.round.aisle == Aisle::Checkout)
+        fan(cv, CASHIER_P, {0, 1}, 430.0f, -0.75f, 1.5f, 13, at(YELLOW, g.hazards.cashier.cd > 0.0f ? 0.1f : 0.18f));
 }

@@ -3,56 +3,58 @@
 // buttons the next taps land on.
 #include "crude/kit.h"
 #include "main/game.h"
+#include "main/menus/menus.h"
+#include "main/view/draw.h"
 
 void Game::draw() {
-    btns.clear();
-    if (screen == Screen::Title) {
-        draw_title();
-    } else if (screen == Screen::Intro) {
-        draw_world();
-        draw_intro();
-    } else if (screen == Screen::Play) {
-        draw_world();
-        draw_hud(true);
-        if (!picking.empty()) draw_pick();
-    } else if (screen == Screen::Paused) {
-        draw_world();
-        draw_hud(false);
-        draw_pause();
-    } else if (screen == Screen::Results) {
-        draw_results();
-    } else if (screen == Screen::Shop) {
-        draw_shop();
-    } else if (screen == Screen::Settings) {
-        draw_settings();
-    } else if (screen == Screen::Board) {
-        draw_board();
-    } else if (screen == Screen::Ghost) {
-        draw_ghost();
-    } else if (screen == Screen::Badges) {
-        draw_badges();
-    } else if (screen == Screen::TripNext) {
-        draw_trip_next();
-    } else if (screen == Screen::TripEnd) {
-        draw_trip_end();
-    } else if (screen == Screen::PartySetup) {
-        draw_party_setup();
-    } else if (screen == Screen::PartyNext) {
-        draw_party_next();
-    } else if (screen == Screen::PartyEnd) {
-        draw_party_end();
-    } else if (screen == Screen::Aisles) {
-        draw_aisles();
-    } else if (screen == Screen::Moves) {
-        draw_moves();
-    } else if (screen == Screen::Controls) {
-        draw_controls_screen();
+    input.btns.clear();
+    if (shell.screen == Screen::Title) {
+        draw_title(*this);
+    } else if (shell.screen == Screen::Intro) {
+        draw_world(*this);
+        draw_intro(*this);
+    } else if (shell.screen == Screen::Play) {
+        draw_world(*this);
+        draw_hud(*this, true);
+        if (!powers.picking.empty()) draw_pick(*this);
+    } else if (shell.screen == Screen::Paused) {
+        draw_world(*this);
+        draw_hud(*this, false);
+        draw_pause(*this);
+    } else if (shell.screen == Screen::Results) {
+        draw_results(*this);
+    } else if (shell.screen == Screen::Shop) {
+        draw_shop(*this);
+    } else if (shell.screen == Screen::Settings) {
+        draw_settings(*this);
+    } else if (shell.screen == Screen::Board) {
+        draw_board(*this);
+    } else if (shell.screen == Screen::Ghost) {
+        draw_ghost(*this);
+    } else if (shell.screen == Screen::Badges) {
+        draw_badges(*this);
+    } else if (shell.screen == Screen::TripNext) {
+        draw_trip_next(*this);
+    } else if (shell.screen == Screen::TripEnd) {
+        draw_trip_end(*this);
+    } else if (shell.screen == Screen::PartySetup) {
+        draw_party_setup(*this);
+    } else if (shell.screen == Screen::PartyNext) {
+        draw_party_next(*this);
+    } else if (shell.screen == Screen::PartyEnd) {
+        draw_party_end(*this);
+    } else if (shell.screen == Screen::Aisles) {
+        draw_aisles(*this);
+    } else if (shell.screen == Screen::Moves) {
+        draw_moves(*this);
+    } else if (shell.screen == Screen::Controls) {
+        draw_controls_screen(*this);
     }
-    draw_focus();
+    draw_focus(*this);
     // Between rounds the frames have time to spare for the glyphs the next round will want; the
     // first frame goes to the screen as soon as it can.
-    if (screen != Screen::Play && frames_drawn > 0) prepare_round_text();
-    atlas_frame_done();
-    ++frames_drawn;
-    if (!calm_on) crude::boil_ahead();
+    if (shell.screen != Screen::Play && shell.frames_drawn > 0) prepare_round_text(*this);
+    atlas_frame_done(*this);
+    ++shell.frames_drawn;
+    if (!settings.calm_on) crude::boil_ahead();
 }

@@ -10,6 +10,8 @@
 #include "crude/art.h"
 #include "crude/kit.h"
 #include "main/game.h"
+#include "main/round/hazards.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 using namespace crude;
@@ -27,22 +29,22 @@ constexpr float SIGN_SIZE = 24.0f;
 const std::string SIGN_BACK = "< AISLE 6", SIGN_ON = "AISLE 8 >";
 }  // namespace
 
-void Game::draw_floor(float y0, float y1) {
-    Canvas& cv = *pf.canvas;
-    cv.rect({0, 0, WORLD_W, WORLD_H}, AI->floor[0]);
+void draw_floor(Game& g, float y0, float y1) {
+    Canvas& cv = *g.pf.canvas;
+    cv.rect({0, 0, WORLD_W, WORLD_H}, g.round.AI->floor[0]);
     int r0 = static_cast<int>(std::max(0.0f, y0) / TILE);
     int r1 = static_cast<int>(std::min(WORLD_H, y1) / TILE);
     for (int row = r0; row <= r1; ++row)
         for (int col = 0; col < 12; ++col)
-            if ((row + col) % 2 == 0) cv.rect({col * TILE, row * TILE, TILE, TILE}, AI->floor[1]);
+            if ((row + col) % 2 == 0) cv.rect({col * TILE, row * TILE, TILE, TILE}, g.round.AI->floor[1]);
 
-    if (aisle == Aisle::Frozen) {
+    if (g.round.aisle == Aisle::Frozen) {
         for (int k = 0; k < 30; ++k) {
             Vec2 glint{static_cast<float>(263 * k % 720), static_cast<float>(577 * k % 2200)};
             if (glint.y > y0 && glint.y < y1) cv.segment(glint, glint + Vec2{18, -10}, 3.0f, at(WHITE, 0.8f));
         }
     }
-    if (aisle == Aisle::Checkout) draw_belt();
+    if (g.round.aisle == Aisle::Checkout) draw_belt(g);
     // Direction signs on the top and bottom cross aisles, pointing to the neighbours.
     for (float y : {CROSS_Y[0], CROSS_Y[3]}) {
         text(cv, {10, y + 60}, SIGN_BACK, SIGN_SIZE, GREY);
@@ -50,30 +52,30 @@ void Game::draw_floor(float y0, float y1) {
     }
 }
 
-bool Game::prepare_sign_text() {
-    return pf.canvas->prepare_text(SIGN_BACK, SIGN_SIZE, TEXT_OUTLINE) &&
-           pf.canvas->prepare_text(SIGN_ON, SIGN_SIZE, TEXT_OUTLINE);
+bool prepare_sign_text(Game& g) {
+    return g.pf.canvas->prepare_text(SIGN_BACK, SIGN_SIZE, TEXT_OUTLINE) &&
+           g.pf.canvas->prepare_text(SIGN_ON, SIGN_SIZE, TEXT_OUTLINE);
 }
 
-void Game::tri(Vec2 c, float r) {
+void tri(Game& g, Vec2 c, float r) {
     Vec2 p[3] = {c + Vec2{0, -r}, c + Vec2{r, 0.6f * r}, c + Vec2{-r, 0.6f * r}};
-    pf.canvas->fill_poly(p, 3, at(YELLOW, 0.7f));
+    g.pf.canvas->fill_poly(p, 3, at(YELLOW, 0.7f));
 }
 
-void Game::draw_belt() {
-    Canvas& cv = *pf.canvas;
+void draw_belt(Game& g) {
+    Canvas& cv = *g.pf.canvas;
     box(cv, BELT.grown(6.0f), DARK, 4.0f, 940);
     cv.rect(BELT, BELT_SURFACE);
-    float s = std::fmod(t * BELT_SPEED, 40.0f);
+    float s = std::fmod(g.shell.t * BELT_SPEED, 40.0f);
     for (float y = BELT.bottom() - s; y > BELT.y; y -= 40.0f) cv.segment({322, y}, {398, y}, 4.0f, BELT_SLAT);
-    for (int k = 0; k < 3; ++k) tri({360.0f, 1260.0f - 150.0f * k}, 10.0f);
+    for (int k = 0; k < 3; ++k) tri(g, {360.0f, 1260.0f - 150.0f * k}, 10.0f);
     box(cv, {308, 890, 104, 20}, GREY, 3.0f, 941);
-    cv.segment({314, SCAN_Y}, {406, SCAN_Y}, 3.0f, at(RED, 0.6f + 0.4f * std::sin(12.0f * t)));
+    cv.segment({314, SCAN_Y}, {406, SCAN_Y}, 3.0f, at(RED, 0.6f + 0.4f * std::sin(12.0f * g.shell.t)));
 }
 
-void Game::draw_spills(float y0, float y1) {
-    Canvas& cv = *pf.canvas;
-    for (const Slick& sl : slicks) {
+void draw_spills(Game& g, float y0, float y1) {
+    Canvas& cv = *g.pf.canvas;
+    for (const Slick& sl : g.mess.slicks) {
         if (sl.p.y < y0 || sl.p.y > y1) continue;
         int salt = sl.salt;
         if (sl.kind == SlickKind::Peel) {
@@ -88,13 +90,13 @@ void Game::draw_spills(float y0, float y1) {
     }
 }
 
-void Game::draw_shelves(float y0, float y1) {
-    Canvas& cv = *pf.canvas;
-    bool frozen = aisle == Aisle::Frozen;
-    for (const Rect& r : shelves) {
+void draw_shelves(Game& g, float y0, float y1) {
+    Canvas& cv = *g.pf.canvas;
+    bool frozen = g.round.aisle == Aisle::Frozen;
+    for (const Rect& r : g.round.shelves) {
         if (r.bottom() < y0 || r.y > y1) continue;
-        box(cv, r, AI->shelf[0], 4.0f, static_cast<int>(r.x));
-        cv.rect(r.grown(-7.0f), AI->shelf[1]);
+        box(cv, r, g.round.AI->shelf[0], 4.0f, static_cast<int>(r.x));
+        cv.rect(r.grown(-7.0f), g.round.AI->shelf[1]);
         for (float dy = DIVIDER_STEP; r.y + dy < r.bottom(); dy += DIVIDER_STEP)
             cv.segment({r.x + 4, r.y + dy}, {r.right() - 4, r.y + dy}, 3.0f, INK);
         if (frozen && r.w < 100.0f) {
@@ -105,14 +107,14 @@ void Game::draw_shelves(float y0, float y1) {
             }
         }
     }
-    if (aisle == Aisle::Produce && mist.t > 0.0f) cv.rect(mist_zone(), at(SKY, 0.18f));
+    if (g.round.aisle == Aisle::Produce && g.hazards.mist.t > 0.0f) cv.rect(mist_zone(g), at(SKY, 0.18f));
 }
 
-void Game::draw_signs() {
-    Canvas& cv = *pf.canvas;
+void draw_signs(Game& g) {
+    Canvas& cv = *g.pf.canvas;
     box(cv, {306, 268, 108, 40}, YELLOW, 3.5f, 300);
-    text(cv, {306, 298}, std::string(AI->sign), 28, SIGN_INK, 108);
+    text(cv, {306, 298}, std::string(g.round.AI->sign), 28, SIGN_INK, 108);
     box(cv, {306, 1888, 108, 40}, YELLOW, 3.5f, 301);
     text(cv, {306, 1918}, "REGRET", 28, SIGN_INK, 108);
-    for (const Display& d : displays) box(cv, d.r, DISPLAY_COL, 4.0f, 310);
+    for (const Display& d : g.round.displays) box(cv, d.r, DISPLAY_COL, 4.0f, 310);
 }

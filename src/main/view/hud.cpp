@@ -11,6 +11,9 @@
 #include "crude/art.h"
 #include "crude/kit.h"
 #include "main/game.h"
+#include "main/round/scoring.h"
+#include "main/shell/input.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 using namespace crude;
@@ -25,7 +28,7 @@ constexpr float SCORE_SIZE = 54.0f, MULT_SIZE = 32.0f, MULT_SWELL = 6.0f, LINE_S
                 BAR_LABEL_SIZE = 18.0f;
 }
 
-float Game::chaos_frac(float c) const {
+float chaos_frac(float c) {
     // One third of the bar per star, each filled linearly across its own interval.
     float lo = 0.0f;
     for (int i = 0; i < 3; ++i) {
@@ -36,84 +39,84 @@ float Game::chaos_frac(float c) const {
     return 1.0f;
 }
 
-void Game::bar(Rect r, float frac, Color col, const std::string& label) {
-    Canvas& cv = *pf.canvas;
+void bar(Game& g, Rect r, float frac, Color col, const std::string& label) {
+    Canvas& cv = *g.pf.canvas;
     box(cv, r, PANEL, 3.0f, static_cast<int>(r.x));
     if (frac > 0.0f) cv.rect({r.x + 3, r.y + 3, (r.w - 6) * std::clamp(frac, 0.0f, 1.0f), r.h - 6}, col);
     text(cv, {r.x, r.bottom() - 4}, label, BAR_LABEL_SIZE, WHITE, r.w);
 }
 
-void Game::draw_hud(bool live) {
-    if (!pf.canvas) return;
-    Canvas& cv = *pf.canvas;
-    cv.rect({0, 0, vw, HUD_H}, BG);
-    cv.segment({0, HUD_H}, {vw, HUD_H}, 4.0f, INK);
+void draw_hud(Game& g, bool live) {
+    if (!g.pf.canvas) return;
+    Canvas& cv = *g.pf.canvas;
+    cv.rect({0, 0, g.shell.vw, HUD_H}, BG);
+    cv.segment({0, HUD_H}, {g.shell.vw, HUD_H}, 4.0f, INK);
 
-    std::string score = commas(static_cast<long long>(chaos));
+    std::string score = commas(static_cast<long long>(g.score.chaos));
     text(cv, {24, 58}, score, SCORE_SIZE, YELLOW);
-    if (mult() > 1.0f) {
+    if (mult(g) > 1.0f) {
         char buf[16];
-        std::snprintf(buf, sizeof buf, "x%.1f", static_cast<double>(mult()));
-        float size = MULT_SIZE + std::floor(MULT_SWELL * std::fabs(std::sin(10.0f * t)));
+        std::snprintf(buf, sizeof buf, "x%.1f", static_cast<double>(mult(g)));
+        float size = MULT_SIZE + std::floor(MULT_SWELL * std::fabs(std::sin(10.0f * g.shell.t)));
         text(cv, {36 + cv.measure(score, SCORE_SIZE), 54}, buf, size, ORANGE);
     }
-    if (stars < 3) {
-        auto next = static_cast<std::size_t>(stars);
-        std::string& line = hud_texts.star_line;
+    if (g.score.stars < 3) {
+        auto next = static_cast<std::size_t>(g.score.stars);
+        std::string& line = g.shell.hud_texts.star_line;
         line.assign("next star: ").append(STAR_NAMES[next]).append(" at ");
         line += commas(static_cast<long long>(STARS[next]));
         text(cv, {24, 88}, line, LINE_SIZE, ACCENT);
     } else {
-        text(cv, {24, 88}, hud_texts.star_line.assign("ALL STARS! KEEP GOING!"), LINE_SIZE, ACCENT);
+        text(cv, {24, 88}, g.shell.hud_texts.star_line.assign("ALL STARS! KEEP GOING!"), LINE_SIZE, ACCENT);
     }
-    draw_list_note({vw - 300, 10, 200, 84});
+    draw_list_note(g, {g.shell.vw - 300, 10, 200, 84});
 
-    box(cv, {24, 100, vw - 48, 32}, PANEL, 3.0f, 703);
-    float f = chaos_frac(chaos);
-    if (f > 0.0f) cv.rect({27, 103, (vw - 54) * f, 26}, mix(YELLOW, f, ORANGE));
+    box(cv, {24, 100, g.shell.vw - 48, 32}, PANEL, 3.0f, 703);
+    float f = chaos_frac(g.score.chaos);
+    if (f > 0.0f) cv.rect({27, 103, (g.shell.vw - 54) * f, 26}, mix(YELLOW, f, ORANGE));
     for (int i = 0; i < 3; ++i) {
-        float x = 24 + (vw - 48) * static_cast<float>(i + 1) / 3.0f;
-        bool got = stars > i;
-        float r = 18.0f + (got ? 4.0f * std::fabs(std::sin(6.0f * t)) : 0.0f);
-        star(cv, {std::min(x, vw - 30), 116}, r, got ? YELLOW : DARK, 704 + i);
+        float x = 24 + (g.shell.vw - 48) * static_cast<float>(i + 1) / 3.0f;
+        bool got = g.score.stars > i;
+        float r = 18.0f + (got ? 4.0f * std::fabs(std::sin(6.0f * g.shell.t)) : 0.0f);
+        star(cv, {std::min(x, g.shell.vw - 30), 116}, r, got ? YELLOW : DARK, 704 + i);
         text(cv, {x - 164, 125}, std::string(STAR_NAMES[static_cast<std::size_t>(i)]), STAR_NAME_SIZE, got ? WHITE : GREY, 140);
     }
 
-    blob(cv, {vw - 52, 52}, 28.0f, PANEL, 3.5f, 700);
-    cv.rect({vw - 61, 41, 6, 22}, WHITE);
-    cv.rect({vw - 49, 41, 6, 22}, WHITE);
-    if (live) register_hit({vw - 92, 12, 80, 80}, "pause");
+    blob(cv, {g.shell.vw - 52, 52}, 28.0f, PANEL, 3.5f, 700);
+    cv.rect({g.shell.vw - 61, 41, 6, 22}, WHITE);
+    cv.rect({g.shell.vw - 49, 41, 6, 22}, WHITE);
+    if (live) register_hit(g, {g.shell.vw - 92, 12, 80, 80}, "pause");
 
-    float half = vw / 2.0f;
-    mum_head(cv, {34, 160}, 1.2f, suspicion > 60.0f);
-    std::string& label = hud_texts.suspicion;
+    float half = g.shell.vw / 2.0f;
+    mum_head(cv, {34, 160}, 1.2f, g.mum.suspicion > 60.0f);
+    std::string& label = g.shell.hud_texts.suspicion;
     label.assign("SUSPICION");
-    if (strikes > 0) label.append(COUNT_SEPARATOR).append(COUNT_WORDS[std::clamp(strikes, 1, 3) - 1]);
-    bar({58, 146, half - 80, 28}, suspicion / 100.0f, RED, label);
+    if (g.mum.strikes > 0) label.append(COUNT_SEPARATOR).append(COUNT_WORDS[std::clamp(g.mum.strikes, 1, 3) - 1]);
+    bar(g, {58, 146, half - 80, 28}, g.mum.suspicion / 100.0f, RED, label);
     diaper(cv, {half + 22, 160}, 1.0f, 701);
-    bool full = belly >= 100.0f;
-    bar({half + 44, 146, half - 64, 28}, belly / 100.0f,
-        full && static_cast<int>(6.0f * t) % 2 == 0 ? STINK : POOP, "LOAD");
+    bool full = g.toddler.belly >= 100.0f;
+    bar(g, {half + 44, 146, half - 64, 28}, g.toddler.belly / 100.0f,
+        full && static_cast<int>(6.0f * g.shell.t) % 2 == 0 ? STINK : POOP, "LOAD");
 
-    draw_goal_chips();
-    draw_power_hud();
+    draw_goal_chips(g);
+    draw_power_hud(g);
     // The finger's stick goes under the PA, whose words matter more.
-    if (live && end_t <= 0.0f) draw_stick();
-    draw_pa();
-    if (live && end_t <= 0.0f) {
-        draw_controls();
-        draw_hints();
+    if (live && g.round.end_t <= 0.0f) draw_stick(g);
+    draw_pa(g);
+    if (live && g.round.end_t <= 0.0f) {
+        draw_controls(g);
+        draw_hints(g);
     }
-    draw_captions();
-    draw_mum_marker();
+    draw_captions(g);
+    draw_mum_marker(g);
     // Paused, a stamp waits unseen under the card, its clock stopped, and slams on when play resumes.
-    if (live) draw_stamp();
-    if (end_t > 0.0f) draw_end_stamp();
+    if (live) draw_stamp(g);
+    if (g.round.end_t > 0.0f) draw_end_stamp(g);
 }
 
-bool Game::prepare_hud_text(const std::string& chars) {
+bool prepare_hud_text(Game& g, const std::string& chars) {
     static const std::string figures = "0123456789,x.";
-    Canvas& cv = *pf.canvas;
+    Canvas& cv = *g.pf.canvas;
     if (!cv.prepare_text(figures, SCORE_SIZE, TEXT_OUTLINE)) return false;
     for (float swell = 0.0f; swell <= MULT_SWELL; swell += 1.0f)
         if (!cv.prepare_text(figures, MULT_SIZE + swell, TEXT_OUTLINE)) return false;
@@ -121,17 +124,17 @@ bool Game::prepare_hud_text(const std::string& chars) {
            cv.prepare_text(COUNT_SEPARATOR, BAR_LABEL_SIZE, TEXT_OUTLINE) && cv.prepare_text(chars, STAR_NAME_SIZE, TEXT_OUTLINE);
 }
 
-float Game::fit_size(const std::string& s, float size, float max_w) {
-    float w = pf.canvas->measure(s, size);
+float fit_size(Game& g, const std::string& s, float size, float max_w) {
+    float w = g.pf.canvas->measure(s, size);
     return w > max_w && w > 0.0f ? std::floor(size * max_w / w) : size;
 }
 
-void Game::text_lines(const std::string& s, Vec2 pos, float width, float size, Color col, int max_lines,
-                      bool centred) {
-    Canvas& cv = *pf.canvas;
+void text_lines(Game& g, const std::string& s, Vec2 pos, float width, float size, Color col, int max_lines,
+                bool centred) {
+    Canvas& cv = *g.pf.canvas;
     // Reused so wrapping a long line each frame does not allocate once warmed up.
-    std::string& line = hud_texts.wrap_line;
-    std::string& trial = hud_texts.wrap_trial;
+    std::string& line = g.shell.hud_texts.wrap_line;
+    std::string& trial = g.shell.hud_texts.wrap_trial;
     TextAlign align = centred ? TextAlign::Centre : TextAlign::Left;
     int lines = 0;
     std::size_t i = 0;

@@ -10,6 +10,9 @@
 #include "content/store_layout.h"
 #include "crude/kit.h"
 #include "main/game.h"
+#include "main/round/powerups.h"
+#include "main/shell/overlay_layout.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 using namespace crude;
@@ -25,10 +28,10 @@ void outline_rect(Canvas& cv, Rect r, float width, Color c) {
 }
 }  // namespace
 
-void Game::draw_list_note(Rect r) {
-    Canvas& cv = *pf.canvas;
+void draw_list_note(Game& g, Rect r) {
+    Canvas& cv = *g.pf.canvas;
     int n = static_cast<int>(MUM_LIST.size());
-    bool last = list_i >= n - 1;
+    bool last = g.score.list_i >= n - 1;
     CanvasFrame lean(cv, {r.x, r.y}, -0.03f);
     box(cv, {0, 0, r.w, r.h}, PAPER, 3.0f, 702);
     cv.text("MUM'S LIST", {10, 22}, 18, LIST_INK);
@@ -36,23 +39,25 @@ void Game::draw_list_note(Rect r) {
     for (int i = 0; i < n; ++i) {
         Rect b{10 + i * bw, 30, bw - 5, bw - 5};
         outline_rect(cv, b, 2.0f, INK);
-        if (i < list_i) {
+        if (i < g.score.list_i) {
             cv.segment({b.x, b.y}, {b.right(), b.bottom()}, 3.0f, RED);
             cv.segment({b.right(), b.y}, {b.x, b.bottom()}, 3.0f, RED);
         }
     }
-    std::string& now = hud_texts.list_now;
-    if (list_i >= n) now.assign("LAST: ...checkout!");
-    else now.assign(last ? "LAST: " : "now: ").append(MUM_LIST[static_cast<std::size_t>(std::max(0, list_i))]);
-    Color col = last && static_cast<int>(4.0f * t) % 2 == 0 ? RED : INK;
-    cv.text(now, {10, r.h - 9}, fit_size(now, 20, r.w - 16), col);
+    std::string& now = g.shell.hud_texts.list_now;
+    if (g.score.list_i >= n)
+        now.assign("LAST: ...checkout!");
+    else
+        now.assign(last ? "LAST: " : "now: ").append(MUM_LIST[static_cast<std::size_t>(std::max(0, g.score.list_i))]);
+    Color col = last && static_cast<int>(4.0f * g.shell.t) % 2 == 0 ? RED : INK;
+    cv.text(now, {10, r.h - 9}, fit_size(g, now, 20, r.w - 16), col);
 }
 
-void Game::draw_goal_chips() {
-    Canvas& cv = *pf.canvas;
+void draw_goal_chips(Game& g) {
+    Canvas& cv = *g.pf.canvas;
     float y = HUD_H + 8;
-    for (const Goal& goal : goals) {
-        std::string& label = hud_texts.goal;
+    for (const Goal& goal : g.score.goals) {
+        std::string& label = g.shell.hud_texts.goal;
         label.assign(goal.g.desc);
         if (goal.g.need > 1 && !goal.done) {
             char buf[32];
@@ -76,45 +81,41 @@ void Game::draw_goal_chips() {
     }
 }
 
-void Game::draw_power_hud() {
-    Canvas& cv = *pf.canvas;
-    float x = vw - 250, y = HUD_H + 8;
-    if (power) {
-        const PowerDef& def = power_row(*power);
+void draw_power_hud(Game& g) {
+    Canvas& cv = *g.pf.canvas;
+    float x = g.shell.vw - 250, y = HUD_H + 8;
+    if (g.powers.power) {
+        const PowerDef& def = power_row(*g.powers.power);
         Rect panel{x, y, 240, 44};
         cv.rect(panel, at(BG, 0.8f));
-        float left = def.t > 0.0f ? std::clamp(power_t / def.t, 0.0f, 1.0f) : 0.0f;
+        float left = def.t > 0.0f ? std::clamp(g.powers.power_t / def.t, 0.0f, 1.0f) : 0.0f;
         if (left > 0.0f) cv.rect({x, y, 240 * left, 44}, at(def.col, 0.45f));
         outline_rect(cv, panel, 3.0f, def.col);
-        std::string& name = hud_texts.power;
+        std::string& name = g.shell.hud_texts.power;
         name.assign(def.name);
-        cv.text(name, {x + 10, y + 31}, fit_size(name, 26, 220), WHITE);
+        cv.text(name, {x + 10, y + 31}, fit_size(g, name, 26, 220), WHITE);
         y += 52;
     }
-    std::string& name = hud_texts.boost;
-    for (const Boost id : boosts) {
+    std::string& name = g.shell.hud_texts.boost;
+    for (const Boost id : g.powers.boosts) {
         name.assign(boost_def(id).name);
         float w = cv.measure(name, 18) + 16;
-        cv.rect({vw - 10 - w, y, w, 26}, at(PURPLE, 0.75f));
-        cv.text(name, {vw - 2 - w, y + 19}, 18, WHITE);
+        cv.rect({g.shell.vw - 10 - w, y, w, 26}, at(PURPLE, 0.75f));
+        cv.text(name, {g.shell.vw - 2 - w, y + 19}, 18, WHITE);
         y += 30;
     }
 }
 
-
-
-
-
-
-
-void Game::draw_pa() {
-    if (pa.t <= 0.0f) return;
-    Canvas& cv = *pf.canvas;
+void draw_pa(Game& g) {
+    if (g.score.pa.t <= 0.0f) return;
+    Canvas& cv = *g.pf.canvas;
     // Typed out at 45 characters a second; never cut a character's bytes in two.
-    std::size_t shown = std::min(pa.s.size(), static_cast<std::size_t>(std::max(0.0f, (PA_LEN - pa.t) * PA_TYPE_RATE)));
-    while (shown < pa.s.size() && shown > 0 && (static_cast<unsigned char>(pa.s[shown]) & 0xC0) == 0x80) --shown;
-    float a = std::clamp(pa.t / 0.4f, 0.0f, 1.0f);
-    Rect r = pa_box(pa_high);
+    std::size_t shown =
+        std::min(g.score.pa.s.size(), static_cast<std::size_t>(std::max(0.0f, (PA_LEN - g.score.pa.t) * PA_TYPE_RATE)));
+    while (shown < g.score.pa.s.size() && shown > 0 && (static_cast<unsigned char>(g.score.pa.s[shown]) & 0xC0) == 0x80)
+        --shown;
+    float a = std::clamp(g.score.pa.t / 0.4f, 0.0f, 1.0f);
+    Rect r = pa_box(g, g.score.pa_high);
     cv.rect(r, at(INK, 0.8f * a));
     outline_rect(cv, r, 3.0f, at(YELLOW, a));
     Vec2 c{r.x + 34, r.y + 37};
@@ -122,8 +123,10 @@ void Game::draw_pa() {
     Vec2 cone[4] = {c + Vec2{-4, -8}, c + Vec2{10, -18}, c + Vec2{10, 18}, c + Vec2{-4, 8}};
     cv.fill_poly(cone, 4, at(YELLOW, a));
     cv.text("STORE PA", {r.x + 62, r.y + 30}, 16, at(YELLOW, a));
-    std::string& typed = hud_texts.pa_typed;
-    typed.assign(pa.s, 0, shown);
-    if (big_text) text_lines(typed, {r.x + 62, r.y + 56}, r.w - 74, 27, at(WHITE, a), 2);
-    else text_lines(typed, {r.x + 62, r.y + 52}, r.w - 74, 20, at(WHITE, a), 2);
+    std::string& typed = g.shell.hud_texts.pa_typed;
+    typed.assign(g.score.pa.s, 0, shown);
+    if (g.settings.big_text)
+        text_lines(g, typed, {r.x + 62, r.y + 56}, r.w - 74, 27, at(WHITE, a), 2);
+    else
+        text_lines(g, typed, {r.x + 62, r.y + 52}, r.w - 74, 20, at(WHITE, a), 2);
 }

@@ -13,6 +13,9 @@
 #include "crude/kit.h"
 #include "crude/outfit_art.h"
 #include "main/game.h"
+#include "main/progress/settings.h"
+#include "main/round/hazards.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 using namespace crude;
@@ -37,45 +40,45 @@ struct Entry {
 float facing(Vec2 dir) { return dir.x < -0.1f ? -1.0f : 1.0f; }
 }  // namespace
 
-void Game::draw_actors(Vec2 off, float y0, float y1) {
+void draw_actors(Game& g, Vec2 off, float y0, float y1) {
     // Reused between frames, so a steady frame does not allocate.
     static thread_local std::vector<Entry> order;
     order.clear();
     // Room for everyone who could be listed, made once the round's lists have theirs.
-    order.reserve(items.capacity() + shoppers.capacity() + 5);
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        const Item& it = items[static_cast<std::size_t>(i)];
+    order.reserve(g.round.items.capacity() + g.crowd.shoppers.capacity() + 5);
+    for (int i = 0; i < static_cast<int>(g.round.items.size()); ++i) {
+        const Item& it = g.round.items[static_cast<std::size_t>(i)];
         if (!it.shelf && it.alive && it.p.y > y0 && it.p.y < y1) order.push_back({it.p.y, Actor::Item, i});
     }
-    for (int i = 0; i < static_cast<int>(shoppers.size()); ++i)
-        if (shoppers[static_cast<std::size_t>(i)].state != ShopperState::Gone)
-            order.push_back({shoppers[static_cast<std::size_t>(i)].p.y, Actor::Shopper, i});
-    order.push_back({mum.p.y, Actor::Mum, 0});
-    order.push_back({pp.y, Actor::Toddler, 0});
-    order.push_back({mop.p.y, Actor::Mop, 0});
-    if (aisle == Aisle::Checkout) order.push_back({CASHIER_P.y, Actor::Cashier, 0});
-    if (dad.present) order.push_back({DAD_P.y, Actor::Dad, 0});
+    for (int i = 0; i < static_cast<int>(g.crowd.shoppers.size()); ++i)
+        if (g.crowd.shoppers[static_cast<std::size_t>(i)].state != ShopperState::Gone)
+            order.push_back({g.crowd.shoppers[static_cast<std::size_t>(i)].p.y, Actor::Shopper, i});
+    order.push_back({g.mum.walker.p.y, Actor::Mum, 0});
+    order.push_back({g.toddler.pp.y, Actor::Toddler, 0});
+    order.push_back({g.crowd.mop.p.y, Actor::Mop, 0});
+    if (g.round.aisle == Aisle::Checkout) order.push_back({CASHIER_P.y, Actor::Cashier, 0});
+    if (g.crowd.dad.present) order.push_back({DAD_P.y, Actor::Dad, 0});
     std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.y < b.y; });
 
     for (const Entry& e : order) {
         switch (e.kind) {
-            case Actor::Item: draw_loose_item(items[static_cast<std::size_t>(e.i)], off); break;
+            case Actor::Item: draw_loose_item(g, g.round.items[static_cast<std::size_t>(e.i)], off); break;
             case Actor::Shopper: {
-                const Shopper& s = shoppers[static_cast<std::size_t>(e.i)];
-                draw_shopper(s, off, s.p.y > y0 - SHOPPER_SHOWS_ABOVE_BAND && s.p.y < y1 + SHOPPER_SHOWS_BELOW_BAND);
+                const Shopper& s = g.crowd.shoppers[static_cast<std::size_t>(e.i)];
+                draw_shopper(g, s, off, s.p.y > y0 - SHOPPER_SHOWS_ABOVE_BAND && s.p.y < y1 + SHOPPER_SHOWS_BELOW_BAND);
                 break;
             }
-            case Actor::Mum: draw_mum(off); break;
-            case Actor::Toddler: draw_toddler(off); break;
-            case Actor::Mop: draw_mop(off); break;
-            case Actor::Cashier: draw_cashier(off); break;
-            case Actor::Dad: draw_dad(off); break;
+            case Actor::Mum: draw_mum(g, off); break;
+            case Actor::Toddler: draw_toddler(g, off); break;
+            case Actor::Mop: draw_mop(g, off); break;
+            case Actor::Cashier: draw_cashier(g, off); break;
+            case Actor::Dad: draw_dad(g, off); break;
         }
     }
 }
 
-void Game::draw_loose_item(const Item& it, Vec2 off) {
-    Canvas& cv = *pf.canvas;
+void draw_loose_item(Game& g, const Item& it, Vec2 off) {
+    Canvas& cv = *g.pf.canvas;
     // Old debris shrinks away through its last second and a half.
     float f = std::clamp((DEBRIS_LIFE - it.age) / 1.5f, 0.05f, 1.0f);
     {
@@ -84,20 +87,21 @@ void Game::draw_loose_item(const Item& it, Vec2 off) {
     }
     CanvasFrame body(cv, off + it.p - Vec2{0, it.z}, it.rot, f * (1.0f + 1.5f * it.sq), f * (1.0f - 1.5f * it.sq));
     // From the atlas, as on the shelves: a late round has dozens lying about.
-    auto row = atlas_tex ? atlas_row.find(it.kind) : atlas_row.end();
-    if (row != atlas_row.end()) draw_atlas_item(cv, atlas_tex, row->second, it.salt, {}, 1.0f);
+    auto row = g.shell.atlas_tex ? g.shell.atlas_row.find(it.kind) : g.shell.atlas_row.end();
+    if (row != g.shell.atlas_row.end())
+        draw_atlas_item(cv, g.shell.atlas_tex, row->second, it.salt, {}, 1.0f);
     else item(cv, it.kind, it.salt);
 }
 
-void Game::draw_mop(Vec2 off) {
-    Canvas& cv = *pf.canvas;
-    CanvasFrame f(cv, off + mop.p);
+void draw_mop(Game& g, Vec2 off) {
+    Canvas& cv = *g.pf.canvas;
+    CanvasFrame f(cv, off + g.crowd.mop.p);
     shadow(cv, 22.0f);
-    mopbot(cv, mop.spin, mop.busy > 0.0f);
+    mopbot(cv, g.crowd.mop.spin, g.crowd.mop.busy > 0.0f);
 }
 
-void Game::draw_dad(Vec2 off) {
-    Canvas& cv = *pf.canvas;
+void draw_dad(Game& g, Vec2 off) {
+    Canvas& cv = *g.pf.canvas;
     {
         CanvasFrame seat(cv, off + DAD_P + Vec2{0, 10});
         box(cv, {-34, -16, 68, 18}, hex(0x8a5a2b), 3.0f, 1020);
@@ -105,14 +109,17 @@ void Game::draw_dad(Vec2 off) {
     CanvasFrame f(cv, off + DAD_P, 0.0f, 1.15f, 1.15f);
     shadow(cv, 22.0f);
     Vec2 look{0.2f, -0.2f};
-    if (dad.state == DadState::Sports) look = {0, 1};
-    else if (dad.state == DadState::Warn || dad.state == DadState::Look) look = dad.dir;
+    if (g.crowd.dad.state == DadState::Sports)
+        look = {0, 1};
+    else if (g.crowd.dad.state == DadState::Warn || g.crowd.dad.state == DadState::Look)
+        look = g.crowd.dad.dir;
     shopper(cv, Look{hex(0x4a6fa5), Hat::Cap}, 0.0f, "browse", look, 1021);
-    if (dad.state == DadState::Sleep) text(cv, {14, -110 - std::fmod(20.0f * t, 30.0f)}, "z", 26, WHITE);
+    if (g.crowd.dad.state == DadState::Sleep)
+        text(cv, {14, -110 - std::fmod(20.0f * g.shell.t, 30.0f)}, "z", 26, WHITE);
 }
 
-void Game::draw_cashier(Vec2 off) {
-    Canvas& cv = *pf.canvas;
+void draw_cashier(Game& g, Vec2 off) {
+    Canvas& cv = *g.pf.canvas;
     {
         CanvasFrame till(cv, off + CASHIER_P + Vec2{-70, 0});
         box(cv, {-30, -40, 60, 40}, GREY, 3.5f, 920);
@@ -121,14 +128,15 @@ void Game::draw_cashier(Vec2 off) {
     }
     CanvasFrame f(cv, off + CASHIER_P);
     shadow(cv, 20.0f);
-    shopper(cv, Look{hex(0xc0392b), Hat::Apron}, 0.0f, "browse", {0.4f * std::sin(0.7f * cashier.ph), 1.0f}, 930);
+    shopper(cv, Look{hex(0xc0392b), Hat::Apron}, 0.0f, "browse", {0.4f * std::sin(0.7f * g.hazards.cashier.ph), 1.0f},
+            930);
 }
 
-void Game::draw_shopper(const Shopper& s, Vec2 off, bool in_sight) {
+void draw_shopper(Game& g, const Shopper& s, Vec2 off, bool in_sight) {
     Vec2 shiver;
-    if (s.state == ShopperState::Frozen) shiver = {static_cast<float>(rng.range(-2.0, 2.0)), 0.0f};
+    if (s.state == ShopperState::Frozen) shiver = {static_cast<float>(g.rng.range(-2.0, 2.0)), 0.0f};
     if (!in_sight) return;
-    Canvas& cv = *pf.canvas;
+    Canvas& cv = *g.pf.canvas;
     {
         CanvasFrame f(cv, off + s.p);
         shadow(cv, 18.0f);
@@ -149,97 +157,104 @@ void Game::draw_shopper(const Shopper& s, Vec2 off, bool in_sight) {
         shopper(cv, *s.ty, s.ph, s.state == ShopperState::Restock ? "browse" : name_of(s.state), look, s.salt);
     }
     if (s.state == ShopperState::Restock) {
-        auto sec = sections.find(s.job);
-        if (sec == sections.end() || sec->second.empty()) return;
-        CanvasFrame f(cv, off + s.p + Vec2{26 * s.dir.x, -60 + 8 * std::sin(9.0f * t)}, 0.4f * std::sin(7.0f * t));
+        auto sec = g.round.sections.find(s.job);
+        if (sec == g.round.sections.end() || sec->second.empty()) return;
+        CanvasFrame f(cv, off + s.p + Vec2{26 * s.dir.x, -60 + 8 * std::sin(9.0f * g.shell.t)},
+                      0.4f * std::sin(7.0f * g.shell.t));
         item(cv, sec->second.front().kind, 900);
     }
 }
 
-void Game::draw_mum(Vec2 off) {
-    Canvas& cv = *pf.canvas;
-    Vec2 cp = mum.p + mum.cart * 46.0f + Vec2{0, 8};
+void draw_mum(Game& g, Vec2 off) {
+    Canvas& cv = *g.pf.canvas;
+    Vec2 cp = g.mum.walker.p + g.mum.walker.cart * 46.0f + Vec2{0, 8};
     // The cart ahead of her (up the screen) stands behind her.
-    bool cart_behind = mum.cart.y < 0.0f;
+    bool cart_behind = g.mum.walker.cart.y < 0.0f;
     if (cart_behind) {
         CanvasFrame f(cv, off + cp);
         cart(cv);
     }
     {
-        CanvasFrame f(cv, off + mum.p);
+        CanvasFrame f(cv, off + g.mum.walker.p);
         shadow(cv, 24.0f);
     }
     {
-        float fl = facing(mum.dir);
-        CanvasFrame f(cv, off + mum.p, mum.state == MumState::Slip ? PI / 2 : 0.0f, 1.1f * fl, 1.1f);
-        crude::mum(cv, name_of(mum.state), mum.ph, {std::fabs(mum.dir.x), mum.dir.y}, std::sin(22.0f * t) * mum.whip * 12.0f);
+        float fl = facing(g.mum.walker.dir);
+        CanvasFrame f(cv, off + g.mum.walker.p, g.mum.walker.state == MumState::Slip ? PI / 2 : 0.0f, 1.1f * fl, 1.1f);
+        crude::mum(cv, name_of(g.mum.walker.state), g.mum.walker.ph,
+                   {std::fabs(g.mum.walker.dir.x), g.mum.walker.dir.y},
+                   std::sin(22.0f * g.shell.t) * g.mum.walker.whip * 12.0f);
     }
     if (!cart_behind) {
         CanvasFrame f(cv, off + cp);
         cart(cv);
     }
     CanvasFrame world(cv, off);
-    Vec2 mark = mum.p + Vec2{-60, -200};
-    if (mum.state == MumState::Warn) text(cv, mark, "!", MUM_MARK_SIZE, YELLOW, 120);
-    else if ((mum.state == MumState::Look || mum.state == MumState::Hunt) && mum.seen > 0.0f) text(cv, mark, "!!", MUM_MARK_SIZE, RED, 120);
+    Vec2 mark = g.mum.walker.p + Vec2{-60, -200};
+    if (g.mum.walker.state == MumState::Warn)
+        text(cv, mark, "!", MUM_MARK_SIZE, YELLOW, 120);
+    else if ((g.mum.walker.state == MumState::Look || g.mum.walker.state == MumState::Hunt) && g.mum.walker.seen > 0.0f)
+        text(cv, mark, "!!", MUM_MARK_SIZE, RED, 120);
 }
 
-bool Game::prepare_mum_mark_text() { return pf.canvas->prepare_text("!", MUM_MARK_SIZE, TEXT_OUTLINE); }
+bool prepare_mum_mark_text(Game& g) { return g.pf.canvas->prepare_text("!", MUM_MARK_SIZE, TEXT_OUTLINE); }
 
-void Game::draw_toddler(Vec2 off) {
-    Canvas& cv = *pf.canvas;
+void draw_toddler(Game& g, Vec2 off) {
+    Canvas& cv = *g.pf.canvas;
     {
-        CanvasFrame f(cv, off + pp);
-        float rx = 30.0f + 3.0f * std::sin(5.0f * t);
+        CanvasFrame f(cv, off + g.toddler.pp);
+        float rx = 30.0f + 3.0f * std::sin(5.0f * g.shell.t);
         foot_ring(cv, rx, at(INK, 0.6f), 9.0f);
-        foot_ring(cv, rx, mum.angel ? PINK : YELLOW, 5.0f);
+        foot_ring(cv, rx, g.mum.walker.angel ? PINK : YELLOW, 5.0f);
         shadow(cv, 18.0f);
     }
-    float sq = pv.length() > 30.0f ? 0.05f * std::sin(2.0f * walk_ph) : 0.02f * std::sin(3.0f * t);
-    if (scream_t > 0.0f) sq = 0.08f * std::sin(40.0f * t);
+    float sq =
+        g.toddler.pv.length() > 30.0f ? 0.05f * std::sin(2.0f * g.toddler.walk_ph) : 0.02f * std::sin(3.0f * g.shell.t);
+    if (g.toddler.scream_t > 0.0f) sq = 0.08f * std::sin(40.0f * g.shell.t);
     Vec2 jit;
-    if (brown_hold >= 0.0f) {
-        float k = std::clamp(brown_hold / BROWN_HOLD, 0.0f, 1.0f);
-        sq = (0.04f + 0.08f * k) * std::sin(50.0f * t);
-        jit = {static_cast<float>(rng.range(-1.0, 1.0)) * (1.0f + 3.0f * k), 0.0f};
-    } else if (pushing) {
-        jit = {3.0f * std::sin(40.0f * t), 0.0f};
+    if (g.toddler.brown_hold >= 0.0f) {
+        float k = std::clamp(g.toddler.brown_hold / BROWN_HOLD, 0.0f, 1.0f);
+        sq = (0.04f + 0.08f * k) * std::sin(50.0f * g.shell.t);
+        jit = {static_cast<float>(g.rng.range(-1.0, 1.0)) * (1.0f + 3.0f * k), 0.0f};
+    } else if (g.toddler.pushing) {
+        jit = {3.0f * std::sin(40.0f * g.shell.t), 0.0f};
     }
-    Vec2 look = mum.angel ? Vec2{0, -0.8f} : Vec2{0.6f * pface, 0.2f};
-    if (stomp_t > 0.0f) sq = -0.18f * std::sin(stomp_t / 0.5f * 2.0f * PI);
-    if (power)
-        cv.arc(off + pp, 34.0f + 3.0f * std::sin(10.0f * t), 0.0f, 2.0f * PI, 5.0f, at(power_row(*power).col, 0.9f), 32);
+    Vec2 look = g.mum.walker.angel ? Vec2{0, -0.8f} : Vec2{0.6f * g.toddler.pface, 0.2f};
+    if (g.toddler.stomp_t > 0.0f) sq = -0.18f * std::sin(g.toddler.stomp_t / 0.5f * 2.0f * PI);
+    if (g.powers.power)
+        cv.arc(off + g.toddler.pp, 34.0f + 3.0f * std::sin(10.0f * g.shell.t), 0.0f, 2.0f * PI, 5.0f,
+               at(power_row(*g.powers.power).col, 0.9f), 32);
     float angle = 0.0f, factor = 1.0f;
-    if (spin_t > 0.0f) {
-        angle = 0.5f * std::sin(22.0f * t);
-        factor = std::cos(22.0f * t);
+    if (g.powers.spin_t > 0.0f) {
+        angle = 0.5f * std::sin(22.0f * g.shell.t);
+        factor = std::cos(22.0f * g.shell.t);
     }
 
     // Above the head and outside the toddler's own flip and squash, so it always reads.
-    if (chew_t > 0.0f && assist_in_play())
-        cv.text(std::string(ASSIST_CHEWING), off + pp + Vec2{0, -118}, 28, YELLOW, TextAlign::Centre, 6, INK);
+    if (g.toddler.chew_t > 0.0f && assist_in_play(g))
+        cv.text(std::string(ASSIST_CHEWING), off + g.toddler.pp + Vec2{0, -118}, 28, YELLOW, TextAlign::Centre, 6, INK);
 
-    CanvasFrame f(cv, off + pp + jit, angle, pface * (1.0f + sq) * factor, 1.0f - sq);
-    outfit_back(cv, outfit, walk_ph);
-    toddler(cv, walk_ph, belly, scream_t > 0.0f, sugar_t > 0.0f, look);
-    outfit_front(cv, outfit, walk_ph, scream_t > 0.0f);
-    if (gag_self > 0.0f) {
+    CanvasFrame f(cv, off + g.toddler.pp + jit, angle, g.toddler.pface * (1.0f + sq) * factor, 1.0f - sq);
+    outfit_back(cv, g.shop.outfit, g.toddler.walk_ph);
+    toddler(cv, g.toddler.walk_ph, g.toddler.belly, g.toddler.scream_t > 0.0f, g.toddler.sugar_t > 0.0f, look);
+    outfit_front(cv, g.shop.outfit, g.toddler.walk_ph, g.toddler.scream_t > 0.0f);
+    if (g.toddler.gag_self > 0.0f) {
         cv.disc({-6, -66}, 5.0f, at(STINK, 0.8f));
         cv.disc({8, -72}, 4.0f, at(STINK, 0.8f));
     }
-    if (chew_t > 0.0f)
+    if (g.toddler.chew_t > 0.0f)
         for (int k = 0; k < 4; ++k) cv.disc({-8.0f + 5.0f * k, -50.0f + 3.0f * (k % 2)}, 2.5f, BROWN);
-    if (mum.angel) cv.arc({0, -92}, 14.0f, 0.0f, 2.0f * PI, 4.0f, YELLOW, 20);
-    if (power == Power::Pacifier) {
+    if (g.mum.walker.angel) cv.arc({0, -92}, 14.0f, 0.0f, 2.0f * PI, 4.0f, YELLOW, 20);
+    if (g.powers.power == Power::Pacifier) {
         blob(cv, {0, -52}, 7.0f, PINK, 2.0f, 975);
         cv.arc({0, -46}, 5.0f, 0.0f, PI, 3.0f, SKY, 10);
         // Half there: a draught, not a toddler.
         cv.rect({-26, -90, 52, 92}, at(BG, 0.45f));
     }
-    if (brainfreeze_t > 0.0f)
+    if (g.toddler.brainfreeze_t > 0.0f)
         for (int k = 0; k < 3; ++k)
             box(cv, {-22.0f + 14.0f * k, -100.0f - 8.0f * (k % 2), 11, 11}, at(SKY, 0.85f), 2.0f, 960 + k);
-    if (in_freezer()) {
+    if (in_freezer(g)) {
         cv.rect({-24, -86, 48, 88}, {0.85f, 0.95f, 1.0f, 0.45f});
         cv.text("brrr", {-20, -92}, 20, SKY);
     }

@@ -13,6 +13,8 @@
 #include "crude/art.h"
 #include "crude/kit.h"
 #include "main/game.h"
+#include "main/round/powerups.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 using namespace crude;
@@ -32,49 +34,50 @@ const std::string BUSTED_WORD = "BUSTED!", CHECKOUT_WORD = "CHECKOUT!";
 constexpr float STAMP_MARGIN = 16.0f;
 }  // namespace
 
-void Game::draw_stamp() {
-    if (stamps.empty()) return;
-    Canvas& cv = *pf.canvas;
-    const Stamp& s = stamps.front();
+void draw_stamp(Game& g) {
+    if (g.score.stamps.empty()) return;
+    Canvas& cv = *g.pf.canvas;
+    const Stamp& s = g.score.stamps.front();
     float k = std::clamp(s.t / 0.18f, 0.0f, 1.0f);
-    float sc = calm_on ? 1.0f : 2.2f - 1.2f * k;
+    float sc = g.settings.calm_on ? 1.0f : 2.2f - 1.2f * k;
     // The slam starts no wider than the view, so the banner is never cut at the sides.
-    sc = std::min(sc, std::max(1.0f, (vw - 2 * STAMP_MARGIN) / STAMP_TURNED_W));
+    sc = std::min(sc, std::max(1.0f, (g.shell.vw - 2 * STAMP_MARGIN) / STAMP_TURNED_W));
     float a = std::clamp((1.6f - s.t) / 0.3f, 0.0f, 1.0f);
-    CanvasFrame f(cv, {vw / 2, 0.4f * vh}, -0.08f, sc, sc);
+    CanvasFrame f(cv, {g.shell.vw / 2, 0.4f * g.shell.vh}, -0.08f, sc, sc);
     box(cv, {-300, -70, 600, 130}, at(s.col, 0.92f * a), 6.0f, 735);
-    cv.text(s.s, {0, 8}, fit_size(s.s, STAMP_SIZE, STAMP_TEXT_W), at(WHITE, a), TextAlign::Centre, STAMP_OUTLINE, at(INK, a));
-    cv.text(s.sub, {0, 44}, fit_size(s.sub, STAMP_SUB_SIZE, STAMP_TEXT_W), at(INK, a), TextAlign::Centre);
+    cv.text(s.s, {0, 8}, fit_size(g, s.s, STAMP_SIZE, STAMP_TEXT_W), at(WHITE, a), TextAlign::Centre, STAMP_OUTLINE,
+            at(INK, a));
+    cv.text(s.sub, {0, 44}, fit_size(g, s.sub, STAMP_SUB_SIZE, STAMP_TEXT_W), at(INK, a), TextAlign::Centre);
     int n = s.stars;
     for (int i = 0; i < n; ++i)
         star(cv, {(static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f) * 60.0f, -92}, 26.0f, at(YELLOW, a),
              736 + i);
 }
 
-void Game::draw_end_stamp() {
-    Canvas& cv = *pf.canvas;
-    float k = std::clamp((END_COUNTDOWN - end_t) / 0.25f, 0.0f, 1.0f);
-    float sc = std::min(3.0f - 2.0f * k, std::max(1.0f, (vw - 2 * STAMP_MARGIN) / END_TURNED_W));
-    cv.rect({0, 0, vw, vh}, {0, 0, 0, 0.35f * k});
-    CanvasFrame f(cv, {vw / 2, 0.45f * vh}, -0.12f, sc, sc);
-    bool busted = outcome == Outcome::Busted;
+void draw_end_stamp(Game& g) {
+    Canvas& cv = *g.pf.canvas;
+    float k = std::clamp((END_COUNTDOWN - g.round.end_t) / 0.25f, 0.0f, 1.0f);
+    float sc = std::min(3.0f - 2.0f * k, std::max(1.0f, (g.shell.vw - 2 * STAMP_MARGIN) / END_TURNED_W));
+    cv.rect({0, 0, g.shell.vw, g.shell.vh}, {0, 0, 0, 0.35f * k});
+    CanvasFrame f(cv, {g.shell.vw / 2, 0.45f * g.shell.vh}, -0.12f, sc, sc);
+    bool busted = g.round.outcome == Outcome::Busted;
     box(cv, {-260, -80, 520, 150}, busted ? RED : GREEN, 8.0f, 730);
     cv.text(busted ? BUSTED_WORD : CHECKOUT_WORD, {0, 30}, END_SIZE, WHITE, TextAlign::Centre, END_OUTLINE, INK);
 }
 
-bool Game::prepare_stamp_text(const std::string& chars) {
+bool prepare_stamp_text(Game& g, const std::string& chars) {
     static const std::string end_words = BUSTED_WORD + CHECKOUT_WORD;
-    Canvas& cv = *pf.canvas;
+    Canvas& cv = *g.pf.canvas;
     return cv.prepare_text(chars, STAMP_SIZE, STAMP_OUTLINE) && cv.prepare_text(chars, STAMP_SUB_SIZE) &&
            cv.prepare_text(end_words, END_SIZE, END_OUTLINE);
 }
 
-bool Game::prepare_stamp_headlines() {
+bool prepare_stamp_headlines(Game& g) {
     // A long headline shrinks to fit, to a size no other text is drawn in: without this its
     // glyphs would all render in the frame it slams in.
     static thread_local std::string line;
-    auto fitted = [this](const std::string& h) {
-        return pf.canvas->prepare_text(h, fit_size(h, STAMP_SIZE, STAMP_TEXT_W), STAMP_OUTLINE);
+    auto fitted = [&g](const std::string& h) {
+        return g.pf.canvas->prepare_text(h, fit_size(g, h, STAMP_SIZE, STAMP_TEXT_W), STAMP_OUTLINE);
     };
     for (std::string_view n : STAR_NAMES)
         if (!fitted(line.assign(n))) return false;
@@ -91,33 +94,35 @@ bool Game::prepare_stamp_headlines() {
     return true;
 }
 
-bool Game::mum_marker_spot(Vec2& at_p, bool& above) const {
-    Vec2 sp = mum.p + Vec2{(vw - WORLD_W) / 2, -cam_y};
+bool mum_marker_spot(const Game& g, Vec2& at_p, bool& above) {
+    Vec2 sp = g.mum.walker.p + Vec2{(g.shell.vw - WORLD_W) / 2, -g.round.cam_y};
     above = sp.y < HUD_H + 8;
-    bool below = sp.y > vh + 60;
+    bool below = sp.y > g.shell.vh + 60;
     if (!above && !below) return false;
-    at_p = {std::clamp(sp.x, MARKER_EDGE, std::max(MARKER_EDGE, vw - MARKER_EDGE)), vh - 50};
+    at_p = {std::clamp(sp.x, MARKER_EDGE, std::max(MARKER_EDGE, g.shell.vw - MARKER_EDGE)), g.shell.vh - 50};
     if (above) {
         // Just under the goal chips.
-        at_p.y = HUD_H + 44 + 34.0f * static_cast<float>(goals.size());
+        at_p.y = HUD_H + 44 + 34.0f * static_cast<float>(g.score.goals.size());
     } else {
         // Beside the thumb buttons, never over them.
         const float clear = THUMB_INSET + THUMB_REACH + MARKER_HALF;
-        if (lefty) at_p.x = std::max(at_p.x, clear);
-        else at_p.x = std::min(at_p.x, std::max(MARKER_EDGE, vw - clear));
+        if (g.settings.lefty)
+            at_p.x = std::max(at_p.x, clear);
+        else
+            at_p.x = std::min(at_p.x, std::max(MARKER_EDGE, g.shell.vw - clear));
     }
     return true;
 }
 
-void Game::draw_mum_marker() {
+void draw_mum_marker(Game& g) {
     Vec2 m;
     bool above = false;
-    if (!mum_marker_spot(m, above)) return;
-    Canvas& cv = *pf.canvas;
-    const MumState st = mum.state;
+    if (!mum_marker_spot(g, m, above)) return;
+    Canvas& cv = *g.pf.canvas;
+    const MumState st = g.mum.walker.state;
     bool watching = st == MumState::Look || st == MumState::Hunt;
     Color col = WHITE;
-    if (st == MumState::Warn && static_cast<int>(8.0f * t) % 2 == 0) col = YELLOW;
+    if (st == MumState::Warn && static_cast<int>(8.0f * g.shell.t) % 2 == 0) col = YELLOW;
     if (watching) col = RED;
     float x = m.x, y = m.y;
     float dir = above ? 1.0f : -1.0f;

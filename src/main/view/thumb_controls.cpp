@@ -11,6 +11,11 @@
 #include "content/toddler_rules.h"
 #include "crude/kit.h"
 #include "main/game.h"
+#include "main/round/mum.h"
+#include "main/round/toddler.h"
+#include "main/shell/input.h"
+#include "main/shell/overlay_layout.h"
+#include "main/view/draw.h"
 #include "platform/canvas.h"
 
 using namespace crude;
@@ -34,36 +39,36 @@ void progress_arc(Canvas& cv, Vec2 c, float r, float frac, float width, Color co
 }
 }  // namespace
 
-void Game::draw_controls() {
-    Canvas& cv = *pf.canvas;
+void draw_controls(Game& g) {
+    Canvas& cv = *g.pf.canvas;
     // Both thumb buttons sit in the bottom corner on the player's side.
-    float bx = lefty ? THUMB_INSET : vw - THUMB_INSET;
+    float bx = g.settings.lefty ? THUMB_INSET : g.shell.vw - THUMB_INSET;
 
-    Vec2 sc{bx, vh - 96};
-    bool ready = scream_cd <= 0.0f;
-    float r1 = btn_down == "scream" ? 0.9f * 62.0f : 62.0f;
+    Vec2 sc{bx, g.shell.vh - 96};
+    bool ready = g.toddler.scream_cd <= 0.0f;
+    float r1 = g.input.btn_down == "scream" ? 0.9f * 62.0f : 62.0f;
     blob(cv, sc, r1, at(ready ? RED : DIM_RED, 0.6f), 4.0f, 710);
     if (!ready) {
-        float len = scream_cd_len();
-        progress_arc(cv, sc, r1 - 11, len > 0.0f ? 1.0f - scream_cd / len : 1.0f, 6.0f, at(WHITE, 0.8f), 32);
+        float len = scream_cd_len(g);
+        progress_arc(cv, sc, r1 - 11, len > 0.0f ? 1.0f - g.toddler.scream_cd / len : 1.0f, 6.0f, at(WHITE, 0.8f), 32);
     }
     text(cv, sc + Vec2{-70, 11}, SCREAM_LABEL, SCREAM_LABEL_SIZE, WHITE, 140);
     // Registered while recharging too: a tap then is refused, not a stick start.
-    register_hit({bx - THUMB_REACH, vh - 172, 2 * THUMB_REACH, 152}, "scream");
+    register_hit(g, {bx - THUMB_REACH, g.shell.vh - 172, 2 * THUMB_REACH, 152}, "scream");
 
-    Vec2 bc{bx, vh - 238};
-    bool full = belly >= 100.0f;
-    bool held = brown_hold >= 0.0f;
+    Vec2 bc{bx, g.shell.vh - 238};
+    bool full = g.toddler.belly >= 100.0f;
+    bool held = g.toddler.brown_hold >= 0.0f;
     float r2 = 50.0f;
-    if (full && !held) r2 *= 1.0f + 0.08f * std::sin(8.0f * t);
+    if (full && !held) r2 *= 1.0f + 0.08f * std::sin(8.0f * g.shell.t);
     if (held) r2 *= 0.9f;
     blob(cv, bc, r2, at(full ? POOP : PANEL, 0.6f), 4.0f, 711);
     if (!full) {
-        float fh = (2 * r2 - 14) * std::max(0.0f, belly) / 100.0f;
+        float fh = (2 * r2 - 14) * std::max(0.0f, g.toddler.belly) / 100.0f;
         if (fh > 0.0f) cv.rect({bx - r2 / 2, bc.y + r2 - 7 - fh, r2, fh}, at(POOP, 0.6f));
     }
     if (held) {
-        float k = std::clamp(brown_hold / BROWN_HOLD, 0.0f, 1.0f);
+        float k = std::clamp(g.toddler.brown_hold / BROWN_HOLD, 0.0f, 1.0f);
         progress_arc(cv, bc, r2 + 10, k, 9.0f, k < 1.0f ? STINK : YELLOW, 40);
         text(cv, bc + Vec2{-80, 8}, k < 1.0f ? HOLDING_LABEL : MEGA_LABEL, HOLD_LABEL_SIZE, WHITE, 160);
     } else {
@@ -71,56 +76,59 @@ void Game::draw_controls() {
         text(cv, bc + Vec2{-60, -2}, BROWN_LABEL_TOP, BROWN_LABEL_SIZE, cap, 120);
         text(cv, bc + Vec2{-60, 22}, BROWN_LABEL_BOTTOM, BROWN_LABEL_SIZE, cap, 120);
     }
-    if (full) register_hit({bx - 64, vh - 302, 128, 128}, "brown");
+    if (full) register_hit(g, {bx - 64, g.shell.vh - 302, 128, 128}, "brown");
 }
 
-void Game::draw_stick() {
-    if (joy_idx < 0) return;
-    Canvas& cv = *pf.canvas;
-    cv.arc(joy_o, STICK_R, 0.0f, 2 * PI, 6.0f, at(WHITE, 0.35f), 40);
-    Vec2 d = joy_p - joy_o;
+void draw_stick(Game& g) {
+    if (g.input.joy_idx < 0) return;
+    Canvas& cv = *g.pf.canvas;
+    cv.arc(g.input.joy_o, STICK_R, 0.0f, 2 * PI, 6.0f, at(WHITE, 0.35f), 40);
+    Vec2 d = g.input.joy_p - g.input.joy_o;
     if (d.length() > STICK_R) d = d.unit() * STICK_R;
-    blob(cv, joy_o + d, 34.0f, at(WHITE, 0.5f), 4.0f, 712);
+    blob(cv, g.input.joy_o + d, 34.0f, at(WHITE, 0.5f), 4.0f, 712);
 }
 
-void Game::draw_hints() {
-    Canvas& cv = *pf.canvas;
-    std::string& line_buf = hud_texts.hint;
+void draw_hints(Game& g) {
+    Canvas& cv = *g.pf.canvas;
+    std::string& line_buf = g.shell.hud_texts.hint;
     auto centred = [&](std::string_view s, float y, float size, Color col) {
         line_buf.assign(s);
-        text(cv, {0, y + hint_shift(y)}, line_buf, size, col, vw);
+        text(cv, {0, y + hint_shift(g, y)}, line_buf, size, col, g.shell.vw);
     };
-    const MumState st = mum.state;
-    if (tut) {
-        if (elapsed < 4.0f) {
-            text(cv, {0, 334}, hands_line(WADDLE_HINT, line_buf), NUDGE_SIZE, WHITE, vw);
-        } else if (stats.get("topples") == 0 && tut_sec >= 0 && st != MumState::Warn && st != MumState::Look) {
-            draw_tut_arrow();
+    const MumState st = g.mum.walker.state;
+    if (g.round.tut) {
+        if (g.round.elapsed < 4.0f) {
+            text(cv, {0, 334}, hands_line(g, WADDLE_HINT, line_buf), NUDGE_SIZE, WHITE, g.shell.vw);
+        } else if (g.score.stats.get("topples") == 0 && g.round.tut_sec >= 0 && st != MumState::Warn &&
+                   st != MumState::Look) {
+            draw_tut_arrow(g);
         }
-        if (tut_looks == 1 && st == MumState::Warn) centred(TUT_FREEZE, WARN_Y + 80, TUT_LINE_SIZE, YELLOW);
-        if (tut_looks == 1 && st == MumState::Look) centred(TUT_PRACTICE, WARN_Y + 80, TUT_PRACTICE_SIZE, WHITE);
-    } else if (rounds_played < 3 && elapsed < 6.0f) {
-        centred("PUSH INTO SHELVES. FREEZE WHEN MUM LOOKS.", vh - 330, HOW_TO_SIZE, WHITE);
+        if (g.round.tut_looks == 1 && st == MumState::Warn) centred(TUT_FREEZE, WARN_Y + 80, TUT_LINE_SIZE, YELLOW);
+        if (g.round.tut_looks == 1 && st == MumState::Look)
+            centred(TUT_PRACTICE, WARN_Y + 80, TUT_PRACTICE_SIZE, WHITE);
+    } else if (g.progress.rounds_played < 3 && g.round.elapsed < 6.0f) {
+        centred("PUSH INTO SHELVES. FREEZE WHEN MUM LOOKS.", g.shell.vh - 330, HOW_TO_SIZE, WHITE);
     }
-    if (charge > 0.0f) centred(charge < 0.6f ? "WIGGLE..." : "IT'S GOING...!", WARN_Y + 70, NUDGE_SIZE, ORANGE);
-    if (!picking.empty()) return;
+    if (g.toddler.charge > 0.0f)
+        centred(g.toddler.charge < 0.6f ? "WIGGLE..." : "IT'S GOING...!", WARN_Y + 70, NUDGE_SIZE, ORANGE);
+    if (!g.powers.picking.empty()) return;
     if (st == MumState::Warn) {
         centred("MUM IS LOOKING UP!", WARN_Y, WARN_SIZE, YELLOW);
         centred("let go. freeze. be an angel.", WARN_Y + 38, WARN_SUB_SIZE, WHITE);
-    } else if (st == MumState::Look && mum.angel) {
+    } else if (st == MumState::Look && g.mum.walker.angel) {
         centred("*innocent face*", WARN_Y, ANGEL_SIZE, PINK);
-    } else if (st == MumState::Look && !innocent()) {
-        const char* line = chew_t > 0.0f ? "SWALLOW! (crumbs on your face)"
-                           : brown_hold >= 0.0f ? "STOP CLENCHING!"
-                                                : "STOP MOVING!";
+    } else if (st == MumState::Look && !innocent(g)) {
+        const char* line = g.toddler.chew_t > 0.0f        ? "SWALLOW! (crumbs on your face)"
+                           : g.toddler.brown_hold >= 0.0f ? "STOP CLENCHING!"
+                                                          : "STOP MOVING!";
         centred(line, WARN_Y, STOP_SIZE, RED);
     } else if (st == MumState::Hunt) {
         centred("MUM IS COMING! HIDE!", WARN_Y, WARN_SIZE, RED);
     }
 }
 
-bool Game::prepare_hint_text(const std::string& chars) {
-    Canvas& cv = *pf.canvas;
+bool prepare_hint_text(Game& g, const std::string& chars) {
+    Canvas& cv = *g.pf.canvas;
     for (float size : {WARN_SIZE, WARN_SUB_SIZE, STOP_SIZE, ANGEL_SIZE, NUDGE_SIZE, HOW_TO_SIZE, TUT_LINE_SIZE,
                        TUT_PRACTICE_SIZE})
         if (!cv.prepare_text(chars, size, TEXT_OUTLINE)) return false;
@@ -129,24 +137,24 @@ bool Game::prepare_hint_text(const std::string& chars) {
         {&HOLDING_LABEL, HOLD_LABEL_SIZE},  {&MEGA_LABEL, HOLD_LABEL_SIZE}};
     for (const auto& [label, size] : labels)
         if (!cv.prepare_text(*label, size, TEXT_OUTLINE)) return false;
-    return prepare_mum_mark_text() && prepare_sign_text();
+    return prepare_mum_mark_text(g) && prepare_sign_text(g);
 }
 
-void Game::draw_tut_arrow() {
-    auto sec = sections.find(tut_sec);
-    if (sec == sections.end() || sec->second.empty()) return;
-    Canvas& cv = *pf.canvas;
+void draw_tut_arrow(Game& g) {
+    auto sec = g.round.sections.find(g.round.tut_sec);
+    if (sec == g.round.sections.end() || sec->second.empty()) return;
+    Canvas& cv = *g.pf.canvas;
     Vec2 c;
     for (const Slot& s : sec->second) c += s.p;
     c = c / static_cast<float>(sec->second.size());
     Vec2 face = sec->second.front().face;
-    Vec2 sp = c + face * 70.0f + Vec2{(vw - WORLD_W) / 2, -cam_y};
-    sp.y = std::clamp(sp.y, HUD_H + 140, std::max(HUD_H + 140, vh - 380));
-    float bob = 10.0f * std::sin(8.0f * t);
+    Vec2 sp = c + face * 70.0f + Vec2{(g.shell.vw - WORLD_W) / 2, -g.round.cam_y};
+    sp.y = std::clamp(sp.y, HUD_H + 140, std::max(HUD_H + 140, g.shell.vh - 380));
+    float bob = 10.0f * std::sin(8.0f * g.shell.t);
     Vec2 tip = sp - face * (24.0f + bob);
     Vec2 back = tip + face * 60.0f;
     Vec2 side = Vec2{-face.y, face.x} * 22.0f;
     crude::tri(cv, tip, tip + face * 30.0f + side, tip + face * 30.0f - side, YELLOW, 4.0f, 890);
     rod(cv, tip + face * 26.0f, back, 14.0f, YELLOW, 891);
-    text(cv, {0, 334 + hint_shift(334)}, hud_texts.hint.assign(TUT_PUSH), NUDGE_SIZE, YELLOW, vw);
+    text(cv, {0, 334 + hint_shift(g, 334)}, g.shell.hud_texts.hint.assign(TUT_PUSH), NUDGE_SIZE, YELLOW, g.shell.vw);
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The pass-and-play party: its turns and its ranking.
+
+#include <vector>
+
+class Game;
+
+void start_party(Game& g, int n);
+bool party_done(const Game& g);
+// Player indices by score, highest first; equal scores keep turn order.
+std::vector<int> party_ranking(const Game& g);
+// The top two of the ranking scored the same.
+bool party_tied(const Game& g);

@@ -1,0 +1,35 @@
+#pragma once
+// Finishing a round, the save file, and the results, ranks and share card made from it.
+
+#include <cstdint>
+#include <string>
+
+#include "content/aisles.h"
+#include "content/twists.h"
+
+class Config;
+class Game;
+
+void finish_round(Game& g);
+std::string rank_for(int c);
+// Awards a badge; safe to call any number of times.
+void award(Game& g, const std::string& id);
+// Writes the whole save file; wiping progress leaves the saving to the caller.
+void save_game(Game& g);
+// Everything save_game writes, as the file's sections.
+Config save_record(const Game& g);
+void load_game(Game& g);
+void save_controls(const Game& g, Config& c);
+void load_controls(Game& g, const Config& c);
+void reset_progress(Game& g);
+// Whether a save file has been written or read in this data directory.
+bool save_exists(const Game& g);
+std::string share_text(const Game& g);
+// Makes the share card and hands it to the platform with the share text.
+void share_card(Game& g);
+void leave_party(Game& g);
+// Ends any shopping trip without a summary: the run and Mum's upgrades are dropped.
+void clear_trip(Game& g);
+Aisle daily_aisle(const std::string& date);
+uint64_t daily_seed(const std::string& date);
+Twist daily_twist(const std::string& date);

@@ -1,0 +1,7 @@
+#pragma once
+// Settings as the round and the settings screen read them.
+
+class Game;
+
+// Assist as the round plays it: set aside in a fair round, like the perks.
+bool assist_in_play(const Game& g);

@@ -1,0 +1,18 @@
+#pragma once
+// The settings: each has one row in main/progress/settings_table.cpp; these start values are the
+// defaults.
+
+struct SettingsState {
+    bool cb_on = false;
+    bool calm_on = false;
+    bool thumb_on = false;
+    bool big_text = false;
+    bool shake_on = true;
+    bool sound_on = true;
+    bool haptics_on = true;
+    bool online_on = false;
+    bool lefty = false;
+    // Off unless the device has no sound to play.
+    bool captions_on = false;
+    bool assist_on = false;
+};

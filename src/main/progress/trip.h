@@ -1,0 +1,10 @@
+#pragma once
+// The shopping trip: its legs and its end.
+
+class Game;
+
+bool trip_open(const Game& g);
+void start_trip(Game& g);
+// After each leg, in place of the results screen: the next leg's card or the trip's end.
+void trip_leg_done(Game& g);
+void end_trip(Game& g, bool won);

@@ -1,0 +1,20 @@
+#pragma once
+// The aisles' own features, a step each.
+
+#include "base/rect.h"
+
+class Game;
+
+void update_aisle(Game& g, float dt);
+// The toddler is hiding at a wall freezer: Mum and Dad cannot see it.
+bool in_freezer(const Game& g);
+// The zone the mister's current spray covers.
+Rect mist_zone(const Game& g);
+// Steps of update_aisle, one per hazard.
+void update_fog(Game& g, float dt);
+void update_freezer_hide(Game& g);
+void update_mist(Game& g, float dt);
+void update_belt(Game& g, float dt);
+void update_cashier(Game& g, float dt);
+// The cashier's own sight: her cone down the belt, blocked by shelves.
+bool cashier_sees(const Game& g);

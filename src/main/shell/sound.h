@@ -1,0 +1,10 @@
+#pragma once
+// Sound and haptics: the bank built at start-up, and the triggers a round pulls.
+
+#include <string>
+
+class Game;
+
+void build_sound_bank(Game& g);
+void play(Game& g, const std::string& name, float pitch = 1.0f);
+void buzz(Game& g, int ms);

@@ -1,0 +1,109 @@
+#pragma once
+// The draw pass, screen by screen and layer by layer: it reads the game, may take its turns at the
+// shared random generator and registers buttons, and changes nothing else.
+
+#include <string>
+
+#include "base/color.h"
+#include "base/rect.h"
+#include "base/vec2.h"
+#include "main/round/caption_records.h"
+#include "main/round/score_records.h"
+#include "main/round/shopper.h"
+#include "main/round/store.h"
+
+class Canvas;
+class Game;
+
+// End of a draw pass: paints the requested atlas at the second, then hands it over.
+void atlas_frame_done(Game& g);
+void draw_title(Game& g);
+void draw_world(Game& g);
+void draw_intro(Game& g);
+void draw_hud(Game& g, bool live);
+void draw_pick(Game& g);
+void draw_pause(Game& g);
+void draw_results(Game& g);
+// The share card on a RECEIPT_W x RECEIPT_H target, one unit per pixel.
+void draw_share_card(Game& g, Canvas& cv);
+void draw_settings(Game& g);
+void draw_shop(Game& g);
+void draw_board(Game& g);
+void draw_badges(Game& g);
+void draw_trip_next(Game& g);
+void draw_trip_end(Game& g);
+void draw_party_setup(Game& g);
+void draw_party_next(Game& g);
+void draw_party_end(Game& g);
+void draw_aisles(Game& g);
+void draw_moves(Game& g);
+void draw_notes(Game& g);
+// A heading drawn letter by letter, each bobbing on its own; returns the x after the last letter.
+float wobbly_word(Game& g, const std::string& word, float x, float y, float size, Color col, int salt);
+// The common button widget; `pressed` draws it inset.
+void draw_button(Game& g, Rect r, const std::string& label, bool primary, float size, bool pressed);
+// World view, back to front. off turns world coordinates into screen ones.
+Vec2 world_off(Game& g);
+void draw_floor(Game& g, float y0, float y1);
+void draw_belt(Game& g);
+void tri(Game& g, Vec2 c, float r);
+void draw_spills(Game& g, float y0, float y1);
+void draw_shelves(Game& g, float y0, float y1);
+void draw_signs(Game& g);
+void draw_stock(Game& g, Vec2 off, float y0, float y1);
+void draw_prizes(Game& g, Vec2 off);
+void draw_cone(Game& g, Vec2 off);
+// Dad's gaze, Mum's rear-view eyes and the cashier's gaze.
+void draw_fans(Game& g);
+void draw_actors(Game& g, Vec2 off, float y0, float y1);
+void draw_toddler(Game& g, Vec2 off);
+// Out of sight a shopper still takes its turn at the shared random generator, and nothing else.
+void draw_shopper(Game& g, const Shopper& s, Vec2 off, bool in_sight = true);
+void draw_mum(Game& g, Vec2 off);
+void draw_loose_item(Game& g, const Item& it, Vec2 off);
+void draw_mop(Game& g, Vec2 off);
+void draw_dad(Game& g, Vec2 off);
+void draw_cashier(Game& g, Vec2 off);
+// Flour, stink, scream rings, particles and fog.
+void draw_clouds(Game& g, float y0, float y1);
+void bubble(Game& g, Vec2 p, const std::string& s, float size, Color col = {1, 1, 1, 1});
+// Gets the glyphs a round draws in its pops, stamps and bubbles ready, a few a frame, while
+// no round is in play; true once all are.
+bool prepare_round_text(Game& g);
+bool prepare_stamp_text(Game& g, const std::string& chars);
+// Every headline a stamp can carry, at the size it will be fitted to.
+bool prepare_stamp_headlines(Game& g);
+bool prepare_hud_text(Game& g, const std::string& chars);
+bool prepare_pick_text(Game& g, const std::string& chars);
+bool prepare_hint_text(Game& g, const std::string& chars);
+bool prepare_mum_mark_text(Game& g);
+bool prepare_sign_text(Game& g);
+void draw_bubbles(Game& g, Vec2 off);
+void draw_pop(Game& g, const Pop& p, Vec2 off);
+void bar(Game& g, Rect r, float frac, Color col, const std::string& label);
+float chaos_frac(float c);
+void draw_list_note(Game& g, Rect r);
+void draw_goal_chips(Game& g);
+void draw_power_hud(Game& g);
+void draw_pa(Game& g);
+void draw_stamp(Game& g);
+void draw_mum_marker(Game& g);
+// Where the off-screen marker to Mum goes; false while she is in view.
+bool mum_marker_spot(const Game& g, Vec2& at, bool& above);
+void draw_end_stamp(Game& g);
+// Sound captions, over the world and under the stamps.
+void draw_captions(Game& g);
+float caption_px(const Game& g, const Caption& c);
+// Where a caption's word goes; true with edge -1 (top) or 1 (bottom) when its source is out of view.
+bool caption_spot(const Game& g, const Caption& c, float w, Vec2& at, int& edge);
+bool prepare_caption_text(Game& g);
+void draw_controls(Game& g);
+void draw_stick(Game& g);
+void draw_hints(Game& g);
+void draw_tut_arrow(Game& g);
+// Font size at which s fits in max_w (never above size).
+float fit_size(Game& g, const std::string& s, float size, float max_w);
+// Plain text wrapped at spaces into at most max_lines lines of width; pos.x is the left
+// edge (or the middle when centred) and pos.y the first baseline.
+void text_lines(Game& g, const std::string& s, Vec2 pos, float width, float size, Color col, int max_lines,
+                bool centred = false);
