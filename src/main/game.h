@@ -28,7 +28,8 @@ public:
 
     void startup();
     void frame(float elapsed);
-    // Draws the current screen; a draw pass may draw from rng and register buttons, and nothing else.
+    // Draws the current screen. Besides drawing, a draw pass takes its turns at rng, registers the
+    // buttons, and counts the frames drawn, by which the item atlas is painted and handed over.
     void draw();
     void on_input(const InputEvent& ev);
     void on_lifecycle(Lifecycle kind);

@@ -1,6 +1,7 @@
 #pragma once
-// The draw pass, screen by screen and layer by layer: it reads the game, may take its turns at the
-// shared random generator and registers buttons, and changes nothing else.
+// The draw pass, screen by screen and layer by layer: it reads the game, takes its turns at the
+// shared random generator and registers buttons; only atlas_frame_done, at the end of a pass,
+// changes anything else.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 // The draw pass the platform calls after each frame update: the screen in view, drawn through
-// the canvas. It changes no state; it takes its turns at the shared generator and registers the
-// buttons the next taps land on.
+// the canvas. Of the game's state it changes only what drawing owns: it takes its turns at the
+// shared generator, registers the buttons the next taps land on, and counts the frames drawn, by
+// which the item atlas is painted (at the second) and handed over.
 #include "crude/kit.h"
 #include "main/game.h"
 #include "main/menus/menus.h"
