@@ -113,7 +113,7 @@ void draw_dad(Game& g, Vec2 off) {
         look = {0, 1};
     else if (g.crowd.dad.state == DadState::Warn || g.crowd.dad.state == DadState::Look)
         look = g.crowd.dad.dir;
-    shopper(cv, Look{hex(0x4a6fa5), Hat::Cap}, 0.0f, "browse", look, 1021);
+    shopper(cv, Look{hex(0x4a6fa5), Hat::Cap}, 0.0f, ShopperState::Browse, look, 1021);
     if (g.crowd.dad.state == DadState::Sleep)
         text(cv, {14, -110 - std::fmod(20.0f * g.shell.t, 30.0f)}, "z", 26, WHITE);
 }
@@ -128,8 +128,8 @@ void draw_cashier(Game& g, Vec2 off) {
     }
     CanvasFrame f(cv, off + CASHIER_P);
     shadow(cv, 20.0f);
-    shopper(cv, Look{hex(0xc0392b), Hat::Apron}, 0.0f, "browse", {0.4f * std::sin(0.7f * g.hazards.cashier.ph), 1.0f},
-            930);
+    shopper(cv, Look{hex(0xc0392b), Hat::Apron}, 0.0f, ShopperState::Browse,
+            {0.4f * std::sin(0.7f * g.hazards.cashier.ph), 1.0f}, 930);
 }
 
 void draw_shopper(Game& g, const Shopper& s, Vec2 off, bool in_sight) {
@@ -154,7 +154,7 @@ void draw_shopper(Game& g, const Shopper& s, Vec2 off, bool in_sight) {
     }
     {
         CanvasFrame f(cv, off + s.p + shiver, s.rot, fl, 1.0f);
-        shopper(cv, *s.ty, s.ph, s.state == ShopperState::Restock ? "browse" : name_of(s.state), look, s.salt);
+        shopper(cv, *s.ty, s.ph, s.state, look, s.salt);
     }
     if (s.state == ShopperState::Restock) {
         auto sec = g.round.sections.find(s.job);
@@ -181,8 +181,7 @@ void draw_mum(Game& g, Vec2 off) {
     {
         float fl = facing(g.mum.walker.dir);
         CanvasFrame f(cv, off + g.mum.walker.p, g.mum.walker.state == MumState::Slip ? PI / 2 : 0.0f, 1.1f * fl, 1.1f);
-        crude::mum(cv, name_of(g.mum.walker.state), g.mum.walker.ph,
-                   {std::fabs(g.mum.walker.dir.x), g.mum.walker.dir.y},
+        crude::mum(cv, g.mum.walker.state, g.mum.walker.ph, {std::fabs(g.mum.walker.dir.x), g.mum.walker.dir.y},
                    std::sin(22.0f * g.shell.t) * g.mum.walker.whip * 12.0f);
     }
     if (!cart_behind) {
