@@ -2,6 +2,7 @@
 // cart, the toddler, the mop-bot, the cashier and Dad.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "atlas/atlas_cells.h"
@@ -234,9 +235,10 @@ void draw_toddler(Game& g, Vec2 off) {
         cv.text(std::string(ASSIST_CHEWING), off + g.toddler.pp + Vec2{0, -118}, 28, YELLOW, TextAlign::Centre, 6, INK);
 
     CanvasFrame f(cv, off + g.toddler.pp + jit, angle, g.toddler.pface * (1.0f + sq) * factor, 1.0f - sq);
-    outfit_back(cv, g.shop.outfit, g.toddler.walk_ph);
+    const std::optional<Outfit> outfit = outfit_named(g.shop.outfit);
+    outfit_back(cv, outfit, g.toddler.walk_ph);
     toddler(cv, g.toddler.walk_ph, g.toddler.belly, g.toddler.scream_t > 0.0f, g.toddler.sugar_t > 0.0f, look);
-    outfit_front(cv, g.shop.outfit, g.toddler.walk_ph, g.toddler.scream_t > 0.0f);
+    outfit_front(cv, outfit, g.toddler.walk_ph, g.toddler.scream_t > 0.0f);
     if (g.toddler.gag_self > 0.0f) {
         cv.disc({-6, -66}, 5.0f, at(STINK, 0.8f));
         cv.disc({8, -72}, 4.0f, at(STINK, 0.8f));
