@@ -4,6 +4,8 @@
 
 #include "content/shopper_types.h"
 #include "crude/art.h"
+#include "main/round/actors.h"
+#include "main/round/shopper.h"
 #include "paper.h"
 
 using namespace crude;
@@ -58,9 +60,12 @@ TEST(CharacterArt, ScreamingToddlerIgnoresSugarAndLook) {
 
 TEST(CharacterArt, OnlyStridingStatesSwingTheLegs) {
     const ShopperType& bert = shopper_type("Old Bert");
-    struct Case { const char* state; bool swings; };
-    for (Case c : {Case{"browse", false}, Case{"frozen", false}, Case{"walk", true}, Case{"flee", true},
-                   Case{"leave", true}, Case{"tattle", true}}) {
+    struct Case {
+        ShopperState state;
+        bool swings;
+    };
+    for (Case c : {Case{ShopperState::Browse, false}, Case{ShopperState::Frozen, false}, Case{ShopperState::Walk, true},
+                   Case{ShopperState::Flee, true}, Case{ShopperState::Leave, true}, Case{ShopperState::Tattle, true}}) {
         auto at_walk = [&](float w) {
             return figure(1, [&](Canvas& cv) { shopper(cv, bert, w, c.state, {}, 7); });
         };
@@ -68,13 +73,20 @@ TEST(CharacterArt, OnlyStridingStatesSwingTheLegs) {
     }
 }
 
+TEST(CharacterArt, ARestockingShopperStandsAsABrowsingOne) {
+    const ShopperType& gary = shopper_type(ShopperKind::Gary);
+    auto in = [&](ShopperState st) { return figure(1, [&](Canvas& cv) { shopper(cv, gary, 0.7f, st, {1, 0}, 5); }); };
+    EXPECT_TRUE(same(in(ShopperState::Restock), in(ShopperState::Browse)));
+    EXPECT_FALSE(same(in(ShopperState::Restock), in(ShopperState::Frozen)));
+}
+
 TEST(CharacterArt, FilmingTeenBlinksItsRecordingLamp) {
     const ShopperType& teen = shopper_type("Teen");
     // The lamp sits at (15, -106) of the figure.
     for (int b = 0; b < 4; ++b) {
-        Sheet p = figure(b, [&](Canvas& cv) { shopper(cv, teen, 0, "film", {}, 3); });
+        Sheet p = figure(b, [&](Canvas& cv) { shopper(cv, teen, 0, ShopperState::Film, {}, 3); });
         EXPECT_EQ(p->at(80 + 15, 170 - 106), b % 2 == 0 ? 0xe8322eu : 0x5c5c5cu) << "boil " << b;
-        Sheet chest = figure(b, [&](Canvas& cv) { shopper(cv, teen, 0, "browse", {}, 3); });
+        Sheet chest = figure(b, [&](Canvas& cv) { shopper(cv, teen, 0, ShopperState::Browse, {}, 3); });
         EXPECT_EQ(chest->at(80 + 15, 170 - 106), PAPER_GREY);  // no raised phone, no lamp
     }
 }
@@ -90,14 +102,19 @@ TEST(CharacterArt, MopBotLampBlinksOnlyWhileBusy) {
 
 TEST(CharacterArt, EveryMumStateDrawsItsOwnFace) {
     // Looking and hunting share the angry face.
-    EXPECT_TRUE(same(figure(0, [](Canvas& cv) { mum(cv, "look", 0, {1, 0}); }),
-                     figure(0, [](Canvas& cv) { mum(cv, "hunt", 0, {1, 0}); })));
-    const char* states[] = {"browse", "warn", "look", "gag", "slip"};
+    EXPECT_TRUE(same(figure(0,
+                            [](Canvas& cv) {
+                                mum(cv, MumState::Look, 0, {1, 0});
+                            }),
+                     figure(0, [](Canvas& cv) {
+                         mum(cv, MumState::Hunt, 0, {1, 0});
+                     })));
+    const MumState states[] = {MumState::Browse, MumState::Warn, MumState::Look, MumState::Gag, MumState::Slip};
     std::vector<Sheet> faces;
-    for (const char* st : states) faces.push_back(figure(0, [&](Canvas& cv) { mum(cv, st, 0, {1, 0}); }));
+    for (MumState st : states) faces.push_back(figure(0, [&](Canvas& cv) { mum(cv, st, 0, {1, 0}); }));
     for (size_t i = 0; i < faces.size(); ++i)
         for (size_t j = i + 1; j < faces.size(); ++j)
             EXPECT_FALSE(same(faces[i], faces[j])) << states[i] << " vs " << states[j];
     // Whipping hair moves the beehive.
-    EXPECT_FALSE(same(faces[0], figure(0, [](Canvas& cv) { mum(cv, "browse", 0, {1, 0}, 10); })));
+    EXPECT_FALSE(same(faces[0], figure(0, [](Canvas& cv) { mum(cv, MumState::Browse, 0, {1, 0}, 10); })));
 }

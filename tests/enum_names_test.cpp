@@ -10,6 +10,7 @@
 #include "content/controls.h"
 #include "content/goals.h"
 #include "content/items.h"
+#include "content/outfits.h"
 #include "content/perks.h"
 #include "content/powers.h"
 #include "content/shopper_types.h"
@@ -46,6 +47,7 @@ TEST(EnumNames, EveryTableRoundTripsItsNames) {
     round_trips(GOAL_EVENT_NAMES);
     round_trips(SHOP_TAB_NAMES);
     round_trips(ITEM_KIND_NAMES);
+    round_trips(OUTFIT_NAMES);
 }
 
 TEST(EnumNames, NamesReadFromOutsideFallBackWhereTheyMust) {
@@ -158,6 +160,20 @@ TEST(EnumNames, PerksFollowTheOrderOfTheShop) {
     EXPECT_EQ(name_of(Perk::Noodle), "noodle");
     EXPECT_EQ(perk_named(""), std::nullopt) << "no perk worn";
     EXPECT_EQ(perk_named("dino"), std::nullopt) << "an outfit is no perk";
+}
+
+TEST(EnumNames, OutfitsFollowTheOrderOfTheShop) {
+    ASSERT_EQ(OUTFITS.size(), OUTFIT_NAMES.names.size());
+    for (std::size_t i = 0; i < OUTFITS.size(); ++i) {
+        EXPECT_EQ(outfit_named(OUTFITS[i].id), static_cast<Outfit>(i)) << OUTFITS[i].id;
+        EXPECT_EQ(name_of(static_cast<Outfit>(i)), OUTFITS[i].id);
+    }
+    // The save keeps these ids.
+    EXPECT_EQ(name_of(Outfit::Hivis), "hivis");
+    EXPECT_EQ(name_of(Outfit::Golden), "golden");
+    EXPECT_EQ(outfit_named(""), std::nullopt) << "no outfit worn";
+    EXPECT_EQ(outfit_named("sprinter"), std::nullopt) << "an unknown id is no outfit";
+    EXPECT_EQ(outfit_named("lungs"), std::nullopt) << "a perk is no outfit";
 }
 
 TEST(EnumNames, AislesFollowTheUnlockOrder) {

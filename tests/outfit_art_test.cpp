@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
+#include <optional>
 
 #include "content/outfits.h"
 #include "crude/art.h"
@@ -13,8 +13,8 @@ using namespace crude;
 namespace {
 using Sheet = std::unique_ptr<Paper>;
 
-// The toddler dressed in id, feet at (80, 170); mirror faces it left.
-Sheet dressed(const std::string& id, bool scream = false, float walk = 0.0f, float mirror = 1.0f, int b = 3) {
+// The toddler in an outfit (or none), feet at (80, 170); mirror faces it left.
+Sheet dressed(std::optional<Outfit> id, bool scream = false, float walk = 0.0f, float mirror = 1.0f, int b = 3) {
     auto p = std::make_unique<Paper>(160, 180);
     p->draw(b, [&](Canvas& cv) {
         CanvasFrame f(cv, {80, 170}, 0.0f, mirror, 1.0f);
@@ -26,7 +26,7 @@ Sheet dressed(const std::string& id, bool scream = false, float walk = 0.0f, flo
 }
 
 // One layer alone on the paper.
-Sheet layer(const std::string& id, bool back) {
+Sheet layer(std::optional<Outfit> id, bool back) {
     auto p = std::make_unique<Paper>(160, 180);
     p->draw(3, [&](Canvas& cv) {
         CanvasFrame f(cv, {80, 170});
@@ -40,12 +40,11 @@ bool same(const Sheet& a, const Sheet& b) { return a->screen.same_pixels(b->scre
 }  // namespace
 
 TEST(OutfitArt, EveryOutfitLooksLikeItselfAndNothingElse) {
-    const Sheet bare = dressed("");
-    EXPECT_TRUE(same(bare, dressed("sprinter"))) << "an unknown id draws nothing";
+    const Sheet bare = dressed(std::nullopt);
     std::vector<Sheet> all;
-    for (const ShopItem& o : OUTFITS) {
-        all.push_back(dressed(std::string(o.id)));
-        EXPECT_FALSE(same(all.back(), bare)) << o.id;
+    for (std::size_t i = 0; i < OUTFITS.size(); ++i) {
+        all.push_back(dressed(static_cast<Outfit>(i)));
+        EXPECT_FALSE(same(all.back(), bare)) << OUTFITS[i].id;
     }
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = i + 1; j < all.size(); ++j)
@@ -53,29 +52,29 @@ TEST(OutfitArt, EveryOutfitLooksLikeItselfAndNothingElse) {
 }
 
 TEST(OutfitArt, OnlyCapeTailJetpackAndPeelsDrawBehind) {
-    const Sheet blank = layer("", true);
-    for (const ShopItem& o : OUTFITS) {
-        const std::string id(o.id);
-        const bool back = id == "cape" || id == "dino" || id == "jetpack" || id == "banana";
-        EXPECT_EQ(!same(layer(id, true), blank), back) << id << " behind";
-        EXPECT_EQ(!same(layer(id, false), blank), id != "cape") << id << " in front";
+    const Sheet blank = layer(std::nullopt, true);
+    for (std::size_t i = 0; i < OUTFITS.size(); ++i) {
+        const auto o = static_cast<Outfit>(i);
+        const bool back = o == Outfit::Cape || o == Outfit::Dino || o == Outfit::Jetpack || o == Outfit::Banana;
+        EXPECT_EQ(!same(layer(o, true), blank), back) << o << " behind";
+        EXPECT_EQ(!same(layer(o, false), blank), o != Outfit::Cape) << o << " in front";
     }
 }
 
 TEST(OutfitArt, ShadesComeOffForAScream) {
-    EXPECT_TRUE(same(dressed("shades", true), dressed("", true)));
-    EXPECT_FALSE(same(dressed("shades", false), dressed("", false)));
+    EXPECT_TRUE(same(dressed(Outfit::Shades, true), dressed(std::nullopt, true)));
+    EXPECT_FALSE(same(dressed(Outfit::Shades, false), dressed(std::nullopt, false)));
     // Other hats stay on through a tantrum.
-    EXPECT_FALSE(same(dressed("party", true), dressed("", true)));
+    EXPECT_FALSE(same(dressed(Outfit::Party, true), dressed(std::nullopt, true)));
 }
 
 TEST(OutfitArt, TheCapeFlapsWithTheStrideEvenWhileBoilHolds) {
-    EXPECT_FALSE(same(layer("cape", true), layer("", true)));
+    EXPECT_FALSE(same(layer(Outfit::Cape, true), layer(std::nullopt, true)));
     auto cape = [](float walk) {
         auto p = std::make_unique<Paper>(160, 180);
         p->draw(3, [&](Canvas& cv) {
             CanvasFrame f(cv, {80, 170});
-            outfit_back(cv, "cape", walk);
+            outfit_back(cv, Outfit::Cape, walk);
         });
         return p;
     };
@@ -96,7 +95,8 @@ TEST(OutfitArt, TheEyePatchFollowsTheFacingEye) {
     };
     // What the outfit adds over the bare toddler facing the same way.
     auto added = [&](float mirror, int x0) {
-        return ink(dressed("pirate", false, 0.0f, mirror), x0) - ink(dressed("", false, 0.0f, mirror), x0);
+        return ink(dressed(Outfit::Pirate, false, 0.0f, mirror), x0) -
+               ink(dressed(std::nullopt, false, 0.0f, mirror), x0);
     };
     EXPECT_GT(added(1, 81), 2 * added(1, 65));
     EXPECT_GT(added(-1, 65), 2 * added(-1, 81));

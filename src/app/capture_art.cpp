@@ -69,14 +69,15 @@ void toddler_row(Canvas& cv, float& y) {
 
 void mum_row(Canvas& cv, float& y) {
     const float cw = 102, feet = y + 138;
-    const char* states[] = {"browse", "warn", "look", "hunt", "gag", "slip"};
+    const MumState states[] = {MumState::Browse, MumState::Warn, MumState::Look,
+                               MumState::Hunt,   MumState::Gag,  MumState::Slip};
     float x = cw / 2;
-    for (const char* st : states) {
+    for (MumState st : states) {
         figure(cv, x, feet, 0.78f, true, [&] { mum(cv, st, 0.7f, {0.8f, 0.2f}); });
-        label(cv, x - cw / 2, feet + 22, cw, std::string("mum ") + st);
+        label(cv, x - cw / 2, feet + 22, cw, "mum " + std::string(name_of(st)));
         x += cw;
     }
-    figure(cv, x, feet, 0.78f, true, [&] { mum(cv, "browse", 0.0f, {}, 12.0f); });
+    figure(cv, x, feet, 0.78f, true, [&] { mum(cv, MumState::Browse, 0.0f, {}, 12.0f); });
     label(cv, x - cw / 2, feet + 22, cw, "hair whip");
     y = feet + 34;
 }
@@ -84,11 +85,12 @@ void mum_row(Canvas& cv, float& y) {
 void shopper_states_row(Canvas& cv, float& y) {
     const float cw = 88, feet = y + 104;
     const ShopperType& teen = shopper_type(ShopperKind::Teen);
-    const char* states[] = {"walk", "browse", "frozen", "tattle", "flee", "slip", "film", "leave"};
+    const ShopperState states[] = {ShopperState::Walk, ShopperState::Browse, ShopperState::Frozen, ShopperState::Tattle,
+                                   ShopperState::Flee, ShopperState::Slip,   ShopperState::Film,   ShopperState::Leave};
     float x = cw / 2;
-    for (const char* st : states) {
+    for (ShopperState st : states) {
         figure(cv, x, feet, 0.88f, true, [&] { shopper(cv, teen, 1.0f, st, {0.7f, 0.3f}, 31); });
-        label(cv, x - cw / 2, feet + 22, cw, st);
+        label(cv, x - cw / 2, feet + 22, cw, std::string(name_of(st)));
         x += cw;
     }
     y = feet + 34;
@@ -110,7 +112,9 @@ void shopper_types_rows(Canvas& cv, float& y) {
                 // Tyler is a small toddler on the loose.
                 figure(cv, x, feet, 0.8f, true, [&] { toddler(cv, 0.8f, 30, false, true, {0.5f, 0}); });
             } else {
-                figure(cv, x, feet, 0.88f, true, [&] { shopper(cv, w.look, 0.9f, "walk", {0.7f, 0.2f}, 50 + 17 * static_cast<int>(i)); });
+                figure(cv, x, feet, 0.88f, true, [&] {
+                    shopper(cv, w.look, 0.9f, ShopperState::Walk, {0.7f, 0.2f}, 50 + 17 * static_cast<int>(i));
+                });
             }
             label(cv, x - cw / 2, feet + 22, cw, w.name);
             x += cw;

@@ -1,7 +1,7 @@
 // The sticker shop with a player some way in, and the wardrobe sheet: the toddler in
 // every outfit, each labelled.
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "content/aisles.h"
@@ -27,7 +27,7 @@ void setup_shop(Game& g) {
 
 namespace {
 struct Pose {
-    std::string_view id;
+    std::optional<Outfit> outfit;
     std::string label;
     float walk = 0.0f;
     float belly = 20.0f;
@@ -40,9 +40,9 @@ void dressed(Canvas& cv, const Pose& p, Vec2 feet) {
     using namespace crude;
     CanvasFrame f(cv, feet, 0.0f, 1.25f * p.face, 1.25f);
     shadow(cv, 22);
-    outfit_back(cv, p.id, p.walk);
+    outfit_back(cv, p.outfit, p.walk);
     toddler(cv, p.walk, p.belly, p.scream, p.sugar, {0.6f, 0.2f});
-    outfit_front(cv, p.id, p.walk, p.scream);
+    outfit_front(cv, p.outfit, p.walk, p.scream);
 }
 }  // namespace
 
@@ -53,16 +53,16 @@ void capture_wardrobe(Game& g, Canvas& cv) {
     std::vector<Pose> poses;
     for (std::size_t i = 0; i < OUTFITS.size(); ++i) {
         // A third of them mid-stride, so the bob shows.
-        Pose p{OUTFITS[i].id, std::string(OUTFITS[i].name)};
+        Pose p{static_cast<Outfit>(i), std::string(OUTFITS[i].name)};
         p.walk = i % 3 == 1 ? 1.2f : 0.0f;
         p.sugar = i % 4 == 2;
         poses.push_back(p);
     }
     // The spare cells: outfits in the toddler's other states.
-    poses.push_back({"shades", "screaming (no shades)", 0.0f, 20.0f, true});
-    poses.push_back({"cape", "facing left", 1.2f, 20.0f, false, false, -1.0f});
-    poses.push_back({"dino", "belly full", 0.6f, 100.0f});
-    poses.push_back({"golden", "screaming", 0.0f, 60.0f, true});
+    poses.push_back({Outfit::Shades, "screaming (no shades)", 0.0f, 20.0f, true});
+    poses.push_back({Outfit::Cape, "facing left", 1.2f, 20.0f, false, false, -1.0f});
+    poses.push_back({Outfit::Dino, "belly full", 0.6f, 100.0f});
+    poses.push_back({Outfit::Golden, "screaming", 0.0f, 60.0f, true});
 
     const int cols = 6;
     const float cw = g.shell.vw / cols;

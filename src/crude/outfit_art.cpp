@@ -3,7 +3,6 @@
 #include "crude/outfit_art.h"
 
 #include <cmath>
-#include <map>
 
 #include "crude/art.h"
 #include "platform/canvas.h"
@@ -228,30 +227,50 @@ void golden(Canvas& cv, const Pose& o, bool) {
     }
 }
 
-const std::map<std::string_view, Front>& fronts() {
-    static const std::map<std::string_view, Front> table = {
-        {"bib", bib},         {"moustache", moustache}, {"headband", headband}, {"bow", bow},
-        {"shades", shades},   {"pirate", pirate},       {"party", party},       {"chef", chef},
-        {"wig", wig},         {"crown", crown},         {"pants", pants},       {"bucket", bucket},
-        {"viking", viking},   {"tutu", tutu},           {"hivis", hivis},       {"fishbowl", fishbowl},
-        {"wizard", wizard},   {"strainer", strainer},   {"banana", banana},     {"cardigan", cardigan},
-        {"trench", trench},   {"duck", duck},           {"dino", dino},         {"jetpack", jetpack},
-        {"golden", golden},
-    };
-    return table;
+// The front layer of each outfit; the cape has none.
+Front front(Outfit o) {
+    switch (o) {
+        case Outfit::Bib: return bib;
+        case Outfit::Moustache: return moustache;
+        case Outfit::Headband: return headband;
+        case Outfit::Bow: return bow;
+        case Outfit::Shades: return shades;
+        case Outfit::Pirate: return pirate;
+        case Outfit::Party: return party;
+        case Outfit::Chef: return chef;
+        case Outfit::Wig: return wig;
+        case Outfit::Crown: return crown;
+        case Outfit::Pants: return pants;
+        case Outfit::Bucket: return bucket;
+        case Outfit::Viking: return viking;
+        case Outfit::Tutu: return tutu;
+        case Outfit::Hivis: return hivis;
+        case Outfit::Cape: return nullptr;
+        case Outfit::Fishbowl: return fishbowl;
+        case Outfit::Wizard: return wizard;
+        case Outfit::Strainer: return strainer;
+        case Outfit::Banana: return banana;
+        case Outfit::Cardigan: return cardigan;
+        case Outfit::Trench: return trench;
+        case Outfit::Duck: return duck;
+        case Outfit::Dino: return dino;
+        case Outfit::Jetpack: return jetpack;
+        case Outfit::Golden: return golden;
+    }
+    return nullptr;
 }
 }  // namespace
 
-void outfit_back(Canvas& cv, std::string_view id, float walk) {
+void outfit_back(Canvas& cv, std::optional<Outfit> outfit, float walk) {
     const Pose o = pose(walk);
     const float b = o.bob;
     const float bl = static_cast<float>(boil);
-    if (id == "cape") {
+    if (outfit == Outfit::Cape) {
         const float flap = 6 * std::sin(0.5f * walk + 0.3f * bl);
         shape(cv, pts({{-12, -46 + b}, {12, -46 + b}, {-14 + flap, -6}, {-30 + flap, -10}}), RED, 3.5f, 1.5f, 120);
-    } else if (id == "dino") {
+    } else if (outfit == Outfit::Dino) {
         shape(cv, pts({{-8, -22 + b}, {-34, -14}, {-40, -6}, {-10, -12 + b}}), GREEN, 3.5f, 1.5f, 121);
-    } else if (id == "jetpack") {
+    } else if (outfit == Outfit::Jetpack) {
         const float flick = 6.0f + 2.0f * static_cast<float>(((boil % 3) + 3) % 3);
         for (int s = -1; s <= 1; s += 2) {
             const float fx = 24.0f * static_cast<float>(s);
@@ -260,7 +279,7 @@ void outfit_back(Canvas& cv, std::string_view id, float walk) {
             box(cv, {fx - 8, -60 + b, 16, 34}, TAN, 3, 164 + s);
             box(cv, {fx - 6, -66 + b, 12, 8}, RED, 2.5f, 166 + s);
         }
-    } else if (id == "banana") {
+    } else if (outfit == Outfit::Banana) {
         for (int k = 0; k < 3; ++k) {
             const float x = -14.0f + 14.0f * k;
             shape(cv, pts({{x - 6, -44 + b}, {x + 6, -44 + b}, {1.8f * x, -88 + b}}), YELLOW, 3, 1.2f, 166 + k);
@@ -268,9 +287,9 @@ void outfit_back(Canvas& cv, std::string_view id, float walk) {
     }
 }
 
-void outfit_front(Canvas& cv, std::string_view id, float walk, bool scream) {
-    auto it = fronts().find(id);
-    if (it != fronts().end()) it->second(cv, pose(walk), scream);
+void outfit_front(Canvas& cv, std::optional<Outfit> outfit, float walk, bool scream) {
+    if (!outfit) return;
+    if (Front f = front(*outfit)) f(cv, pose(walk), scream);
 }
 
 }  // namespace crude

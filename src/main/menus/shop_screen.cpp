@@ -56,12 +56,12 @@ void perk_icon(Canvas& cv, std::string_view id, Vec2 c, float s, float t) {
     }
 }
 
-void dressed_toddler(Canvas& cv, const std::string& id, Vec2 feet, float k) {
+void dressed_toddler(Canvas& cv, std::optional<Outfit> outfit, Vec2 feet, float k) {
     CanvasFrame f(cv, feet, 0.0f, k, k);
     crude::shadow(cv, 20);
-    crude::outfit_back(cv, id, 0.0f);
+    crude::outfit_back(cv, outfit, 0.0f);
     crude::toddler(cv, 0.0f, 20.0f, false, false, {0.5f, 0.2f});
-    crude::outfit_front(cv, id, 0.0f, false);
+    crude::outfit_front(cv, outfit, 0.0f, false);
 }
 
 struct Status {
@@ -98,11 +98,12 @@ void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
     if (outfits) {
         const float k = ps / 118.0f;
         const Vec2 feet{pic.x + ps / 2, pic.y + ps - 5 * k};
-        dressed_toddler(cv, id, feet, k);
+        const std::optional<Outfit> outfit = outfit_named(id);
+        dressed_toddler(cv, outfit, feet, k);
         // Tall hats reach above the picture; the veil covers them too, or they would give it away.
         if (!g.shop.owned.count(id)) {
             BoundsCanvas b;
-            dressed_toddler(b, id, feet, k);
+            dressed_toddler(b, outfit, feet, k);
             veil = veil.united({b.min_x, b.min_y, b.max_x - b.min_x, b.max_y - b.min_y});
         }
     } else {

@@ -1,6 +1,7 @@
 // The title screen: the name melting off the top, the tantrum emblem, lifetime totals and the menu.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/commas.h"
@@ -77,9 +78,10 @@ void draw_title(Game& g) {
     float tw = mad ? 3 * g.shell.t : 0.0f;
     {
         CanvasFrame f(cv, {cx, e + 86}, 0.06f * std::sin(2 * g.shell.t), 2.3f, 2.3f);
-        crude::outfit_back(cv, g.shop.outfit, tw);
+        const std::optional<Outfit> outfit = outfit_named(g.shop.outfit);
+        crude::outfit_back(cv, outfit, tw);
         crude::toddler(cv, tw, 30, mad, false, {std::sin(g.shell.t), 0.3f});
-        crude::outfit_front(cv, g.shop.outfit, tw, mad);
+        crude::outfit_front(cv, outfit, tw, mad);
     }
 
     const float by = g.shell.vh - 344;

@@ -2,6 +2,7 @@
 // How many play is asked in menus/party_setup.cpp.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/commas.h"
 #include "content/palette.h"
@@ -41,9 +42,10 @@ void draw_party_next(Game& g) {
         const float walk = g.shell.t * 8.0f * calm;
         CanvasFrame f(cv, {g.shell.vw * 0.5f, 540}, 0.0f, 2.4f, 2.4f);
         crude::shadow(cv, 30);
-        crude::outfit_back(cv, g.shop.outfit, walk);
+        const std::optional<Outfit> outfit = outfit_named(g.shop.outfit);
+        crude::outfit_back(cv, outfit, walk);
         crude::toddler(cv, walk, 20, false, false, {std::sin(g.shell.t) * calm, 0.3f});
-        crude::outfit_front(cv, g.shop.outfit, walk, false);
+        crude::outfit_front(cv, outfit, walk, false);
     }
 
     const TwistDef& tw = twist_row(g.modes.party.twist);

@@ -2,6 +2,7 @@
 // cart, the toddler, the mop-bot, the cashier and Dad.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "atlas/atlas_cells.h"
@@ -113,7 +114,7 @@ void draw_dad(Game& g, Vec2 off) {
         look = {0, 1};
     else if (g.crowd.dad.state == DadState::Warn || g.crowd.dad.state == DadState::Look)
         look = g.crowd.dad.dir;
-    shopper(cv, Look{hex(0x4a6fa5), Hat::Cap}, 0.0f, "browse", look, 1021);
+    shopper(cv, Look{hex(0x4a6fa5), Hat::Cap}, 0.0f, ShopperState::Browse, look, 1021);
     if (g.crowd.dad.state == DadState::Sleep)
         text(cv, {14, -110 - std::fmod(20.0f * g.shell.t, 30.0f)}, "z", 26, WHITE);
 }
@@ -128,8 +129,8 @@ void draw_cashier(Game& g, Vec2 off) {
     }
     CanvasFrame f(cv, off + CASHIER_P);
     shadow(cv, 20.0f);
-    shopper(cv, Look{hex(0xc0392b), Hat::Apron}, 0.0f, "browse", {0.4f * std::sin(0.7f * g.hazards.cashier.ph), 1.0f},
-            930);
+    shopper(cv, Look{hex(0xc0392b), Hat::Apron}, 0.0f, ShopperState::Browse,
+            {0.4f * std::sin(0.7f * g.hazards.cashier.ph), 1.0f}, 930);
 }
 
 void draw_shopper(Game& g, const Shopper& s, Vec2 off, bool in_sight) {
@@ -154,7 +155,7 @@ void draw_shopper(Game& g, const Shopper& s, Vec2 off, bool in_sight) {
     }
     {
         CanvasFrame f(cv, off + s.p + shiver, s.rot, fl, 1.0f);
-        shopper(cv, *s.ty, s.ph, s.state == ShopperState::Restock ? "browse" : name_of(s.state), look, s.salt);
+        shopper(cv, *s.ty, s.ph, s.state, look, s.salt);
     }
     if (s.state == ShopperState::Restock) {
         auto sec = g.round.sections.find(s.job);
@@ -181,8 +182,7 @@ void draw_mum(Game& g, Vec2 off) {
     {
         float fl = facing(g.mum.walker.dir);
         CanvasFrame f(cv, off + g.mum.walker.p, g.mum.walker.state == MumState::Slip ? PI / 2 : 0.0f, 1.1f * fl, 1.1f);
-        crude::mum(cv, name_of(g.mum.walker.state), g.mum.walker.ph,
-                   {std::fabs(g.mum.walker.dir.x), g.mum.walker.dir.y},
+        crude::mum(cv, g.mum.walker.state, g.mum.walker.ph, {std::fabs(g.mum.walker.dir.x), g.mum.walker.dir.y},
                    std::sin(22.0f * g.shell.t) * g.mum.walker.whip * 12.0f);
     }
     if (!cart_behind) {
@@ -235,9 +235,10 @@ void draw_toddler(Game& g, Vec2 off) {
         cv.text(std::string(ASSIST_CHEWING), off + g.toddler.pp + Vec2{0, -118}, 28, YELLOW, TextAlign::Centre, 6, INK);
 
     CanvasFrame f(cv, off + g.toddler.pp + jit, angle, g.toddler.pface * (1.0f + sq) * factor, 1.0f - sq);
-    outfit_back(cv, g.shop.outfit, g.toddler.walk_ph);
+    const std::optional<Outfit> outfit = outfit_named(g.shop.outfit);
+    outfit_back(cv, outfit, g.toddler.walk_ph);
     toddler(cv, g.toddler.walk_ph, g.toddler.belly, g.toddler.scream_t > 0.0f, g.toddler.sugar_t > 0.0f, look);
-    outfit_front(cv, g.shop.outfit, g.toddler.walk_ph, g.toddler.scream_t > 0.0f);
+    outfit_front(cv, outfit, g.toddler.walk_ph, g.toddler.scream_t > 0.0f);
     if (g.toddler.gag_self > 0.0f) {
         cv.disc({-6, -66}, 5.0f, at(STINK, 0.8f));
         cv.disc({8, -72}, 4.0f, at(STINK, 0.8f));
