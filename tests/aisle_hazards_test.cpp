@@ -79,7 +79,7 @@ TEST(Freezers, MumHuntingRightAtTheFreezerCannotSeeTheToddler) {
 TEST(Freezers, HidingPaysOncePerHunt) {
     TestRig rig;
     Game& g = quiet(rig, "frozen");
-    g.score.goals = {Goal{goal_by_id("coldstore")}};
+    g.score.goals = {Goal{goal_row("coldstore")}};
     g.score.goals[0].g.need = 3;  // so every payout shows
     g.mum.walker.state = MumState::Hunt;
     auto hide_and_leave = [&] {
@@ -157,7 +157,7 @@ TEST(Misters, ASprayWashesAwayEveryKindOfSpillInsideItsZoneOnly) {
 TEST(Misters, StandingInTheSprayCountsWholeSecondsForTheSpa) {
     TestRig rig;
     Game& g = quiet(rig, "produce");
-    g.score.goals = {Goal{goal_by_id("spa")}};
+    g.score.goals = {Goal{goal_row("spa")}};
     g.hazards.mist = Mist{0, 695, 3.0f, 12.0f};
     stand(g, {65, 800});  // outside the zone, inside its 10-unit margin
     for (int i = 0; i < 10; ++i) update_mist(g, 0.25f);
@@ -175,7 +175,7 @@ TEST(Misters, StandingInTheSprayCountsWholeSecondsForTheSpa) {
 TEST(Scanner, BeepsOnEveryRideAcrossTheLineOnceItsCoolDownHasRunDown) {
     TestRig rig;
     Game& g = quiet(rig, "checkout");
-    g.score.goals = {Goal{goal_by_id("pricecheck")}};
+    g.score.goals = {Goal{goal_row("pricecheck")}};
     const float dt = 0.02f;
     auto beeps = [&] {
         int n = 0;
@@ -262,7 +262,7 @@ TEST(Cashier, SeesDownTheBeltWithinHerConeOnly) {
 TEST(Cashier, CallsMumOnMischiefAtMostEverySevenSecondsAndNotInTheFirstFour) {
     TestRig rig;
     Game& g = rig.quiet_round("checkout");
-    g.score.goals = {Goal{goal_by_id("bagging")}};
+    g.score.goals = {Goal{goal_row("bagging")}};
     g.mum.walker.state = MumState::Browse;
     g.mum.walker.timer = 99.0f;
     g.mum.suspicion = 90.0f;

@@ -51,7 +51,7 @@ TEST(AutopilotGoals, GoesForEachAisleGoalItIsGiven) {
         SCOPED_TRACE(c.goal);
         TestRig rig(7);
         Game& g = rig.quiet_round(c.aisle);
-        g.score.goals = {Goal{goal_by_id(c.goal)}};
+        g.score.goals = {Goal{goal_row(c.goal)}};
         g.mum.walker.timer = 99.0f;  // no looks to freeze for
         c.setup(g);
         Autopilot bot(g, 7);
@@ -66,7 +66,7 @@ TEST(AutopilotGoals, HopsOffTheBeltAndFreezesWhenMumLooksUp) {
     for (uint64_t seed = 1; seed <= 4; ++seed) {
         TestRig rig(seed);
         Game& g = rig.quiet_round("checkout");
-        g.score.goals = {Goal{goal_by_id("express")}};
+        g.score.goals = {Goal{goal_row("express")}};
         g.mum.walker.timer = 99.0f;
         Autopilot bot(g, seed);
         for (int i = 0; i < 40 && !BELT.contains(g.toddler.pp); ++i) play_for(g, bot, 0.5f);

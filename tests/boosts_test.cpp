@@ -66,7 +66,7 @@ TEST(Boosts, ComboTenPausesTheRoundUntilACardIsTapped) {
     EXPECT_EQ(g.powers.boosts, (std::vector<Boost>{Boost::Keeper, id}));
     EXPECT_EQ(g.score.stats.get("boosts"), 1);
     EXPECT_FLOAT_EQ(g.score.combo_t, combo_window(g)) << "the combo window starts afresh";
-    EXPECT_EQ(pops_saying(g, std::string(boost_def(id).name) + "!"), 1);
+    EXPECT_EQ(pops_saying(g, std::string(boost_row(id).name) + "!"), 1);
     g.frame(1.0f / 60.0f);
     EXPECT_GT(g.round.elapsed, elapsed);
 }

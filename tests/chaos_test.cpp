@@ -87,7 +87,7 @@ TEST(Chaos, RecentChaosCountsOnlyDeniableChaosOfTheLastWindow) {
 TEST(Chaos, TiersOpenOnceAndNotInTheCountdownWhileTenthsAreCheered) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.score.goals = {{goal_by_id("combo"), 0, false}};
+    g.score.goals = {{goal_row("combo"), 0, false}};
     g.score.combo = 10;
     combo_tier(g);
     combo_tier(g);

@@ -97,7 +97,7 @@ TEST(CodeBrown, MegaAndFibre) {
 TEST(CodeBrown, CloudDrivesShoppersOutAndMakesHuntingMumGag) {
     TestRig rig;
     Game& g = full_belly(rig);
-    g.score.goals = {Goal{goal_by_id("notadrill")}, Goal{goal_by_id("biohazard")}};
+    g.score.goals = {Goal{goal_row("notadrill")}, Goal{goal_row("biohazard")}};
     for (int i = 0; i < 5; ++i) {
         Shopper s;
         s.p = {185.0f + 40.0f * static_cast<float>(i), 1000};

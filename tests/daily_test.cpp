@@ -120,7 +120,7 @@ TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     EXPECT_EQ(g.shop.perk, "quiet") << "and stay equipped";
     // The day's aisle is played even though this player has not unlocked it.
     EXPECT_EQ(g.round.aisle, Aisle::Checkout);
-    EXPECT_FALSE(aisle_open(g, aisle_def("checkout")));
+    EXPECT_FALSE(aisle_open(g, aisle_row("checkout")));
     finish_daily_round(g, 10000.0f);
     EXPECT_EQ(g.shop.perk, "quiet");
     EXPECT_TRUE(g.modes.result.daily.scored);

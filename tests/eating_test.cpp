@@ -51,7 +51,7 @@ TEST(Eating, OnlyLandedEdibleSnacksWithinReachAreEaten) {
 TEST(Eating, CandyDuringASugarRushRestartsItAndCountsForSugarCrash) {
     TestRig rig;
     Game& g = hungry_round(rig);
-    g.score.goals = {Goal{goal_by_id("sugar")}};
+    g.score.goals = {Goal{goal_row("sugar")}};
     snack(g, ItemKind::Candy, g.toddler.pp);
     eat_snacks(g);
     EXPECT_FLOAT_EQ(g.toddler.sugar_t, 4.0f);

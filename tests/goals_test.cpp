@@ -114,7 +114,7 @@ TEST(Goals, OnlyGoalsTheStoreCanCompleteAreOffered) {
 TEST(Goals, AGoalCompletesExactlyOnce) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.score.goals = {{goal_by_id("snack"), 9, false}, {goal_by_id("peekaboo"), 0, false}};
+    g.score.goals = {{goal_row("snack"), 9, false}, {goal_row("peekaboo"), 0, false}};
     goal_event(g, GoalEvent::Eat);
     EXPECT_TRUE(g.score.goals[0].done);
     EXPECT_EQ(g.score.goals[0].n, 10);
@@ -137,8 +137,7 @@ TEST(Goals, AGoalCompletesExactlyOnce) {
 TEST(Goals, OneEventAdvancesEveryMatchingGoalAndCapsProgress) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.score.goals = {
-        {goal_by_id("topple"), 0, false}, {goal_by_id("stomp"), 0, false}, {goal_by_id("snack"), 0, false}};
+    g.score.goals = {{goal_row("topple"), 0, false}, {goal_row("stomp"), 0, false}, {goal_row("snack"), 0, false}};
     goal_event(g, GoalEvent::Topple, 9);
     EXPECT_TRUE(g.score.goals[0].done);
     EXPECT_TRUE(g.score.goals[1].done);
@@ -152,7 +151,7 @@ TEST(Goals, AnEventOfAKindAdvancesOnlyTheGoalsOfThatKind) {
     TestRig rig;
     Game& g = rig.free_round();
     g.score.goals = {
-        {goal_by_id("snack"), 0, false}, {goal_by_id("brainfreeze"), 0, false}, {goal_by_id("doctor"), 0, false}};
+        {goal_row("snack"), 0, false}, {goal_row("brainfreeze"), 0, false}, {goal_row("doctor"), 0, false}};
     goal_event(g, GoalEvent::Eat, ItemKind::Lolly);
     EXPECT_EQ(g.score.goals[0].n, 0) << "eating a lolly counts as a snack only through the plain event";
     EXPECT_EQ(g.score.goals[1].n, 1);
@@ -166,6 +165,6 @@ TEST(Goals, AnEventOfAKindAdvancesOnlyTheGoalsOfThatKind) {
 
 TEST(Goals, UnknownIdFallsBackToTheFirstRow) {
     TestRig rig;
-    EXPECT_EQ(goal_by_id("nope").id, "peekaboo");
-    EXPECT_EQ(goal_by_id("chocwall").need, 5);
+    EXPECT_EQ(goal_row("nope").id, "peekaboo");
+    EXPECT_EQ(goal_row("chocwall").need, 5);
 }

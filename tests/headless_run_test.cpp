@@ -73,7 +73,7 @@ TEST(HeadlessRun, LockedAisleIsRefused) {
         TestRig rig(1, data);
         testing::internal::CaptureStderr();
         EXPECT_FALSE(aisle_playable(rig.g(), "frozen"));
-        const int need = aisle_def("frozen").stars;
+        const int need = aisle_row("frozen").stars;
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "skrumble: --aisle frozen: that aisle is still locked in this save (it opens at " +
                       std::to_string(need) + " stars; the save has 0)\n");

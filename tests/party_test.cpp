@@ -167,6 +167,6 @@ TEST(Party, RefusedBeforeTheFirstRoundAndPlayedInAnOpenAisle) {
     g.progress.stars_ever = 100;
     activate(g, "party");
     activate(g, "party_2");
-    EXPECT_TRUE(aisle_open(g, aisle_def(g.modes.party.aisle)));
+    EXPECT_TRUE(aisle_open(g, aisle_row(g.modes.party.aisle)));
     EXPECT_EQ(g.modes.party.players, 2);
 }

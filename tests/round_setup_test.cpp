@@ -302,7 +302,7 @@ TEST(RoundSetup, EndingARound) {
     TestRig rig;
     Game& g = rig.free_round();
     g.shell.screen = Screen::Play;
-    g.score.goals = {{goal_by_id("nowit"), 0, false}};
+    g.score.goals = {{goal_row("nowit"), 0, false}};
     g.input.joy_idx = 0;
     g.toddler.brown_hold = 1.0f;
     g.score.slowmo = 1.0f;
@@ -319,7 +319,7 @@ TEST(RoundSetup, EndingARound) {
 
     rig.free_round();
     g.shell.screen = Screen::Play;
-    g.score.goals = {{goal_by_id("nowit"), 0, false}};
+    g.score.goals = {{goal_row("nowit"), 0, false}};
     g.score.stats["tattles"] = 1;
     g.mum.walker.p = {535, 1880};
     g.toddler.pp = {535, 1580};

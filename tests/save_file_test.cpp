@@ -248,8 +248,8 @@ TEST(SaveFile, MissingKeysTakeDefaultsAndRepairs) {
     TestRig rig(1, dir.path);
     Game& g = rig.g();
     EXPECT_EQ(g.progress.stars_ever, 14);
-    EXPECT_TRUE(aisle_open(g, aisle_def("frozen")));
-    EXPECT_FALSE(aisle_open(g, aisle_def("produce")));
+    EXPECT_TRUE(aisle_open(g, aisle_row("frozen")));
+    EXPECT_FALSE(aisle_open(g, aisle_row("produce")));
     EXPECT_EQ(g.round.aisle, Aisle::Zindle);
     EXPECT_EQ(g.progress.aisle_best, (std::map<std::string, int>{{"zindle", 6400}}));
     EXPECT_EQ(g.shop.outfit, "cape");

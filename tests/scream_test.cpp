@@ -22,7 +22,7 @@ Game& screaming_round(TestRig& rig) {
 TEST(Scream, FreezesShoppersInRangeAndMumHearsIt) {
     TestRig rig;
     Game& g = screaming_round(rig);
-    g.score.goals = {Goal{goal_by_id("freeze3")}, Goal{goal_by_id("snitch")}};
+    g.score.goals = {Goal{goal_row("freeze3")}, Goal{goal_row("snitch")}};
     g.crowd.shoppers[1].state = ShopperState::Tattle;
     do_scream(g);
     EXPECT_FLOAT_EQ(g.toddler.scream_cd, 6.0f);

@@ -70,7 +70,7 @@ TEST(Store, SaltsAndDisplayFacings) {
         ASSERT_LT(it.salt, 997);
         EXPECT_NEAR(it.face.length(), 1.0f, 1e-5f);
     }
-    EXPECT_EQ(aisle_def("nowhere").id, "zindle");
+    EXPECT_EQ(aisle_row("nowhere").id, "zindle");
 }
 
 TEST(Store, SameSeedSameStore) {

@@ -77,7 +77,7 @@ TEST(ToddlerMove, RunsUpToSpeedAndFacesTheWayItRuns) {
 TEST(ToddlerMove, OnIceItGlidesAfterLettingGoAndEachSecondCountsAsSkating) {
     TestRig rig;
     Game& g = quiet_round(rig, "frozen");
-    g.score.goals = {Goal{goal_by_id("zamboni")}};
+    g.score.goals = {Goal{goal_row("zamboni")}};
     g.toddler.pp = {185, 1900};
     // No wish at all; whenever the glide fades toward 110 it gets another shove.
     float slid = 0.0f;
@@ -192,7 +192,7 @@ TEST(ToddlerMove, ThePyramidOfProduceIsTheMelonBoss) {
 TEST(ToddlerMove, TheBeltCarriesTheToddlerThroughTheScanner) {
     TestRig rig;
     Game& g = quiet_round(rig, "checkout");
-    g.score.goals = {Goal{goal_by_id("pricecheck")}, Goal{goal_by_id("express")}};
+    g.score.goals = {Goal{goal_row("pricecheck")}, Goal{goal_row("express")}};
     g.toddler.pp = {360, 1000};
     for (int i = 0; i < 51; ++i) move_toddler(g, 0.02f);  // just over a second on the belt
     EXPECT_NEAR(g.toddler.pp.y, 1000.0f - 120.0f * 1.02f, 0.01f);

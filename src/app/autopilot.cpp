@@ -73,12 +73,12 @@ void Autopilot::steer(Vec2 wish) {
 
 std::string Autopilot::pick_aisle() {
     std::string wish = aisle.empty() ? std::string(name_of(g_.round.aisle)) : aisle;
-    if (aisle_open(g_, aisle_def(wish))) return wish;
+    if (aisle_open(g_, aisle_row(wish))) return wish;
     // A locked card would only click: say so once and take the first aisle, which is always open.
     std::string open(aisles().front().id);
     if (!warned_locked_) {
         std::fprintf(stderr, "skrumble: aisle %s is locked (%d stars needed); the autopilot plays %s\n", wish.c_str(),
-                     aisle_def(wish).stars, open.c_str());
+                     aisle_row(wish).stars, open.c_str());
         warned_locked_ = true;
     }
     return open;

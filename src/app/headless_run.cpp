@@ -54,7 +54,7 @@ double micros(Clock::time_point a, Clock::time_point b) {
 }  // namespace
 
 bool aisle_playable(const Game& g, const std::string& id) {
-    const AisleDef& a = aisle_def(id);
+    const AisleDef& a = aisle_row(id);
     if (aisle_open(g, a)) return true;
     std::fprintf(
         stderr,
@@ -140,7 +140,7 @@ int run_headless(const Options& o) {
         return 2;
     }
     if (o.autopilot && o.mode == "trip" && !trip_open(g)) {
-        std::cerr << "skrumble: the trip opens at " << aisle_def(Aisle::Frozen).stars
+        std::cerr << "skrumble: the trip opens at " << aisle_row(Aisle::Frozen).stars
                   << " lifetime stars; this save has " << g.progress.stars_ever << "\n";
         return 2;
     }

@@ -8,7 +8,7 @@
 #include "main/game.h"
 #include "main/menus/menus.h"
 #include "main/online/host_of.h"
-#include "main/progress/progress.h"
+#include "main/progress/daily.h"
 #include "main/round/round.h"
 #include "main/shell/input.h"
 #include "main/view/draw.h"
@@ -25,7 +25,7 @@ void board_head(Game& g, Canvas& cv) {
             5, INK);
     std::string twist(twist_row(daily_twist(g.online.lb_view_date)).name);
     if (twist.empty()) twist = "none";
-    cv.text(std::string(aisle_def(daily_aisle(g.online.lb_view_date)).name) + "  \u00b7  twist: " + twist,
+    cv.text(std::string(aisle_row(daily_aisle(g.online.lb_view_date)).name) + "  \u00b7  twist: " + twist,
             {g.shell.vw * 0.5f, 230}, 26, GREY, TextAlign::Centre, 4, INK);
 }
 

@@ -100,7 +100,7 @@ void draw_title(Game& g) {
     if (g.progress.streak > 0)
         crude::text(cv, {48, by + 106}, "streak " + std::to_string(g.progress.streak), 20, YELLOW, hw);
     std::string trip =
-        trip_open(g) ? "SHOPPING TRIP" : "TRIP (" + std::to_string(aisle_def("frozen").stars) + "\u2605)";
+        trip_open(g) ? "SHOPPING TRIP" : "TRIP (" + std::to_string(aisle_row("frozen").stars) + "\u2605)";
     button(g, {g.shell.vw / 2 + 8, by + 112, hw, 72}, trip, "trip", false, 30);
     const char* const row[][2] = {{"SHOP", "shop"}, {"MOVES", "moves"}, {"BADGES", "badges"}, {"PARTY", "party"}};
     for (int k = 0; k < 4; ++k) button(g, {48 + k * (bw4 + 12), by + 196, bw4, 68}, row[k][0], row[k][1], false, 26);

@@ -65,7 +65,7 @@ void lb_post_daily(Game& g, int score, const std::string& date) {
                  {"name_code", g.online.lb_code},
                  {"score", score},
                  {"version", g.pf.device && !g.pf.device->version().empty() ? g.pf.device->version() : "?"},
-                 {"meta", std::string(aisle_def(daily_aisle(date)).name)}};
+                 {"meta", std::string(aisle_row(daily_aisle(date)).name)}};
     // The service plays the round back and keeps the score only when it gives that total.
     if (!g.online.lb_replay.empty() && g.online.lb_replay_date == date)
         body["replay"] = base64_encode(g.online.lb_replay);

@@ -63,7 +63,7 @@ void check_badges(Game& g) {
         {"wasnt", g.score.stats.get("deniable") >= 5},
         {"synergies", g.progress.synergies_found.size() >= SYNERGIES.size()},
         {"aisles", aisles_seen >= static_cast<int>(aisles().size())},
-        {"bagging", aisle_open(g, aisle_def("checkout"))},
+        {"bagging", aisle_open(g, aisle_row("checkout"))},
         {"regret", g.mess.damages >= 500.0f},
         {"hoard", g.progress.stickers >= 5000},
         {"fashion", outfits_owned >= 5},

@@ -8,6 +8,7 @@
 #include "main/game.h"
 #include "main/progress/daily.h"
 #include "main/progress/progress.h"
+#include "main/progress/trip.h"
 #include "main/round/round.h"
 #include "platform/device.h"
 

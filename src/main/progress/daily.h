@@ -5,9 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "content/aisles.h"
+#include "content/twists.h"
 #include "main/progress/mode_records.h"
 
 class Game;
+
+// The daily of a date, the same on every installation: its seed, and the aisle and twist drawn from it.
+uint64_t daily_seed(const std::string& date);
+Aisle daily_aisle(const std::string& date);
+Twist daily_twist(const std::string& date);
 
 std::string today(const Game& g);
 void start_daily(Game& g);

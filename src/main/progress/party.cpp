@@ -5,7 +5,7 @@
 #include "content/twists.h"
 #include "main/game.h"
 #include "main/progress/party.h"
-#include "main/progress/progress.h"
+#include "main/progress/trip.h"
 #include "main/round/round.h"
 
 void start_party(Game& g, int n) {

@@ -11,3 +11,4 @@ bool party_done(const Game& g);
 std::vector<int> party_ranking(const Game& g);
 // The top two of the ranking scored the same.
 bool party_tied(const Game& g);
+void leave_party(Game& g);

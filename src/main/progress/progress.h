@@ -1,11 +1,7 @@
 #pragma once
 // Finishing a round, the save file, and the results, ranks and share card made from it.
 
-#include <cstdint>
 #include <string>
-
-#include "content/aisles.h"
-#include "content/twists.h"
 
 class Config;
 class Game;
@@ -27,9 +23,3 @@ bool save_exists(const Game& g);
 std::string share_text(const Game& g);
 // Makes the share card and hands it to the platform with the share text.
 void share_card(Game& g);
-void leave_party(Game& g);
-// Ends any shopping trip without a summary: the run and Mum's upgrades are dropped.
-void clear_trip(Game& g);
-Aisle daily_aisle(const std::string& date);
-uint64_t daily_seed(const std::string& date);
-Twist daily_twist(const std::string& date);

@@ -246,7 +246,7 @@ void load_game(Game& g) {
     g.shop.perk = c.get_text("shop", "perk", "");
     load_controls(g, c);
 
-    if (!aisle_open(g, aisle_def(g.round.aisle))) g.round.aisle = Aisle::Zindle;
+    if (!aisle_open(g, aisle_row(g.round.aisle))) g.round.aisle = Aisle::Zindle;
     if (g.settings.online_on && g.online.lb_player.empty()) lb_new_identity(g);
     if (!g.shop.outfit.empty() && (!is_outfit(g.shop.outfit) || !g.shop.owned.count(g.shop.outfit)))
         g.shop.outfit.clear();

@@ -9,8 +9,6 @@
 #include "main/round/scoring.h"
 #include "main/shell/sound.h"
 
-const BoostDef& boost_def(Boost id) { return boost_row(id); }
-
 bool has_boost(const Game& g, Boost id) {
     return std::find(g.powers.boosts.begin(), g.powers.boosts.end(), id) != g.powers.boosts.end();
 }
@@ -33,7 +31,7 @@ void offer_boosts(Game& g) {
 }
 
 void pick_boost(Game& g, Boost id) {
-    const BoostDef& def = boost_def(id);
+    const BoostDef& def = boost_row(id);
     if (has_boost(g, id)) return;
     g.powers.picking.clear();
     g.powers.boosts.push_back(id);

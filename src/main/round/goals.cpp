@@ -21,8 +21,6 @@ bool any_edible(const std::set<ItemKind, ItemKindByName>& kinds) {
 }
 }  // namespace
 
-const GoalDef& goal_by_id(std::string_view id) { return goal_row(id); }
-
 std::vector<GoalDef> fresh_first(Game& g, const std::vector<GoalDef>& list) {
     if (fair(g)) {
         std::vector<GoalDef> all = list;
@@ -40,7 +38,7 @@ std::vector<GoalDef> fresh_first(Game& g, const std::vector<GoalDef>& list) {
 void pick_goals(Game& g) {
     std::vector<GoalDef> pool;
     if (g.progress.goals_done.empty() && !fair(g)) {
-        pool = {goal_by_id("peekaboo"), goal_by_id("topple"), goal_by_id("snack")};
+        pool = {goal_row("peekaboo"), goal_row("topple"), goal_row("snack")};
     } else {
         // Only goals this store, twist included, lets a player finish.
         const std::set<ItemKind, ItemKindByName> kinds = stocked_kinds(g);

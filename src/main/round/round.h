@@ -22,8 +22,6 @@ Item new_item(Game& g, Vec2 p, ItemKind kind, Vec2 face);
 void update_play(Game& g, float dt);
 float round_len(const Game& g);
 void end_round(Game& g, Outcome kind);
-const AisleDef& aisle_def(const std::string& id);
-const AisleDef& aisle_def(Aisle a);
 bool aisle_open(const Game& g, const AisleDef& a);
 // A daily or party round: perks off, no tutorial, no Dad.
 bool fair(const Game& g);

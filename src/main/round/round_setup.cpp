@@ -3,7 +3,6 @@
 #include "content/mum_lines.h"
 #include "main/game.h"
 #include "main/progress/daily.h"
-#include "main/progress/progress.h"
 #include "main/progress/settings.h"
 #include "main/round/crowd.h"
 #include "main/round/mum.h"
@@ -49,9 +48,6 @@ void for_each_slot(bool checkout, Visit visit) {
     }
 }
 }  // namespace
-
-const AisleDef& aisle_def(const std::string& id) { return aisle_row(id); }
-const AisleDef& aisle_def(Aisle a) { return aisle_row(a); }
 
 bool aisle_open(const Game& g, const AisleDef& a) { return g.progress.stars_ever >= a.stars; }
 
@@ -160,7 +156,7 @@ void start_round(Game& g) {
     } else {
         g.modes.finale = false;
     }
-    g.round.AI = &aisle_def(g.round.aisle);
+    g.round.AI = &aisle_row(g.round.aisle);
     // 3.
     g.shell.screen = Screen::Intro;
     // 4.

@@ -28,7 +28,6 @@ void combo_tier(Game& g);
 void combo_cheer(Game& g);
 void pick_goals(Game& g);
 std::vector<GoalDef> fresh_first(Game& g, const std::vector<GoalDef>& list);
-const GoalDef& goal_by_id(std::string_view id);
 void goal_event(Game& g, GoalEvent ev, int n = 1);
 // The event as it happened to an item of that kind (Eat and lolly); with none it counts for the goals that name none.
 void goal_event(Game& g, GoalEvent ev, std::optional<ItemKind> kind, int n = 1);

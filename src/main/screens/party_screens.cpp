@@ -50,7 +50,7 @@ void draw_party_next(Game& g) {
 
     const TwistDef& tw = twist_row(g.modes.party.twist);
     float y = 640;
-    crude::text(cv, {0, y}, "Aisle: " + std::string(aisle_def(g.modes.party.aisle).name), 32, WHITE, g.shell.vw);
+    crude::text(cv, {0, y}, "Aisle: " + std::string(aisle_row(g.modes.party.aisle).name), 32, WHITE, g.shell.vw);
     crude::text(cv, {0, y + 44}, "Twist: " + std::string(tw.name), 32, PINK, g.shell.vw);
     cv.text_wrapped(std::string(tw.desc), {70, y + 84}, g.shell.vw - 140, 26, GREY, TextAlign::Centre, 5, INK);
     y += 160;
@@ -98,7 +98,7 @@ void draw_party_end(Game& g) {
 
     y += 10;
     crude::text(cv, {0, y},
-                std::string(aisle_def(g.modes.party.aisle).name) + "  \u00b7  " +
+                std::string(aisle_row(g.modes.party.aisle).name) + "  \u00b7  " +
                     std::string(twist_row(g.modes.party.twist).name),
                 28, GREY, g.shell.vw);
     if (order.size() > 1)

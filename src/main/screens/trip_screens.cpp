@@ -63,7 +63,7 @@ void draw_trip_next(Game& g) {
         std::string names;
         for (const Boost id : g.powers.boosts) {
             if (!names.empty()) names += ", ";
-            names += std::string(boost_def(id).name);
+            names += std::string(boost_row(id).name);
         }
         text_lines(g, "Your build comes with you: " + names, {g.shell.vw * 0.5f, y}, g.shell.vw - 120, 28, GREEN, 3,
                    true);
@@ -74,7 +74,7 @@ void draw_trip_next(Game& g) {
         crude::text(cv, {0, y + 70}, "She's furious. Survive 30 seconds.", 30, WHITE, g.shell.vw);
     } else {
         const Aisle next = g.modes.run.legs[static_cast<std::size_t>(std::clamp(g.modes.run.leg, 0, 2))];
-        const std::string head = "NEXT: " + upper(std::string(aisle_def(next).name));
+        const std::string head = "NEXT: " + upper(std::string(aisle_row(next).name));
         crude::text(cv, {0, y + 20}, head, fit_size(g, head, 44, g.shell.vw - 80), YELLOW, g.shell.vw);
         crude::text(cv, {0, y + 70}, "Dad's here. He's on the bench. Mostly.", 30, WHITE, g.shell.vw);
     }

@@ -50,7 +50,7 @@ const std::map<std::string, Action>& plain_actions() {
                  return;
              }
              // Only a developer switch can leave a locked aisle selected; the tutorial never plays there.
-             if (!aisle_open(g, aisle_def(g.round.aisle))) g.round.aisle = Aisle::Zindle;
+             if (!aisle_open(g, aisle_row(g.round.aisle))) g.round.aisle = Aisle::Zindle;
              start_round(g);
          }},
         {"daily",
@@ -89,7 +89,7 @@ const std::map<std::string, Action>& plain_actions() {
          [](Game& g) {
              g.modes.daily = false;
              if (!trip_open(g))
-                 return refuse(g, "Earn " + std::to_string(aisle_def(Aisle::Frozen).stars) + " stars to unlock");
+                 return refuse(g, "Earn " + std::to_string(aisle_row(Aisle::Frozen).stars) + " stars to unlock");
              g.modes.run = TripRun{};
              start_trip(g);
          }},
@@ -250,7 +250,7 @@ void activate(Game& g, const std::string& id) {
     }
     if (take_prefix(id, "aisle:", arg)) {
         g.modes.daily = false;
-        const AisleDef& a = aisle_def(arg);
+        const AisleDef& a = aisle_row(arg);
         if (!aisle_open(g, a)) {
             // Locked cards only click low; the card itself says how many stars are missing.
             play(g, "blip", LOW_CLICK);

@@ -45,7 +45,7 @@ void draw_pick(Game& g) {
 
     int i = 0;
     for (const Boost id : g.powers.picking) {
-        const BoostDef& b = boost_def(id);
+        const BoostDef& b = boost_row(id);
         Rect r{48, y + 90 + 170.0f * i, g.shell.vw - 96, 150};
         {
             CanvasFrame f(cv, r.centre(), 0.01f * std::sin(3.0f * g.shell.t + i));
@@ -74,7 +74,7 @@ void draw_pick(Game& g) {
         build.assign("Your build: ");
         for (std::size_t k = 0; k < g.powers.boosts.size(); ++k) {
             if (k) build += ", ";
-            build += boost_def(g.powers.boosts[k]).name;
+            build += boost_row(g.powers.boosts[k]).name;
         }
         text_lines(g, build, {g.shell.vw / 2, y + 90 + 170.0f * i + 30}, g.shell.vw - 96, BUILD_SIZE, ACCENT, 3, true);
     }

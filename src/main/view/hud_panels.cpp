@@ -98,7 +98,7 @@ void draw_power_hud(Game& g) {
     }
     std::string& name = g.shell.hud_texts.boost;
     for (const Boost id : g.powers.boosts) {
-        name.assign(boost_def(id).name);
+        name.assign(boost_row(id).name);
         float w = cv.measure(name, 18) + 16;
         cv.rect({g.shell.vw - 10 - w, y, w, 26}, at(PURPLE, 0.75f));
         cv.text(name, {g.shell.vw - 2 - w, y + 19}, 18, WHITE);
