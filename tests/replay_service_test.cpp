@@ -104,7 +104,7 @@ TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
     const Played& p = todays_daily();
     const std::string real = base64_encode(p.replay);
     std::string other_version = p.replay;
-    other_version[6] = static_cast<char>(other_version[6] ^ 1);  // a digit of the version text
+    other_version[5] = static_cast<char>(other_version[5] + 1);  // the rules version
     struct Case {
         const char* what;
         std::string body;
