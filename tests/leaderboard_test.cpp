@@ -151,19 +151,22 @@ TEST(LeaderboardReply, RowsAndStatusFollowTheReply) {
     }
 }
 
-// A post the service refused after playing its replay says so on the board until a post is taken.
+// A post the service refused says why in a line of its own; the board's status stays the board's.
 TEST(LeaderboardReply, ARefusedRunIsToldOnTheBoard) {
     TestRig rig;
     Game& g = rig.g();
     const HttpReply board{200, json{{"top", {row(1, "Someone", 900)}}, {"total", 1}, {"you", nullptr}}.dump(), ""};
+    g.online.lb_view_date = g.online.lb_post_date = "2026-12-30";
     g.online.lb_pending = PostRequest::Post;
     _on_lb_posted(g, HttpReply{422, R"({"error":"the replay gives another score"})", ""});
     _on_lb_board(g, board);
-    EXPECT_EQ(g.online.lb_status, "The board couldn't check your run, so it isn't listed.");
+    EXPECT_EQ(g.online.lb_status, "1 player today");
+    EXPECT_EQ(lb_post_line(g), "Not on the board: the replay gives another score.");
     g.online.lb_pending = PostRequest::Post;
     _on_lb_posted(g, HttpReply{200, "{}", ""});
     _on_lb_board(g, board);
     EXPECT_EQ(g.online.lb_status, "1 player today");
+    EXPECT_EQ(lb_post_line(g), "Your run is on the board.");
 }
 
 TEST(LeaderboardOffline, NoClientMeansFailureTextsAndNothingSent) {

@@ -49,7 +49,7 @@ const std::vector<SectionKeys>& save_sections() {
         {"badges", {"earned"}},
         {"daily", {"date", "score", "best", "streak", "streak_best"}},
         {"settings", setting_keys("settings")},
-        {"online", {"on", "player", "name"}},
+        {"online", {"on", "player", "name", "owed"}},
         {"meta", {"version"}},
         {"shop", {"owned", "outfit", "perk"}},
         {ACCESS_SECTION, setting_keys(ACCESS_SECTION)},
@@ -164,6 +164,8 @@ Config save_record(const Game& g) {
     save_settings(g, c, "online");
     c.set("online", "player", ConfigValue::of_text(g.online.lb_player));
     c.set("online", "name", ConfigValue::of_text(g.online.lb_code));
+    // The scored go the board has not taken yet; the next start sends it again.
+    c.set("online", "owed", ConfigValue::of_text(g.online.lb_owed));
     c.set("meta", "version", ConfigValue::of_int(SAVE_VERSION));
     c.set("shop", "owned", list_of(g.shop.owned));
     c.set("shop", "outfit", ConfigValue::of_text(g.shop.outfit));
@@ -241,6 +243,7 @@ void load_game(Game& g) {
     // An id the service would refuse could never post: a fresh one comes when the board is on.
     if (!is_player_id(g.online.lb_player)) g.online.lb_player.clear();
     g.online.lb_code = c.get_text("online", "name", "");
+    if (g.settings.online_on) lb_resume_post(g, c.get_text("online", "owed", ""));
     for (const std::string& id : c.get_list("shop", "owned")) g.shop.owned.insert(id);
     g.shop.outfit = c.get_text("shop", "outfit", "");
     g.shop.perk = c.get_text("shop", "perk", "");
