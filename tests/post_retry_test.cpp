@@ -222,7 +222,9 @@ TEST(PostRetry, ARestartSendsTheOwedPostAndADamagedEntryNothing) {
         again.g().online.lb_view_date = DAY;
         const bool sent = again.until_sent(1) < 1;
         EXPECT_EQ(sent, c.sent) << c.what;
-        if (sent) EXPECT_EQ(lb_post_line(again.g()), "Checking your run...") << c.what;
+        if (sent) {
+            EXPECT_EQ(lb_post_line(again.g()), "Checking your run...") << c.what;
+        }
     }
 }
 

@@ -23,6 +23,7 @@
 #include "main/shell/actions.h"
 #include "platform/curl_net.h"
 #include "redis_cluster_process.h"
+#include "replay/replay_codec.h"
 #include "replay_check.h"
 #include "sqlite_store.h"
 #include "test_game.h"
@@ -387,4 +388,41 @@ TEST(PostRetryService, AScoreTheStoppedServiceMissedReachesTheBoardWhenItIsBack)
         Player after(dir.file("save"), api, day);
         EXPECT_TRUE(after.game->online.lb_owed.empty());
     }
+}
+
+// A desktop's run is kept deflated; a build without zlib (the web's) asks for it stored, and gets
+// the same run in the form it reads.
+TEST(KeptRunForms, ARunComesStoredToWhoeverAsks) {
+    const Played& p = todays_daily();
+    ASSERT_FALSE(p.replay.empty());
+    ScratchDir dir;
+    BoardService service;
+    ASSERT_TRUE(service.start({"--db", dir.file("board.db")}, false));
+    ASSERT_EQ(http_post(service.port(), "/api/scores", body(p.total, base64_encode(p.replay)), "application/json",
+                        "127.0.0.1", 60)
+                  .status,
+              200);
+    const std::string kept = "/api/replays?game=aisle-zindle-skrumble&board=daily:" + utc_date(0) + "&row=1";
+    auto bytes_of = [&](const std::string& target) {
+        std::string out;
+        HttpAnswer a = http_get(service.port(), target);
+        json j = a.json();
+        if (a.status == 200 && j.is_object() && j["replay"].is_string())
+            base64_decode(j["replay"].get<std::string>(), out);
+        return out;
+    };
+    // The head's packing byte: after "SKRP", the format, the version (a short text) and the length.
+    auto packing = [](const std::string& b) { return b.size() > 6 ? static_cast<int>(b[6 + b[5] + 4]) : -1; };
+    const std::string deflated = bytes_of(kept), stored = bytes_of(kept + "&form=stored");
+    EXPECT_EQ(deflated, p.replay);
+    EXPECT_EQ(packing(deflated), 1);
+    ASSERT_EQ(packing(stored), 0);
+    EXPECT_GT(stored.size(), deflated.size());
+    Replay a, b;
+    std::string error;
+    ASSERT_TRUE(decode_replay(deflated, a, error)) << error;
+    ASSERT_TRUE(decode_replay(stored, b, error)) << error;
+    EXPECT_EQ(encode_replay(a), encode_replay(b));
+    EXPECT_EQ(b.end.total, p.total);
+    EXPECT_EQ(http_get(service.port(), kept + "&form=zip").status, 400);
 }
