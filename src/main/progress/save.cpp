@@ -1,6 +1,7 @@
 // The save file: one whole rewrite per save, through a temporary file and a backup.
 #include <algorithm>
 #include <climits>
+#include <tuple>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -84,6 +85,29 @@ const SectionKeys* keys_of(const std::string& name) {
 
 bool owns(const SectionKeys* s, const std::string& key) {
     return s && std::any_of(s->keys.begin(), s->keys.end(), [&](const char* k) { return key == k; });
+}
+
+// A key line damaged into a header takes the keys after it into a section of its own, while the
+// section keeps those before it. A stranger's key that exactly one section of ours owns, and that
+// section lacks, goes back to it.
+void adopt_stray_keys(Config& c) {
+    std::vector<std::tuple<std::string, std::string, ConfigValue>> back;
+    for (const auto& [name, sec] : c.sections()) {
+        if (keys_of(name)) continue;
+        for (const auto& [key, value] : sec) {
+            const SectionKeys* home = nullptr;
+            int homes = 0;
+            for (const SectionKeys& s : save_sections())
+                if (owns(&s, key)) {
+                    home = &s;
+                    ++homes;
+                }
+            if (homes == 1 && c.has_section(home->name) && !c.find(home->name, key))
+                back.emplace_back(home->name, key, value);
+        }
+    }
+    for (auto& [section, key, value] : back)
+        if (!c.find(section, key)) c.set(section, key, value);
 }
 
 void adopt_renamed_sections(Config& c) {
@@ -201,6 +225,7 @@ void load_game(Game& g) {
     if (!ok) ok = salvage_save(*g.pf.config, c);
     if (!ok) return;
     adopt_renamed_sections(c);
+    adopt_stray_keys(c);
 
     g.progress.total_chaos = clamp_int(c.get_int("progress", "chaos", 0));
     g.progress.stickers = clamp_int(c.get_int("progress", "stickers", 0));
