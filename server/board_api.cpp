@@ -6,11 +6,14 @@
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 
 #include "base/base64.h"
 #include "board_checks.h"
 #include "content/lb_words.h"
 #include "redact.h"
+#include "replay/byte_reader.h"
+#include "replay/replay_codec.h"
 
 using nlohmann::json;
 
@@ -123,6 +126,34 @@ std::function<BoardReply()> stored(ScoreStore& store, const char* what, std::str
             return resting();
         }
     };
+}
+
+// A kept run as it is, not deflated, for a client without zlib (the web build). The file's head
+// is the codec's: "SKRP", the format, the version, the payload's length and its packing. What
+// comes out is handed over only when the codec reads it back; otherwise the run goes as it was.
+std::string stored_form(const std::string& bytes) {
+    constexpr std::size_t MAGIC = 4;
+    constexpr uint8_t DEFLATED = 1;
+    if (bytes.size() <= MAGIC) return bytes;
+    ByteReader head(std::string_view(bytes).substr(MAGIC));
+    head.u8();
+    head.text();
+    const uint32_t len = head.u32();
+    const std::size_t packing_at = bytes.size() - head.left();
+    if (head.u8() != DEFLATED || head.failed || len > ReplayCheck::MAX_REPLAY_BYTES) return bytes;
+    std::string payload(len, '\0');
+    uLongf got = len;
+    const std::string_view packed = std::string_view(bytes).substr(packing_at + 1);
+    if (uncompress(reinterpret_cast<Bytef*>(payload.data()), &got, reinterpret_cast<const Bytef*>(packed.data()),
+                   static_cast<uLong>(packed.size())) != Z_OK ||
+        got != len)
+        return bytes;
+    std::string out = bytes.substr(0, packing_at);
+    out += '\0';
+    out += payload;
+    Replay check;
+    std::string error;
+    return decode_replay(out, check, error) ? out : bytes;
 }
 
 // The string field, or "" when it is absent or not a string.
@@ -298,7 +329,7 @@ BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
 
 // The kept replay of a player's best on a board, base64 in {"replay": ..., "name": ..., "score": ...}.
 // player= names the player; row= the row of the board's top list, so anyone may watch the best
-// without learning their ids, which delete scores.
+// without learning their ids, which delete scores. form=stored asks for the run not deflated.
 BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
     if (int wait = reads_.check(req.client)) return now(too_many(wait));
     std::map<std::string, std::string> q;
@@ -307,6 +338,8 @@ BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
     const std::string board = q["board"];
     if (std::string e = check_board(board, utc_today(), false); !e.empty()) return now(error_reply(400, e));
     const std::string player = q["player"];
+    const std::string form = q["form"];
+    if (!form.empty() && form != "stored") return now(error_reply(400, "form must be stored or absent"));
     int row = 0;
     if (q.count("row")) {
         const std::string& r = q["row"];
@@ -317,7 +350,7 @@ BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
     } else if (std::string e = check_player(player); !e.empty()) {
         return now(error_reply(400, e));
     }
-    return {{}, stored(store_, "replay read", player, [board, player, row](ScoreStore& store) {
+    return {{}, stored(store_, "replay read", player, [board, player, row, form](ScoreStore& store) {
                 BoardRow who;
                 who.player = player;
                 if (row > 0) {
@@ -325,8 +358,9 @@ BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
                     if (static_cast<int>(v.top.size()) < row) return error_reply(404, "the board has no such row");
                     who = v.top[static_cast<std::size_t>(row - 1)];
                 }
-                const std::string bytes = store.replay(board, who.player);
+                std::string bytes = store.replay(board, who.player);
                 if (bytes.empty()) return error_reply(404, "no replay of that score is kept");
+                if (form == "stored") bytes = stored_form(bytes);
                 json j = {{"replay", base64_encode(bytes)}};
                 if (row > 0) j.update({{"name", who.name}, {"score", who.score}, {"rank", who.rank}});
                 return ok_reply(j);

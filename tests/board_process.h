@@ -248,8 +248,10 @@ private:
 class BoardService {
 public:
     // Trusted unless told otherwise: most tests post made-up scores.
-    bool start(const std::vector<std::string>& extra, bool trusted = true) {
-        std::vector<std::string> args = {SKRUMBLE_BOARD_BIN, "--listen", "127.0.0.1:0", "--threads", "4"};
+    // port 0 takes a free one; another listens there (a service started again where it was).
+    bool start(const std::vector<std::string>& extra, bool trusted = true, int port = 0) {
+        std::vector<std::string> args = {SKRUMBLE_BOARD_BIN, "--listen", "127.0.0.1:" + std::to_string(port),
+                                         "--threads", "4"};
         if (trusted) args.push_back("--trust-scores");
         args.insert(args.end(), extra.begin(), extra.end());
         child_ = std::make_unique<Child>();

@@ -25,7 +25,7 @@ const char* usage_text() {
            "  --date YYYY-MM-DD      take that date as today\n"
            "  --fps N                frames per second of a headless run (1 to 1000, default 60)\n"
            "  --autopilot            a bot plays, starting rounds through the buttons\n"
-           "  --online               with --autopilot: turn the leaderboard on first (settings, board)\n"
+           "  --online               with --autopilot: turn the leaderboard on first (moves, settings, board)\n"
            "  --rounds K             with --autopilot: stop after K finished rounds (default 1)\n"
            "  --aisle ID             the aisle of free rounds (zindle, frozen, produce, checkout)\n"
            "  --mode M               free, daily, party or trip: with --autopilot the bot starts rounds of\n"

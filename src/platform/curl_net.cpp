@@ -71,6 +71,7 @@ struct CurlNet::Transfer {
     curl_slist* headers = nullptr;
     std::string body;  // the request body: curl reads it while the transfer runs
     std::string reply;
+    std::string head;  // the reply's header lines, kept only for Retry-After
     bool too_big = false;
     // Refused before it went out: answered at the next pump, never inside request().
     bool refused = false;
@@ -89,6 +90,16 @@ size_t collect(char* data, size_t size, size_t n, void* user) {
         return 0;  // aborts the transfer
     }
     t->reply.append(data, len);
+    return len;
+}
+
+// Only the last response's lines count: a redirect or a 100 Continue starts a new block.
+size_t collect_header(char* data, size_t size, size_t n, void* user) {
+    auto* t = static_cast<CurlNet::Transfer*>(user);
+    const size_t len = size * n;
+    const std::string_view line(data, len);
+    if (line.rfind("HTTP/", 0) == 0) t->head.clear();
+    if (t->head.size() + len <= 16 * 1024) t->head.append(data, len);
     return len;
 }
 }  // namespace
@@ -135,6 +146,8 @@ int CurlNet::request(const std::string& method, const std::string& url, const st
     setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_REPLY));
     setopt(e, CURLOPT_WRITEFUNCTION, collect);
     setopt(e, CURLOPT_WRITEDATA, &c);
+    setopt(e, CURLOPT_HEADERFUNCTION, collect_header);
+    setopt(e, CURLOPT_HEADERDATA, &c);
     setopt(e, CURLOPT_CUSTOMREQUEST, method == "GET" || method == "POST" ? nullptr : method.c_str());
     // libcurl sends a request again when a kept-alive connection dies before the reply; a post or a
     // deletion must go out once, so those take a connection of their own that nothing reuses.
@@ -168,6 +181,7 @@ void CurlNet::pump() {
                 curl()->easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
                 r.status = static_cast<int>(status);
                 r.body = std::move(t->reply);
+                r.retry_after = retry_after_of(t->head);
             } else {
                 r.error = t->too_big ? "reply too large" : curl()->easy_strerror(msg->data.result);
             }

@@ -27,7 +27,8 @@ public:
     // Blocks until something happens on a transfer or ms pass (for runs that wait before exiting).
     void wait(int ms);
 
-    static constexpr size_t MAX_REPLY = 64 * 1024;
+    // The largest reply any channel takes (a kept run's); each channel caps its own below it.
+    static constexpr size_t MAX_REPLY = 512 * 1024;
     struct Transfer;
 
 private:

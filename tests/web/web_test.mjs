@@ -207,6 +207,35 @@ async function dailyOnBoard(page, c) {
     check(after.screen === 'board' && after.board_status.includes(`run came to`),
       `the ghost round plays to its end and goes back to the board ("${after.board_status}")`);
   }
+
+  // A run posted from the desktop is kept deflated; the page, which has no zlib, still plays it.
+  const home = path.join(boardDir, 'desk');
+  const run = (args) => spawnSync(desktop, ['--headless', '--autopilot', '--fps', '20', '--data-dir', home,
+    '--api', `http://127.0.0.1:${port}`, ...args], { encoding: 'utf8' });
+  run(['--seed', '4']);
+  const desk = run(['--seed', '9', '--online', '--mode', 'daily', '--date', g.daily_date]);
+  const deskRound = (desk.stdout || '').split('\n').filter((l) => l.includes('"event":"round"')).pop();
+  const deskTotal = deskRound ? JSON.parse(deskRound).total : -1;
+  board = await (await fetch(boardUrl)).json();
+  const deskRow = board.top.findIndex((r) => r.score === deskTotal && !r.you) + 1;
+  check(deskRow > 0, `the desktop's daily is on the board beside the page's (${JSON.stringify(board.top)})`);
+  if (deskRow > 0) {
+    await tap(page, 'board_back');
+    await waitScreen(page, 'results');
+    await tap(page, 'board');
+    await page.waitForFunction((id) => window.skrumble.state().game.buttons.some((b) => b.id === id),
+      { timeout: 20000, polling: 100 }, `watch:${deskRow}`).catch(() => {});
+    await tap(page, `watch:${deskRow}`);
+    const seen = await waitScreen(page, 'ghost', 20000).then(() => true, () => false);
+    const then = (await state(page)).game;
+    check(seen, `the page plays the desktop's deflated run as a ghost round ("${then.board_status}")`);
+    if (seen) {
+      await waitScreen(page, 'board', 400000).catch(() => {});
+      const end = (await state(page)).game;
+      check(end.board_status.includes(`run came to ${deskTotal.toLocaleString('en-US')}.`),
+        `the desktop's run plays to its posted total in the page ("${end.board_status}")`);
+    }
+  }
 }
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skrumble-chromium-'));

@@ -8,6 +8,7 @@
 #include "main/game.h"
 #include "main/menus/menus.h"
 #include "main/online/host_of.h"
+#include "main/online/online.h"
 #include "main/progress/daily.h"
 #include "main/round/round.h"
 #include "main/shell/input.h"
@@ -70,7 +71,12 @@ void board_on(Game& g, Canvas& cv) {
     }
     if (!g.online.lb_status.empty())
         cv.text_wrapped(g.online.lb_status, {48, y + 30}, w, 26, GREY, TextAlign::Centre, 3, INK);
-    if (g.progress.daily_date != g.online.lb_view_date)
+    // What became of the player's own post, in a line of its own under the board's status.
+    const std::string post = lb_post_line(g);
+    if (!post.empty())
+        cv.text_wrapped(post, {48, y + 66}, w, 24, g.online.lb_post_state == PostState::Refused ? PINK : YELLOW,
+                        TextAlign::Centre, 3, INK);
+    else if (g.progress.daily_date != g.online.lb_view_date)
         cv.text_wrapped("Your scored go will appear here when submitted.", {48, y + 66}, w, 24, GREY,
                         TextAlign::Centre, 3, INK);
     const float half = (w - 16) * 0.5f;

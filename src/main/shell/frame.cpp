@@ -68,5 +68,7 @@ void Game::frame(float elapsed_s) {
     input.leave_t = shell.screen == Screen::Title ? std::max(input.leave_t - dt, 0.0f) : 0.0f;
     if (shell.screen == Screen::Play) update_play(*this, dt);
     if (shell.screen == Screen::Ghost) update_ghost(*this);
+    // A post owed to the board is sent again on any screen, a round's too; a long stall counts once.
+    lb_retry_tick(*this, std::min(elapsed_s, 1.0f));
     shell.shake = std::max(0.0f, shell.shake - 40.0f * dt);
 }
