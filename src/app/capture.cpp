@@ -16,7 +16,24 @@
 namespace {
 // Frames drawn before the picture is taken: the atlas is in use from the third.
 constexpr int WARM_FRAMES = 3;
+
+
+// {"view":[w,h],"buttons":[{"id":..,"r":[x,y,w,h]},...]}, in view units.
+bool write_buttons(const Game& g, float view_w, float view_h, const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return false;
+    std::fprintf(f, "{\"view\":[%g,%g],\"buttons\":[", static_cast<double>(view_w), static_cast<double>(view_h));
+    const char* sep = "";
+    for (const ButtonHit& b : g.input.btns) {
+        // Button ids are the game's own lower-case words: nothing in them needs escaping.
+        std::fprintf(f, "%s{\"id\":\"%s\",\"r\":[%g,%g,%g,%g]}", sep, b.id.c_str(), static_cast<double>(b.r.x),
+                     static_cast<double>(b.r.y), static_cast<double>(b.r.w), static_cast<double>(b.r.h));
+        sep = ",";
+    }
+    std::fprintf(f, "]}\n");
+    return std::fclose(f) == 0;
 }
+}  // namespace
 
 const CaptureDef* find_capture(std::string_view name) {
     for (const CaptureDef& d : capture_defs()) {
@@ -84,6 +101,10 @@ int run_capture(const Options& o) {
     }
     if (!screen.write_png(o.out)) {
         std::fprintf(stderr, "skrumble: cannot write %s\n", o.out.c_str());
+        return 1;
+    }
+    if (!o.buttons.empty() && !write_buttons(g, view_w, view_h, o.buttons)) {
+        std::fprintf(stderr, "skrumble: cannot write %s\n", o.buttons.c_str());
         return 1;
     }
     return 0;

@@ -20,6 +20,10 @@ void setup_title(Game& g) {
     g.shell.t = 2.4f;
 }
 
+// What a first visit shows: a new player's title at its first frame. The web page shows this picture,
+// tappable, while the game itself is still on its way.
+void setup_first_title(Game& g) { g.shell.t = 0.0f; }
+
 void setup_title_refused(Game& g) {
     g.shell.t = 1.0f;
     activate(g, "party");

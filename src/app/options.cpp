@@ -42,6 +42,7 @@ const char* usage_text() {
            "  --dump-sounds DIR      write every sound as a WAV file into DIR, exit\n"
            "  --capture NAME --out FILE.png [--size WxH] [--at SECONDS]\n"
            "                         render a named screen to a PNG, exit\n"
+           "  --buttons FILE.json    with --capture: also write the screen's tap targets\n"
            "  --record FILE          write the replay of each finished free or daily round to FILE\n"
            "                         (scored dailies are kept in the data directory anyway)\n"
            "  --replay FILE          play a replay back (in a window, or --headless) and print\n"
@@ -147,6 +148,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!value(o.capture)) return std::nullopt;
         } else if (a == "--out") {
             if (!value(o.out)) return std::nullopt;
+        } else if (a == "--buttons") {
+            if (!value(o.buttons)) return std::nullopt;
         } else if (a == "--record") {
             if (!value(o.record)) return std::nullopt;
         } else if (a == "--replay") {
@@ -176,6 +179,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     }
     if (!o.capture.empty() && o.out.empty()) {
         error = "--capture needs --out FILE.png";
+        return std::nullopt;
+    }
+    if (!o.buttons.empty() && o.capture.empty()) {
+        error = "--buttons goes with --capture";
         return std::nullopt;
     }
     return o;

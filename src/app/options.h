@@ -31,6 +31,8 @@ struct Options {
     std::string dump_sounds;
     std::string capture;
     std::string out;
+    // With --capture: the captured screen's tap targets as JSON, for a page that stands in for it.
+    std::string buttons;
     int size_w = 720;
     int size_h = 1280;
     bool size_given = false;

@@ -318,6 +318,34 @@ try {
     }
   }
 
+  // ---- a first visit: the title's picture takes PLAY before the game is in ----
+  {
+    const context = await browser.createBrowserContext();
+    const early = await context.newPage();
+    await early.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel) Mobile Safari/537.36' });
+    // The module is held back until PLAY has been tapped, as a slow network would.
+    let release;
+    const held = new Promise((r) => { release = r; });
+    await early.setRequestInterception(true);
+    early.on('request', async (req) => {
+      if (req.url().endsWith('/skrumble.wasm')) await held;
+      req.continue();
+    });
+    await early.goto(`http://127.0.0.1:${port}/`);
+    await early.waitForFunction(() => document.body.dataset.playable === '1', { timeout: 20000, polling: 20 });
+    check(await early.evaluate(() => !(window.skrumble && window.skrumble.state())),
+      'a first visit shows PLAY to tap before the game has started');
+    const box = await (await early.$('#first-play')).boundingBox();
+    check(Math.abs(box.x + box.width / 2 - play.x) < 4 && box.width > 200,
+      `the picture's PLAY sits where the game draws it (${box.x.toFixed(0)}+${box.width.toFixed(0)} vs centre ${play.x.toFixed(0)})`);
+    await early.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    release();
+    await early.waitForFunction((l) => window.skrumble && l.includes(window.skrumble.screen()),
+      { timeout: 30000, polling: 50 }, ['aisles', 'intro', 'play']);
+    check(!(await early.$('#first')), "a PLAY tapped on the picture is the game's PLAY once the game is in");
+    await context.close();
+  }
+
   // ---- installable, and kept for offline play ----
   const kept = await page.evaluate(async () => {
     const reg = await navigator.serviceWorker.ready;

@@ -56,7 +56,9 @@ Module.skrumbleAudio = (function () {
     if (ctx) return ctx;
     var AC = window.AudioContext || window.webkitAudioContext;
     if (!AC) return null;
-    try { ctx = new AC(); } catch (e) { return null; }
+    // A tap on the first title's picture may already have woken one.
+    try { ctx = Module.skrumbleAudioContext || new AC(); } catch (e) { return null; }
+    if (Module.skrumbleAudioContext) unlocked = true;
     master = ctx.createGain();
     master.gain.value = muted ? 0 : 1;
     master.connect(ctx.destination);

@@ -146,6 +146,8 @@ EM_JS(void, page_ready, (), {
     var l = document.getElementById('loading');
     if (l) l.remove();
     document.body.setAttribute('data-ready', '1');
+    document.body.setAttribute('data-playable', '1');
+    if (Module.skrumbleFirstTitle) Module.skrumbleFirstTitle();
     if (Module.skrumbleReady) Module.skrumbleReady();
 });
 EM_JS(void, back_settle, (), { Module.skrumbleBack.settle(); });
