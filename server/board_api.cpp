@@ -6,13 +6,11 @@
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <zlib.h>
 
 #include "base/base64.h"
 #include "board_checks.h"
 #include "content/lb_words.h"
 #include "redact.h"
-#include "replay/byte_reader.h"
 #include "replay/replay_codec.h"
 
 using nlohmann::json;
@@ -128,32 +126,12 @@ std::function<BoardReply()> stored(ScoreStore& store, const char* what, std::str
     };
 }
 
-// A kept run as it is, not deflated, for a client without zlib (the web build). The file's head
-// is the codec's: "SKRP", the format, the version, the payload's length and its packing. What
-// comes out is handed over only when the codec reads it back; otherwise the run goes as it was.
+// A kept run not deflated, for a client without zlib (the web build); one the codec cannot read
+// goes as it was.
 std::string stored_form(const std::string& bytes) {
-    constexpr std::size_t MAGIC = 4;
-    constexpr uint8_t DEFLATED = 1;
-    if (bytes.size() <= MAGIC) return bytes;
-    ByteReader head(std::string_view(bytes).substr(MAGIC));
-    head.u8();
-    head.text();
-    const uint32_t len = head.u32();
-    const std::size_t packing_at = bytes.size() - head.left();
-    if (head.u8() != DEFLATED || head.failed || len > ReplayCheck::MAX_REPLAY_BYTES) return bytes;
-    std::string payload(len, '\0');
-    uLongf got = len;
-    const std::string_view packed = std::string_view(bytes).substr(packing_at + 1);
-    if (uncompress(reinterpret_cast<Bytef*>(payload.data()), &got, reinterpret_cast<const Bytef*>(packed.data()),
-                   static_cast<uLong>(packed.size())) != Z_OK ||
-        got != len)
-        return bytes;
-    std::string out = bytes.substr(0, packing_at);
-    out += '\0';
-    out += payload;
-    Replay check;
+    Replay replay;
     std::string error;
-    return decode_replay(out, check, error) ? out : bytes;
+    return decode_replay(bytes, replay, error) ? encode_replay_stored(replay) : bytes;
 }
 
 // The string field, or "" when it is absent or not a string.

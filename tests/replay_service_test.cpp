@@ -411,17 +411,14 @@ TEST(KeptRunForms, ARunComesStoredToWhoeverAsks) {
             base64_decode(j["replay"].get<std::string>(), out);
         return out;
     };
-    // The head's packing byte: after "SKRP", the format, the version (a short text) and the length.
-    auto packing = [](const std::string& b) { return b.size() > 6 ? static_cast<int>(b[6 + b[5] + 4]) : -1; };
     const std::string deflated = bytes_of(kept), stored = bytes_of(kept + "&form=stored");
     EXPECT_EQ(deflated, p.replay);
-    EXPECT_EQ(packing(deflated), 1);
-    ASSERT_EQ(packing(stored), 0);
     EXPECT_GT(stored.size(), deflated.size());
     Replay a, b;
     std::string error;
     ASSERT_TRUE(decode_replay(deflated, a, error)) << error;
     ASSERT_TRUE(decode_replay(stored, b, error)) << error;
+    EXPECT_EQ(stored, encode_replay_stored(a));
     EXPECT_EQ(encode_replay(a), encode_replay(b));
     EXPECT_EQ(b.end.total, p.total);
     EXPECT_EQ(http_get(service.port(), kept + "&form=zip").status, 400);

@@ -358,7 +358,8 @@ bool read_payload(ByteReader& r, Replay& out) {
 }
 }  // namespace
 
-std::string encode_replay(const Replay& r) {
+namespace {
+std::string encode_as(const Replay& r, bool deflate) {
     const std::string payload = payload_of(r);
     ByteWriter w;
     w.out.append(MAGIC, sizeof MAGIC);
@@ -367,6 +368,11 @@ std::string encode_replay(const Replay& r) {
     w.text(r.version);
     w.u32(static_cast<uint32_t>(payload.size()));
 #if SKRUMBLE_ZLIB
+    if (!deflate) {
+        w.u8(STORED);
+        w.out += payload;
+        return w.out;
+    }
     uLongf packed_len = compressBound(static_cast<uLong>(payload.size()));
     std::string packed(packed_len, '\0');
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_len,
@@ -378,10 +384,16 @@ std::string encode_replay(const Replay& r) {
         return w.out;
     }
 #endif
+    (void)deflate;
     w.u8(STORED);
     w.out += payload;
     return w.out;
 }
+}  // namespace
+
+std::string encode_replay(const Replay& r) { return encode_as(r, true); }
+
+std::string encode_replay_stored(const Replay& r) { return encode_as(r, false); }
 
 int replay_rules_of(std::string_view bytes) {
     if (bytes.size() < sizeof MAGIC + 1 || bytes.substr(0, sizeof MAGIC) != std::string_view(MAGIC, sizeof MAGIC))

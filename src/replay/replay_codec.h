@@ -8,6 +8,8 @@
 // refused before anything else is read), the game's version, the payload's length, then the payload: the start
 // record and the frames, a run of frames that repeat the one before as one count.
 std::string encode_replay(const Replay& r);
+// The same, never deflated: for a reader without zlib (the web build).
+std::string encode_replay_stored(const Replay& r);
 
 // The rules version a replay names, read from its head alone; -1 when bytes are not a replay of
 // this format.
