@@ -50,7 +50,7 @@ Module.skrumblePersist = (function () {
 })();
 
 Module.skrumbleAudio = (function () {
-  var ctx = null, master = null, buffers = [null], nodes = {}, nextNode = 1, muted = false, hidden = false;
+  var ctx = null, master = null, buffers = [null], nodes = {}, nextNode = 1, muted = false, gain = 1, hidden = false;
   var unlocked = false, started = 0;
   function context() {
     if (ctx) return ctx;
@@ -58,7 +58,7 @@ Module.skrumbleAudio = (function () {
     if (!AC) return null;
     try { ctx = new AC(); } catch (e) { return null; }
     master = ctx.createGain();
-    master.gain.value = muted ? 0 : 1;
+    master.gain.value = muted ? 0 : gain;
     master.connect(ctx.destination);
     return ctx;
   }
@@ -102,7 +102,11 @@ Module.skrumbleAudio = (function () {
     },
     mute: function (m) {
       muted = m;
-      if (master) master.gain.value = m ? 0 : 1;
+      if (master) master.gain.value = m ? 0 : gain;
+    },
+    volume: function (v) {
+      gain = Math.min(Math.max(v, 0), 1);
+      if (master) master.gain.value = muted ? 0 : gain;
     },
     suspend: function (s) {
       hidden = s;
