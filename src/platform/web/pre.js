@@ -180,6 +180,18 @@ Module.skrumbleAwake = (function () {
   };
 })();
 
+// The safe area's insets in CSS pixels (top, right, bottom, left), read from a hidden element
+// padded by them, so the page's own CSS says what the phone reports.
+Module.skrumbleSafeArea = (function () {
+  var probe = null;
+  return function () {
+    if (!probe) probe = document.getElementById('safe-area');
+    if (!probe) return [0, 0, 0, 0];
+    var s = getComputedStyle(probe);
+    return [s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft].map(function (v) { return parseFloat(v) || 0; });
+  };
+})();
+
 Module.skrumbleDevice = {
   // A new C string for the C++ side, which frees it.
   text: function (s) {
