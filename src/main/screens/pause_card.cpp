@@ -14,5 +14,5 @@ void draw_pause(Game& g) {
     wobbly_word(g, "PAUSED", 120, y, 120, WHITE, 3);
     crude::text(cv, {0, y + 60}, "(nap time?)", 34, ACCENT, g.shell.vw);
     button(g, {80, g.shell.vh * 0.5f, g.shell.vw - 160, 100}, "RESUME", "resume", true, 52);
-    button(g, {80, g.shell.vh * 0.5f + 130, g.shell.vw - 160, 80}, "QUIT TO TITLE", "quit", false, 36);
+    button(g, {80, g.shell.vh * 0.5f + 130, g.shell.vw - 160, 88}, "QUIT TO TITLE", "quit", false, 36);
 }

@@ -192,6 +192,29 @@ Module.skrumbleSafeArea = (function () {
   };
 })();
 
+// While a round is played the page asks the screen to stay upright; browsers allow it only in an
+// installed app or full screen, and a refusal changes nothing.
+Module.skrumbleUpright = (function () {
+  var state = 'off';
+  return {
+    set: function (on) {
+      var o = screen.orientation;
+      if (!o || !o.lock) { state = on ? 'refused' : 'off'; return; }
+      if (!on) {
+        if (state === 'locked' && o.unlock) { try { o.unlock(); } catch (e) {} }
+        state = 'off';
+        return;
+      }
+      state = 'asked';
+      try {
+        o.lock('portrait').then(function () { if (state === 'asked') state = 'locked'; },
+          function () { if (state === 'asked') state = 'refused'; });
+      } catch (e) { state = 'refused'; }
+    },
+    state: function () { return state; }
+  };
+})();
+
 Module.skrumbleDevice = {
   // A new C string for the C++ side, which frees it.
   text: function (s) {
@@ -259,7 +282,7 @@ Module.skrumbleDevice = {
 
 // Read-only hook for tests: what the game shows (its screen, tap targets, the toddler and Mum, the
 // lifetime progress), where view units land on the page, how often the save reached IndexedDB, the
-// sounds started, and whether the screen is kept awake.
+// sounds started, whether the screen is kept awake and held upright.
 window.skrumble = Object.freeze({
   // null until the module has started.
   state: function () { return runtimeInitialized ? JSON.parse(UTF8ToString(Module._skrumble_probe())) : null; },
@@ -268,6 +291,7 @@ window.skrumble = Object.freeze({
   sounds: function () { return Module.skrumbleAudio.started(); },
   audio: function () { return Module.skrumbleAudio.state(); },
   awake: function () { return Module.skrumbleAwake.state(); },
+  upright: function () { return Module.skrumbleUpright.state(); },
   // A bench's result once its round is over, as --bench reports it.
   bench: function () { return Module.skrumbleBenchResult || null; }
 });

@@ -151,7 +151,10 @@ EM_JS(void, page_ready, (), {
 EM_JS(void, back_settle, (), { Module.skrumbleBack.settle(); });
 EM_JS(double, js_bench_seed, (), { return Module.skrumbleBenchSeed(); });
 EM_JS(void, js_bench_result, (const char* json), { Module.skrumbleBenchResult = JSON.parse(UTF8ToString(json)); });
-EM_JS(void, keep_awake, (int on), { Module.skrumbleAwake.set(on); });
+EM_JS(void, keep_awake, (int on), {
+    Module.skrumbleAwake.set(on);
+    Module.skrumbleUpright.set(on);
+});
 // The safe area's insets the page reports, in CSS pixels: top, right, bottom, left.
 EM_JS(void, read_safe_area, (double* out), {
     var v = Module.skrumbleSafeArea();

@@ -39,7 +39,6 @@ public:
     void end_draw() override;
     bool view_size(float& w, float& h) const override;
     ViewBeyond beyond() const override;
-    ViewBeyond beyond() const override;
 
     // Called by the page's event handlers.
     void queue(const InputEvent& ev) { events_.push_back({false, ev, Lifecycle::Back}); }
@@ -72,7 +71,6 @@ private:
     float view_w_ = 720.0f, view_h_ = 1280.0f;
     float scale_ = 1.0f;
     Vec2 offset_;
-    ViewBeyond beyond_;
     ViewBeyond beyond_;
     bool first_frame_ = true;
     bool hidden_ = false;
