@@ -5,6 +5,7 @@
 
 #include "crude/art.h"
 #include "main/game.h"
+#include "main/progress/settings_table.h"
 #include "main/menus/menus.h"
 #include "main/shell/input.h"
 #include "main/view/draw.h"
@@ -113,7 +114,8 @@ void draw_moves(Game& g) {
 
     const float tw3 = (g.shell.vw - 2 * MARGIN - 2 * GAP) / 3;
     const char* const on_off[] = {"OFF", "ON"};
-    button(g, {MARGIN, toggles_y, tw3, 88}, std::string("Sound: ") + on_off[g.settings.sound_on], "sound", false, 28);
+    button(g, {MARGIN, toggles_y, tw3, 88}, "Sound: " + setting_text(g, *setting_def("sound")), "sound", false,
+           28);
     button(g, {MARGIN + tw3 + GAP, toggles_y, tw3, 88}, std::string("Buzz: ") + on_off[g.settings.haptics_on], "buzz",
            false, 28);
     button(g, {MARGIN + 2 * (tw3 + GAP), toggles_y, tw3, 88}, std::string("Shake: ") + on_off[g.settings.shake_on],
