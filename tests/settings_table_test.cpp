@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "content/number_text.h"
@@ -225,4 +226,45 @@ TEST(NumberTexts, TextsAreMadeFromTheNumbersTheRulesUse) {
     EXPECT_EQ(fill_number("{n} s", 4.0f), "4 s");
     EXPECT_EQ(fill_number("{word} people", 4.0f), "four people");
     EXPECT_EQ(fill_number("no slot {", 1.0f), "no slot {");
+}
+
+// Every row, the new steps among them, is reached by the pad's d-pad from where the focus starts,
+// and its south button steps it as a tap does.
+TEST(SettingsTable, APadReachesEveryRowAndStepsIt) {
+    TestRig rig;
+    Game& g = rig.g();
+    activate(g, "settings");
+    g.draw();
+    auto press = [&](PadButton b) {
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::PadDown;
+        ev.pad = b;
+        g.on_input(ev);
+        ev.kind = InputEvent::Kind::PadUp;
+        g.on_input(ev);
+        g.draw();
+    };
+    press(PadButton::Down);
+    std::set<std::string> reached{g.input.pad_focus};
+    std::vector<std::string> todo{g.input.pad_focus};
+    while (!todo.empty()) {
+        const std::string from = todo.back();
+        todo.pop_back();
+        for (PadButton b : {PadButton::Up, PadButton::Down, PadButton::Left, PadButton::Right}) {
+            g.input.pad_focus = from;
+            press(b);
+            if (reached.insert(g.input.pad_focus).second) todo.push_back(g.input.pad_focus);
+        }
+    }
+    for (const SettingDef& s : SETTINGS) {
+        if (!s.label.empty()) {
+            EXPECT_TRUE(reached.count(std::string(s.id))) << s.id;
+        }
+    }
+    g.input.pad_focus = "speed";
+    press(PadButton::South);
+    EXPECT_EQ(g.settings.speed, 0);
+    g.input.pad_focus = "browntap";
+    press(PadButton::South);
+    EXPECT_TRUE(g.settings.brown_tap);
 }
