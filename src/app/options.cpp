@@ -200,5 +200,9 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         error = "--capture needs --out FILE.png";
         return std::nullopt;
     }
+    if (o.insets.any() && (o.capture.empty() || o.autopilot)) {
+        error = "--insets goes with --capture NAME, without --autopilot";
+        return std::nullopt;
+    }
     return o;
 }
