@@ -19,7 +19,7 @@
 
 namespace {
 constexpr float MARGIN = 48.0f;
-constexpr float TABS_TOP = 236.0f;
+constexpr float TABS_TOP = 226.0f;
 constexpr float TAB_H = 88.0f;
 constexpr float CARDS_TOP = 328.0f;
 constexpr float GAP = 14.0f;
