@@ -15,6 +15,8 @@ ctest --test-dir build/debug --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-2}"
 # Once more in view: a Redis Cluster master killed under eight posting threads, and how long posts got 503.
 build/debug/skrumble_tests --gtest_filter='RedisCluster.AKilledMasterLosesNoAcknowledgedScore' 2>/dev/null |
   grep '^{"event":"failover"'
+# Every screen's tap targets at the smallest phone: a thumb's size, none over another.
+bash scripts/tap-check.sh build/debug/skrumble
 # Both compilers must pin the same hashes: the determinism tests hold the seeded store and round.
 cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O3 -g -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSKRUMBLE_TESTS=ON >/dev/null

@@ -11,6 +11,7 @@
 #include "app/game_adapter.h"
 #include "app/game_start.h"
 #include "app/headless_run.h"
+#include "app/tap_check.h"
 #include "app/launch_clock.h"
 #include "app/options.h"
 #include "app/replay_files.h"
@@ -93,6 +94,7 @@ int run_app(int argc, char** argv) {
         std::fputs(usage_text(), stdout);
         return 0;
     }
+    if (opts->tap_check) return run_tap_check(*opts);
     bool needs_no_window = opts->dump_store || !opts->dump_sounds.empty() || !opts->capture.empty();
     if (!opts->replay.empty()) return run_replay(*opts);
     if (opts->headless || needs_no_window) return run_headless(*opts);

@@ -53,7 +53,14 @@ int run_capture(const Options& o) {
     int w = def->w > 0 ? def->w : o.size_w;
     int h = def->h > 0 ? def->h : o.size_h;
     // The game lays the picture out at its own size; --size only scales what reaches the PNG.
-    const float view_w = static_cast<float>(w), view_h = static_cast<float>(h);
+    // Insets take the view in from the picture's edges; a drawing of its own fills the picture.
+    const ViewBeyond in = def->draw ? ViewBeyond{} : o.insets;
+    const float view_w = static_cast<float>(w) - in.left - in.right;
+    const float view_h = static_cast<float>(h) - in.top - in.bottom;
+    if (view_w < 16.0f || view_h < 16.0f) {
+        std::fprintf(stderr, "skrumble: --insets leave no view in a %dx%d picture\n", w, h);
+        return 2;
+    }
     if (def->scales && o.size_given) w = o.size_w, h = o.size_h;
     SoftScreen screen(w, h);
     if (!screen.ok()) {
@@ -73,6 +80,7 @@ int run_capture(const Options& o) {
     pf.keys = &keys;
     pf.view_w = view_w;
     pf.view_h = view_h;
+    pf.beyond = in;
 
     Game g(pf);
     // Canned pictures come out the same every time unless a seed is asked for.
@@ -88,7 +96,10 @@ int run_capture(const Options& o) {
     for (int i = 0; i < WARM_FRAMES; ++i) {
         g.frame(dt);
         screen.begin_frame();
-        g.draw();
+        {
+            CanvasFrame view(screen.canvas(), {in.left, in.top});
+            g.draw();
+        }
         screen.end_frame();
     }
     if (def->draw) {

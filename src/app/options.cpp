@@ -40,9 +40,13 @@ const char* usage_text() {
            "  --flash-tour           the flash check over a walk through every menu and a round's pause\n"
            "  --dump-store           set up a round, print the store as JSON, exit\n"
            "  --dump-sounds DIR      write every sound as a WAV file into DIR, exit\n"
-           "  --capture NAME --out FILE.png [--size WxH] [--at SECONDS]\n"
-           "                         render a named screen to a PNG, exit\n"
+           "  --capture NAME --out FILE.png [--size WxH] [--at SECONDS] [--insets T,R,B,L]\n"
+           "                         render a named screen to a PNG, exit; --insets keeps the screen's\n"
+           "                         buttons and texts that many pixels clear of each edge, as a phone's\n"
+           "                         notch and home indicator ask, the backgrounds still filling it\n"
            "  --buttons FILE.json    with --capture: also write the screen's tap targets\n"
+           "  --tap-check            lay out every screen at the smallest phone (360 x 640 pt), list each\n"
+           "                         tap target under 44 x 44 pt or overlapping another, status 1 if any\n"
            "  --record FILE          write the replay of each finished free or daily round to FILE\n"
            "                         (scored dailies are kept in the data directory anyway)\n"
            "  --replay FILE          play a replay back (in a window, or --headless) and print\n"
@@ -73,6 +77,24 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         else if (a == "--flash-tour") o.flash_check = o.flash_tour = true;
         else if (a == "--dump-store") o.dump_store = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--tap-check") o.tap_check = true;
+        else if (a == "--insets") {
+            if (!value(v)) return std::nullopt;
+            float f[4] = {0, 0, 0, 0};
+            std::size_t at = 0;
+            bool ok = true;
+            for (int k = 0; k < 4 && ok; ++k) {
+                const std::size_t comma = k < 3 ? v.find(',', at) : v.size();
+                ok = comma != std::string::npos && parse_number(v.substr(at, comma - at), f[k]) && f[k] >= 0.0f &&
+                     f[k] <= 2000.0f;
+                at = comma + 1;
+            }
+            if (!ok) {
+                error = "--insets takes four numbers of pixels, top,right,bottom,left, for example 88,0,64,0";
+                return std::nullopt;
+            }
+            o.insets = {f[0], f[1], f[2], f[3]};
+        }
         else if (a == "--seed") {
             uint64_t s = 0;
             if (!value(v) || !parse_number(v, s)) { if (error.empty()) error = "--seed takes a whole number"; return std::nullopt; }
@@ -183,6 +205,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     }
     if (!o.buttons.empty() && o.capture.empty()) {
         error = "--buttons goes with --capture";
+        return std::nullopt;
+    }
+    if (o.insets.any() && (o.capture.empty() || o.autopilot)) {
+        error = "--insets goes with --capture NAME, without --autopilot";
         return std::nullopt;
     }
     return o;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "platform/view_beyond.h"
 #include <vector>
 
 // The command-line switches of the developer and capture modes.
@@ -36,6 +38,10 @@ struct Options {
     int size_w = 720;
     int size_h = 1280;
     bool size_given = false;
+    // A capture's screen past the view on each side (a notch, a home indicator), in its pixels.
+    ViewBeyond insets;
+    // Lay out every screen at the smallest phone, report its tap targets' faults, exit.
+    bool tap_check = false;
     std::optional<double> at;
     // Write each finished free or daily round's replay to this file.
     std::string record;

@@ -50,7 +50,7 @@ void board_off(Game& g, Canvas& cv) {
 void board_on(Game& g, Canvas& cv) {
     const float w = g.shell.vw - 96;
     cv.text("You are: " + lb_name(g.online.lb_code), {48, 300}, 32, WHITE, TextAlign::Left, 5, INK);
-    button(g, {g.shell.vw - 48 - 170, 262, 170, 60}, "REROLL", "reroll", false, 28);
+    button(g, {g.shell.vw - 48 - 170, 248, 170, 88}, "REROLL", "reroll", false, 28);
     float y = 336;
     int index = 0;
     for (const LbRow& row : g.online.lb_rows) {
@@ -80,9 +80,9 @@ void board_on(Game& g, Canvas& cv) {
         cv.text_wrapped("Your scored go will appear here when submitted.", {48, y + 66}, w, 24, GREY,
                         TextAlign::Centre, 3, INK);
     const float half = (w - 16) * 0.5f;
-    button(g, {48, g.shell.vh - 250, half, 72}, "Turn it off", "lb_off", false, 30);
+    button(g, {48, g.shell.vh - 258, half, 88}, "Turn it off", "lb_off", false, 30);
     std::string again;
-    button(g, {48 + half + 16, g.shell.vh - 250, half, 72},
+    button(g, {48 + half + 16, g.shell.vh - 258, half, 88},
            g.online.lb_del_armed ? hands_line(g, BOARD_DELETE_AGAIN, again) : "Delete my scores", "lb_delete", false,
            g.online.lb_del_armed ? 26 : 28);
     button(g, {48, g.shell.vh - 160, w, 96}, "BACK", "board_back", true, 54);

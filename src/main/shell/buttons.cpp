@@ -46,6 +46,6 @@ void release_touch(Game& g, int idx) {
         g.input.joy_idx = -1;
     } else if (idx == g.toddler.brown_idx) {
         g.toddler.brown_idx = -1;
-        brown_release(g);
+        brown_let_go(g);
     }
 }

@@ -6,6 +6,7 @@
 #include "main/game.h"
 #include "main/online/online.h"
 #include "main/progress/progress.h"
+#include "main/progress/settings_table.h"
 #include "main/round/round.h"
 #include "main/shell/actions.h"
 #include "main/shell/shell.h"
@@ -39,7 +40,7 @@ void Game::startup() {
     // Until the first input, the device says what the hands are likely to be.
     input.hands = pf.device && pf.device->is_phone() ? Hands::Touch : Hands::Keys;
     load_game(*this);
-    if (pf.audio) pf.audio->set_muted(!settings.sound_on);
+    apply_sound(*this);
     shell.screen = Screen::Title;
 }
 

@@ -41,7 +41,7 @@ void Game::on_input(const InputEvent& ev) {
             if (ev.index >= 0) drag_touch(*this, ev.index, ev.pos);
             break;
         case K::KeyUp:
-            if (ev.key == bound(*this, "brown")) brown_release(*this);
+            if (ev.key == bound(*this, "brown")) brown_let_go(*this);
             break;
         case K::KeyDown:
             input.hands = Hands::Keys;

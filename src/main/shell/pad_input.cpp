@@ -66,7 +66,7 @@ void press_pad(Game& g, PadButton b) {
 
 void release_pad(Game& g, PadButton b) {
     if (is_dpad(b)) g.input.pad_dpad &= ~bit_of(b);
-    if (b == PadButton::East) brown_release(g);
+    if (b == PadButton::East) brown_let_go(g);
 }
 
 Vec2 pad_vector(const Game& g) {
