@@ -12,14 +12,15 @@
 #   copies    the first honest run as other players: the same bytes, a byte appended (another each
 #             time), re-encoded
 #   padding   the first honest run padded to 256 KiB with other padding each time, as new players
-#   slow      uploads that declare 342 KiB and send a byte a second, from 32 addresses
+#   slow      960 uploads from 32 addresses that declare 342 KiB, send all but 2 KiB and then a byte a
+#             second; each one answered is opened again
 # Attack posts come from 16 addresses, four at a time, each under the default write allowance.
 # Prints one JSON line per class: what the attack's posts were answered (by status, 0 for no answer
 # in time), the honest posts accepted, board reads answered 200 and their p99, the service's peak
 # resident memory, whether it was still up, and how long SIGTERM took to end it. It reports what it
 # sees; it fails only when something it needs does not start.
 # Knobs: ABUSE_SECONDS (10 per class), ABUSE_ONLY (one class), ABUSE_UPLOAD_MEMORY (--upload-memory,
-# MiB), ABUSE_MEMORY_CAP_MB (the service's address-space limit, 4096).
+# MiB), ABUSE_WRITES (--rate-limit-writes), ABUSE_MEMORY_CAP_MB (the service's address-space limit, 4096).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -47,6 +48,7 @@ BOARD, WORK, DATE = sys.argv[1], sys.argv[2], sys.argv[3]
 SECONDS = float(os.environ.get("ABUSE_SECONDS", "10"))
 ONLY = os.environ.get("ABUSE_ONLY", "")
 UPLOAD_MEMORY = os.environ.get("ABUSE_UPLOAD_MEMORY", "")
+WRITES = os.environ.get("ABUSE_WRITES", "")
 MEMORY_CAP = int(os.environ.get("ABUSE_MEMORY_CAP_MB", "4096"))
 TIMEOUT = 10.0  # the game's
 
@@ -69,6 +71,8 @@ def start_service(db):
     args = [BOARD, "--listen", "127.0.0.1:0", "--threads", "4", "--db", db]
     if UPLOAD_MEMORY:
         args += ["--upload-memory", UPLOAD_MEMORY]
+    if WRITES:
+        args += ["--rate-limit-writes", WRITES]
     p = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=open(os.path.join(WORK, "board.err"), "a"),
                          preexec_fn=limit)
     return p, json.loads(p.stdout.readline())["port"]
@@ -183,17 +187,24 @@ def slow_uploads(port, stop, answers):
     declared = 342 * 1024
     head = (b"POST /api/scores HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
             b"Content-Length: %d\r\n\r\n" % declared)
+    bulk = b"{" + b" " * (declared - 2048)
     def open_one(i):
         try:
             s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
             s.bind((f"127.0.4.{i % 32 + 1}", 0))
             s.settimeout(2)
             s.connect(("127.0.0.1", port))
-            s.sendall(head + b"{")
-            s.setblocking(False)
-            return s
+            s.sendall(head)
         except OSError:
             return None
+        # All but the last 2 KiB at once, so what the service holds is memory it has written.
+        try:
+            s.settimeout(0.5)
+            s.sendall(bulk)
+        except OSError:
+            pass
+        s.setblocking(False)
+        return s
     for i in range(32 * 30):
         socks.append(open_one(i))
     while not stop.wait(1.0):
