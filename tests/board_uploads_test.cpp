@@ -99,6 +99,10 @@ TEST(BoardUploads, StalledBodiesHoldNoMoreThanTheUploadBudget) {
     // 1 MiB in all; one address may hold one post of the largest size, no more.
     ASSERT_TRUE(s.start({"--db", (dir.path / "b.db").string(), "--rate-limit-writes", "0", "--upload-memory", "1"}));
     const std::size_t big = 300000;
+    // A body that stops coming is given up on: its connection is closed and its room given back.
+    int slow = -1;
+    ASSERT_EQ(asked_to_post(s.port(), "127.0.0.7", 1000, slow), 100);
+    send(slow, "{\"game\":", 8, MSG_NOSIGNAL);
     std::vector<int> held;
     // Bodies that never come: three addresses' uploads are let in and fill most of the room.
     for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
@@ -127,6 +131,11 @@ TEST(BoardUploads, StalledBodiesHoldNoMoreThanTheUploadBudget) {
         close(fd);
     }
     EXPECT_EQ(status, 100);
+    // Within the body's deadline of 15 s, well before the 30 s a connection may wait for a request.
+    EXPECT_TRUE(hung_up(slow, 25000));
+    char c;
+    EXPECT_EQ(recv(slow, &c, 1, 0), 0);  // closed, with nothing said
+    close(slow);
 }
 
 TEST(BoardUploads, ADaysBoardTakesPostsOnlyWhileItIsOpen) {
