@@ -238,7 +238,7 @@ BoardApi::Step BoardApi::read_board(const BoardRequest& req) {
     if (std::string e = parse_query(req.target, q); !e.empty()) return now(error_reply(400, e));
     if (std::string e = check_game(q["game"]); !e.empty()) return now(error_reply(400, e));
     const std::string board = q["board"];
-    if (std::string e = check_board(board, utc_today(), false); !e.empty()) return now(error_reply(400, e));
+    if (std::string e = check_board(board, clock_() / DAY_S, false); !e.empty()) return now(error_reply(400, e));
     const std::string player = q["player"];
     if (!player.empty())
         if (std::string e = check_player(player); !e.empty()) return now(error_reply(400, e));
@@ -262,9 +262,36 @@ BoardApi::Step BoardApi::read_board(const BoardRequest& req) {
             false, nullptr};
 }
 
+// The write limits, on the head alone, before its body is read: the address's allowance, and the
+// player's when the query names the player (the body must then name the same one).
+std::optional<BoardReply> BoardApi::admit(const BoardRequest& head, const std::string& path) {
+    if (head.method != "POST" || (path != "/api/scores" && path != "/api/scores/delete")) return std::nullopt;
+    if (!is_json_type(head.content_type)) return error_reply(415, "send application/json");
+    std::map<std::string, std::string> q;
+    if (std::string e = parse_query(head.target, q); !e.empty()) return error_reply(400, e);
+    if (q.count("player"))
+        if (std::string e = check_player(q["player"]); !e.empty()) return error_reply(400, e);
+    if (int wait = writes_by_addr_.check(head.client)) return too_many(wait);
+    if (q.count("player"))
+        if (int wait = writes_by_player_.check(q["player"])) return too_many(wait);
+    return std::nullopt;
+}
+
+// The player's allowance, unless the head's admission already counted it: nothing, or the refusal.
+std::optional<BoardReply> BoardApi::limit_writer(const BoardRequest& req, const std::string& player) {
+    std::map<std::string, std::string> q;
+    parse_query(req.target, q);
+    if (q.count("player") && q["player"] != player)
+        return error_reply(400, "the player in the query and in the body differ");
+    if (req.admitted && q.count("player")) return std::nullopt;
+    if (int wait = writes_by_player_.check(player)) return too_many(wait);
+    return std::nullopt;
+}
+
 BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
     if (!is_json_type(req.content_type)) return now(error_reply(415, "send application/json"));
-    if (int wait = writes_by_addr_.check(req.client)) return now(too_many(wait));
+    if (!req.admitted)
+        if (int wait = writes_by_addr_.check(req.client)) return now(too_many(wait));
     json body;
     if (std::string e = parse_flat_object(req.body, body, "replay", ReplayCheck::MAX_REPLAY_TEXT); !e.empty())
         return now(error_reply(400, e));
@@ -274,11 +301,13 @@ BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
         if (body.contains(key) && !body[key].is_string()) return now(error_reply(400, std::string(key) + " must be text"));
     if (!body.contains("score")) return now(error_reply(400, "score is missing"));
     ScoreEntry e{text_field(body, "board"), text_field(body, "player"), "", 0};
+    const long long now_s = clock_();
     for (const std::string& problem :
-         {check_game(text_field(body, "game")), check_board(e.board, utc_today(), true), check_player(e.player),
+         {check_game(text_field(body, "game")), check_board(e.board, now_s / DAY_S, true), check_player(e.player),
           check_name_code(text_field(body, "name_code")), check_score(body["score"])})
         if (!problem.empty()) return now(error_reply(400, problem));
-    if (int wait = writes_by_player_.check(e.player)) return now(too_many(wait));
+    if (std::string why = check_board_open(e.board, now_s); !why.empty()) return now(error_reply(422, why));
+    if (auto refused = limit_writer(req, e.player)) return now(std::move(*refused));
     e.score = body["score"].get<long long>();
     e.name = lb_name(text_field(body, "name_code"));
     auto replay = std::make_shared<std::string>();
@@ -314,7 +343,7 @@ BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
     if (std::string e = parse_query(req.target, q); !e.empty()) return now(error_reply(400, e));
     if (std::string e = check_game(q["game"]); !e.empty()) return now(error_reply(400, e));
     const std::string board = q["board"];
-    if (std::string e = check_board(board, utc_today(), false); !e.empty()) return now(error_reply(400, e));
+    if (std::string e = check_board(board, clock_() / DAY_S, false); !e.empty()) return now(error_reply(400, e));
     const std::string player = q["player"];
     const std::string form = q["form"];
     if (!form.empty() && form != "stored") return now(error_reply(400, "form must be stored or absent"));
@@ -348,13 +377,14 @@ BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
 
 BoardApi::Step BoardApi::delete_scores(const BoardRequest& req) {
     if (!is_json_type(req.content_type)) return now(error_reply(415, "send application/json"));
-    if (int wait = writes_by_addr_.check(req.client)) return now(too_many(wait));
+    if (!req.admitted)
+        if (int wait = writes_by_addr_.check(req.client)) return now(too_many(wait));
     json body;
     if (std::string e = parse_flat_object(req.body, body); !e.empty()) return now(error_reply(400, e));
     const std::string player = text_field(body, "player");
     for (const std::string& problem : {check_game(text_field(body, "game")), check_player(player)})
         if (!problem.empty()) return now(error_reply(400, problem));
-    if (int wait = writes_by_player_.check(player)) return now(too_many(wait));
+    if (auto refused = limit_writer(req, player)) return now(std::move(*refused));
     return {{}, stored(store_, "delete", player, [player](ScoreStore& store) {
                 return ok_reply({{"ok", true}, {"boards", store.erase(player)}});
             }),

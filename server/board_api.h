@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "board_checks.h"
 #include "board_request.h"
 #include "rate_limiter.h"
 #include "replay_check.h"
@@ -42,6 +44,14 @@ public:
     // (a refusal, a kept board reply) calls done before this returns.
     void handle_async(const BoardRequest& req, const std::string& path, std::function<void(BoardReply)> done);
 
+    // Applies the write limits to a request whose head alone has arrived: a refusal to answer at
+    // once, its body unread, or nothing when the body may come. A request that passed has
+    // admitted set when it is handled, so its allowances are not counted twice.
+    std::optional<BoardReply> admit(const BoardRequest& head, const std::string& path);
+
+    // Seconds since 1970, UTC, for deciding which days' boards take posts; tests set their own.
+    void set_clock(std::function<long long()> now_s) { clock_ = std::move(now_s); }
+
     // What a request comes to once checked: a reply now, or a store call still to make.
     struct Step {
         BoardReply reply;
@@ -59,10 +69,12 @@ private:
     Step delete_scores(const BoardRequest& req);
     Step read_replay(const BoardRequest& req);
     void queue_store_call(Step s, std::shared_ptr<std::function<void(BoardReply)>> done);
+    std::optional<BoardReply> limit_writer(const BoardRequest& req, const std::string& player);
 
     ScoreStore& store_;
     VersionNotice& notice_;
     RateLimiter reads_, writes_by_addr_, writes_by_player_;
+    std::function<long long()> clock_ = utc_now_s;
     ReplayChecking checking_;
     ReplyCache replies_;
     std::unique_ptr<WorkQueue> read_queue_, write_queue_, replay_queue_;

@@ -25,6 +25,7 @@ struct BoardOptions {
     bool trust_scores = false;
     int max_connections = 0;       // 0: as many as the descriptor limit leaves room for
     int max_per_address = 64;      // connections from one client address; 0 = no limit
+    int upload_memory_mib = 32;    // what unfinished post bodies may hold in all, in MiB
     bool help = false;
 };
 

@@ -44,9 +44,12 @@ int main(int argc, char** argv) {
     // connections' event loop.
     HttpServer server(*opt, router);
     BoardApi api(*store, notice, opt->rate_reads, opt->rate_writes, threads, checking);
-    router.add("/api/", [&api](const BoardRequest& req, const std::string& path, Router::Done done) {
-        api.handle_async(req, path, std::move(done));
-    });
+    router.add(
+        "/api/",
+        [&api](const BoardRequest& req, const std::string& path, Router::Done done) {
+            api.handle_async(req, path, std::move(done));
+        },
+        [&api](const BoardRequest& head, const std::string& path) { return api.admit(head, path); });
     // The game's page at the same address, so it reaches its board without crossing origins.
     std::optional<StaticFiles> site;
     if (!opt->web_dir.empty()) {

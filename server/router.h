@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,21 @@ public:
     using Done = std::function<void(BoardReply)>;
     // Calls done exactly once, on its own thread or later on another.
     using Handler = std::function<void(const BoardRequest&, const std::string& path, Done done)>;
+    // Looks at a request whose head alone has arrived (no body yet): a reply refuses it at once.
+    using Admission = std::function<std::optional<BoardReply>(const BoardRequest& head, const std::string& path)>;
 
     // prefix "/api/" matches "/api/..." ; prefix "/" matches every path.
-    void add(std::string prefix, Handler handler);
+    void add(std::string prefix, Handler handler, Admission admission = nullptr);
     void handle(const BoardRequest& req, Done done) const;
+    // The matching route's admission of a head, or nothing when it may go on.
+    std::optional<BoardReply> admit(const BoardRequest& head) const;
 
 private:
     struct Route {
         std::string prefix;
         Handler handler;
+        Admission admission;
     };
+    const Route* route(const std::string& path) const;
     std::vector<Route> routes_;
 };

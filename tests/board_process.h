@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "board_checks.h"
+
 struct HttpAnswer {
     int status = 0;  // 0: no answer at all
     std::string headers;
@@ -34,6 +36,18 @@ inline std::string utc_date(int days_from_today) {
     std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
                   static_cast<unsigned>(d.day()));
     return buf;
+}
+
+// The days, from today, whose boards take posts now and for the next ten minutes: today, and
+// yesterday or tomorrow or both, by the hour.
+inline std::vector<int> open_days() {
+    std::vector<int> out;
+    for (int d = -2; d <= 2; ++d) {
+        const std::string board = "daily:" + utc_date(d);
+        if (check_board_open(board, utc_now_s()).empty() && check_board_open(board, utc_now_s() + 600).empty())
+            out.push_back(d);
+    }
+    return out;
 }
 
 inline std::string player_id(int i) {
