@@ -9,6 +9,7 @@
 
 void Game::draw() {
     input.btns.clear();
+    input.btns_screen = shell.screen;
     if (shell.screen == Screen::Title) {
         draw_title(*this);
     } else if (shell.screen == Screen::Intro) {
