@@ -128,11 +128,11 @@ Platform SdlWindow::platform() {
     return p;
 }
 
-void SdlWindow::run(GameEntry& game, FrameObserver* watch) {
+void SdlWindow::run(GameEntry& game, const std::vector<FrameObserver*>& watches) {
     last_count_ = SDL_GetPerformanceCounter();
     FrameLoop loop(game, *this);
     if (net) loop.between([this] { net->pump(); });
-    if (watch) loop.watch(*watch);
+    for (FrameObserver* w : watches) loop.watch(*w);
     loop.run();
 }
 
