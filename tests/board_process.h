@@ -218,7 +218,8 @@ public:
             child_ = std::make_unique<Child>();
             child_->start({"redis-server", "--port", std::to_string(port_), "--bind", "127.0.0.1", "--save", "",
                            "--appendonly", "no", "--loglevel", "warning"});
-            for (int i = 0; i < 100; ++i) {
+            // A loaded machine may take seconds to start it; only a port taken meanwhile is worth a retry.
+            for (int i = 0; i < 500; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 if (answers_ping()) return true;
             }
@@ -233,7 +234,7 @@ public:
         child_ = std::make_unique<Child>();
         child_->start({"redis-server", "--port", std::to_string(port_), "--bind", "127.0.0.1", "--save", "",
                        "--appendonly", "no", "--loglevel", "warning"});
-        for (int i = 0; i < 250; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             if (answers_ping()) return true;
         }

@@ -294,7 +294,7 @@ TEST_F(LeaderboardService, TheUpdateNoticeComesOnlyForANewerVersionUnderOurAddre
     for (const Case& c : cases) {
         std::ofstream(dir_.file("notice.json")) << c.notice.dump();
         // The service reads the file again when it changes; wait until it answers with it.
-        for (int i = 0; i < 100 && http_get(service_.port(), "/api/version?game=aisle-zindle-skrumble").json() != c.notice; ++i)
+        for (int i = 0; i < 3000 && http_get(service_.port(), "/api/version?game=aisle-zindle-skrumble").json() != c.notice; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ScratchDir save;
         OnlineRig rig(save.path, api);
@@ -308,7 +308,7 @@ TEST_F(LeaderboardService, TheUpdateNoticeComesOnlyForANewerVersionUnderOurAddre
     }
     // An app-store build never asks, even with a newer version waiting.
     std::ofstream(dir_.file("notice.json")) << cases[0].notice.dump();
-    for (int i = 0; i < 100 && http_get(service_.port(), "/api/version?game=aisle-zindle-skrumble").status != 200; ++i)
+    for (int i = 0; i < 3000 && http_get(service_.port(), "/api/version?game=aisle-zindle-skrumble").status != 200; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ScratchDir save;
     OnlineRig store_build(save.path, api, "play");

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "app/game_start.h"
@@ -191,6 +192,10 @@ TEST(ReplayCheckQueue, AFloodIsToldToComeBackAndReadsGoOn) {
     checking.queue = 1;
     checking.wait = std::chrono::seconds(60);
     checking.budget = std::chrono::seconds(60);
+    // Before the service: its threads may still answer while it shuts down.
+    std::mutex mu;
+    std::condition_variable cv;
+    std::vector<int> statuses;  // by post, 0 until answered
     BoardApi api(store, notice, 0, 0, 2, checking);
 
     auto request = [](const char* method, std::string target, std::string content_type, std::string body) {
@@ -203,29 +208,48 @@ TEST(ReplayCheckQueue, AFloodIsToldToComeBackAndReadsGoOn) {
         return r;
     };
     const BoardRequest post = request("POST", "/api/scores", "application/json", body(p.total, base64_encode(p.replay)));
-    std::mutex mu;
-    std::condition_variable cv;
-    std::vector<int> statuses;
-    for (int i = 0; i < 6; ++i)
-        api.handle_async(post, "/api/scores",
-                         [&](BoardReply r) {
-                             std::lock_guard lock(mu);
-                             statuses.push_back(r.status);
-                             cv.notify_all();
-                         });
-    // One is playing and one waits, so the other four were answered before handle_async returned.
-    {
+    // Posts one more; its status when it was answered before handle_async returned.
+    auto send = [&]() -> std::optional<int> {
+        std::size_t i = 0;
+        {
+            std::lock_guard lock(mu);
+            i = statuses.size();
+            statuses.push_back(0);
+        }
+        api.handle_async(post, "/api/scores", [&, i](BoardReply r) {
+            std::lock_guard lock(mu);
+            statuses[i] = r.status;
+            cv.notify_all();
+        });
         std::lock_guard lock(mu);
-        EXPECT_EQ(statuses.size(), 4u);
-        EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 503), 4);
+        return statuses[i] != 0 ? std::optional<int>(statuses[i]) : std::nullopt;
+    };
+    ASSERT_FALSE(send()) << "the first post waits for the checker";
+    // Until the checker takes the first post, it holds the queue's one place and the next post is told
+    // to come back; a post kept waiting says the checker is busy with the first.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::optional<int> second;
+    while ((second = send())) {
+        ASSERT_EQ(*second, 503);
+        ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "the checker never took the first post";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::atomic<int> read_status{0};
+    // One is playing and one waits, so the flood is answered before handle_async returns.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(send(), std::optional<int>(503));
+    int read_status = 0;
     api.handle_async(request("GET", "/api/scores?game=aisle-zindle-skrumble&board=daily:" + utc_date(0), "", ""),
-                     "/api/scores", [&](BoardReply r) { read_status = r.status; });
+                     "/api/scores", [&](BoardReply r) {
+                         std::lock_guard lock(mu);
+                         read_status = r.status;
+                         cv.notify_all();
+                     });
     std::unique_lock lock(mu);
-    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(60), [&] { return statuses.size() == 6; }));
+    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(60), [&] {
+        return read_status != 0 && std::count(statuses.begin(), statuses.end(), 0) == 0;
+    }));
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 2);
-    EXPECT_EQ(read_status.load(), 200);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 503), static_cast<long>(statuses.size()) - 2);
+    EXPECT_EQ(read_status, 200);
 
     // A budget too short for a whole round: 503, never a verdict on half a round.
     EXPECT_EQ(ReplayCheck::check(p.replay, utc_date(0), p.total, std::chrono::steady_clock::now()).status, 503);

@@ -245,15 +245,15 @@ TEST(SettingsTable, APadReachesEveryRowAndStepsIt) {
         g.draw();
     };
     press(PadButton::Down);
-    std::set<std::string> reached{g.input.pad_focus};
-    std::vector<std::string> todo{g.input.pad_focus};
+    std::set<std::string> reached{g.input.focus};
+    std::vector<std::string> todo{g.input.focus};
     while (!todo.empty()) {
         const std::string from = todo.back();
         todo.pop_back();
         for (PadButton b : {PadButton::Up, PadButton::Down, PadButton::Left, PadButton::Right}) {
-            g.input.pad_focus = from;
+            g.input.focus = from;
             press(b);
-            if (reached.insert(g.input.pad_focus).second) todo.push_back(g.input.pad_focus);
+            if (reached.insert(g.input.focus).second) todo.push_back(g.input.focus);
         }
     }
     for (const SettingDef& s : SETTINGS) {
@@ -261,10 +261,10 @@ TEST(SettingsTable, APadReachesEveryRowAndStepsIt) {
             EXPECT_TRUE(reached.count(std::string(s.id))) << s.id;
         }
     }
-    g.input.pad_focus = "speed";
+    g.input.focus = "speed";
     press(PadButton::South);
     EXPECT_EQ(g.settings.speed, 0);
-    g.input.pad_focus = "browntap";
+    g.input.focus = "browntap";
     press(PadButton::South);
     EXPECT_TRUE(g.settings.brown_tap);
 }

@@ -47,6 +47,6 @@ void setup_controls(Game& g) {
     g.shell.screen = Screen::Controls;
     rebind(g, "scream", Key::Q);
     g.input.binding = "pause";
-    g.input.pad_used = true;
-    g.input.pad_focus = "bind:pause";
+    g.input.focus_shown = true;
+    g.input.focus = "bind:pause";
 }

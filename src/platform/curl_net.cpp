@@ -75,6 +75,10 @@ struct CurlNet::Transfer {
     bool too_big = false;
     // Refused before it went out: answered at the next pump, never inside request().
     bool refused = false;
+    // Asked for before libcurl was opened: it goes out at the first pump.
+    bool queued = false;
+    std::string method, url;
+    int timeout_ms = 0;
     ~Transfer() {
         if (easy) curl()->easy_cleanup(easy);
         if (headers) curl()->slist_free_all(headers);
@@ -104,8 +108,17 @@ size_t collect_header(char* data, size_t size, size_t n, void* user) {
 }
 }  // namespace
 
-CurlNet::CurlNet() {
+CurlNet::CurlNet() = default;
+
+void CurlNet::open_curl() {
+    if (opened_) return;
+    opened_ = true;
     if (const Curl* c = curl()) multi_ = c->multi_init();
+    for (auto& [id, t] : open_)
+        if (t->queued) {
+            t->queued = false;
+            begin(*t);
+        }
 }
 
 CurlNet::~CurlNet() {
@@ -125,15 +138,28 @@ int CurlNet::request(const std::string& method, const std::string& url, const st
     const int id = next_id_++;
     auto t = std::make_unique<Transfer>();
     t->done = std::move(done);
+    t->method = method;
+    t->url = url;
+    t->body = body;
+    t->timeout_ms = timeout_ms;
     Transfer& c = *t;
     open_[id] = std::move(t);
+    if (opened_)
+        begin(c);
+    else
+        c.queued = true;
+    return id;
+}
+
+void CurlNet::begin(Transfer& c) {
+    const std::string& url = c.url;
+    const std::string& method = c.method;
     if (!net_url_allowed(url) || !multi_ || !(c.easy = curl()->easy_init())) {
         // Without the query: it may carry the player's id.
         std::fprintf(stderr, "skrumble: refusing a request to %s\n", url.substr(0, url.find('?')).c_str());
         c.refused = true;
-        return id;
+        return;
     }
-    c.body = body;
     CURL* e = c.easy;
     const auto setopt = curl()->easy_setopt;
     setopt(e, CURLOPT_URL, url.c_str());
@@ -142,7 +168,7 @@ int CurlNet::request(const std::string& method, const std::string& url, const st
     setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     setopt(e, CURLOPT_NOSIGNAL, 1L);
-    setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_ms));
+    setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(c.timeout_ms));
     setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_REPLY));
     setopt(e, CURLOPT_WRITEFUNCTION, collect);
     setopt(e, CURLOPT_WRITEDATA, &c);
@@ -162,10 +188,10 @@ int CurlNet::request(const std::string& method, const std::string& url, const st
         setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(c.body.size()));
     }
     curl()->multi_add_handle(static_cast<CURLM*>(multi_), e);
-    return id;
 }
 
 void CurlNet::pump() {
+    open_curl();
     CURLM* m = static_cast<CURLM*>(multi_);
     int running = 0;
     if (m) curl()->multi_perform(m, &running);
@@ -201,6 +227,7 @@ void CurlNet::pump() {
 }
 
 void CurlNet::wait(int ms) {
+    open_curl();
     int fds = 0;
     if (multi_) curl()->multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, ms, &fds);
 }

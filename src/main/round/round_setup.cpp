@@ -321,6 +321,8 @@ void start_round(Game& g) {
     // 30.
     g.input.joy_idx = -1;
     g.progress.reset_armed = false;
+    // The ring starts afresh on the round's own cards, so a replay's keys find it where the round's did.
+    g.input.focus.clear();
     // 31.
     if (g.round.tut) activate(g, "go");
 }

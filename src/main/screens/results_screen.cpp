@@ -121,9 +121,10 @@ void draw_results(Game& g) {
 
     std::string teaser;
     bool pulse = false;
+    // Assist is offered as a button, one tap to its row; it is registered below, in view units.
+    float assist_y = -1.0f;
     if (r.assist_offer) {
-        teaser = std::string(ASSIST_OFFER);
-        pulse = true;
+        assist_y = y + 42;
     } else if (!r.badges.empty()) {
         teaser = "NEW BADGE: " + badge_name(r.badges.front()) + "!";
         if (r.badges.size() > 1) teaser += "  (+" + std::to_string(r.badges.size() - 1) + " more)";
@@ -148,6 +149,9 @@ void draw_results(Game& g) {
     }
 
     cv.pop();  // the buttons keep to the bottom edge, where they are registered
+    if (assist_y >= 0.0f)
+        button(g, {48, std::max(0.0f, g.shell.vh - LAYOUT_H) * 0.5f + assist_y - 31, g.shell.vw - 96, 46},
+               std::string(ASSIST_OFFER), "assist_offer", false, 22);
     const float by = g.shell.vh - 230;
     if (!g.modes.party.empty()) {
         if (party_done(g))

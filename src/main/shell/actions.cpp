@@ -184,6 +184,14 @@ const std::map<std::string, Action>& plain_actions() {
              g.shell.screen = Screen::Settings;
              g.progress.reset_armed = false;
          }},
+        {"assist_offer",
+         [](Game& g) {
+             // From the results' suggestion: the settings with the ring on Assist, the row it means.
+             g.shell.screen = Screen::Settings;
+             g.progress.reset_armed = false;
+             g.input.focus = "assist";
+             g.input.focus_shown = true;
+         }},
         {"moves",
          [](Game& g) {
              g.shell.screen = Screen::Moves;

@@ -19,8 +19,8 @@ std::string hit_button(const Game& g, Vec2 pos) {
 }
 
 void press_touch(Game& g, int idx, Vec2 pos) {
-    // A finger on the screen puts the pad's focus ring away.
-    g.input.pad_used = false;
+    // A finger or a click puts the focus ring away.
+    g.input.focus_shown = false;
     std::string id = hit_button(g, pos);
     // A boost offer takes the press that picks a card and swallows every other: no scream, no stick.
     if (g.shell.screen == Screen::Play && !g.powers.picking.empty() && !answers_offer(id)) return;

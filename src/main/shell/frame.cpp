@@ -15,6 +15,7 @@
 #include "platform/canvas.h"
 #include "platform/device.h"
 #include "replay/replay_recorder.h"
+#include "sfx/sfx.h"
 
 namespace {
 uint64_t unpredictable_seed() {
@@ -33,7 +34,16 @@ void Game::startup() {
     shell.vh = pf.view_h;
     if (pf.canvas) shell.font_ok = pf.canvas->load_font(shell.font_path);
     open_channels(*this);
-    build_sound_bank(*this);
+    // With a screen the title goes up first and the bank follows on the next frame. Its noise
+    // comes off a copy of the generator, which moves on now by the very draws the bank takes, so
+    // a seeded run plays the same either way.
+    if (pf.device && pf.device->has_display()) {
+        shell.bank_rng = rng;
+        rng.advance(sfx::BANK_DRAWS);
+        shell.bank_waits = true;
+    } else {
+        build_sound_bank(*this, rng);
+    }
     if (pf.device && pf.device->has_display()) build_atlas(*this);
     // Nothing to hear it through: the words are the sound.
     settings.captions_on = pf.device && !pf.device->has_audio_output();
@@ -47,6 +57,10 @@ void Game::startup() {
 void Game::frame(float elapsed_s) {
     if (shell.recorder) shell.recorder->frame(*this, elapsed_s);
     shell.frame_dt = elapsed_s;
+    if (shell.bank_waits && shell.frames_drawn > 0) {
+        shell.bank_waits = false;
+        build_sound_bank(*this, shell.bank_rng);
+    }
     float dt = std::min(elapsed_s, 0.05f);
     shell.vw = pf.view_w;
     shell.vh = pf.view_h;

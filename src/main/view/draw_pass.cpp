@@ -31,6 +31,7 @@ void fill_beyond(Game& g, bool band) {
 void Game::draw() {
     input.btns.clear();
     fill_beyond(*this, false);
+    input.btns_screen = shell.screen;
     if (shell.screen == Screen::Title) {
         draw_title(*this);
     } else if (shell.screen == Screen::Intro) {
