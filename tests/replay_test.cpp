@@ -44,7 +44,6 @@ Replay fixture() {
     s.save.set("progress", "aisle_best", ConfigValue::of_table({{"zindle", ConfigValue::of_int(9)}}));
     s.save.set("settings", "calm", ConfigValue::of_bool(true));
     s.save.set("shop", "outfit", ConfigValue::of_text("dino"));
-    s.daily = true;
     s.date = "2026-12-30";
     s.aisle = "produce";
     s.rng_state = 0x853c49e6748fea9bULL;
@@ -55,16 +54,18 @@ Replay fixture() {
     s.btn_down = "daily";
     s.joy_idx = 3;
     s.joy_p = {1.0f / 3.0f, -2.5f};
-    s.btns.push_back({{10, 20, 30, 40}, "daily"});
+    s.hands = 2;
+    s.pad_stick = {-0.25f, 1.0f};
+    s.pad_focus = "daily";
     for (int i = 0; i < 40; ++i) {
         ReplayFrame f;
         f.dt = i < 10 ? 1.0f / 60.0f : (i % 3 ? 17.0f / 1024.0f : 16.0f / 1024.0f);
         f.view_h = i < 20 ? 1560.0f : 1600.0f;
-        f.keys = i > 30 ? 5 : 0;
+        f.moves = i > 30 ? 5 : 0;
         r.frames.push_back(f);
     }
     r.frames[0].events.push_back({false, touch(InputEvent::Kind::TouchUp, 0, {360.5f, 700.0f}), Lifecycle::Back});
-    r.frames[12].events.push_back({false, touch(InputEvent::Kind::TouchMove, 3, {0.1f, 1e9f}), Lifecycle::Back});
+    r.frames[12].events.push_back({false, touch(InputEvent::Kind::TouchMove, 3, {0.1f, 9.9e4f}), Lifecycle::Back});
     r.frames[12].events.push_back({false, touch(InputEvent::Kind::TouchMove, 3, {-20.0625f, 9.0f}), Lifecycle::Back});
     ReplayEvent key;
     key.input.kind = InputEvent::Kind::KeyDown;
@@ -92,21 +93,21 @@ TEST(ReplayFile, GivesBackExactlyWhatWasRecorded) {
     EXPECT_EQ(b.start.save.get_table("progress", "aisle_best").size(), 1u);
     EXPECT_TRUE(b.start.save.get_bool("settings", "calm", false));
     EXPECT_EQ(b.start.save.get_text("shop", "outfit", ""), "dino");
-    EXPECT_TRUE(b.start.daily);
+    EXPECT_FALSE(b.start.daily);
     EXPECT_EQ(b.start.date, "2026-12-30");
     EXPECT_EQ(b.start.rng_state, a.start.rng_state);
     EXPECT_EQ(b.start.t, a.start.t);
     EXPECT_EQ(b.start.boil, 77);
     EXPECT_EQ(b.start.joy_idx, 3);
     EXPECT_EQ(b.start.joy_p.x, a.start.joy_p.x);
-    ASSERT_EQ(b.start.btns.size(), 1u);
-    EXPECT_EQ(b.start.btns[0].id, "daily");
-    EXPECT_EQ(b.start.btns[0].r.h, 40.0f);
+    EXPECT_EQ(b.start.hands, 2);
+    EXPECT_EQ(b.start.pad_stick.x, -0.25f);
+    EXPECT_EQ(b.start.pad_focus, "daily");
     ASSERT_EQ(b.frames.size(), a.frames.size());
     for (std::size_t i = 0; i < a.frames.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(b.frames[i].dt, a.frames[i].dt);
-        EXPECT_EQ(b.frames[i].keys, a.frames[i].keys);
+        EXPECT_EQ(b.frames[i].moves, a.frames[i].moves);
         EXPECT_EQ(b.frames[i].view_w, a.frames[i].view_w);
         EXPECT_EQ(b.frames[i].view_h, a.frames[i].view_h);
         ASSERT_EQ(b.frames[i].events.size(), a.frames[i].events.size());
@@ -261,7 +262,7 @@ TEST(ReplayPlayback, ATamperedReplayDoesNotMatch) {
     std::string error;
     ASSERT_TRUE(decode_replay(kept, r, error)) << error;
     Replay other = r;
-    for (std::size_t i = 50; i < 100; ++i) other.frames[i].keys = 0;
+    for (std::size_t i = 50; i < 100; ++i) other.frames[i].moves = 0;
     ReplayPlayer p(other);
     p.run();
     EXPECT_FALSE(p.matches() && p.game().score.chaos == g.score.chaos && p.game().toddler.pp.x == g.toddler.pp.x);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "content/frame_limits.h"
 #include "platform/game_entry.h"
 #include "platform/pad_reader.h"
 #include "platform/web/web_audio.h"
@@ -220,7 +221,7 @@ void WebHost::fit() {
     px_w_ = pw, px_h_ = ph;
     css_w_ = cw, css_h_ = ch;
     view_w_ = VIEW_W;
-    view_h_ = std::max(VIEW_H, VIEW_W * static_cast<float>(ph) / static_cast<float>(pw));
+    view_h_ = std::clamp(VIEW_W * static_cast<float>(ph) / static_cast<float>(pw), VIEW_H, VIEW_MAX_H);
     scale_ = std::min(static_cast<float>(pw) / view_w_, static_cast<float>(ph) / view_h_);
     offset_ = {(static_cast<float>(pw) - view_w_ * scale_) * 0.5f, (static_cast<float>(ph) - view_h_ * scale_) * 0.5f};
 }

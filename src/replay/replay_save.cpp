@@ -1,0 +1,43 @@
+// What of the player's save goes into a replay: only what the round it starts reads.
+#include <string>
+#include <utility>
+
+#include "main/game.h"
+#include "main/progress/progress.h"
+#include "platform/config.h"
+#include "platform/config_store.h"
+#include "replay/replay_start_fields.h"
+
+namespace {
+constexpr const char* SAVE_FILE = "save.cfg";
+
+// The settings a daily plays by: each changes what happens in the round or where its buttons
+// sit. Everything else the save holds the daily sets aside or only draws differently.
+constexpr std::pair<const char*, const char*> DAILY_KEYS[] = {
+    {"settings", "calm"}, {"settings", "one_thumb"}, {"settings", "shake"}, {"settings", "lefty"}};
+}  // namespace
+
+Config replay_save(const Game& g) {
+    const Config all = save_record(g);
+    Config out;
+    if (g.modes.daily) {
+        // The save's format, so the loader takes it for a save.
+        if (const ConfigValue* v = all.find("meta", "version")) out.set("meta", "version", *v);
+        for (const auto& [section, key] : DAILY_KEYS)
+            if (const ConfigValue* v = all.find(section, key)) out.set(section, key, *v);
+        return out;
+    }
+    // A free round is watched by its player alone, but the file may travel: nothing in it leads
+    // back to them, and the keys come already translated (ReplayRecorder), so no bindings either.
+    for (const auto& [name, keys] : all.sections()) {
+        if (name == "online" || name == "controls") continue;
+        for (const auto& [k, v] : keys) out.set(name, k, v);
+    }
+    return out;
+}
+
+void load_replay_save(Game& g, const Config& save) {
+    if (!g.pf.config) return;
+    g.pf.config->write(SAVE_FILE, save);
+    load_game(g);
+}
