@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "app/replay_files.h"
 #include "cli_run.h"
@@ -243,8 +244,8 @@ TEST(ReplayPlayback, AHandPlayedDailyComesOutTheSame) {
     EXPECT_EQ(h.toddler.pp.x, g.toddler.pp.x);
     EXPECT_EQ(h.rng.state(), g.rng.state());
     EXPECT_EQ(setup_text(h), setup_text(g));
-    // The online identity stays behind.
-    EXPECT_EQ(r.start.save.get_text("online", "player", "x"), "");
+    // Of the save, only the settings a daily plays by.
+    EXPECT_FALSE(r.start.save.has_section("online"));
 }
 
 // Other held keys play out differently and are told apart.
@@ -293,7 +294,14 @@ TEST(ReplayCli, RecordThenReplayPrintsTheSameRoundLine) {
     CliResult daily_again = run_cli("--headless --replay '" + home.file("daily.skr") + "'", home.path);
     EXPECT_EQ(daily_again.status, 0);
     ASSERT_EQ(daily_again.lines.size(), 1u);
-    EXPECT_EQ(daily_again.lines[0], daily.lines.back());
+    // The daily's replay holds nothing of the player's lifetime: the round is the same, the
+    // totals after it are the replay's own.
+    auto round_of = [](const std::string& line) {
+        nlohmann::json j = nlohmann::json::parse(line);
+        for (const char* k : {"badges", "total_chaos", "stickers", "best", "stars_ever"}) j.erase(k);
+        return j;
+    };
+    EXPECT_EQ(round_of(daily_again.lines[0]), round_of(daily.lines.back()));
 
     // The daily was kept beside the save as well, and the oldest of eleven went.
     EXPECT_EQ(slurp(data + "/replays/daily-2026-12-30.skr"), slurp(home.file("daily.skr")));

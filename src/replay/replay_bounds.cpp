@@ -25,6 +25,7 @@ constexpr int DPAD_BITS = (1 << static_cast<int>(PadButton::Up)) | (1 << static_
 // What a daily's save may hold: the settings it plays by (replay_save.cpp) and the save's format.
 bool daily_save_key(const std::string& section, const std::string& key) {
     if (section == "meta") return key == "version";
+    if (section == "progress") return key == "rounds";
     return section == "settings" && (key == "calm" || key == "one_thumb" || key == "shake" || key == "lefty");
 }
 
@@ -51,7 +52,9 @@ std::string start_refusal(const ReplayStart& s) {
             if (!value_fits(v)) return "the replay's start holds a value no game has";
             if (s.daily && !daily_save_key(name, k)) return "the daily's replay holds more of the save than a daily reads";
         }
-    if (s.daily && !s.perk.empty()) return "the daily's replay holds a perk";
+    if (s.daily && (!s.perk.empty() || s.save.get_int("progress", "rounds", 0) > ReplayBounds::EARLY_ROUNDS ||
+                    s.save.get_int("progress", "rounds", 0) < 0))
+        return "the daily's replay holds more of the save than a daily reads";
     return {};
 }
 }  // namespace

@@ -24,6 +24,10 @@ struct ReplayBounds {
     // Touches land in or near the view; a dragged mouse may leave the window.
     static constexpr float MAX_POS = 100000.0f;
 
+    // A daily's save says of the rounds before only whether there were this many: the early
+    // rounds' how-to lines show in fewer (announcements.cpp).
+    static constexpr int EARLY_ROUNDS = 3;
+
     static bool dt_fits(float dt) { return dt >= MIN_FRAME_S && dt <= MAX_FRAME_S; }
     static bool view_fits(float w, float h) { return w == VIEW_WIDE && h >= VIEW_MIN_H && h <= VIEW_MAX_H; }
     // The events of one frame: few enough, and each one the platform could deliver.

@@ -1,4 +1,5 @@
 // What of the player's save goes into a replay: only what the round it starts reads.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -6,10 +7,12 @@
 #include "main/progress/progress.h"
 #include "platform/config.h"
 #include "platform/config_store.h"
+#include "replay/replay_bounds.h"
 #include "replay/replay_start_fields.h"
 
 namespace {
 constexpr const char* SAVE_FILE = "save.cfg";
+
 
 // The settings a daily plays by: each changes what happens in the round or where its buttons
 // sit. Everything else the save holds the daily sets aside or only draws differently.
@@ -25,6 +28,8 @@ Config replay_save(const Game& g) {
         if (const ConfigValue* v = all.find("meta", "version")) out.set("meta", "version", *v);
         for (const auto& [section, key] : DAILY_KEYS)
             if (const ConfigValue* v = all.find(section, key)) out.set(section, key, *v);
+        // The early rounds' how-to lines show in a newcomer's daily: whether there have been three.
+        out.set("progress", "rounds", ConfigValue::of_int(std::min(g.progress.rounds_played, ReplayBounds::EARLY_ROUNDS)));
         return out;
     }
     // A free round is watched by its player alone, but the file may travel: nothing in it leads
