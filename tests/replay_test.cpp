@@ -1,7 +1,10 @@
 // Replays: the file format, recording a round and playing it back to the same round line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -10,6 +13,7 @@
 #include "cli_run.h"
 #include "main/progress/daily.h"
 #include "main/progress/progress.h"
+#include "content/frame_limits.h"
 #include "content/rules_version.h"
 #include "replay/replay_codec.h"
 #include "replay/replay_player.h"
@@ -163,6 +167,84 @@ TEST(ReplayFile, RefusesOtherRulesAndDamageWithoutReadingPastTheEnd) {
     EXPECT_EQ(error, "not a replay file");
 }
 
+// Values no honest game produces are refused before anything is played, each with a reason; the
+// same replay written the one way this game writes it is read.
+TEST(ReplayFile, RefusesWhatNoHonestGameWrites) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto event_of = [](InputEvent::Kind k, int idx, Vec2 p) { return ReplayEvent{false, touch(k, idx, p), Lifecycle::Back}; };
+    struct Case {
+        const char* what;
+        std::function<void(Replay&)> change;
+    } cases[] = {
+        {"a zero frame time", [](Replay& r) { r.frames[3].dt = 0.0f; }},
+        {"a negative frame time", [](Replay& r) { r.frames[3].dt = -3e26f; }},
+        {"a frame time past the update's cap", [](Replay& r) { r.frames[3].dt = 0.0625f; }},
+        {"thirty seconds", [](Replay& r) { r.frames[3].dt = 30.0f; }},
+        {"an endless frame", [&](Replay& r) { r.frames[3].dt = inf; }},
+        {"a NaN frame time", [&](Replay& r) { r.frames[3].dt = nan; }},
+        {"a frame faster than any display", [](Replay& r) { r.frames[3].dt = 1.0f / 1000.0f; }},
+        {"longer than a round can last",
+         [](Replay& r) {
+             r.frames.resize(40000, r.frames.back());
+             for (ReplayFrame& f : r.frames) f.dt = MAX_FRAME_S;
+         }},
+        {"a view far too tall", [](Replay& r) { r.frames[5].view_h = 8000.0f; }},
+        {"a view wide and flat", [](Replay& r) { r.frames[5].view_w = 8192.0f, r.frames[5].view_h = 16.0f; }},
+        {"a view of minus infinity", [](Replay& r) { r.frames[5].view_h = -1e30f; }},
+        {"a start view of no window", [](Replay& r) { r.start.view_h = 1000.0f; }},
+        {"too many events in a frame",
+         [&](Replay& r) { r.frames[4].events.assign(200, event_of(InputEvent::Kind::TouchMove, 1, {5, 5})); }},
+        {"more presses than hands",
+         [&](Replay& r) {
+             for (int i = 0; i < 20; ++i) r.frames[4].events.push_back(event_of(InputEvent::Kind::TouchDown, i, {5, 5}));
+         }},
+        {"a touch far off the view",
+         [&](Replay& r) { r.frames[4].events.push_back(event_of(InputEvent::Kind::TouchMove, 1, {3e7f, 5})); }},
+        {"a touch at NaN",
+         [&](Replay& r) { r.frames[4].events.push_back(event_of(InputEvent::Kind::TouchMove, 1, {nan, 5})); }},
+        {"a stick pushed past its end",
+         [&](Replay& r) { r.frames[4].events.push_back(event_of(InputEvent::Kind::PadStick, 0, {2.0f, 0})); }},
+        {"a clock at NaN", [&](Replay& r) { r.start.t = nan; }},
+        {"a negative shake", [](Replay& r) { r.start.shake = -5.0f; }},
+        {"a stick index out of range", [](Replay& r) { r.start.joy_idx = 1 << 20; }},
+        {"an unknown screen", [](Replay& r) { r.start.screen = "backstage"; }},
+        {"a date that is none", [](Replay& r) { r.start.date = "2026-02-30"; }},
+        {"a real of NaN in the save",
+         [&](Replay& r) { r.start.save.set("progress", "odd", [] { ConfigValue v; v.kind = ConfigValue::Kind::Real; v.d = std::nan(""); return v; }()); }},
+        {"a daily holding the player's progress", [](Replay& r) { r.start.daily = true; }},
+        {"no frames at all", [](Replay& r) { r.frames.clear(); }},
+    };
+    Replay out;
+    std::string error;
+    ASSERT_TRUE(decode_replay(encode_replay(fixture()), out, error)) << error;
+    for (const Case& c : cases) {
+        Replay r = fixture();
+        c.change(r);
+        error.clear();
+        EXPECT_FALSE(decode_replay(encode_replay(r), out, error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+
+    // The bytes themselves: stored as the web build writes it, the same replay is read; with a byte
+    // after the stream, or a number written longer than it need be, it is not.
+    const std::string deflated = encode_replay(fixture());
+    const std::string stored = encode_replay_stored(fixture());
+    EXPECT_TRUE(decode_replay(stored, out, error)) << error;
+    EXPECT_FALSE(decode_replay(deflated + '\0', out, error));
+    EXPECT_FALSE(decode_replay(stored + '\0', out, error));
+    // The payload's first number (the save's section count) one byte longer, its length told.
+    const std::size_t head = 4 + 1 + 1 + 1 + std::string(SKRUMBLE_VERSION).size();
+    std::string longer = stored;
+    const auto len = static_cast<uint32_t>(stored.size() - head - 5 + 1);
+    for (int i = 0; i < 4; ++i) longer[head + static_cast<std::size_t>(i)] = static_cast<char>(len >> (8 * i));
+    const std::size_t first = head + 5;
+    ASSERT_LT(static_cast<unsigned char>(longer[first]), 0x80u);
+    longer.insert(first + 1, 1, '\0');
+    longer[first] = static_cast<char>(longer[first] | 0x80);
+    EXPECT_FALSE(decode_replay(longer, out, error));
+}
+
 namespace {
 // Taps the button whose id holds part, as a finger on its middle would; false when none is up.
 bool tap(Game& g, const std::string& part) {
@@ -298,7 +380,7 @@ TEST(ReplayCli, RecordThenReplayPrintsTheSameRoundLine) {
     // totals after it are the replay's own.
     auto round_of = [](const std::string& line) {
         nlohmann::json j = nlohmann::json::parse(line);
-        for (const char* k : {"badges", "total_chaos", "stickers", "best", "stars_ever"}) j.erase(k);
+        for (const char* k : {"badges", "outfit", "total_chaos", "stickers", "best", "stars_ever"}) j.erase(k);
         return j;
     };
     EXPECT_EQ(round_of(daily_again.lines[0]), round_of(daily.lines.back()));
