@@ -15,17 +15,21 @@ void ReplayRecorder::begin(const Game& g) {
     pending_.clear();
     if (!on_) return;
     each_start_field([&](const char*, const auto& field) { field.capture(g, replay_.start); });
+    // A view no window makes (a headless run of another size): no replay a reader would take.
+    if (!ReplayBounds::view_fits(replay_.start.view_w, replay_.start.view_h)) return drop();
     replay_.rules = RULES_VERSION;
     replay_.version = SKRUMBLE_VERSION;
 }
 
 void ReplayRecorder::frame(const Game& g, float dt) {
     if (!on_) return;
-    // Left for the title, paused for longer than a replay may hold, or more events in one frame
-    // than a replay may: no replay of this round.
+    // Left for the title, paused for longer than a replay may hold, a frame quicker than the
+    // game runs them, a view no window makes, or more events in one frame than a replay may: no
+    // replay of this round, since no reader would take it.
     time_ += dt;
     if ((g.shell.screen != Screen::Intro && g.shell.screen != Screen::Play && g.shell.screen != Screen::Paused) ||
         replay_.frames.size() >= ReplayBounds::MAX_FRAMES || time_ > ReplayBounds::MAX_TIME_S ||
+        !ReplayBounds::dt_fits(dt) || !ReplayBounds::view_fits(g.pf.view_w, g.pf.view_h) ||
         !ReplayBounds::events_fit(pending_)) {
         drop();
         return;
