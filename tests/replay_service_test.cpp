@@ -12,6 +12,8 @@
 #include <optional>
 #include <thread>
 
+#include <SDL.h>
+
 #include "app/game_start.h"
 #include "app/replay_files.h"
 #include "base/base64.h"
@@ -25,7 +27,10 @@
 #include "platform/curl_net.h"
 #include "redis_cluster_process.h"
 #include "replay/replay_codec.h"
+#include "replay/replay_recorder.h"
 #include "replay_check.h"
+#include "replay_hands.h"
+#include "platform/sdl/sdl_pad.h"
 #include "sqlite_store.h"
 #include "test_game.h"
 
@@ -110,6 +115,12 @@ TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
     const std::string real = base64_encode(p.replay);
     std::string other_version = p.replay;
     other_version[5] = static_cast<char>(other_version[5] + 1);  // the rules version
+    // The real run with one frame made instant, and with a byte after its stream.
+    Replay decoded;
+    std::string why;
+    ASSERT_TRUE(decode_replay(p.replay, decoded, why)) << why;
+    decoded.frames[3].dt = 0.0f;
+    const std::string instant = encode_replay(decoded);
     struct Case {
         const char* what;
         std::string body;
@@ -121,6 +132,8 @@ TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
         {"the real replay posted to yesterday's board", body(p.total, real, -1), 422},
         {"bytes that are no replay", body(p.total, base64_encode("SKRP\x01 nothing much")), 422},
         {"another version's replay", body(p.total, base64_encode(other_version)), 422},
+        {"the real replay with an instant frame", body(p.total, base64_encode(instant)), 422},
+        {"the real replay with a byte after it", body(p.total, base64_encode(p.replay + '\0')), 422},
         {"a replay that is not base64", body(p.total, "not base64!"), 400},
         {"a replay beyond any real round", body(p.total, std::string(ReplayCheck::MAX_REPLAY_TEXT + 4, 'A')), 400},
     };
@@ -446,4 +459,87 @@ TEST(KeptRunForms, ARunComesStoredToWhoeverAsks) {
     EXPECT_EQ(encode_replay(a), encode_replay(b));
     EXPECT_EQ(b.end.total, p.total);
     EXPECT_EQ(http_get(service.port(), kept + "&form=zip").status, 400);
+}
+
+// Dailies played by hand as players play them: keys with pauses on P, digit picks and letters that
+// do nothing; movement moved to other keys; fingers; and a pad through SDL's virtual controller.
+// A checking service accepts every one, and the board lists them all.
+TEST(ReplayService, HonestDailiesOfEveryHandAreAccepted) {
+    ScratchDir dir;
+    BoardService service;
+    ASSERT_TRUE(service.start({"--db", dir.file("board.db"), "--rate-limit-writes", "0", "--rate-limit-reads", "0"}, false));
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SdlPad sdl;
+    sdl.start();
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr);
+
+    struct Run {
+        const char* what;
+        Hand hand;
+        bool virtual_pad;
+    } runs[] = {{"keys", Hand::Keys, false}, {"remapped", Hand::Remapped, false}, {"touch", Hand::Touch, false},
+                {"pad", Hand::Pad, true}};
+    int n = 0;
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.what);
+        TestRig rig(40 + static_cast<uint64_t>(n));
+        Game& g = rig.g();
+        rig.device.date_override = utc_date(0);
+        g.progress.rounds_played = 3;
+        if (run.hand == Hand::Remapped) {
+            for (const auto& [control, k] : {std::pair{"left", Key::J}, {"right", Key::L}, {"up", Key::I}, {"down", Key::K}})
+                ASSERT_TRUE(rebind(g, control, k));
+        }
+        auto deliver = [&] {
+            SDL_GameControllerUpdate();
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+                if (auto ev = sdl.handle(e)) g.on_input(*ev);
+        };
+        deliver();
+        const SDL_GameControllerButton of[] = {SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
+                                               SDL_CONTROLLER_BUTTON_START,     SDL_CONTROLLER_BUTTON_DPAD_UP,
+                                               SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                                               SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+        PadDriver pad{[&](PadButton b, bool down) {
+                          SDL_JoystickSetVirtualButton(stick, of[static_cast<int>(b)], down ? 1 : 0);
+                          deliver();
+                      },
+                      [&](Vec2 v) {
+                          SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(v.x * 32767));
+                          SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(v.y * 32767));
+                          deliver();
+                      }};
+        ReplayRecorder rec;
+        std::string kept;
+        rec.on_done = [&](const Replay&, const std::string& bytes, bool) { kept = bytes; };
+        g.shell.recorder = &rec;
+        g.modes.daily = true;
+        g.draw();
+        start_round(g);
+        Player player(rig, run.hand, 900 + static_cast<uint64_t>(n));
+        if (run.virtual_pad) player.pad_driver = &pad;
+        for (int i = 0; i < 40000 && g.progress.rounds_played == 3; ++i) {
+            player.act();
+            g.frame(player.elapsed());
+            g.draw();
+        }
+        ASSERT_FALSE(kept.empty()) << "the daily was not recorded";
+        char id[17];
+        std::snprintf(id, sizeof id, "%016x", 0xabc0 + n);
+        const json post = {{"game", "aisle-zindle-skrumble"}, {"board", "daily:" + utc_date(0)}, {"player", id},
+                           {"name_code", "3-4-5"},             {"score", g.modes.result.total},
+                           {"version", SKRUMBLE_VERSION},       {"replay", base64_encode(kept)}};
+        HttpAnswer a = http_post(service.port(), "/api/scores", post.dump(), "application/json", "127.0.0.1", 60);
+        EXPECT_EQ(a.status, 200) << a.body;
+        ++n;
+    }
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+    HttpAnswer b = http_get(service.port(), "/api/scores?game=aisle-zindle-skrumble&board=daily:" + utc_date(0) + "&limit=10");
+    EXPECT_EQ(b.json()["total"], n);
 }

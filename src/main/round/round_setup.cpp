@@ -135,6 +135,9 @@ void build_store(Game& g) {
 }
 
 void start_round(Game& g) {
+    // The screen the round was started from is gone: a tap before the intro card is drawn
+    // finds no button of it.
+    g.input.btns.clear();
     if (g.shell.recorder) g.shell.recorder->begin(g);
     // 1. Mode and seeding.
     g.progress.new_badges.clear();

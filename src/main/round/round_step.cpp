@@ -109,6 +109,8 @@ void update_play(Game& g, float dt) {
     float target = std::clamp(g.toddler.pp.y + 0.35f * g.toddler.pv.y - (HUD_H + (g.shell.vh - HUD_H) * 0.45f), 0.0f,
                               std::max(0.0f, WORLD_H - g.shell.vh));
     g.round.cam_y += (target - g.round.cam_y) * (1.0f - std::exp(-6.0f * dt));
+    // Within a world's height either way, whatever the step and the view were.
+    g.round.cam_y = std::clamp(g.round.cam_y, -WORLD_H, WORLD_H);
 }
 
 void end_round(Game& g, Outcome kind) {

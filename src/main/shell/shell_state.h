@@ -28,7 +28,7 @@ struct ShellState {
     std::string card_path;
     float card_t = 0.0f;
     float shake = 0.0f;
-    // The platform's last frame time, neither clamped nor slowed.
+    // The last frame's step, clamped as the frame update clamps it but never slowed.
     float frame_dt = 0.0f;
     bool quit_requested = false;
     // Set by the app: sees every round from start_round to finish_round, with its frames and input.

@@ -32,8 +32,9 @@ const std::string SIGN_BACK = "< AISLE 6", SIGN_ON = "AISLE 8 >";
 void draw_floor(Game& g, float y0, float y1) {
     Canvas& cv = *g.pf.canvas;
     cv.rect({0, 0, WORLD_W, WORLD_H}, g.round.AI->floor[0]);
-    int r0 = static_cast<int>(std::max(0.0f, y0) / TILE);
-    int r1 = static_cast<int>(std::min(WORLD_H, y1) / TILE);
+    // Rows of the world only, whatever the camera says (a NaN too lands inside).
+    int r0 = static_cast<int>(std::max(0.0f, std::min(WORLD_H, y0)) / TILE);
+    int r1 = static_cast<int>(std::max(0.0f, std::min(WORLD_H, y1)) / TILE);
     for (int row = r0; row <= r1; ++row)
         for (int col = 0; col < 12; ++col)
             if ((row + col) % 2 == 0) cv.rect({col * TILE, row * TILE, TILE, TILE}, g.round.AI->floor[1]);
