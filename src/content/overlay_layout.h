@@ -15,6 +15,12 @@ constexpr float HOW_TO_LINE_UP = 330.0f, HOW_TO_ABOVE = 32.0f, HOW_TO_BELOW = 12
 // Where the toddler and Mum (her cart with her) are drawn around their feet, with some room.
 constexpr Rect TODDLER_BODY{-40, -98, 80, 118};
 constexpr Rect MUM_BODY{-64, -170, 128, 205}, CART_BODY{-48, -40, 96, 80};
+// The goal chips under the HUD band, one row a goal, three goals a round.
+constexpr float CHIP_TOP = HUD_H + 8.0f, CHIP_ROW = 34.0f, CHIP_H = 30.0f;
+constexpr float CHIPS_BOTTOM = CHIP_TOP + 2 * CHIP_ROW + CHIP_H;
+// At the top of the store the camera scrolls past the store's edge until the top display, the
+// toddler and Mum stand this far below the chips.
+constexpr float TOP_CLEAR = 12.0f;
 // Pops in big text, and the outline round a pop's letters.
 constexpr float BIG_POP = 1.25f;
 constexpr float POP_OUTLINE = 9.0f;
