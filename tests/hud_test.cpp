@@ -295,7 +295,7 @@ TEST(Hud, StampsSlamInWithoutLeavingTheView) {
     }
 }
 
-TEST(Hud, StampWaitsUnseenUnderThePauseCard) {
+TEST(Hud, StampShowsOverThePauseCardWithItsClockStopped) {
     HudRig h;
     big_stamp(h.g, "MISCHIEF DONE!", "Gravity Is A Suggestion  +500", GREEN);
     for (int i = 0; i < 12; ++i) h.g.frame(1.0f / 60.0f);
@@ -305,8 +305,15 @@ TEST(Hud, StampWaitsUnseenUnderThePauseCard) {
     ASSERT_EQ(h.g.shell.screen, Screen::Paused);
     for (int i = 0; i < 120; ++i) h.g.frame(1.0f / 60.0f);
     h.draw();
-    EXPECT_EQ(h.cv.find("MISCHIEF DONE!"), nullptr);
-    EXPECT_NE(h.cv.find("RESUME"), nullptr);
+    // Drawn once, after the card's buttons, so the card's veil does not hide it.
+    int quit = -1, stamp = -1, stamps = 0;
+    for (std::size_t i = 0; i < h.cv.texts.size(); ++i) {
+        if (h.cv.texts[i].s == "QUIT TO TITLE") quit = static_cast<int>(i);
+        if (h.cv.texts[i].s == "MISCHIEF DONE!") stamp = static_cast<int>(i), ++stamps;
+    }
+    ASSERT_GE(quit, 0);
+    EXPECT_GT(stamp, quit);
+    EXPECT_EQ(stamps, 1);
     ASSERT_EQ(h.g.score.stamps.size(), 1u);
     EXPECT_EQ(h.g.score.stamps.front().t, shown_for);
     // Back in play it carries on where it stopped.

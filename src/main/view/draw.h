@@ -87,7 +87,8 @@ void draw_list_note(Game& g, Rect r);
 void draw_goal_chips(Game& g);
 void draw_power_hud(Game& g);
 void draw_pa(Game& g);
-void draw_stamp(Game& g);
+// Over the round, or over the pause card (on_card) above its title.
+void draw_stamp(Game& g, bool on_card = false);
 void draw_mum_marker(Game& g);
 // Where the off-screen marker to Mum goes; false while she is in view.
 bool mum_marker_spot(const Game& g, Vec2& at, bool& above);

@@ -109,7 +109,7 @@ void draw_hud(Game& g, bool live) {
     }
     draw_captions(g);
     draw_mum_marker(g);
-    // Paused, a stamp waits unseen under the card, its clock stopped, and slams on when play resumes.
+    // Paused, the stamp goes over the card instead (draw_pause), its clock stopped.
     if (live) draw_stamp(g);
     if (g.round.end_t > 0.0f) draw_end_stamp(g);
 }

@@ -29,12 +29,14 @@ constexpr float END_TURNED_W = 520.0f * 0.9928f + 150.0f * 0.1197f;
 // The centre stamp's line and the line under it, and the end stamp's one word.
 constexpr float STAMP_SIZE = 64.0f, STAMP_OUTLINE = 10.0f, STAMP_SUB_SIZE = 24.0f, STAMP_TEXT_W = 560.0f;
 constexpr float END_SIZE = 104.0f, END_OUTLINE = 12.0f;
+// On the pause card, the stamp's height as a share of the view's.
+constexpr float STAMP_ON_CARD_Y = 0.18f;
 const std::string BUSTED_WORD = "BUSTED!", CHECKOUT_WORD = "CHECKOUT!";
 // Room for the outline and its wobble at either side.
 constexpr float STAMP_MARGIN = 16.0f;
 }  // namespace
 
-void draw_stamp(Game& g) {
+void draw_stamp(Game& g, bool on_card) {
     if (g.score.stamps.empty()) return;
     Canvas& cv = *g.pf.canvas;
     const Stamp& s = g.score.stamps.front();
@@ -43,7 +45,8 @@ void draw_stamp(Game& g) {
     // The slam starts no wider than the view, so the banner is never cut at the sides.
     sc = std::min(sc, std::max(1.0f, (g.shell.vw - 2 * STAMP_MARGIN) / STAMP_TURNED_W));
     float a = std::clamp((1.6f - s.t) / 0.3f, 0.0f, 1.0f);
-    CanvasFrame f(cv, {g.shell.vw / 2, 0.4f * g.shell.vh}, -0.08f, sc, sc);
+    // Over the pause card it sits above the card's title, clear of its buttons.
+    CanvasFrame f(cv, {g.shell.vw / 2, (on_card ? STAMP_ON_CARD_Y : 0.4f) * g.shell.vh}, -0.08f, sc, sc);
     box(cv, {-300, -70, 600, 130}, at(s.col, 0.92f * a), 6.0f, 735);
     cv.text(s.s, {0, 8}, fit_size(g, s.s, STAMP_SIZE, STAMP_TEXT_W), at(WHITE, a), TextAlign::Centre, STAMP_OUTLINE,
             at(INK, a));
