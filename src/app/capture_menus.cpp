@@ -22,6 +22,7 @@ void setup_title(Game& g) {
 
 void setup_title_refused(Game& g) {
     g.shell.t = 1.0f;
+    g.progress.streak = 3;
     activate(g, "party");
     if (!g.shell.notes.empty()) g.shell.notes.back().t = 0.3f;
 }
