@@ -150,9 +150,10 @@ TEST(ReplayStart, AKeptDailyHoldsNothingOfThePlayerButTheSettingsItPlaysBy) {
     for (const char* section : {"badges", "shop", "online", "controls", "daily"})
         EXPECT_FALSE(save.has_section(section)) << section;
     // Of the access settings only the one that changes what a release does in the round.
-    for (const auto& [name, keys] : save.sections())
-        if (name == "access")
-            for (const auto& [k, v] : keys) EXPECT_EQ(k, "brown_tap");
+    for (const auto& [name, keys] : save.sections()) {
+        if (name != "access") continue;
+        for (const auto& [k, v] : keys) EXPECT_EQ(k, "brown_tap");
+    }
     EXPECT_EQ(save.get_int("progress", "rounds", -1), 3);
     EXPECT_FALSE(save.find("progress", "chaos"));
     EXPECT_TRUE(save.get_bool("settings", "calm", false));

@@ -320,7 +320,7 @@ void start_round(Game& g) {
     spawn_shopper(g);
     g.modes.setup_hash = setup_digest(g);
     // 29.
-    g.round.cam_y = std::clamp(g.toddler.pp.y - g.shell.vh * 0.5f, 0.0f, std::max(0.0f, 2200.0f - g.shell.vh));
+    g.round.cam_y = std::clamp(g.toddler.pp.y - g.shell.vh * 0.5f, camera_top(g), std::max(0.0f, 2200.0f - g.shell.vh));
     // 30.
     g.input.joy_idx = -1;
     g.progress.reset_armed = false;

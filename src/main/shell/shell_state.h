@@ -11,6 +11,7 @@
 #include "content/item_kinds.h"
 #include "main/round/score_records.h"
 #include "main/shell/hud_texts.h"
+#include "main/shell/overlay_plan.h"
 #include "main/shell/screen.h"
 
 class Canvas;
@@ -61,4 +62,5 @@ struct ShellState {
     std::vector<Pop> notes;
     // The HUD's texts, kept for the room in their strings.
     HudTexts hud_texts;
+    OverlayPlan overlay_plan;
 };
