@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ struct BoardOptions {
     bool trust_scores = false;
     int max_connections = 0;       // 0: as many as the descriptor limit leaves room for
     int max_per_address = 64;      // connections from one client address; 0 = no limit
+    // Rules version -> the checker program that plays it (--checker); empty: the skrumble-check
+    // beside skrumble-board, for this build's rules.
+    std::map<int, std::string> checkers;
+    int check_memory_mb = 64;      // a check's address space beyond the checker's own
     bool help = false;
 };
 
