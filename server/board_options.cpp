@@ -26,6 +26,8 @@ const char* const BOARD_USAGE =
     "                            program, for this build's rules). Give this build's and the last\n"
     "                            release's, so games one version behind can still post\n"
     "  --check-memory MB         address space one check may take beyond the checker's own (default 64)\n"
+    "  --check-seconds N         time one check may take before its checker is killed (default 4;\n"
+    "                            30 in sanitizer builds)\n"
     "  --help                    show this\n";
 
 namespace {
@@ -124,14 +126,18 @@ std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::stri
                                                    : o.tls_key;
             dst = std::string(v);
         } else if (a == "--threads" || a == "--rate-limit-reads" || a == "--rate-limit-writes" ||
-                   a == "--max-connections" || a == "--max-per-address" || a == "--check-memory") {
+                   a == "--max-connections" || a == "--max-per-address" || a == "--check-memory" ||
+                   a == "--check-seconds") {
             if (!value(v)) return std::nullopt;
-            int lo = a == "--threads" || a == "--max-connections" || a == "--check-memory" ? 1 : 0;
+            int lo = a == "--threads" || a == "--max-connections" || a == "--check-memory" || a == "--check-seconds"
+                         ? 1
+                         : 0;
             int& dst = a == "--threads"              ? o.threads
                        : a == "--rate-limit-reads"   ? o.rate_reads
                        : a == "--rate-limit-writes"  ? o.rate_writes
                        : a == "--max-connections"    ? o.max_connections
                        : a == "--check-memory"       ? o.check_memory_mb
+                       : a == "--check-seconds"      ? o.check_seconds
                                                      : o.max_per_address;
             if (!to_int(v, lo, 1000000, dst)) {
                 error = std::string(a) + " wants a whole number of at least " + std::to_string(lo) + ", not " +

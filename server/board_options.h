@@ -30,6 +30,7 @@ struct BoardOptions {
     // beside skrumble-board, for this build's rules.
     std::map<int, std::string> checkers;
     int check_memory_mb = 64;      // a check's address space beyond the checker's own
+    int check_seconds = 0;         // wall-clock time one check may take; 0: the build's default
     bool help = false;
 };
 

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     checking.trust_scores = opt->trust_scores;
     checking.programs = opt->checkers;
     checking.memory_mb = opt->check_memory_mb;
+    if (opt->check_seconds > 0) checking.budget = std::chrono::seconds(opt->check_seconds);
     Router router;
     // Made before the API so its store queues, finishing last jobs on the way out, still find the
     // connections' event loop.
