@@ -73,7 +73,7 @@ void limit_cpu(long long cpu) {
 
 int main(int argc, char** argv) {
     long long memory_mb = 64, cpu = 10;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; i += 2) {
         std::string_view a = argv[i];
         if (a == "--help" || a == "-h") {
             std::cout << USAGE;
@@ -88,7 +88,6 @@ int main(int argc, char** argv) {
             std::cerr << "skrumble-check: bad switch " << a << "\n" << USAGE;
             return 2;
         }
-        ++i;
     }
 #ifndef SKRUMBLE_CHECK_ASAN
     // What it maps at start-up plus the check's own allowance: a replay that needs more meets
