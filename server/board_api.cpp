@@ -340,7 +340,7 @@ BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
     step.check = [pool = checkers_.get(), replay, fingerprint, date = e.board.substr(e.board.find(':') + 1),
                   score = e.score] {
         ReplayCheck::Verdict v = pool->check(*replay, date, score);
-        // A checker that names no run (an older one kept for the previous rules) leaves only the bytes.
+        // A checker that names no run leaves only the bytes to know it by.
         *fingerprint = v.fingerprint.empty() ? ReplayCheck::digest(*replay) : v.fingerprint;
         return v;
     };
