@@ -5,11 +5,13 @@
 #include <thread>
 #include <iostream>
 #include <map>
+#include <new>
 #include <nlohmann/json.hpp>
 
 #include "base/base64.h"
 #include "board_checks.h"
 #include "content/lb_words.h"
+#include "content/rules_version.h"
 #include "redact.h"
 #include "replay/replay_codec.h"
 
@@ -107,9 +109,20 @@ BoardReply checker_busy() {
     return r;
 }
 
+// A refusal with a reason the game acts on: "rules" means the service cannot play the rules the game
+// played under, and the game says to update it.
 BoardReply refusal(const ReplayCheck::Verdict& v) {
     if (v.status == 503) return checker_busy();
-    return error_reply(v.status, v.error);
+    BoardReply r = error_reply(v.status, v.error);
+    if (!v.reason.empty())
+        r.body = json{{"error", v.error}, {"reason", v.reason}}.dump(-1, ' ', false, json::error_handler_t::replace);
+    return r;
+}
+
+// Out of memory on the way to an answer: the request may be tried again, and the service goes on.
+BoardReply out_of_memory() {
+    std::cerr << "skrumble-board: out of memory answering a request\n";
+    return resting();
 }
 
 // A store call that fails is a 503: the request may simply be tried again.
@@ -118,6 +131,8 @@ std::function<BoardReply()> stored(ScoreStore& store, const char* what, std::str
     return [&store, what, player = std::move(player), fn = std::move(fn)] {
         try {
             return fn(store);
+        } catch (const std::bad_alloc&) {
+            return out_of_memory();
         } catch (const StoreError& e) {
             std::cerr << "skrumble-board: " << what << " for player " << redact_player(player)
                       << " failed: " << e.what() << "\n";
@@ -155,33 +170,65 @@ BoardApi::BoardApi(ScoreStore& store, VersionNotice& notice, int reads_per_minut
         read_queue_ = std::make_unique<WorkQueue>(store_threads, QUEUE_CAPACITY, READ_DEADLINE);
         // One writer at a time gets anywhere with SQLite; the second takes over from a stuck one.
         write_queue_ = std::make_unique<WorkQueue>(2, QUEUE_CAPACITY, WRITE_DEADLINE);
-        if (!checking_.trust_scores) {
-            // Each check keeps a core busy; the other half stays with the network and the store.
-            const int half = static_cast<int>(std::thread::hardware_concurrency() / 2);
-            const int checkers = checking_.checkers > 0 ? checking_.checkers : std::clamp(half, 1, 4);
-            replay_queue_ = std::make_unique<WorkQueue>(checkers, checking_.queue, checking_.wait);
-        }
+    }
+    if (!checking_.trust_scores) {
+        // Each check keeps a core busy; the other half stays with the network and the store.
+        const int half = static_cast<int>(std::thread::hardware_concurrency() / 2);
+        const int checkers = checking_.checkers > 0 ? checking_.checkers : std::clamp(half, 1, 4);
+        std::map<int, std::string> programs = checking_.programs;
+        if (programs.empty()) programs[RULES_VERSION] = CheckerPool::default_program();
+        CheckerLimits limits;
+        limits.memory_mb = checking_.memory_mb;
+        limits.budget = checking_.budget;
+        // CPU time a little over the wall-clock budget: a check stuck in one frame is ended by the
+        // kernel even if the service's deadline were missed.
+        limits.cpu_seconds = std::chrono::duration_cast<std::chrono::seconds>(checking_.budget).count() + 2;
+        checkers_ = std::make_unique<CheckerPool>(std::move(programs), checkers, limits);
+        if (store_threads > 0) replay_queue_ = std::make_unique<WorkQueue>(checkers, checking_.queue, checking_.wait);
     }
 }
 
+BoardApi::~BoardApi() {
+    if (checkers_) checkers_->stop();
+    replay_queue_.reset();
+}
+
+CheckerPool::Counts BoardApi::checker_counts() const { return checkers_ ? checkers_->counts() : CheckerPool::Counts{}; }
+
+std::size_t BoardApi::checks_waiting() const { return replay_queue_ ? replay_queue_->waiting() : 0; }
+
 BoardReply BoardApi::handle(const BoardRequest& req, const std::string& path) {
-    Step s = plan(req, path);
-    if (s.check) {
-        ReplayCheck::Verdict v = s.check(Clock::now() + checking_.budget);
-        if (v.status != 200) return refusal(v);
+    try {
+        Step s = plan(req, path);
+        if (s.check) {
+            ReplayCheck::Verdict v = s.check();
+            if (v.status != 200) return refusal(v);
+        }
+        return s.store_call ? s.store_call() : std::move(s.reply);
+    } catch (const std::bad_alloc&) {
+        return out_of_memory();
     }
-    return s.store_call ? s.store_call() : std::move(s.reply);
 }
 
 void BoardApi::handle_async(const BoardRequest& req, const std::string& path, std::function<void(BoardReply)> done) {
-    Step s = plan(req, path);
+    Step s;
+    try {
+        s = plan(req, path);
+    } catch (const std::bad_alloc&) {
+        return done(out_of_memory());
+    }
     auto shared_done = std::make_shared<std::function<void(BoardReply)>>(std::move(done));
     if (!s.check || !replay_queue_) return queue_store_call(std::move(s), std::move(shared_done));
     // The replay plays on its own queue; only a score it gives goes on to the write queue.
     auto step = std::make_shared<Step>(std::move(s));
     bool queued = replay_queue_->push([this, step, shared_done](bool in_time) {
         if (!in_time) return (*shared_done)(checker_busy());
-        ReplayCheck::Verdict v = step->check(Clock::now() + checking_.budget);
+        ReplayCheck::Verdict v;
+        try {
+            v = step->check();
+        } catch (const std::bad_alloc&) {
+            return (*shared_done)(out_of_memory());
+        }
         if (v.status != 200) return (*shared_done)(refusal(v));
         step->check = nullptr;
         queue_store_call(std::move(*step), shared_done);
@@ -313,23 +360,27 @@ BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
     auto replay = std::make_shared<std::string>();
     if (body.contains("replay") && !base64_decode(text_field(body, "replay"), *replay))
         return now(error_reply(400, "replay must be base64"));
-    Step step{{}, stored(store_, "post", e.player, [e, replay](ScoreStore& store) {
+    // What the run came to as the checker played it; unplayed (--trust-scores), only its bytes tell.
+    auto fingerprint = std::make_shared<std::string>(checking_.trust_scores ? ReplayCheck::digest(*replay) : "");
+    Step step{{}, stored(store_, "post", e.player, [e, replay, fingerprint](ScoreStore& store) {
                   // A run already kept for another player is theirs, whoever posts it again.
                   if (!replay->empty()) {
-                      const std::string owner = store.replay_player(e.board, ReplayCheck::digest(*replay));
-                      if (!owner.empty() && owner != e.player)
-                          return error_reply(422, "that run is already on the board as another player's");
+                      const std::string owner = store.keep_run(e, *replay, *fingerprint);
+                      if (!owner.empty()) return error_reply(422, "that run is already on the board as another player's");
                   }
                   store.post(e);
-                  if (!replay->empty()) store.keep_replay(e, *replay);
                   return ok_reply({{"ok", true}});
               }),
               true, nullptr};
     if (checking_.trust_scores) return step;
     // Only a score its replay reproduces goes on the board.
     if (replay->empty()) return now(error_reply(422, "a score needs the replay of its round"));
-    step.check = [replay, date = e.board.substr(e.board.find(':') + 1), score = e.score](Clock::time_point until) {
-        return ReplayCheck::check(*replay, date, score, until);
+    step.check = [pool = checkers_.get(), replay, fingerprint, date = e.board.substr(e.board.find(':') + 1),
+                  score = e.score] {
+        ReplayCheck::Verdict v = pool->check(*replay, date, score);
+        // A checker that names no run leaves only the bytes to know it by.
+        *fingerprint = v.fingerprint.empty() ? ReplayCheck::digest(*replay) : v.fingerprint;
+        return v;
     };
     return step;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ struct BoardOptions {
     int max_connections = 0;       // 0: as many as the descriptor limit leaves room for
     int max_per_address = 64;      // connections from one client address; 0 = no limit
     int upload_memory_mib = 32;    // what unfinished post bodies may hold in all, in MiB
+    // Rules version -> the checker program that plays it (--checker); empty: the skrumble-check
+    // beside skrumble-board, for this build's rules.
+    std::map<int, std::string> checkers;
+    int check_memory_mb = 64;      // a check's address space beyond the checker's own
+    int check_seconds = 0;         // wall-clock time one check may take; 0: the build's default
     bool help = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "board_api.h"
 #include "board_options.h"
+#include "content/rules_version.h"
 #include "http_server.h"
 #include "redis_store.h"
 #include "router.h"
@@ -39,11 +40,21 @@ int main(int argc, char** argv) {
     int threads = opt->threads > 0 ? opt->threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     ReplayChecking checking;
     checking.trust_scores = opt->trust_scores;
+    checking.programs = opt->checkers;
+    checking.memory_mb = opt->check_memory_mb;
+    if (opt->check_seconds > 0) checking.budget = std::chrono::seconds(opt->check_seconds);
     Router router;
     // Made before the API so its store queues, finishing last jobs on the way out, still find the
     // connections' event loop.
     HttpServer server(*opt, router);
-    BoardApi api(*store, notice, opt->rate_reads, opt->rate_writes, threads, checking);
+    std::unique_ptr<BoardApi> api_owner;
+    try {
+        api_owner = std::make_unique<BoardApi>(*store, notice, opt->rate_reads, opt->rate_writes, threads, checking);
+    } catch (const std::runtime_error& e) {
+        std::cerr << "skrumble-board: " << e.what() << "\n";
+        return 1;
+    }
+    BoardApi& api = *api_owner;
     router.add(
         "/api/",
         [&api](const BoardRequest& req, const std::string& path, Router::Done done) {
@@ -66,7 +77,11 @@ int main(int argc, char** argv) {
     if (opt->trust_scores)
         std::cerr << "skrumble-board: --trust-scores: posted scores are stored without playing their replays back;"
                      " anyone can post any score. For local tests and load benchmarks only.\n";
-    else
-        std::cerr << "skrumble-board: every posted score is checked by playing its replay back\n";
+    else {
+        std::cerr << "skrumble-board: every posted score is checked by playing its replay back, rules";
+        if (checking.programs.empty()) std::cerr << " " << RULES_VERSION;
+        for (const auto& [rules, program] : checking.programs) std::cerr << " " << rules << " (" << program << ")";
+        std::cerr << "\n";
+    }
     return server.run();
 }

@@ -181,6 +181,7 @@ public:
 
     void kill_hard() { end(SIGKILL); }
     void stop() { end(SIGTERM); }
+    pid_t pid() const { return pid_; }
 
 private:
     void end(int sig) {
@@ -277,6 +278,7 @@ public:
         return true;
     }
     int port() const { return port_; }
+    pid_t pid() const { return child_ ? child_->pid() : -1; }
     void kill_hard() { child_->kill_hard(); }
     void stop() { child_.reset(); }
 

@@ -21,6 +21,7 @@
 #include "content/lb_words.h"
 #include "board_api.h"
 #include "board_process.h"
+#include "played_daily.h"
 #include "cli_run.h"
 #include "main/online/online.h"
 #include "main/shell/actions.h"
@@ -38,30 +39,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-// Today's daily, played by the autopilot and recorded: its replay and its total.
-struct Played {
-    std::string replay;
-    long long total = 0;
-};
-
-const Played& todays_daily() {
-    static const Played played = [] {
-        Played p;
-        ScratchDir home;
-        const std::string data = home.file("data");
-        CliResult first = run_cli("--headless --autopilot --seed 2 --fps 20 --data-dir '" + data + "'", home.path);
-        CliResult daily = run_cli("--headless --autopilot --seed 8 --fps 20 --mode daily --date " + utc_date(0) +
-                                      " --data-dir '" + data + "' --record '" + home.file("d.skr") + "'",
-                                  home.path);
-        if (first.status != 0 || daily.status != 0 || daily.lines.empty()) return p;
-        p.total = json::parse(daily.lines.back())["total"].get<long long>();
-        std::ifstream in(home.file("d.skr"), std::ios::binary);
-        p.replay.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return p;
-    }();
-    return played;
-}
-
 const std::string PLAYER = "00c0ffee00c0ffee";
 
 std::string body(long long score, const std::string& replay_text, int day = 0) {
