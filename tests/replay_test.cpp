@@ -9,6 +9,7 @@
 #include "cli_run.h"
 #include "main/progress/daily.h"
 #include "main/progress/progress.h"
+#include "main/round/state_hash.h"
 #include "content/rules_version.h"
 #include "replay/replay_codec.h"
 #include "replay/replay_player.h"
@@ -242,6 +243,8 @@ TEST(ReplayPlayback, AHandPlayedDailyComesOutTheSame) {
     EXPECT_EQ(h.toddler.pp.x, g.toddler.pp.x);
     EXPECT_EQ(h.rng.state(), g.rng.state());
     EXPECT_EQ(setup_text(h), setup_text(g));
+    // And everything else the state hash covers, the screen and the generator included.
+    EXPECT_EQ(p.state_hash(), state_hash(g));
     // The online identity stays behind.
     EXPECT_EQ(r.start.save.get_text("online", "player", "x"), "");
 }
@@ -265,6 +268,7 @@ TEST(ReplayPlayback, ATamperedReplayDoesNotMatch) {
     ReplayPlayer p(other);
     p.run();
     EXPECT_FALSE(p.matches() && p.game().score.chaos == g.score.chaos && p.game().toddler.pp.x == g.toddler.pp.x);
+    EXPECT_NE(p.state_hash(), state_hash(g));
 }
 
 // The command line: a recorded round plays back to the identical round line; a scored daily is
