@@ -66,12 +66,10 @@ std::string check_board(std::string_view board, long long today, bool for_post) 
     std::string_view d = board.substr(6);
     // The same check the game makes before it sends a date.
     if (!is_calendar_date(d)) return bad;
-    using namespace std::chrono;
     int y = std::stoi(std::string(d.substr(0, 4)));
-    unsigned m = static_cast<unsigned>(std::stoi(std::string(d.substr(5, 2))));
-    unsigned dd = static_cast<unsigned>(std::stoi(std::string(d.substr(8, 2))));
-    year_month_day ymd{year(y), month(m), day(dd)};
-    long long n = sys_days(ymd).time_since_epoch().count();
+    int m = std::stoi(std::string(d.substr(5, 2)));
+    int dd = std::stoi(std::string(d.substr(8, 2)));
+    long long n = days_from_civil(y, m, dd);
     if (n > today + 1) return "that day has not started anywhere yet";
     if (for_post && n < today - 2) return "that day's board is closed";
     if (!for_post && y < 2020) return bad;
