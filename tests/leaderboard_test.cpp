@@ -142,7 +142,7 @@ TEST(LeaderboardReply, RowsAndStatusFollowTheReply) {
         TestRig rig;
         Game& g = rig.g();
         g.online.lb_rows = {LbRow{1, "stale", 1, false}};
-        _on_lb_board(g, c.reply);
+        on_lb_board(g, c.reply);
         ASSERT_EQ(g.online.lb_rows.size(), c.rows) << c.what;
         if (c.rows) {
             EXPECT_EQ(g.online.lb_rows.back().you, c.last_is_you) << c.what;
@@ -157,12 +157,12 @@ TEST(LeaderboardReply, ARefusedRunIsToldOnTheBoard) {
     Game& g = rig.g();
     const HttpReply board{200, json{{"top", {row(1, "Someone", 900)}}, {"total", 1}, {"you", nullptr}}.dump(), ""};
     g.online.lb_pending = PostRequest::Post;
-    _on_lb_posted(g, HttpReply{422, R"({"error":"the replay gives another score"})", ""});
-    _on_lb_board(g, board);
+    on_lb_posted(g, HttpReply{422, R"({"error":"the replay gives another score"})", ""});
+    on_lb_board(g, board);
     EXPECT_EQ(g.online.lb_status, "The board couldn't check your run, so it isn't listed.");
     g.online.lb_pending = PostRequest::Post;
-    _on_lb_posted(g, HttpReply{200, "{}", ""});
-    _on_lb_board(g, board);
+    on_lb_posted(g, HttpReply{200, "{}", ""});
+    on_lb_board(g, board);
     EXPECT_EQ(g.online.lb_status, "1 player today");
 }
 

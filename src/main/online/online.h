@@ -9,7 +9,7 @@
 class Game;
 
 void lb_watch(Game& g, int row);
-void _on_lb_ghost(Game& g, const HttpReply& r);
+void on_lb_ghost(Game& g, const HttpReply& r);
 void update_ghost(Game& g);
 void stop_ghost(Game& g, const std::string& status);
 std::string lb_random_code(Game& g);
@@ -23,7 +23,7 @@ bool lb_net_ok(const Game& g);
 std::string lb_board_id(const std::string& date);
 // Opens the three channels and, unless this is an app-store build, sends the update check.
 void open_channels(Game& g);
-void _on_lb_board(Game& g, const HttpReply& r);
-void _on_lb_posted(Game& g, const HttpReply& r);
-void _on_update_info(Game& g, const HttpReply& r);
+void on_lb_board(Game& g, const HttpReply& r);
+void on_lb_posted(Game& g, const HttpReply& r);
+void on_update_info(Game& g, const HttpReply& r);
 bool version_newer(const std::string& a, const std::string& b);
