@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-struct Game;
+class Game;
 
 // A fingerprint of where a game stands, down to the last bit of every float that steers the
 // round and the position of the shared generator. Two runs that played the same hash the same;
