@@ -10,6 +10,8 @@
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
+#include "platform/web/make_gl_texture.h"
+
 StbGlyphs::StbGlyphs() { pages_.open(); }
 
 StbGlyphs::~StbGlyphs() {
@@ -40,18 +42,9 @@ bool StbGlyphs::load(const std::string& path) {
 float StbGlyphs::scale(int px) const { return stbtt_ScaleForMappingEmToPixels(font_.get(), static_cast<float>(px)); }
 
 unsigned StbGlyphs::new_texture() {
-    GLuint t = 0;
-    glGenTextures(1, &t);
-    if (!t) return 0;
-    glBindTexture(GL_TEXTURE_2D, t);
-    // Bucketed sizes stretch glyphs a little, and turned text samples between texels.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // White with the coverage as alpha; WebGL starts a texture out transparent.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, SIZE, SIZE, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, nullptr);
-    return t;
+    // White with the coverage as alpha; WebGL starts a texture out transparent. Linear, since
+    // bucketed sizes stretch glyphs a little and turned text samples between texels.
+    return make_gl_texture(SIZE, SIZE, GL_LUMINANCE_ALPHA, nullptr);
 }
 
 bool StbGlyphs::add_page() {
