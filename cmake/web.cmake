@@ -21,6 +21,7 @@ set(WEB_SOURCES
   src/platform/toml_config_store.cpp
   src/platform/small_toml.cpp
   src/platform/web/web_toml.cpp
+  src/platform/web/make_gl_texture.cpp
   src/platform/web/stb_glyphs.cpp
   src/platform/web/web_audio.cpp
   src/platform/web/web_canvas.cpp

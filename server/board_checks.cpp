@@ -63,12 +63,9 @@ long long utc_today() {
 namespace {
 // Days since 1970-01-01 of a board id check_board has passed.
 long long board_day(std::string_view board) {
-    using namespace std::chrono;
     std::string_view d = board.substr(6);
-    int y = std::stoi(std::string(d.substr(0, 4)));
-    unsigned m = static_cast<unsigned>(std::stoi(std::string(d.substr(5, 2))));
-    unsigned dd = static_cast<unsigned>(std::stoi(std::string(d.substr(8, 2))));
-    return sys_days(year_month_day{year(y), month(m), day(dd)}).time_since_epoch().count();
+    return days_from_civil(std::stoi(std::string(d.substr(0, 4))), std::stoi(std::string(d.substr(5, 2))),
+                           std::stoi(std::string(d.substr(8, 2))));
 }
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/calendar.h"
+
 namespace {
 
 // A sorted-set score packs the game score above 29 bits of "how early": the
@@ -17,12 +19,11 @@ constexpr long long EARLY_SPAN = 1LL << EARLY_BITS;
 
 long long board_start_ms(const std::string& board) {
     // board is "daily:YYYY-MM-DD", checked before it gets here
-    using namespace std::chrono;
     int y = std::atoi(board.substr(6, 4).c_str());
-    unsigned m = static_cast<unsigned>(std::atoi(board.substr(11, 2).c_str()));
-    unsigned d = static_cast<unsigned>(std::atoi(board.substr(14, 2).c_str()));
-    sys_days start = sys_days(year_month_day(year(y), month(m), day(d))) - days(1);
-    return duration_cast<milliseconds>(start.time_since_epoch()).count();
+    int m = std::atoi(board.substr(11, 2).c_str());
+    int d = std::atoi(board.substr(14, 2).c_str());
+    const long long start = days_from_civil(y, m, d) - 1;
+    return start * 86400000LL;
 }
 
 long long packed(const std::string& board, long long score) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+
+#include "base/calendar.h"
 
 #include "main/progress/daily.h"
 #include "main/progress/progress.h"
@@ -35,6 +38,14 @@ TEST(Daily, DateFunctionsMatchTheWorkedValues) {
         {"2027-01-01", 20819}, {"", 0}, {"garbage!!!", 0},
     };
     for (const Case& c : days) EXPECT_EQ(day_number(c.date), c.day) << c.date;
+    // The game's day numbers are the service's: std::chrono's, every day of nine centuries.
+    namespace ch = std::chrono;
+    const ch::sys_days end(ch::year(2500) / 1 / 1);
+    for (ch::sys_days t(ch::year(1600) / 1 / 1); t < end; t += ch::days(1)) {
+        const ch::year_month_day ymd(t);
+        ASSERT_EQ(days_from_civil(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))),
+                  t.time_since_epoch().count());
+    }
 
     EXPECT_EQ(daily_seed("2026-12-03"), 168995258u);
     EXPECT_EQ(daily_aisle("2026-12-03"), Aisle::Produce);

@@ -3,73 +3,15 @@
 // toolchain (the maths library decides the last bits of sin and exp).
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "base/fnv.h"
 #include "cli_run.h"
+#include "main/round/state_hash.h"
 #include "main/shell/actions.h"
 #include "test_game.h"
 
 namespace {
-struct Fnv {
-    uint64_t h = 1469598103934665603ULL;
-    void bytes(const void* p, std::size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
-    }
-    void f(float x) {
-        uint32_t u;
-        std::memcpy(&u, &x, sizeof u);
-        bytes(&u, sizeof u);
-    }
-    void i(int64_t x) { bytes(&x, sizeof x); }
-    void s(std::string_view x) {
-        i(static_cast<int64_t>(x.size()));
-        bytes(x.data(), x.size());
-    }
-    void v(Vec2 p) {
-        f(p.x);
-        f(p.y);
-    }
-};
-
-uint64_t state_hash(const Game& g) {
-    Fnv h;
-    h.s(name_of(g.shell.screen));
-    h.s(name_of(g.round.outcome));
-    h.f(g.round.elapsed);
-    h.f(g.score.chaos);
-    h.i(g.score.combo);
-    h.i(g.mum.strikes);
-    h.f(g.mum.suspicion);
-    h.f(g.toddler.belly);
-    h.v(g.toddler.pp);
-    h.v(g.toddler.pv);
-    for (const Item& it : g.round.items) {
-        h.v(it.p);
-        h.f(it.z);
-        h.i(it.alive);
-        h.i(it.shelf);
-    }
-    h.s(name_of(g.mum.walker.state));
-    h.v(g.mum.walker.p);
-    h.v(g.mum.walker.dir);
-    h.f(g.mum.walker.timer);
-    for (const Shopper& s : g.crowd.shoppers) {
-        h.s(s.ty->name);
-        h.s(name_of(s.state));
-        h.v(s.p);
-    }
-    for (const auto& [name, n] : g.score.stats.entries()) {
-        h.s(name);
-        h.i(n);
-    }
-    for (const Slick& sl : g.mess.slicks) h.v(sl.p);
-    // Where the generator stands: one draw more or less anywhere shows here.
-    h.i(static_cast<int64_t>(g.rng.state()));
-    return h.h;
-}
-
 // A free round played from the keyboard: a fixed walk around the store with screams and
 // a held Code Brown, one frame at a time through the frame update, as the platform drives it.
 struct Played {
@@ -147,15 +89,15 @@ TEST(Determinism, DumpedStoreIsPinned) {
     Fnv h;
     for (const char* list : {"shelves", "solids"})
         for (const auto& rect : j[list])
-            for (const auto& x : rect) h.f(x.get<float>());
+            for (const auto& x : rect) h.bits(x.get<float>());
     for (const auto& d : j["displays"])
-        for (const auto& x : d["r"]) h.f(x.get<float>());
+        for (const auto& x : d["r"]) h.bits(x.get<float>());
     for (const auto& [id, slots] : j["sections"].items()) {
         h.s(id);
         for (const auto& slot : slots) {
             h.s(slot["kind"].get<std::string>());
-            h.f(slot["p"][0].get<float>());
-            h.f(slot["p"][1].get<float>());
+            h.bits(slot["p"][0].get<float>());
+            h.bits(slot["p"][1].get<float>());
         }
     }
     for (const auto& it : j["items"]) {

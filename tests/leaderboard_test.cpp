@@ -145,7 +145,7 @@ TEST(LeaderboardReply, RowsAndStatusFollowTheReply) {
         TestRig rig;
         Game& g = rig.g();
         g.online.lb_rows = {LbRow{1, "stale", 1, false}};
-        _on_lb_board(g, c.reply);
+        on_lb_board(g, c.reply);
         ASSERT_EQ(g.online.lb_rows.size(), c.rows) << c.what;
         if (c.rows) {
             EXPECT_EQ(g.online.lb_rows.back().you, c.last_is_you) << c.what;
@@ -161,13 +161,13 @@ TEST(LeaderboardReply, ARefusedRunIsToldOnTheBoard) {
     const HttpReply board{200, json{{"top", {row(1, "Someone", 900)}}, {"total", 1}, {"you", nullptr}}.dump(), ""};
     g.online.lb_view_date = g.online.lb_post_date = "2026-12-30";
     g.online.lb_pending = PostRequest::Post;
-    _on_lb_posted(g, HttpReply{422, R"({"error":"the replay gives another score"})", ""});
-    _on_lb_board(g, board);
+    on_lb_posted(g, HttpReply{422, R"({"error":"the replay gives another score"})", ""});
+    on_lb_board(g, board);
     EXPECT_EQ(g.online.lb_status, "1 player today");
     EXPECT_EQ(lb_post_line(g), "Not on the board: the replay gives another score.");
     g.online.lb_pending = PostRequest::Post;
-    _on_lb_posted(g, HttpReply{200, "{}", ""});
-    _on_lb_board(g, board);
+    on_lb_posted(g, HttpReply{200, "{}", ""});
+    on_lb_board(g, board);
     EXPECT_EQ(g.online.lb_status, "1 player today");
     EXPECT_EQ(lb_post_line(g), "Your run is on the board.");
 }
@@ -344,7 +344,7 @@ TEST(LeaderboardGhost, AnUnplayableRunSaysWhyInTheRightWords) {
         Game& g = rig.g();
         g.shell.screen = Screen::Board;
         g.online.ghost_name = "Sticky Toddler 1";
-        _on_lb_ghost(g, HttpReply{200, json{{"replay", base64_encode(c.bytes)}}.dump(), ""});
+        on_lb_ghost(g, HttpReply{200, json{{"replay", base64_encode(c.bytes)}}.dump(), ""});
         EXPECT_EQ(g.shell.screen, Screen::Board) << c.what;
         EXPECT_EQ(g.online.lb_status, c.status) << c.what;
     }

@@ -60,7 +60,7 @@ struct PostRig {
         gm.online.lb_view_date = DAY;
         lb_post_daily(gm, 4321, DAY);
     }
-    void answer(const HttpReply& r) { _on_lb_posted(*game, r); }
+    void answer(const HttpReply& r) { on_lb_posted(*game, r); }
     // Runs frames of dt until a post goes out or the game time is used up; the seconds it took.
     float until_sent(float most, float dt = 0.25f) {
         const int before = net.posts;

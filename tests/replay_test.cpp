@@ -14,6 +14,7 @@
 #include "main/progress/daily.h"
 #include "main/progress/progress.h"
 #include "content/frame_limits.h"
+#include "main/round/state_hash.h"
 #include "content/rules_version.h"
 #include "replay/replay_codec.h"
 #include "replay/replay_player.h"
@@ -328,6 +329,8 @@ TEST(ReplayPlayback, AHandPlayedDailyComesOutTheSame) {
     EXPECT_EQ(setup_text(h), setup_text(g));
     // Of the save, only the settings a daily plays by.
     EXPECT_FALSE(r.start.save.has_section("online"));
+    // And everything else the state hash covers, the screen and the generator included.
+    EXPECT_EQ(p.state_hash(), state_hash(g));
 }
 
 // Other held keys play out differently and are told apart.
@@ -349,6 +352,7 @@ TEST(ReplayPlayback, ATamperedReplayDoesNotMatch) {
     ReplayPlayer p(other);
     p.run();
     EXPECT_FALSE(p.matches() && p.game().score.chaos == g.score.chaos && p.game().toddler.pp.x == g.toddler.pp.x);
+    EXPECT_NE(p.state_hash(), state_hash(g));
 }
 
 // The command line: a recorded round plays back to the identical round line; a scored daily is

@@ -14,3 +14,14 @@ inline bool is_calendar_date(std::string_view s) {
     constexpr int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return day <= DAYS[month - 1] + (month == 2 && leap ? 1 : 0);
 }
+
+// Whole days since 1970-01-01 on the proleptic Gregorian calendar, negative before it: the day
+// number std::chrono's sys_days gives, without a time zone or a clock in the way.
+constexpr long long days_from_civil(int y, int m, int d) {
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097LL + doe - 719468;
+}

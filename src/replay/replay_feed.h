@@ -34,6 +34,7 @@ public:
     // It finished with the recorded total, setup and outcome.
     bool matches() const;
     Game& game() { return *game_; }
+    const Game& game() const { return *game_; }
     const Replay& replay() const { return replay_; }
     std::size_t frame_at() const { return next_; }
 

@@ -2,6 +2,7 @@
 
 #include "base/boil.h"
 #include "main/game.h"
+#include "main/round/state_hash.h"
 #include "main/view/attach_view.h"
 
 ReplayPlayer::ReplayPlayer(const Replay& replay, Canvas* canvas, Audio* audio, bool font_loaded)
@@ -28,3 +29,5 @@ bool ReplayPlayer::run() {
     }
     return finished() && frame_at() == replay().frames.size();
 }
+
+uint64_t ReplayPlayer::state_hash() const { return ::state_hash(feed_.game()); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "replay/replay_feed.h"
 
@@ -29,6 +30,9 @@ public:
     // It finished with the recorded total, setup and outcome.
     bool matches() const { return feed_.matches(); }
     Game& game() { return feed_.game(); }
+    // Where the played game stands (main/round/state_hash.h): two players of one replay that
+    // end on different hashes played it differently.
+    uint64_t state_hash() const;
     const Replay& replay() const { return feed_.replay(); }
     std::size_t frame_at() const { return feed_.frame_at(); }
 

@@ -37,14 +37,14 @@ void lb_watch(Game& g, int row) {
     g.online.ghost_name = g.online.lb_rows[static_cast<std::size_t>(row - 1)].name;
     g.online.lb_status = "Fetching " + g.online.ghost_name + "'s run...";
     g.online.lb_ghost_get.cancel();
-    if (!g.online.lb_ghost_get.ready()) return _on_lb_ghost(g, HttpReply{});
+    if (!g.online.lb_ghost_get.ready()) return on_lb_ghost(g, HttpReply{});
     g.online.lb_ghost_get.send("GET",
                                g.online.api_base + "/api/replays?game=" + GAME_ID +
                                    "&board=" + lb_board_id(g.online.lb_view_date) + "&row=" + std::to_string(row) + RUN_FORM,
                                "");
 }
 
-void _on_lb_ghost(Game& g, const HttpReply& r) {
+void on_lb_ghost(Game& g, const HttpReply& r) {
     if (g.shell.screen != Screen::Board) return;
     if (r.status == 404) {
         g.online.lb_status = "No replay of " + g.online.ghost_name + "'s run is kept, so there's nothing to watch.";

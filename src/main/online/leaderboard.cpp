@@ -73,7 +73,7 @@ void lb_post_daily(Game& g, int score, const std::string& date) {
     g.online.lb_post.cancel();
     // The service checks every field too; a malformed id or date never leaves the phone.
     if (!g.online.lb_post.ready() || !is_player_id(g.online.lb_player) || !is_iso_date(date))
-        return _on_lb_posted(g, HttpReply{});
+        return on_lb_posted(g, HttpReply{});
     g.online.lb_post.send("POST", g.online.api_base + "/api/scores", body.dump());
 }
 
@@ -85,14 +85,14 @@ void lb_fetch(Game& g) {
     g.online.lb_get.cancel();
     // The date and id go into the address as they are, so only their exact forms may.
     if (!g.online.lb_get.ready() || !is_iso_date(g.online.lb_view_date) || !is_player_id(g.online.lb_player))
-        return _on_lb_board(g, HttpReply{});
+        return on_lb_board(g, HttpReply{});
     g.online.lb_get.send("GET",
                          g.online.api_base + "/api/scores?game=" + GAME_ID + "&board=" +
                              lb_board_id(g.online.lb_view_date) + "&player=" + g.online.lb_player + "&limit=10",
                          "");
 }
 
-void _on_lb_board(Game& g, const HttpReply& r) {
+void on_lb_board(Game& g, const HttpReply& r) {
     json j = r.status == 200 ? json::parse(r.body, nullptr, false) : json();
     std::vector<LbRow> rows;
     int total = 0;
@@ -128,7 +128,7 @@ void _on_lb_board(Game& g, const HttpReply& r) {
                                                         (g.online.lb_total == 1 ? "" : "s") + " today";
 }
 
-void _on_lb_posted(Game& g, const HttpReply& r) {
+void on_lb_posted(Game& g, const HttpReply& r) {
     const PostRequest was = g.online.lb_pending;
     g.online.lb_pending = PostRequest::None;
     if (was == PostRequest::Post) lb_post_settled(g, r);
@@ -172,7 +172,7 @@ void lb_delete(Game& g) {
     g.online.lb_pending = PostRequest::Delete;
     g.online.lb_status = "Deleting...";
     g.online.lb_post.cancel();
-    if (!g.online.lb_post.ready() || !is_player_id(g.online.lb_player)) return _on_lb_posted(g, HttpReply{});
+    if (!g.online.lb_post.ready() || !is_player_id(g.online.lb_player)) return on_lb_posted(g, HttpReply{});
     g.online.lb_post.send("POST", g.online.api_base + "/api/scores/delete",
                           json{{"game", GAME_ID}, {"player", g.online.lb_player}}.dump());
 }

@@ -9,7 +9,7 @@
 class Game;
 
 void lb_watch(Game& g, int row);
-void _on_lb_ghost(Game& g, const HttpReply& r);
+void on_lb_ghost(Game& g, const HttpReply& r);
 void update_ghost(Game& g);
 void stop_ghost(Game& g, const std::string& status);
 std::string lb_random_code(Game& g);
@@ -34,7 +34,7 @@ void lb_resume_post(Game& g, const std::string& owed);
 bool lb_board_open(const Game& g, const std::string& date);
 // The board screen's line about the post of the date it shows; "" when there is nothing to say.
 std::string lb_post_line(const Game& g);
-void _on_lb_board(Game& g, const HttpReply& r);
-void _on_lb_posted(Game& g, const HttpReply& r);
-void _on_update_info(Game& g, const HttpReply& r);
+void on_lb_board(Game& g, const HttpReply& r);
+void on_lb_posted(Game& g, const HttpReply& r);
+void on_update_info(Game& g, const HttpReply& r);
 bool version_newer(const std::string& a, const std::string& b);

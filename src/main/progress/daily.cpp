@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/calendar.h"
 #include "content/aisles.h"
 #include "content/daily_rules.h"
 #include "content/twists.h"
@@ -15,19 +16,13 @@
 std::string today(const Game& g) { return g.pf.device ? g.pf.device->today() : std::string("1970-01-01"); }
 
 int day_number(const std::string& d) {
-    // Whole days since 1970-01-01 on the proleptic Gregorian calendar (the same as noon UTC
-    // divided by a day, without a time zone in the way); "" or junk reads as day 0.
+    // "" or junk reads as day 0.
     if (d.size() < 10) return 0;
     int y = std::atoi(d.substr(0, 4).c_str());
     int m = std::atoi(d.substr(5, 2).c_str());
     int day = std::atoi(d.substr(8, 2).c_str());
     if (m < 1 || m > 12 || day < 1 || day > 31) return 0;
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
+    return static_cast<int>(days_from_civil(y, m, day));
 }
 
 uint64_t daily_seed(const std::string& date) {

@@ -4,22 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/fnv.h"
 #include "main/game.h"
 #include "main/progress/daily.h"
 
 namespace {
-struct Fnv {
-    uint64_t h = 1469598103934665603ULL;
-    void byte(unsigned char b) { h = (h ^ b) * 1099511628211ULL; }
-    void i(long long x) {
-        const auto u = static_cast<unsigned long long>(x);
-        for (int k = 0; k < 8; ++k) byte(static_cast<unsigned char>(u >> (8 * k)));
-    }
-    void s(std::string_view x) {
-        i(static_cast<long long>(x.size()));
-        for (char c : x) byte(static_cast<unsigned char>(c));
-    }
-    // Hundredths of a unit: the last bit of a float never decides the fingerprint.
+// Hundredths of a unit: the last bit of a float never decides the fingerprint.
+struct Digest : Fnv {
     void f(float x) { i(std::llround(static_cast<double>(x) * 100.0)); }
     void v(Vec2 p) {
         f(p.x);
@@ -35,7 +26,7 @@ struct Fnv {
 }  // namespace
 
 uint64_t setup_digest(const Game& g) {
-    Fnv h;
+    Digest h;
     h.s(name_of(g.round.aisle));
     h.s(twist_name(g.modes.twist));
     for (const Rect& q : g.round.shelves) h.r(q);

@@ -9,15 +9,12 @@
 GlyphCache::GlyphCache(SDL_Renderer* r) : r_(r) {
     // TTF_Init counts its callers, so every cache holds the library open for its own fonts.
     ttf_inited_ = TTF_Init() == 0;
-    if (SDL_Texture* t = new_texture()) {
-        pages_.push_back(t);
-        reset();
-    }
+    pages_.open();
 }
 
 GlyphCache::~GlyphCache() {
     close_fonts();
-    for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
     if (spare_) SDL_DestroyTexture(spare_);
     if (ttf_inited_) TTF_Quit();
 }
@@ -85,36 +82,16 @@ SDL_Texture* GlyphCache::new_texture() {
     return t;
 }
 
-void GlyphCache::start_page(int page) {
-    page_ = page;
-    packer_.reset();
-}
-
-void GlyphCache::reset() {
-    glyphs_.clear();
-    start_page(0);
-}
-
-void GlyphCache::open_spare_page() {
-    if (!spare_ && pages() < MAX_PAGES) spare_ = new_texture();
-}
-
-bool GlyphCache::make_room() {
-    if (pages() < MAX_PAGES) {
-        SDL_Texture* t = spare_ ? spare_ : new_texture();
-        spare_ = nullptr;
-        if (t) {
-            pages_.push_back(t);
-            start_page(pages() - 1);
-            return false;
-        }
-    }
-    if (pages_.empty()) return false;
-    // The page filled longest ago holds the glyphs least likely to be on screen now.
-    const int oldest = (page_ + 1) % pages();
-    glyphs_.filter([oldest](const Glyph& g) { return g.page != oldest || g.w == 0; });
-    start_page(oldest);
+bool GlyphCache::add_page() {
+    SDL_Texture* t = spare_ ? spare_ : new_texture();
+    spare_ = nullptr;
+    if (!t) return false;
+    textures_.push_back(t);
     return true;
+}
+
+void GlyphCache::make_spare() {
+    if (!spare_) spare_ = new_texture();
 }
 
 int GlyphCache::advance(uint32_t cp, int px) {
@@ -128,53 +105,25 @@ int GlyphCache::advance(uint32_t cp, int px) {
     return advances_.insert(k, adv);
 }
 
-bool GlyphCache::place(const unsigned char* cov, int w, int h, Glyph& g) {
-    if (!packer_.fit(w, h, g.x, g.y)) return false;
-    g.w = w;
-    g.h = h;
-    g.page = page_;
-    // The glyph goes up with the pixel of gap around it cleared, all that filtering ever reads
-    // beyond it, so a page never needs clearing whole: that took a frame some ten milliseconds.
-    const int bw = w + 2, bh = h + 2;
+void GlyphCache::upload(int page, int x, int y, const GlyphBitmap& b) {
+    // The pixel of gap around the glyph goes up cleared: clearing a page whole took a frame
+    // some ten milliseconds.
+    const int bw = b.w + 2, bh = b.h + 2;
     argb_.assign(static_cast<size_t>(bw) * static_cast<size_t>(bh), 0u);
-    for (int y = 0; y < h; ++y) {
-        uint32_t* row = &argb_[static_cast<size_t>(y + 1) * static_cast<size_t>(bw) + 1];
-        const unsigned char* src = cov + static_cast<size_t>(y) * static_cast<size_t>(w);
-        for (int x = 0; x < w; ++x) row[x] = (static_cast<uint32_t>(src[x]) << 24) | 0xFFFFFFu;
+    for (int row_y = 0; row_y < b.h; ++row_y) {
+        uint32_t* row = &argb_[static_cast<size_t>(row_y + 1) * static_cast<size_t>(bw) + 1];
+        const unsigned char* src = b.cov.data() + static_cast<size_t>(row_y) * static_cast<size_t>(b.w);
+        for (int col = 0; col < b.w; ++col) row[col] = (static_cast<uint32_t>(src[col]) << 24) | 0xFFFFFFu;
     }
-    SDL_Rect dst{g.x - 1, g.y - 1, bw, bh};
-    SDL_UpdateTexture(pages_[static_cast<size_t>(page_)], &dst, argb_.data(), bw * 4);
-    return true;
+    SDL_Rect dst{x - 1, y - 1, bw, bh};
+    SDL_UpdateTexture(textures_[static_cast<size_t>(page)], &dst, argb_.data(), bw * 4);
 }
 
-bool GlyphCache::has(uint32_t cp, int px, int outline, int level) const {
-    return glyphs_.find(glyph_key(cp, px, outline, level)) != nullptr;
-}
-
-bool GlyphCache::place_levels(uint32_t cp, int px, int outline, int levels, const GlyphBitmap& rest) {
-    auto place_one = [&](int level, const GlyphBitmap& b) {
-        Glyph g;
-        g.ox = b.ox;
-        g.oy = b.oy;
-        if (!place(b.cov.data(), b.w, b.h, g)) return false;
-        glyphs_.insert(glyph_key(cp, px, outline, level), g);
-        return true;
-    };
-    return place_halvings(rest, levels, half_a_, half_b_, [&](int level) { return !has(cp, px, outline, level); },
-                          place_one);
-}
-
-const Glyph* GlyphCache::mark_empty(uint32_t cp, int px, int outline, int levels) {
-    for (int o : {0, outline})
-        for (int level = 0; level <= levels; ++level)
-            if (!has(cp, px, o, level)) glyphs_.insert(glyph_key(cp, px, o, level), Glyph{});
-    return glyphs_.find(glyph_key(cp, px, outline, levels));
-}
+bool GlyphCache::has(uint32_t cp, int px, int outline, int level) const { return pages_.has(cp, px, outline, level); }
 
 const Glyph* GlyphCache::get(uint32_t cp, int px, int outline, int level) {
-    const uint64_t k = glyph_key(cp, px, outline, level);
-    if (const Glyph* known = glyphs_.find(k)) return known;
-    if (packer_.full() || pages_.empty()) return nullptr;
+    if (const Glyph* known = pages_.find(cp, px, outline, level)) return known;
+    if (pages_.full() || pages_.pages() == 0) return nullptr;
     TTF_Font* f = font(px);
     if (!f) return nullptr;
     int minx = 0, maxx, miny, maxy, adv;
@@ -182,7 +131,7 @@ const Glyph* GlyphCache::get(uint32_t cp, int px, int outline, int level) {
     ++rendered_;
     SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
     // Spaces and glyphs the font lacks draw nothing but still advance.
-    if (!s) return mark_empty(cp, px, outline, level);
+    if (!s) return pages_.mark_empty(cp, px, outline, level);
     SDL_Surface* c = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!c) {
         SDL_FreeSurface(s);
@@ -196,7 +145,7 @@ const Glyph* GlyphCache::get(uint32_t cp, int px, int outline, int level) {
     }
     if (c != s) SDL_FreeSurface(c);
     SDL_FreeSurface(s);
-    if (w + 2 * outline + 4 > SIZE || h + 2 * outline + 4 > SIZE) return mark_empty(cp, px, outline, level);
+    if (w + 2 * outline + 4 > SIZE || h + 2 * outline + 4 > SIZE) return pages_.mark_empty(cp, px, outline, level);
     // The bitmap starts at the glyph's left bearing when that is negative, and an outline grows
     // it by its width and a pixel on every side.
     fill_.w = w;
@@ -204,10 +153,10 @@ const Glyph* GlyphCache::get(uint32_t cp, int px, int outline, int level) {
     fill_.ox = std::min(0, minx);
     fill_.oy = -TTF_FontAscent(f);
     // Text fills over its outline next, so the one rendering serves both.
-    if (!place_levels(cp, px, 0, level, fill_)) return nullptr;
+    if (!pages_.place_levels(cp, px, 0, level, fill_)) return nullptr;
     if (outline > 0) {
         outliner_.grow(fill_, outline, line_);
-        if (!place_levels(cp, px, outline, level, line_)) return nullptr;
+        if (!pages_.place_levels(cp, px, outline, level, line_)) return nullptr;
     }
-    return glyphs_.find(k);
+    return pages_.find(cp, px, outline, level);
 }

@@ -10,12 +10,12 @@
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
-StbGlyphs::StbGlyphs() {
-    if (new_page()) start_page(0);
-}
+#include "platform/web/make_gl_texture.h"
+
+StbGlyphs::StbGlyphs() { pages_.open(); }
 
 StbGlyphs::~StbGlyphs() {
-    for (unsigned t : pages_) glDeleteTextures(1, &t);
+    for (unsigned t : textures_) glDeleteTextures(1, &t);
     if (spare_) glDeleteTextures(1, &spare_);
 }
 
@@ -34,60 +34,29 @@ bool StbGlyphs::load(const std::string& path) {
     // stbtt keeps pointers into the bytes, which moved with the vector's buffer untouched.
     info->data = data_.data();
     font_ = std::move(info);
-    glyphs_.clear();
     advances_.clear();
-    start_page(0);
+    pages_.reset();
     return true;
 }
 
 float StbGlyphs::scale(int px) const { return stbtt_ScaleForMappingEmToPixels(font_.get(), static_cast<float>(px)); }
 
 unsigned StbGlyphs::new_texture() {
-    GLuint t = 0;
-    glGenTextures(1, &t);
-    if (!t) return 0;
-    glBindTexture(GL_TEXTURE_2D, t);
-    // Bucketed sizes stretch glyphs a little, and turned text samples between texels.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // White with the coverage as alpha; WebGL starts a texture out transparent.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, SIZE, SIZE, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, nullptr);
-    return t;
+    // White with the coverage as alpha; WebGL starts a texture out transparent. Linear, since
+    // bucketed sizes stretch glyphs a little and turned text samples between texels.
+    return make_gl_texture(SIZE, SIZE, GL_LUMINANCE_ALPHA, nullptr);
 }
 
-bool StbGlyphs::new_page() {
+bool StbGlyphs::add_page() {
     const unsigned t = spare_ ? spare_ : new_texture();
     spare_ = 0;
     if (!t) return false;
-    pages_.push_back(t);
+    textures_.push_back(t);
     return true;
 }
 
-void StbGlyphs::open_spare_page() {
-    if (!spare_ && pages() < MAX_PAGES) spare_ = new_texture();
-}
-
-void StbGlyphs::start_page(int page) {
-    page_ = page;
-    packer_.reset();
-}
-
-bool StbGlyphs::make_room() {
-    if (pages() < MAX_PAGES && new_page()) {
-        start_page(pages() - 1);
-        return false;
-    }
-    if (pages_.empty()) return false;
-    // The page filled longest ago holds the glyphs least likely to be on screen now.
-    const int oldest = (page_ + 1) % pages();
-    for (auto it = glyphs_.begin(); it != glyphs_.end();) {
-        if (it->second.page == oldest && it->second.w > 0) it = glyphs_.erase(it);
-        else ++it;
-    }
-    start_page(oldest);
-    return true;
+void StbGlyphs::make_spare() {
+    if (!spare_) spare_ = new_texture();
 }
 
 int StbGlyphs::advance(uint32_t cp, int px) {
@@ -120,65 +89,37 @@ bool StbGlyphs::rasterise(uint32_t cp, int px) {
     return true;
 }
 
-bool StbGlyphs::has(uint32_t cp, int px, int outline, int level) const {
-    return glyphs_.count(glyph_key(cp, px, outline, level)) > 0;
-}
+bool StbGlyphs::has(uint32_t cp, int px, int outline, int level) const { return pages_.has(cp, px, outline, level); }
 
-bool StbGlyphs::place(const GlyphBitmap& b, Glyph& g) {
-    if (!packer_.fit(b.w, b.h, g.x, g.y)) return false;
-    g.w = b.w;
-    g.h = b.h;
-    g.page = page_;
-    g.ox = b.ox;
-    g.oy = b.oy;
-    // The glyph goes up with the pixel of gap around it cleared, all that filtering ever reads
-    // beyond it, so a page is never cleared whole: that uploaded eight megabytes in one frame.
+void StbGlyphs::upload(int page, int x, int y, const GlyphBitmap& b) {
+    // The pixel of gap around the glyph goes up cleared: clearing a page whole uploaded eight
+    // megabytes in one frame.
     const int bw = b.w + 2, bh = b.h + 2;
     rgba_.assign(static_cast<size_t>(bw) * static_cast<size_t>(bh) * 2, 0);
-    for (int y = 0; y < b.h; ++y)
-        for (int x = 0; x < b.w; ++x) {
-            const size_t at = (static_cast<size_t>(y + 1) * static_cast<size_t>(bw) + static_cast<size_t>(x + 1)) * 2;
+    for (int row = 0; row < b.h; ++row)
+        for (int col = 0; col < b.w; ++col) {
+            const size_t at =
+                (static_cast<size_t>(row + 1) * static_cast<size_t>(bw) + static_cast<size_t>(col + 1)) * 2;
             rgba_[at] = 255;
-            rgba_[at + 1] = b.cov[static_cast<size_t>(y) * static_cast<size_t>(b.w) + static_cast<size_t>(x)];
+            rgba_[at + 1] = b.cov[static_cast<size_t>(row) * static_cast<size_t>(b.w) + static_cast<size_t>(col)];
         }
-    glBindTexture(GL_TEXTURE_2D, pages_[static_cast<size_t>(page_)]);
+    glBindTexture(GL_TEXTURE_2D, textures_[static_cast<size_t>(page)]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, g.x - 1, g.y - 1, bw, bh, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, rgba_.data());
-    return true;
-}
-
-bool StbGlyphs::place_levels(uint32_t cp, int px, int outline, int levels, const GlyphBitmap& rest) {
-    auto place_one = [&](int level, const GlyphBitmap& b) {
-        Glyph g;
-        if (!place(b, g)) return false;
-        glyphs_[glyph_key(cp, px, outline, level)] = g;
-        return true;
-    };
-    return place_halvings(rest, levels, half_a_, half_b_, [&](int level) { return !has(cp, px, outline, level); },
-                          place_one);
-}
-
-const Glyph* StbGlyphs::mark_empty(uint32_t cp, int px, int outline, int levels) {
-    for (int o : {0, outline})
-        for (int level = 0; level <= levels; ++level) glyphs_.emplace(glyph_key(cp, px, o, level), Glyph{});
-    return &glyphs_.find(glyph_key(cp, px, outline, levels))->second;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x - 1, y - 1, bw, bh, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, rgba_.data());
 }
 
 const Glyph* StbGlyphs::get(uint32_t cp, int px, int outline, int level) {
-    const uint64_t k = glyph_key(cp, px, outline, level);
-    auto it = glyphs_.find(k);
-    if (it != glyphs_.end()) return &it->second;
-    if (packer_.full() || pages_.empty() || !font_) return nullptr;
+    if (const Glyph* known = pages_.find(cp, px, outline, level)) return known;
+    if (pages_.full() || pages_.pages() == 0 || !font_) return nullptr;
     // Spaces and glyphs the font lacks draw nothing but still advance.
     ++rendered_;
     if (!rasterise(cp, px) || fill_.w + 2 * outline + 4 > SIZE || fill_.h + 2 * outline + 4 > SIZE)
-        return mark_empty(cp, px, outline, level);
+        return pages_.mark_empty(cp, px, outline, level);
     // The outline grows from the plain glyph, as on the desktop, and the one rendering serves both.
-    if (!place_levels(cp, px, 0, level, fill_)) return nullptr;
+    if (!pages_.place_levels(cp, px, 0, level, fill_)) return nullptr;
     if (outline > 0) {
         outliner_.grow(fill_, outline, line_);
-        if (!place_levels(cp, px, outline, level, line_)) return nullptr;
+        if (!pages_.place_levels(cp, px, outline, level, line_)) return nullptr;
     }
-    it = glyphs_.find(k);
-    return it == glyphs_.end() ? nullptr : &it->second;
+    return pages_.find(cp, px, outline, level);
 }

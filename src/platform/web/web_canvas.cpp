@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/web/make_gl_texture.h"
 #include "platform/web/stb_glyphs.h"
 
 namespace {
@@ -48,17 +49,6 @@ GLuint compile(GLenum kind, const char* text) {
     return s;
 }
 
-GLuint make_texture(int w, int h, const void* rgba) {
-    GLuint t = 0;
-    glGenTextures(1, &t);
-    glBindTexture(GL_TEXTURE_2D, t);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    return t;
-}
 }  // namespace
 
 bool WebCanvas::create_context() {
@@ -115,7 +105,7 @@ void WebCanvas::setup() {
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
     const unsigned char white[4] = {255, 255, 255, 255};
-    white_ = make_texture(1, 1, white);
+    white_ = make_gl_texture(1, 1, GL_RGBA, white);
     glEnable(GL_BLEND);
     // Straight alpha like SDL_BLENDMODE_BLEND; the alpha channel adds up the way SDL's does.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -185,7 +175,7 @@ bool WebCanvas::read_offscreen(int w, int h, const std::function<void(Canvas&)>&
     rgba.clear();
     if (w <= 0 || h <= 0 || !program_) return false;
     submit();
-    GLuint target = make_texture(w, h, nullptr);
+    GLuint target = make_gl_texture(w, h, GL_RGBA, nullptr);
     GLuint fbo = 0;
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -222,5 +212,5 @@ TextureId WebCanvas::render_offscreen(int w, int h, const std::function<void(Can
     std::vector<unsigned char> img;
     if (!read_offscreen(w, h, paint, img)) return 0;
     unpremultiply(img);
-    return add_texture(make_texture(w, h, img.data()), w, h);
+    return add_texture(make_gl_texture(w, h, GL_RGBA, img.data()), w, h);
 }
