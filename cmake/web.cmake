@@ -2,9 +2,10 @@
 # SKRUMBLE_WEB_OUT as index.html, skrumble.js and skrumble.wasm; web.sh adds the font, cut down
 # to the characters the game draws. It uses no emscripten ports, so nothing is downloaded, and no
 # TOML library: save files are read by the small reader (platform/small_toml.h).
-# Built for size, since every kilobyte costs a phone's first visit; the tessellator and the drawing
-# kit, where a frame spends its time, for speed (scripts/web-bench.sh measures both).
-set(SKRUMBLE_WEB_OPT "-Oz" CACHE STRING "optimisation of the web build's code outside the tessellator and the drawing kit")
+# -O2: -Oz made the module a sixth smaller but doubled a frame's drawing in scripts/web-bench.sh,
+# even with the tessellator and the drawing kit at -O2; the first visit's PLAY does not wait for the
+# module (the first title's picture stands in), so frames win. SKRUMBLE_WEB_OPT sets it for a bench.
+set(SKRUMBLE_WEB_OPT "-O2" CACHE STRING "optimisation of the web build")
 set(CMAKE_CXX_FLAGS_RELEASE "${SKRUMBLE_WEB_OPT} -DNDEBUG")
 set(SKRUMBLE_WEB_OUT "${CMAKE_BINARY_DIR}/site" CACHE PATH "where the page, script and module go")
 
@@ -46,8 +47,6 @@ set(WEB_SOURCES
   src/app/replay_files.cpp
   src/app/web_main.cpp
 )
-target_compile_options(skrumble_platform_core PRIVATE -O2)
-set_source_files_properties(${CRUDE_SOURCES} PROPERTIES COMPILE_OPTIONS -O2)
 add_executable(skrumble_web ${WEB_SOURCES})
 target_include_directories(skrumble_web SYSTEM PRIVATE "${WEB_INCLUDE}")
 target_include_directories(skrumble_sim SYSTEM PRIVATE "${WEB_INCLUDE}")
