@@ -219,11 +219,15 @@ TEST(Badges, AnAwardHappensOnceWithItsDatePopAndSound) {
     TestRig rig;
     Game& g = rig.quiet_round();
     rig.audio.played.clear();
+    const uint64_t turn = g.rng.state();
     award(g, "gary");
+    EXPECT_EQ(g.rng.state(), turn);
     EXPECT_EQ(g.progress.badges.at("gary"), "2026-12-30");
     EXPECT_EQ(g.progress.new_badges, std::vector<std::string>{"gary"});
-    ASSERT_EQ(g.score.pops.size(), 1u);
-    EXPECT_EQ(g.score.pops[0].base, "BADGE: Gary's Nemesis");
+    // Its pop stands apart from the round's, and the round's generator is where it was.
+    ASSERT_EQ(g.score.badge_pops.size(), 1u);
+    EXPECT_EQ(g.score.badge_pops[0].base, "BADGE: Gary's Nemesis");
+    EXPECT_TRUE(g.score.pops.empty());
     EXPECT_EQ(rig.audio.count("star"), 1);
 
     rig.device.date_override = "2027-01-02";

@@ -94,11 +94,15 @@ struct PopScreen {
     // Pixels covered by two pops or more, and which two met first.
     int overlaps(std::string& who) {
         const Game& g = *game;
-        const std::vector<Pop>& pops = g.score.pops;
+        // The round's pops and the badges' alike.
+        std::vector<const Pop*> pops;
+        for (const Pop& p : g.score.pops) pops.push_back(&p);
+        for (const Pop& p : g.score.badge_pops) pops.push_back(&p);
         if (pops.empty()) return 0;
         // Only around the pops, with room for the outline's wobble: the rest of the view is empty.
         Rect win = {1e9f, 1e9f, 0, 0};
-        for (const Pop& p : pops) {
+        for (const Pop* q : pops) {
+            const Pop& p = *q;
             Rect b = pop_box(g, p, pop_scale(g, p.t));
             Vec2 c = pop_centre(p) + Vec2{(g.shell.vw - WORLD_W) / 2.0f, -g.round.cam_y};
             b = {c.x + b.x, c.y + b.y, b.w, b.h};
@@ -111,12 +115,12 @@ struct PopScreen {
         std::vector<int> owner(static_cast<std::size_t>(static_cast<int>(win.w) * static_cast<int>(win.h)), -1);
         int shared = 0;
         for (std::size_t i = 0; i < pops.size(); ++i) {
-            std::vector<bool> m = covered(pops[i], win);
+            std::vector<bool> m = covered(*pops[i], win);
             for (std::size_t k = 0; k < m.size(); ++k) {
                 if (!m[k]) continue;
                 if (owner[k] >= 0) {
                     ++shared;
-                    if (who.empty()) who = pops[static_cast<std::size_t>(owner[k])].s + " / " + pops[i].s;
+                    if (who.empty()) who = pops[static_cast<std::size_t>(owner[k])]->s + " / " + pops[i]->s;
                 }
                 owner[k] = static_cast<int>(i);
             }
@@ -138,12 +142,10 @@ TEST(PopLayout, BusyMomentsNeverPileUp) {
         setup_pops(g);
         // The moment really is busy: the boost, its badge, the scream and a knock all showing.
         bool badge = false, boost = false;
-        for (const Pop& p : g.score.pops) {
-            badge |= p.tag == "badge";
-            boost |= p.tag == "boost";
-        }
+        for (const Pop& p : g.score.pops) boost |= p.tag == "boost";
+        for (const Pop& p : g.score.badge_pops) badge |= p.tag == "badge";
         EXPECT_TRUE(badge && boost);
-        EXPECT_GE(g.score.pops.size(), 4u);
+        EXPECT_GE(g.score.pops.size() + g.score.badge_pops.size(), 4u);
         // Through the swell, the settling and the rise, while the round plays on.
         int at = 0;
         for (int f : {0, 6, 15, 30, 54}) {
@@ -187,6 +189,12 @@ int overlay_overlaps(PopScreen& ps, std::string& first) {
     for (std::size_t i = 0; i < g.score.pops.size(); ++i) {
         const Pop& p = g.score.pops[i];
         const Vec2 c = pop_screen_spot(g, p, off) + plan.pops[i].move;
+        const Rect b = pop_box(g, p, pop_scale(g, p.t));
+        add({c.x + b.x, c.y + b.y, b.w, b.h}, "pop " + p.s, [&] { draw_pop(g, p, off); });
+    }
+    for (std::size_t i = 0; i < g.score.badge_pops.size(); ++i) {
+        const Pop& p = g.score.badge_pops[i];
+        const Vec2 c = pop_screen_spot(g, p, off) + plan.badge_pops[i].move;
         const Rect b = pop_box(g, p, pop_scale(g, p.t));
         add({c.x + b.x, c.y + b.y, b.w, b.h}, "pop " + p.s, [&] { draw_pop(g, p, off); });
     }

@@ -133,6 +133,8 @@ void age_feedback(Game& g, float dt) {
         if (q.t >= q.life) spend_pop(g, q);
     }
     std::erase_if(g.score.pops, [](const Pop& q) { return q.t >= q.life; });
+    for (Pop& q : g.score.badge_pops) q.t += dt;
+    std::erase_if(g.score.badge_pops, [](const Pop& q) { return q.t >= q.life; });
     const float damp = std::exp(-4.0f * dt);
     for (Particle& q : g.score.parts) {
         q.t += dt;

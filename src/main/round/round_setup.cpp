@@ -267,6 +267,7 @@ void start_round(Game& g) {
     g.mess.flours.clear();
     g.mess.rings.clear();
     g.score.pops.clear();
+    g.score.badge_pops.clear();
     g.score.captions.clear();
     g.score.parts.clear();
     g.crowd.shoppers.clear();

@@ -29,6 +29,9 @@ struct ScoreState {
     // Stamps shown and gone, kept for the room in their strings.
     std::vector<Stamp> spent_stamps;
     std::vector<Pop> pops;
+    // Badges the round awards. Which badges a player already has is theirs, not the round's, so
+    // these stand apart: no other pop merges with them, makes way for them or is pushed out by them.
+    std::vector<Pop> badge_pops;
     // Pops gone from the screen, kept for the room in their strings.
     std::vector<Pop> spent_pops;
     std::vector<Particle> parts;

@@ -29,7 +29,7 @@ struct OverlayPlan {
     bool valid = false;
     std::vector<Rect> taken;
     std::vector<BubbleSay> says;
-    std::vector<OverlayPlace> pops, bubbles, captions;
+    std::vector<OverlayPlace> pops, badge_pops, bubbles, captions;
     OverlayPlace stamp;
     // The warning line's room while one shows (empty otherwise).
     Rect warning;
@@ -38,6 +38,7 @@ struct OverlayPlan {
         taken.reserve(n);
         says.reserve(n);
         pops.reserve(n);
+        badge_pops.reserve(n);
         bubbles.reserve(n);
         captions.reserve(n);
     }

@@ -110,10 +110,15 @@ void draw_pop(Game& g, const Pop& p, Vec2 off) {
     float a = std::clamp((p.life - p.t) / 0.3f, 0.0f, 1.0f);
     if (a <= 0.0f) return;
     const OverlayPlan& plan = g.shell.overlay_plan;
-    const auto& pops = g.score.pops;
-    const std::size_t i = static_cast<std::size_t>(&p - pops.data());
-    const OverlayPlace place = plan.valid && &p >= pops.data() && i < pops.size() && i < plan.pops.size() ? plan.pops[i]
-                                                                                                      : OverlayPlace{};
+    // Its place in this frame's plan, by where it stands in the round's pops or the badges'.
+    auto placed = [&](const std::vector<Pop>& pops, const std::vector<OverlayPlace>& places, OverlayPlace& out) {
+        if (pops.empty() || &p < pops.data() || &p >= pops.data() + pops.size()) return false;
+        const std::size_t i = static_cast<std::size_t>(&p - pops.data());
+        out = plan.valid && i < places.size() ? places[i] : OverlayPlace{};
+        return true;
+    };
+    OverlayPlace place;
+    if (!placed(g.score.pops, plan.pops, place)) placed(g.score.badge_pops, plan.badge_pops, place);
     if (place.scale <= 0.0f) return;
     Canvas& cv = *g.pf.canvas;
     const float sc = pop_scale(g, p.t) * place.scale;

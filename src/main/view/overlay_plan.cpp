@@ -101,6 +101,7 @@ void plan_overlays(Game& g) {
     plan.valid = false;
     plan.taken.clear();
     plan.pops.assign(g.score.pops.size(), OverlayPlace{});
+    plan.badge_pops.assign(g.score.badge_pops.size(), OverlayPlace{});
     plan.captions.assign(g.score.captions.size(), OverlayPlace{});
     collect_bubbles(g, plan.says);
     plan.bubbles.assign(plan.says.size(), OverlayPlace{});
@@ -152,6 +153,12 @@ void plan_overlays(Game& g) {
             Rect b = pop_box(g, p, pop_scale(g, p.t));
             plan.pops[i] = take_place(plan, g, Rect{c.x + b.x, c.y + b.y, b.w, b.h}.grown(TEXT_EDGE), c);
         }
+    }
+    for (std::size_t i = 0; i < g.score.badge_pops.size(); ++i) {
+        const Pop& p = g.score.badge_pops[i];
+        const Vec2 c = pop_screen_spot(g, p, off);
+        Rect b = pop_box(g, p, pop_scale(g, p.t));
+        plan.badge_pops[i] = take_place(plan, g, Rect{c.x + b.x, c.y + b.y, b.w, b.h}.grown(TEXT_EDGE), c);
     }
     for (std::size_t i = 0; i < plan.says.size(); ++i) {
         const BubbleSay& s = plan.says[i];

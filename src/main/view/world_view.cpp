@@ -58,4 +58,5 @@ void draw_world(Game& g) {
     }
     draw_bubbles(g, off);
     for (const Pop& p : g.score.pops) draw_pop(g, p, off);
+    for (const Pop& p : g.score.badge_pops) draw_pop(g, p, off);
 }
