@@ -9,8 +9,12 @@
 
 #include "app/autopilot.h"
 #include "content/captions.h"
+#include "content/palette.h"
 #include "content/store_layout.h"
 #include "main/game.h"
+#include "main/round/round.h"
+#include "main/round/scoring.h"
+#include "main/shell/actions.h"
 #include "main/shell/overlay_layout.h"
 #include "main/view/draw.h"
 #include "platform/headless/headless_device.h"
@@ -270,5 +274,68 @@ TEST(PopLayout, WarningsAndFloatingWordsKeepClearInSeededRounds) {
         // The rounds really had warnings and busy moments to check.
         EXPECT_GT(warned, 3);
         EXPECT_GT(checked, 20);
+    }
+}
+
+namespace {
+// The pixels a drawing puts outside a box on screen.
+template <class Draw>
+int drawn_outside(PopScreen& ps, const Rect& box, Draw&& draw) {
+    const Game& g = *ps.game;
+    ps.screen.begin_frame();
+    draw();
+    ps.screen.end_frame();
+    int out = 0;
+    for (int y = 0; y < static_cast<int>(g.shell.vh); ++y)
+        for (int x = 0; x < static_cast<int>(g.shell.vw); ++x)
+            if ((ps.screen.pixel(x, y) >> 24) > 0 &&
+                !box.contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}))
+                ++out;
+    return out;
+}
+}  // namespace
+
+TEST(PopLayout, KeptBoxesHoldWhatIsDrawn) {
+    // The plan keeps floating words off the boxes it is told things take; a box smaller than the
+    // drawing lets them touch. The toddler squashed, stretched, spun and shaken, and the stamp
+    // with and without stars, slamming in and settled, each drawn alone against its box.
+    PopScreen ps(4);
+    ASSERT_TRUE(ps.game->shell.font_ok);
+    Game& g = *ps.game;
+    g.progress.rounds_played = 5;
+    start_round(g);
+    activate(g, "go");
+    g.frame(1.0f / 60.0f);
+    g.shell.overlay_plan.valid = false;
+    const Vec2 off{(g.shell.vw - WORLD_W) / 2.0f, -g.round.cam_y};
+    struct Pose {
+        const char* name;
+        float brown, stomp, spin;
+    };
+    const Pose poses[] = {{"still", -1, 0, 0}, {"Code Brown held", 1.2f, 0, 0}, {"stomping", -1, 0.12f, 0}, {"landing", -1, 0.38f, 0},
+                          {"spinning", -1, 0, 1}, {"spinning, Code Brown held", 1.4f, 0, 1}};
+    for (const Pose& p : poses) {
+        g.toddler.brown_hold = p.brown;
+        g.toddler.stomp_t = p.stomp;
+        g.powers.spin_t = p.spin;
+        for (int f = 0; f < 24; ++f) {
+            g.shell.t = 0.013f * static_cast<float>(f);
+            const Vec2 at = g.toddler.pp + off;
+            const Rect r = toddler_reach(g);
+            EXPECT_EQ(drawn_outside(ps, {at.x + r.x, at.y + r.y, r.w, r.h}, [&] { draw_toddler(g, off); }), 0)
+                << p.name << " at " << g.shell.t;
+        }
+    }
+    for (int stars : {0, 3}) {
+        g.score.stamps.clear();
+        big_stamp(g, "WRECKING BALL", "Shelves fall over when you touch them.", YELLOW, stars);
+        for (float t : {0.0f, 0.1f, 0.5f}) {
+            g.score.stamps.front().t = t;
+            const Vec2 o = stamp_origin(g, false);
+            const float k = stamp_scale(g);
+            const Rect b = stamp_box(g, o);
+            const Rect box{o.x + (b.x - o.x) * k, o.y + (b.y - o.y) * k, b.w * k, b.h * k};
+            EXPECT_EQ(drawn_outside(ps, box, [&] { draw_stamp(g); }), 0) << stars << " stars at " << t;
+        }
     }
 }

@@ -14,8 +14,8 @@ constexpr float HINTS_TOP = HUD_H + 110.0f, HINTS_BOTTOM = HUD_H + 290.0f, HINTS
 constexpr float HOW_TO_LINE_UP = 330.0f, HOW_TO_ABOVE = 32.0f, HOW_TO_BELOW = 12.0f, FIRST_HINT_Y = 334.0f;
 // Where the toddler and Mum (her cart with her) are drawn around their feet, with some room.
 constexpr Rect TODDLER_BODY{-40, -98, 80, 118};
-// All the toddler's drawing can reach round its feet: its ring, a power's circle, a tall hat,
-// the marks over its head.
+// All the toddler's drawing can reach round its feet standing straight (its ring, a power's
+// circle, a tall hat, the marks over its head); the view adds its squash, spin and shake.
 constexpr Rect TODDLER_DRAWN{-50, -132, 100, 180};
 constexpr Rect MUM_BODY{-64, -170, 128, 205}, CART_BODY{-48, -40, 96, 80};
 // The goal chips under the HUD band, one row a goal, three goals a round.

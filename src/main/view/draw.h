@@ -63,6 +63,12 @@ void draw_cone(Game& g, Vec2 off);
 void draw_fans(Game& g);
 void draw_actors(Game& g, Vec2 off, float y0, float y1);
 void draw_toddler(Game& g, Vec2 off);
+// The toddler's squash this frame: its art is this much wider and this much shorter (taller when less than 0).
+float toddler_squash(const Game& g);
+// The toddler's turn this frame while a power spins it, and its width against its own (-1 to 1).
+void toddler_spin(const Game& g, float& angle, float& width);
+// All this frame's toddler drawing can reach round its feet, squash and shake included.
+Rect toddler_reach(const Game& g);
 // Out of sight a shopper still takes its turn at the shared random generator, and nothing else.
 void draw_shopper(Game& g, const Shopper& s, Vec2 off, bool in_sight = true);
 void draw_mum(Game& g, Vec2 off);

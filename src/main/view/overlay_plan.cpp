@@ -92,7 +92,8 @@ OverlayPlace place_stamp(OverlayPlan& plan, const Game& g, const Rect& r, Vec2 o
 
 Rect toddler_on_screen(const Game& g) {
     const Vec2 p = g.toddler.pp + Vec2{(g.shell.vw - WORLD_W) / 2, -g.round.cam_y};
-    return {p.x + TODDLER_DRAWN.x, p.y + TODDLER_DRAWN.y, TODDLER_DRAWN.w, TODDLER_DRAWN.h};
+    const Rect r = toddler_reach(g);
+    return {p.x + r.x, p.y + r.y, r.w, r.h};
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "atlas/atlas_cells.h"
 #include "content/assist_rules.h"
+#include "content/overlay_layout.h"
 #include "content/palette.h"
 #include "content/store_layout.h"
 #include "content/toddler_rules.h"
@@ -199,6 +200,53 @@ void draw_mum(Game& g, Vec2 off) {
 
 bool prepare_mum_mark_text(Game& g) { return g.pf.canvas->prepare_text("!", MUM_MARK_SIZE, TEXT_OUTLINE); }
 
+namespace {
+// How far a Code Brown building up shakes the toddler sideways: 1 to 4 units as it grows.
+float brown_shake(const Game& g) {
+    return 1.0f + 3.0f * std::clamp(g.toddler.brown_hold / BROWN_HOLD, 0.0f, 1.0f);
+}
+}  // namespace
+
+float toddler_squash(const Game& g) {
+    if (g.toddler.stomp_t > 0.0f) return -0.18f * std::sin(g.toddler.stomp_t / 0.5f * 2.0f * PI);
+    if (g.toddler.brown_hold >= 0.0f) {
+        float k = std::clamp(g.toddler.brown_hold / BROWN_HOLD, 0.0f, 1.0f);
+        return (0.04f + 0.08f * k) * std::sin(50.0f * g.shell.t);
+    }
+    if (g.toddler.scream_t > 0.0f) return 0.08f * std::sin(40.0f * g.shell.t);
+    return g.toddler.pv.length() > 30.0f ? 0.05f * std::sin(2.0f * g.toddler.walk_ph) : 0.02f * std::sin(3.0f * g.shell.t);
+}
+
+void toddler_spin(const Game& g, float& angle, float& width) {
+    angle = 0.0f;
+    width = 1.0f;
+    if (g.powers.spin_t > 0.0f) {
+        angle = 0.5f * std::sin(22.0f * g.shell.t);
+        width = std::cos(22.0f * g.shell.t);
+    }
+}
+
+Rect toddler_reach(const Game& g) {
+    // Its art squashed and spun about its feet as it is drawn this frame, and shaken sideways.
+    const float sq = toddler_squash(g);
+    float angle = 0.0f, width = 1.0f;
+    toddler_spin(g, angle, width);
+    const float sx = std::max(1.0f, std::fabs((1.0f + sq) * width)), sy = std::max(1.0f, 1.0f - sq);
+    const float cs = std::cos(angle), sn = std::sin(angle);
+    const Rect& d = TODDLER_DRAWN;
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    for (Vec2 q : {Vec2{d.x, d.y}, Vec2{d.right(), d.y}, Vec2{d.right(), d.bottom()}, Vec2{d.x, d.bottom()}}) {
+        q = {q.x * sx, q.y * sy};
+        const Vec2 t{q.x * cs - q.y * sn, q.x * sn + q.y * cs};
+        x0 = std::min(x0, t.x), x1 = std::max(x1, t.x), y0 = std::min(y0, t.y), y1 = std::max(y1, t.y);
+    }
+    const float shake = g.toddler.brown_hold >= 0.0f ? brown_shake(g) : g.toddler.pushing ? 3.0f : 0.0f;
+    // What is drawn round its feet unturned (its ring, a power's circle) stays inside the unturned box.
+    x0 = std::min(x0, d.x) - shake, x1 = std::max(x1, d.right()) + shake;
+    y0 = std::min(y0, d.y), y1 = std::max(y1, d.bottom());
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void draw_toddler(Game& g, Vec2 off) {
     Canvas& cv = *g.pf.canvas;
     {
@@ -208,27 +256,19 @@ void draw_toddler(Game& g, Vec2 off) {
         foot_ring(cv, rx, g.mum.walker.angel ? PINK : YELLOW, 5.0f);
         shadow(cv, 18.0f);
     }
-    float sq =
-        g.toddler.pv.length() > 30.0f ? 0.05f * std::sin(2.0f * g.toddler.walk_ph) : 0.02f * std::sin(3.0f * g.shell.t);
-    if (g.toddler.scream_t > 0.0f) sq = 0.08f * std::sin(40.0f * g.shell.t);
+    const float sq = toddler_squash(g);
     Vec2 jit;
     if (g.toddler.brown_hold >= 0.0f) {
-        float k = std::clamp(g.toddler.brown_hold / BROWN_HOLD, 0.0f, 1.0f);
-        sq = (0.04f + 0.08f * k) * std::sin(50.0f * g.shell.t);
-        jit = {static_cast<float>(g.rng.range(-1.0, 1.0)) * (1.0f + 3.0f * k), 0.0f};
+        jit = {static_cast<float>(g.rng.range(-1.0, 1.0)) * brown_shake(g), 0.0f};
     } else if (g.toddler.pushing) {
         jit = {3.0f * std::sin(40.0f * g.shell.t), 0.0f};
     }
     Vec2 look = g.mum.walker.angel ? Vec2{0, -0.8f} : Vec2{0.6f * g.toddler.pface, 0.2f};
-    if (g.toddler.stomp_t > 0.0f) sq = -0.18f * std::sin(g.toddler.stomp_t / 0.5f * 2.0f * PI);
     if (g.powers.power)
         cv.arc(off + g.toddler.pp, 34.0f + 3.0f * std::sin(10.0f * g.shell.t), 0.0f, 2.0f * PI, 5.0f,
                at(power_row(*g.powers.power).col, 0.9f), 32);
     float angle = 0.0f, factor = 1.0f;
-    if (g.powers.spin_t > 0.0f) {
-        angle = 0.5f * std::sin(22.0f * g.shell.t);
-        factor = std::cos(22.0f * g.shell.t);
-    }
+    toddler_spin(g, angle, factor);
 
     // Above the head and outside the toddler's own flip and squash, so it always reads.
     if (g.toddler.chew_t > 0.0f && assist_in_play(g))

@@ -36,6 +36,8 @@ constexpr float END_SIZE = 104.0f, END_OUTLINE = 12.0f;
 // (−70…60, stars to −118) lifted 24 at one end by its turn; the end stamp's (−80…70) by 31.
 constexpr float STAMP_UP = 70.0f, STAMP_STARS_UP = 118.0f, STAMP_DOWN = 60.0f, STAMP_TURN_LIFT = 24.0f;
 constexpr float END_UP = 111.0f, END_DOWN = 101.0f;
+// Beyond those, the banners' outlines (half of 6 and of 8 wide), their wobble and the smoothing of their edges.
+constexpr float STAMP_EDGE = 8.0f, END_EDGE = 9.0f;
 // On the pause card, the stamp's height as a share of the view's.
 constexpr float STAMP_ON_CARD_Y = 0.18f;
 const std::string BUSTED_WORD = "BUSTED!", CHECKOUT_WORD = "CHECKOUT!";
@@ -79,13 +81,15 @@ Vec2 stamp_origin(const Game& g, bool on_card) {
 Rect stamp_box(const Game& g, Vec2 o) {
     // The banner turned by 0.08, with the row of stars over it when it has any.
     const bool stars = !g.score.stamps.empty() && g.score.stamps.front().stars > 0;
-    const float up = (stars ? STAMP_STARS_UP : STAMP_UP) + STAMP_TURN_LIFT, down = STAMP_DOWN + STAMP_TURN_LIFT;
-    return {o.x - STAMP_TURNED_W / 2, o.y - up, STAMP_TURNED_W, up + down};
+    const float up = (stars ? STAMP_STARS_UP : STAMP_UP) + STAMP_TURN_LIFT + STAMP_EDGE;
+    const float down = STAMP_DOWN + STAMP_TURN_LIFT + STAMP_EDGE;
+    return {o.x - STAMP_TURNED_W / 2 - STAMP_EDGE, o.y - up, STAMP_TURNED_W + 2 * STAMP_EDGE, up + down};
 }
 
 Rect end_stamp_box(const Game& g) {
     const Vec2 o{g.shell.vw / 2, 0.45f * g.shell.vh};
-    return {o.x - END_TURNED_W / 2, o.y - END_UP, END_TURNED_W, END_UP + END_DOWN};
+    return {o.x - END_TURNED_W / 2 - END_EDGE, o.y - END_UP - END_EDGE, END_TURNED_W + 2 * END_EDGE,
+            END_UP + END_DOWN + 2 * END_EDGE};
 }
 
 void draw_end_stamp(Game& g) {
