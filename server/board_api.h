@@ -3,11 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "board_metrics.h"
 #include "board_request.h"
+#include "board_tops.h"
 #include "rate_limiter.h"
 #include "replay_check.h"
 #include "reply_cache.h"
 #include "score_store.h"
+#include "shared_limiter.h"
 #include "version_notice.h"
 #include "work_queue.h"
 
@@ -42,6 +45,17 @@ public:
     // (a refusal, a kept board reply) calls done before this returns.
     void handle_async(const BoardRequest& req, const std::string& path, std::function<void(BoardReply)> done);
 
+    // With a Redis store: the limits are counted in it too, so every instance sharing it gives a client
+    // one allowance. Call before serving.
+    void share_limits(RedisNodes& nodes);
+    // Off: a board's kept rows go with any change to the store (as before the boards had counters).
+    void keep_per_board(bool on) { per_board_ = on; }
+    // Counts checks and store errors there, and shows the queues' lengths. Call before serving.
+    void report_to(BoardMetrics& metrics);
+    // 200 when the store answers and a checker could take a replay, else 503; done runs on a queue
+    // thread, or at once when the queues are full.
+    void health(std::function<void(BoardReply)> done);
+
     // What a request comes to once checked: a reply now, or a store call still to make.
     struct Step {
         BoardReply reply;
@@ -49,6 +63,8 @@ public:
         bool writes = false;
         // A post's replay, played back before its store call; the call is made only when it passes.
         std::function<ReplayCheck::Verdict(std::chrono::steady_clock::time_point until)> check;
+        // Run first on the worker the step reaches (the shared limits' round trip): a reply stops it.
+        std::function<std::optional<BoardReply>()> gate;
     };
 
 private:
@@ -59,11 +75,21 @@ private:
     Step delete_scores(const BoardRequest& req);
     Step read_replay(const BoardRequest& req);
     void queue_store_call(Step s, std::shared_ptr<std::function<void(BoardReply)>> done);
+    // The shared limits' gate for these keys, or nothing without a shared store.
+    std::function<std::optional<BoardReply>()> shared_gate(std::vector<std::pair<SharedLimiter*, std::string>> keys);
+    BoardReply board_reply(ScoreStore& store, const std::string& board, const std::string& player, int limit,
+                           std::optional<unsigned long long> generation, const std::string& target);
 
     ScoreStore& store_;
     VersionNotice& notice_;
-    RateLimiter reads_, writes_by_addr_, writes_by_player_;
+    RateLimiter reads_;
+    int reads_per_minute_, writes_per_minute_;
+    RateLimiter writes_by_addr_, writes_by_player_;
     ReplayChecking checking_;
     ReplyCache replies_;
+    BoardTops tops_;
+    bool per_board_ = true;
+    BoardMetrics* metrics_ = nullptr;
+    std::unique_ptr<SharedLimiter> shared_reads_, shared_writes_by_addr_, shared_writes_by_player_;
     std::unique_ptr<WorkQueue> read_queue_, write_queue_, replay_queue_;
 };

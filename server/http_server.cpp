@@ -41,6 +41,8 @@ struct Shared {
     // Connections being told 503: each holds a descriptor until its client has read the answer, so
     // past this many a flood is just closed on, keeping the descriptors the store needs.
     std::atomic<int> turning_away{0};
+    // SIGTERM: every answer closes its connection, so clients and proxies go elsewhere.
+    std::atomic<bool> draining{false};
 };
 constexpr int MAX_TURNING_AWAY = 32;
 
@@ -189,6 +191,7 @@ private:
         res_->set(http::field::cache_control, "no-store");
         for (auto& [k, v] : reply.headers) res_->set(k, v);
         res_->body() = std::move(reply.body);
+        keep_alive = keep_alive && !shared_.draining.load();
         res_->keep_alive(keep_alive);
         res_->prepare_payload();
         beast::get_lowest_layer(stream_).expires_after(IDLE);
@@ -207,6 +210,7 @@ private:
         head_->set(http::field::content_type, reply.content_type);
         for (auto& [k, v] : reply.headers) head_->set(k, v);
         head_->set(http::field::content_length, std::to_string(reply.source->size()));
+        keep_alive = keep_alive && !shared_.draining.load();
         head_->keep_alive(keep_alive);
         source_ = std::move(reply.source);
         beast::get_lowest_layer(stream_).expires_after(IDLE);
@@ -279,6 +283,32 @@ struct HttpServer::Impl {
     tcp::acceptor acceptor{ioc};
     asio::steady_timer retry{ioc};
     std::chrono::milliseconds backoff{0};
+    asio::steady_timer drain_timer{ioc};
+    std::chrono::steady_clock::time_point drain_until;
+
+    // SIGTERM: no new connections, the idle ones closed, the busy ones closed once answered; the
+    // loops stop when none is left or the deadline passes. A post whose store call was made but whose
+    // answer never went out was not acknowledged, so nothing acknowledged is lost either way.
+    void drain(std::chrono::seconds deadline) {
+        shared.draining = true;
+        beast::error_code ignored;
+        acceptor.close(ignored);
+        retry.cancel();
+        drain_until = std::chrono::steady_clock::now() + deadline;
+        drain_step();
+    }
+    void drain_step() {
+        while (shared.table->shed_one()) {
+        }
+        if (shared.table->open() == 0 || std::chrono::steady_clock::now() >= drain_until) {
+            for (auto& loop : loops) loop->stop();
+            return;
+        }
+        drain_timer.expires_after(std::chrono::milliseconds(20));
+        drain_timer.async_wait([this](beast::error_code ec) {
+            if (!ec) drain_step();
+        });
+    }
 
     void accept() {
         asio::io_context& loop = *loops[next_loop++ % loops.size()];
@@ -339,6 +369,10 @@ HttpServer::HttpServer(const BoardOptions& options, const Router& router)
 
 HttpServer::~HttpServer() = default;
 
+bool HttpServer::draining() const { return impl_->shared.draining.load(); }
+
+int HttpServer::connections() const { return impl_->shared.table ? impl_->shared.table->open() : 0; }
+
 int HttpServer::run() {
     const BoardOptions& o = impl_->shared.opt;
     beast::error_code ec;
@@ -384,11 +418,8 @@ int HttpServer::run() {
         impl_->keep_running.push_back(asio::make_work_guard(*impl_->loops.back()));
     }
     asio::signal_set signals(impl_->ioc, SIGINT, SIGTERM);
-    signals.async_wait([this](beast::error_code, int) {
-        beast::error_code ignored;
-        impl_->acceptor.close(ignored);
-        impl_->retry.cancel();
-        for (auto& loop : impl_->loops) loop->stop();
+    signals.async_wait([this, &o](beast::error_code ec, int) {
+        if (!ec) impl_->drain(std::chrono::seconds(o.drain_seconds));
     });
     impl_->accept();
     std::vector<std::thread> pool;

@@ -14,6 +14,9 @@ public:
     // Listens, prints {"event":"listening",...} on stdout and serves until
     // SIGINT or SIGTERM. Returns the process exit status.
     int run();
+    // SIGTERM came: the instance is going, and answers /healthz with 503 meanwhile.
+    bool draining() const;
+    int connections() const;  // open right now
 
     struct Impl;
 

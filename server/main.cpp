@@ -6,7 +6,9 @@
 
 #include "board_api.h"
 #include "board_options.h"
+#include "board_metrics.h"
 #include "http_server.h"
+#include "ops_routes.h"
 #include "redis_store.h"
 #include "router.h"
 #include "sqlite_store.h"
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::unique_ptr<ScoreStore> store;
+    RedisStore* redis = nullptr;
     try {
         if (!opt->redis_cluster.empty())
             store = std::make_unique<RedisStore>(opt->redis_cluster);
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
             store = std::make_unique<RedisStore>(opt->redis_host, opt->redis_port);
         else
             store = std::make_unique<SqliteStore>(opt->db);
+        redis = dynamic_cast<RedisStore*>(store.get());
     } catch (const StoreError& e) {
         std::cerr << "skrumble-board: " << e.what() << "\n";
         return 1;
@@ -44,6 +48,22 @@ int main(int argc, char** argv) {
     // connections' event loop.
     HttpServer server(*opt, router);
     BoardApi api(*store, notice, opt->rate_reads, opt->rate_writes, threads, checking);
+    // Many instances on one Redis count each client against one allowance there.
+    if (redis) api.share_limits(redis->nodes());
+    api.keep_per_board(opt->kept_per_board);
+    BoardMetrics metrics;
+    api.report_to(metrics);
+    metrics.gauge("skrumble_connections", "Connections open.", [&server] { return server.connections(); });
+    metrics.gauge("skrumble_draining", "1 while the instance drains for an exit.", [&server] {
+        return server.draining() ? 1.0 : 0.0;
+    });
+    router.observe(metrics);
+    OpsRoutes ops(api, metrics, opt->metrics_allow, [&server] { return server.draining(); });
+    if (!ops.ok()) {
+        std::cerr << "skrumble-board: " << ops.error() << "\n";
+        return 2;
+    }
+    ops.add_to(router);
     router.add("/api/", [&api](const BoardRequest& req, const std::string& path, Router::Done done) {
         api.handle_async(req, path, std::move(done));
     });

@@ -36,6 +36,8 @@ long long packed(const std::string& board, long long score) {
 
 std::string rank_key(const std::string& board) { return "skrumble:{board:" + board + "}:rank"; }
 std::string names_key(const std::string& board) { return "skrumble:{board:" + board + "}:names"; }
+// The board's change counter, beside its keys: moved in the same step as every change to the board.
+std::string changes_key(const std::string& board) { return "skrumble:{board:" + board + "}:changes"; }
 std::string boards_key(const std::string& player) { return "skrumble:{player:" + player + "}:boards"; }
 // Replays beside their board, in the board's slot: player -> replay, and player -> its score; digest ->
 // player, and back, so a deletion can take the player's digest too.
@@ -49,7 +51,22 @@ std::string replay_digest_of_key(const std::string& board) { return "skrumble:{b
 const char* const POST_SCORE = R"(
 redis.call('ZADD', KEYS[1], 'GT', ARGV[1], ARGV[2])
 redis.call('HSET', KEYS[2], ARGV[2], ARGV[3])
+redis.call('INCR', KEYS[3])
 return 1)";
+
+// The counter, the players and the asking player's score, rank and name, in one step. The rank
+// counts the players whose game score (the packed score's upper part) is higher.
+const char* const HEAD = R"(
+local v = redis.call('GET', KEYS[3]) or '0'
+local total = redis.call('ZCARD', KEYS[1])
+if ARGV[1] == '' then return {v, total} end
+local s = redis.call('ZSCORE', KEYS[1], ARGV[1])
+if not s then return {v, total} end
+local span = tonumber(ARGV[2])
+local above = string.format('%.0f', (math.floor(tonumber(s) / span) + 1) * span)
+local higher = redis.call('ZCOUNT', KEYS[1], above, '+inf')
+local name = redis.call('HGET', KEYS[2], ARGV[1]) or '?'
+return {v, total, s, higher, name})";
 
 // Only a better score's replay replaces the kept one, in one step; the run it replaces is no longer
 // the player's.
@@ -73,6 +90,7 @@ redis.call('HDEL', KEYS[4], ARGV[1])
 local d = redis.call('HGET', KEYS[6], ARGV[1])
 if d and redis.call('HGET', KEYS[5], d) == ARGV[1] then redis.call('HDEL', KEYS[5], d) end
 redis.call('HDEL', KEYS[6], ARGV[1])
+if on > 0 then redis.call('INCR', KEYS[7]) end
 return on)";
 
 long long reply_ll(const redisReply* r) {
@@ -109,7 +127,7 @@ void RedisStore::post(const ScoreEntry& e) {
     // not hold the player (a post that failed after it) only costs the deletion a look.
     list_board(e.player, e.board);
     nodes_.run(rank_key(e.board),
-               {{"EVAL", POST_SCORE, "2", rank_key(e.board), names_key(e.board),
+               {{"EVAL", POST_SCORE, "3", rank_key(e.board), names_key(e.board), changes_key(e.board),
                  std::to_string(packed(e.board, e.score)), e.player, e.name}},
                true);
 }
@@ -173,6 +191,32 @@ BoardView RedisStore::board(const std::string& board, const std::string& player,
     return v;
 }
 
+BoardHead RedisStore::head(const std::string& board, const std::string& player) {
+    const std::string rk = rank_key(board);
+    auto got = nodes_.run(rk, {{"EVAL", HEAD, "3", rk, names_key(board), changes_key(board), player,
+                                std::to_string(EARLY_SPAN)}});
+    const redisReply* r = got[0].get();
+    BoardHead h;
+    if (r->type != REDIS_REPLY_ARRAY || r->elements < 2) throw StoreError("board head: odd reply");
+    h.version = static_cast<unsigned long long>(reply_ll(r->element[0]));
+    h.total = reply_ll(r->element[1]);
+    if (r->elements >= 5) {
+        BoardRow me;
+        me.score = reply_ll(r->element[2]) / EARLY_SPAN;
+        me.rank = 1 + reply_ll(r->element[3]);
+        me.name = reply_text(r->element[4]);
+        me.you = true;
+        h.you = std::move(me);
+    }
+    return h;
+}
+
+void RedisStore::ping() {
+    // One master answering says the map is read and the network is up; a master that is down shows in
+    // its own slots' requests, and its replica takes over within seconds.
+    nodes_.run("skrumble:{health}", {{"PING"}});
+}
+
 void RedisStore::keep_replay(const ScoreEntry& e, const std::string& replay) {
     list_board(e.player, e.board);
     nodes_.run(replays_key(e.board),
@@ -202,8 +246,9 @@ long long RedisStore::erase(const std::string& player) {
         std::string b(boards->element[i]->str, boards->element[i]->len);
         done.push_back(b);
         auto r = nodes_.run(rank_key(b),
-                            {{"EVAL", ERASE_FROM_BOARD, "6", rank_key(b), names_key(b), replays_key(b),
-                              replay_scores_key(b), replay_digests_key(b), replay_digest_of_key(b), player}},
+                            {{"EVAL", ERASE_FROM_BOARD, "7", rank_key(b), names_key(b), replays_key(b),
+                              replay_scores_key(b), replay_digests_key(b), replay_digest_of_key(b), changes_key(b),
+                              player}},
                             true);
         if (r[0]->type == REDIS_REPLY_INTEGER && r[0]->integer > 0) ++n;
     }

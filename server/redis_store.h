@@ -25,6 +25,10 @@ public:
     void keep_replay(const ScoreEntry& e, const std::string& replay) override;
     std::string replay(const std::string& board, const std::string& player) override;
     std::string replay_player(const std::string& board, const std::string& digest) override;
+    BoardHead head(const std::string& board, const std::string& player) override;
+    void ping() override;
+    // The nodes, for what else instances share through the store (the rate limits).
+    RedisNodes& nodes() { return nodes_; }
 
 private:
     // Adds the board to the player's list, so a deletion finds it before the board holds the player.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board_metrics.h"
 #include "board_request.h"
 
 // Hands each request to the first handler whose path prefix matches; anything
@@ -16,8 +17,11 @@ public:
     // prefix "/api/" matches "/api/..." ; prefix "/" matches every path.
     void add(std::string prefix, Handler handler);
     void handle(const BoardRequest& req, Done done) const;
+    // Counts every routed request there, by route and status, with its time to the reply.
+    void observe(BoardMetrics& metrics) { metrics_ = &metrics; }
 
 private:
+    BoardMetrics* metrics_ = nullptr;
     struct Route {
         std::string prefix;
         Handler handler;

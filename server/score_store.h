@@ -21,6 +21,14 @@ struct BoardView {
     std::optional<BoardRow> you;
 };
 
+// What a board read needs besides its top rows: the board's own change counter, its players and the
+// asking player's row, read together. version is nothing when the store keeps no counter.
+struct BoardHead {
+    std::optional<unsigned long long> version;
+    long long total = 0;
+    std::optional<BoardRow> you;
+};
+
 // A checked score, ready to keep.
 struct ScoreEntry {
     std::string board;
@@ -69,4 +77,13 @@ public:
     // A number that moves whenever any board changes, through this process or another sharing the
     // store; nothing when the store can't tell, and then no reply is kept for reuse.
     virtual std::optional<unsigned long long> generation() const { return std::nullopt; }
+    // The board's change counter (moved by every post to it or deletion from it, through any process
+    // sharing the store), its total and the player's row, in one read. A store without counters
+    // gives no version, and then no board's rows are kept.
+    virtual BoardHead head(const std::string& board_id, const std::string& player) {
+        BoardView v = board(board_id, player, 1);
+        return {std::nullopt, v.total, v.you};
+    }
+    // Throws StoreError when the store can't be reached right now.
+    virtual void ping() { board("daily:2020-01-01", "", 1); }
 };

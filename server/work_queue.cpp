@@ -30,6 +30,11 @@ bool WorkQueue::push(Job job) {
     return true;
 }
 
+std::size_t WorkQueue::waiting() const {
+    std::lock_guard lock(mu_);
+    return waiting_.size();
+}
+
 WorkQueue::Clock::time_point WorkQueue::current_deadline() { return running_deadline; }
 
 void WorkQueue::work() {
