@@ -14,6 +14,9 @@ ctest --test-dir build/debug --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-2}"
 # Once more in view: a Redis Cluster master killed under eight posting threads, and how long posts got 503.
 build/debug/skrumble_tests --gtest_filter='RedisCluster.AKilledMasterLosesNoAcknowledgedScore' 2>/dev/null |
   grep '^{"event":"failover"'
+# And the farm: three instances behind nginx, one killed and one drained, and the share answered.
+build/debug/skrumble_tests --gtest_filter='BoardFarm.NginxFarmLosesNoAcknowledgedPost' 2>/dev/null |
+  grep '^{"event":"farm"'
 # Both compilers must pin the same hashes: the determinism tests hold the seeded store and round.
 cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O3 -g -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSKRUMBLE_TESTS=ON >/dev/null
