@@ -330,21 +330,22 @@ BoardApi::Step BoardApi::read_board(const BoardRequest& req) {
 BoardReply BoardApi::board_reply(ScoreStore& store, const std::string& board, const std::string& player, int limit,
                                  std::optional<unsigned long long> generation, const std::string& target) {
     BoardView v;
-    BoardHead head;
-    std::optional<BoardTops::Rows> kept;
-    if (per_board_) {
-        // The counter first: rows read after it are at least as new as it says.
-        head = store.head(board, player);
-        if (head.version) kept = tops_.find(board, limit, *head.version);
-    }
-    if (kept) {
-        v.top = **kept;
-        for (BoardRow& r : v.top) r.you = !player.empty() && r.player == player;
-        v.total = head.total;
-        v.you = head.you;
-    } else {
+    if (!per_board_) {
         v = store.board(board, player, limit);
-        if (head.version) tops_.keep(board, limit, *head.version, v.top);
+    } else {
+        // One read gives the counter, the total and the player's row, and the top rows only when the
+        // counter has moved past the kept ones.
+        std::optional<BoardTops::Kept> kept = tops_.latest(board, limit);
+        BoardHead head = store.head(board, player, limit, kept ? std::optional(kept->version) : std::nullopt);
+        if (head.top) {
+            v.top = std::move(*head.top);
+            if (head.version) tops_.keep(board, limit, *head.version, v.top);
+        } else {
+            v.top = *kept->rows;
+            for (BoardRow& row : v.top) row.you = !player.empty() && row.player == player;
+        }
+        v.total = head.total;
+        v.you = std::move(head.you);
     }
     json top = json::array();
     for (const BoardRow& r : v.top) top.push_back(row_json(r));

@@ -54,19 +54,32 @@ redis.call('HSET', KEYS[2], ARGV[2], ARGV[3])
 redis.call('INCR', KEYS[3])
 return 1)";
 
-// The counter, the players and the asking player's score, rank and name, in one step. The rank
-// counts the players whose game score (the packed score's upper part) is higher.
+// The counter, the players, the asking player's score, rank and name, and (unless the counter equals
+// the caller's kept one) the top rows and their names, in one step. The rank counts the players whose
+// game score (the packed score's upper part) is higher. Absent values are '' so the reply's arrays keep
+// their places.
 const char* const HEAD = R"(
 local v = redis.call('GET', KEYS[3]) or '0'
 local total = redis.call('ZCARD', KEYS[1])
-if ARGV[1] == '' then return {v, total} end
-local s = redis.call('ZSCORE', KEYS[1], ARGV[1])
-if not s then return {v, total} end
-local span = tonumber(ARGV[2])
-local above = string.format('%.0f', (math.floor(tonumber(s) / span) + 1) * span)
-local higher = redis.call('ZCOUNT', KEYS[1], above, '+inf')
-local name = redis.call('HGET', KEYS[2], ARGV[1]) or '?'
-return {v, total, s, higher, name})";
+local out = {v, total, '', 0, ''}
+if ARGV[1] ~= '' then
+  local s = redis.call('ZSCORE', KEYS[1], ARGV[1])
+  if s then
+    local span = tonumber(ARGV[2])
+    local above = string.format('%.0f', (math.floor(tonumber(s) / span) + 1) * span)
+    out[3] = s
+    out[4] = redis.call('ZCOUNT', KEYS[1], above, '+inf')
+    out[5] = redis.call('HGET', KEYS[2], ARGV[1]) or '?'
+  end
+end
+if ARGV[4] ~= v then
+  local top = redis.call('ZRANGE', KEYS[1], '+inf', '-inf', 'BYSCORE', 'REV', 'LIMIT', 0, tonumber(ARGV[3]), 'WITHSCORES')
+  local names = {}
+  for i = 1, #top, 2 do names[#names + 1] = redis.call('HGET', KEYS[2], top[i]) or '?' end
+  out[6] = top
+  out[7] = names
+end
+return out)";
 
 // Only a better score's replay replaces the kept one, in one step; the run it replaces is no longer
 // the player's.
@@ -191,22 +204,43 @@ BoardView RedisStore::board(const std::string& board, const std::string& player,
     return v;
 }
 
-BoardHead RedisStore::head(const std::string& board, const std::string& player) {
+BoardHead RedisStore::head(const std::string& board, const std::string& player, int limit,
+                           std::optional<unsigned long long> kept) {
     const std::string rk = rank_key(board);
     auto got = nodes_.run(rk, {{"EVAL", HEAD, "3", rk, names_key(board), changes_key(board), player,
-                                std::to_string(EARLY_SPAN)}});
+                                std::to_string(EARLY_SPAN), std::to_string(limit), kept ? std::to_string(*kept) : ""}});
     const redisReply* r = got[0].get();
+    if (r->type != REDIS_REPLY_ARRAY || r->elements < 5) throw StoreError("board head: odd reply");
     BoardHead h;
-    if (r->type != REDIS_REPLY_ARRAY || r->elements < 2) throw StoreError("board head: odd reply");
     h.version = static_cast<unsigned long long>(reply_ll(r->element[0]));
     h.total = reply_ll(r->element[1]);
-    if (r->elements >= 5) {
+    if (r->element[2]->type == REDIS_REPLY_STRING && r->element[2]->len > 0) {
         BoardRow me;
         me.score = reply_ll(r->element[2]) / EARLY_SPAN;
         me.rank = 1 + reply_ll(r->element[3]);
         me.name = reply_text(r->element[4]);
         me.you = true;
         h.you = std::move(me);
+    }
+    if (r->elements >= 7) {
+        const redisReply* top = r->element[5];
+        const redisReply* names = r->element[6];
+        std::vector<BoardRow> rows;
+        long long prev_score = -1, prev_rank = 0;
+        for (size_t i = 0; top->type == REDIS_REPLY_ARRAY && i + 1 < top->elements; i += 2) {
+            BoardRow row;
+            row.player = reply_text(top->element[i]);
+            row.score = reply_ll(top->element[i + 1]) / EARLY_SPAN;
+            // Best first: tied rows share the first one's rank.
+            row.rank = row.score == prev_score ? prev_rank : static_cast<long long>(i / 2) + 1;
+            prev_score = row.score;
+            prev_rank = row.rank;
+            size_t n = i / 2;
+            row.name = names->type == REDIS_REPLY_ARRAY && n < names->elements ? reply_text(names->element[n]) : "?";
+            row.you = !player.empty() && row.player == player;
+            rows.push_back(std::move(row));
+        }
+        h.top = std::move(rows);
     }
     return h;
 }

@@ -25,7 +25,8 @@ public:
     void keep_replay(const ScoreEntry& e, const std::string& replay) override;
     std::string replay(const std::string& board, const std::string& player) override;
     std::string replay_player(const std::string& board, const std::string& digest) override;
-    BoardHead head(const std::string& board, const std::string& player) override;
+    BoardHead head(const std::string& board, const std::string& player, int limit,
+                   std::optional<unsigned long long> kept) override;
     void ping() override;
     // The nodes, for what else instances share through the store (the rate limits).
     RedisNodes& nodes() { return nodes_; }

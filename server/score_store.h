@@ -21,12 +21,14 @@ struct BoardView {
     std::optional<BoardRow> you;
 };
 
-// What a board read needs besides its top rows: the board's own change counter, its players and the
-// asking player's row, read together. version is nothing when the store keeps no counter.
+// A board read against rows kept from before: the board's own change counter, its players and the
+// asking player's row, read together, and the top rows too unless the counter still says the kept ones
+// hold. version is nothing when the store keeps no counter (and then top is always read).
 struct BoardHead {
     std::optional<unsigned long long> version;
     long long total = 0;
     std::optional<BoardRow> you;
+    std::optional<std::vector<BoardRow>> top;
 };
 
 // A checked score, ready to keep.
@@ -78,11 +80,13 @@ public:
     // store; nothing when the store can't tell, and then no reply is kept for reuse.
     virtual std::optional<unsigned long long> generation() const { return std::nullopt; }
     // The board's change counter (moved by every post to it or deletion from it, through any process
-    // sharing the store), its total and the player's row, in one read. A store without counters
-    // gives no version, and then no board's rows are kept.
-    virtual BoardHead head(const std::string& board_id, const std::string& player) {
-        BoardView v = board(board_id, player, 1);
-        return {std::nullopt, v.total, v.you};
+    // sharing the store), its total and the player's row, and its top rows unless the counter equals
+    // kept, all in one read.
+    virtual BoardHead head(const std::string& board_id, const std::string& player, int limit,
+                           std::optional<unsigned long long> kept) {
+        (void)kept;
+        BoardView v = board(board_id, player, limit);
+        return {std::nullopt, v.total, v.you, std::move(v.top)};
     }
     // Throws StoreError when the store can't be reached right now.
     virtual void ping() { board("daily:2020-01-01", "", 1); }

@@ -347,7 +347,33 @@ std::optional<BoardRow> SqliteStore::player_row(Conn& c, const std::string& boar
     return out;
 }
 
-BoardHead SqliteStore::head(const std::string& board, const std::string& player) {
+std::vector<BoardRow> SqliteStore::top_rows(Conn& c, const std::string& board, const std::string& player, int limit) {
+    std::vector<BoardRow> out;
+    c.text(c.top, 1, board);
+    sqlite3_bind_int(c.top, 2, limit);
+    int rc;
+    long long prev_score = -1, prev_rank = 0, index = 0;
+    while ((rc = sqlite3_step(c.top)) == SQLITE_ROW) {
+        ++index;
+        BoardRow r;
+        r.score = sqlite3_column_int64(c.top, 2);
+        // Rows come best first, so the players above a row are the rows above it
+        // with a higher score; tied rows share the first one's rank.
+        r.rank = r.score == prev_score ? prev_rank : index;
+        prev_score = r.score;
+        prev_rank = r.rank;
+        r.name = reinterpret_cast<const char*>(sqlite3_column_text(c.top, 1));
+        r.player = reinterpret_cast<const char*>(sqlite3_column_text(c.top, 0));
+        r.you = !player.empty() && player == r.player;
+        out.push_back(std::move(r));
+    }
+    sqlite3_reset(c.top);
+    if (rc != SQLITE_DONE) c.fail("board");
+    return out;
+}
+
+BoardHead SqliteStore::head(const std::string& board, const std::string& player, int limit,
+                            std::optional<unsigned long long> kept) {
     auto c = take();
     BoardHead h;
     c->run(c->begin);
@@ -359,6 +385,7 @@ BoardHead SqliteStore::head(const std::string& board, const std::string& player)
             h.version = static_cast<unsigned long long>(sqlite3_column_int64(c->head, 1));
         }
         sqlite3_reset(c->head);
+        if (h.version != kept) h.top = top_rows(*c, board, player, limit);
         h.you = player_row(*c, board, player);
         c->run(c->commit);
     } catch (...) {
@@ -384,26 +411,7 @@ BoardView SqliteStore::board(const std::string& board, const std::string& player
     // One read transaction, so top, total and the player's rank agree.
     c->run(c->begin);
     try {
-        c->text(c->top, 1, board);
-        sqlite3_bind_int(c->top, 2, limit);
-        int rc;
-        long long prev_score = -1, prev_rank = 0, index = 0;
-        while ((rc = sqlite3_step(c->top)) == SQLITE_ROW) {
-            ++index;
-            BoardRow r;
-            r.score = sqlite3_column_int64(c->top, 2);
-            // Rows come best first, so the players above a row are the rows above it
-            // with a higher score; tied rows share the first one's rank.
-            r.rank = r.score == prev_score ? prev_rank : index;
-            prev_score = r.score;
-            prev_rank = r.rank;
-            r.name = reinterpret_cast<const char*>(sqlite3_column_text(c->top, 1));
-            r.player = reinterpret_cast<const char*>(sqlite3_column_text(c->top, 0));
-            r.you = !player.empty() && player == r.player;
-            v.top.push_back(std::move(r));
-        }
-        sqlite3_reset(c->top);
-        if (rc != SQLITE_DONE) c->fail("board");
+        v.top = top_rows(*c, board, player, limit);
 
         c->text(c->total, 1, board);
         if (sqlite3_step(c->total) == SQLITE_ROW) v.total = sqlite3_column_int64(c->total, 0);
