@@ -7,7 +7,8 @@
 # against each board's change counter. Then SQLite board reads alone and nginx serving the same reply as
 # a static file take turns, BENCH_ROUNDS times at each of BENCH_TAIL_CONNECTIONS, so each of the
 # service's p99s has nginx's from the same minute beside it. Prints one JSON line per run, a line per
-# backend with the mix before and after, and a line per round with both p99s and their ratio.
+# backend with the mix before and after, and a line per round with both p99s and their ratio (and the
+# bound under which the service's own histogram puts 99 % of that round's reads).
 # Knobs: BENCH_SECONDS (10, the mixes), BENCH_TAIL_SECONDS (5), BENCH_ROUNDS (3), BENCH_CONNECTIONS (16,
 # the mixes), BENCH_TAIL_CONNECTIONS ("16 64"), BENCH_THREADS (wrk threads, 2), BOARD_THREADS (4).
 set -euo pipefail
@@ -117,10 +118,16 @@ done
 [ -n "$nginx_port" ] || { echo "nginx did not start:" >&2; cat "$work/nginx.err" >&2; exit 1; }
 nginx_pid="${pids[-1]}"
 # Turn about, so the service and nginx meet the same machine (it is shared) within seconds of each other.
+# The service's own histogram of each round's reads (request read to reply made) says how much of the
+# tail is spent in its handlers, and how much between the socket and them.
+round=0
 for c in $tail_conns; do
   for _ in $(seq "$rounds"); do
+    curl -fsS "http://127.0.0.1:$port/metrics" >"$work/metrics-$round-before"
     drive sqlite reads "$port" board "$c" "$tail_seconds"
+    curl -fsS "http://127.0.0.1:$port/metrics" >"$work/metrics-$round-after"
     drive nginx static "$nginx_port" - "$c" "$tail_seconds"
+    round=$((round + 1))
   done
 done
 kill "$nginx_pid"
@@ -162,9 +169,26 @@ mixes cluster cluster_store
 scripts/redis-cluster.sh stop
 cluster_up=""
 
-python3 - "$work/runs" <<'PY'
-import json, sys
+python3 - "$work/runs" "$work" <<'PY'
+import json, re, sys
 runs = [json.loads(line) for line in open(sys.argv[1])]
+
+def buckets(path):
+    out = {}
+    for l in open(path):
+        m = re.match(r'skrumble_read_seconds_bucket\{le="([^"]+)"\} (\d+)', l)
+        if m:
+            out[m.group(1)] = int(m.group(2))
+    return out
+
+def handler_p99_ms(i):
+    """The bucket bound under which 99 % of the round's reads were made, in ms."""
+    a, b = buckets("%s/metrics-%d-before" % (sys.argv[2], i)), buckets("%s/metrics-%d-after" % (sys.argv[2], i))
+    total = b["+Inf"] - a["+Inf"]
+    for le in a:
+        if total and (b[le] - a[le]) >= 0.99 * total:
+            return None if le == "+Inf" else float(le) * 1000
+    return None
 line = lambda d: print(json.dumps(d, separators=(",", ":")))
 for backend in ("sqlite", "redis", "cluster"):
     mix = {r["kept"]: r for r in runs if r["backend"] == backend and r["mix"] == "9:1"}
@@ -178,6 +202,7 @@ static = [r for r in runs if r["mix"] == "static"]
 for i, (s, n) in enumerate(zip(reads, static)):
     line({"event": "board-bench-tail", "connections": s["connections"], "round": i, "board_p99_ms": s["p99_ms"],
           "nginx_p99_ms": n["p99_ms"], "p99_ratio": round(s["p99_ms"] / max(n["p99_ms"], 1e-6), 2),
+          "handler_p99_under_ms": handler_p99_ms(i),
           "board_reads_per_s": s["reads_per_s"], "nginx_per_s": n["reads_per_s"],
           "throughput_ratio": round(s["reads_per_s"] / max(1, n["reads_per_s"]), 3)})
 PY

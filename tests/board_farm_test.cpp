@@ -136,6 +136,22 @@ TEST(BoardFarm, KeptRowsFollowTheBoardsCounter) {
     EXPECT_EQ(http_get(a.port(), board_target(today, player_id(1))).json()["top"][0]["score"], 100);
 }
 
+// A load balancer's view: 200 while the store answers, 503 once it is gone.
+TEST(BoardFarm, HealthFollowsTheStore) {
+    auto redis = std::make_unique<RedisServer>();
+    ASSERT_TRUE(redis->start());
+    BoardService s;
+    ASSERT_TRUE(s.start({"--redis", "127.0.0.1:" + std::to_string(redis->port())}));
+    HttpAnswer up = http_get(s.port(), "/healthz");
+    EXPECT_EQ(up.status, 200);
+    EXPECT_EQ(up.json()["ok"], true);
+    redis.reset();
+    HttpAnswer down = http_get(s.port(), "/healthz");
+    EXPECT_EQ(down.status, 503);
+    EXPECT_EQ(down.json()["error"], "the store can't be reached");
+    EXPECT_EQ(http_get(s.port(), "/healthzz").status, 404);
+}
+
 // /metrics in the text format, counting exactly the requests made, for allowed addresses only;
 // /healthz answers 200 while the store does.
 TEST(BoardFarm, MetricsCountTheRequestsMade) {
