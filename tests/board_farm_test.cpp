@@ -14,6 +14,9 @@
 #include <sstream>
 
 #include "board_process.h"
+#include "ops_routes.h"
+#include "sqlite_store.h"
+#include "test_game.h"
 
 namespace {
 
@@ -152,13 +155,36 @@ TEST(BoardFarm, HealthFollowsTheStore) {
     EXPECT_EQ(http_get(s.port(), "/healthzz").status, 404);
 }
 
+// Who may read the metrics: addresses and networks of either family, v4 clients seen through v6.
+TEST(BoardFarm, MetricsAllowListReadsNetworks) {
+    ScratchDir dir;
+    SqliteStore store(dir.file("board.db"));
+    VersionNotice notice("", "");
+    BoardApi api(store, notice, 0, 0);
+    BoardMetrics metrics;
+    auto never = [] { return false; };
+    OpsRoutes loopback(api, metrics, "127.0.0.0/8,::1/128", never);
+    OpsRoutes mixed(api, metrics, "10.0.0.0/8,192.168.1.7,2001:db8::/32", never);
+    struct Case {
+        const OpsRoutes& routes;
+        const char* address;
+        bool allowed;
+    } cases[] = {{loopback, "127.0.0.1", true},       {loopback, "127.255.0.9", true},   {loopback, "::1", true},
+                 {loopback, "::ffff:127.0.0.1", true}, {loopback, "10.0.0.1", false},     {loopback, "?", false},
+                 {loopback, "", false},                {mixed, "10.200.3.4", true},       {mixed, "11.0.0.1", false},
+                 {mixed, "192.168.1.7", true},         {mixed, "192.168.1.8", false},     {mixed, "2001:db8:1::5", true},
+                 {mixed, "2001:db9::1", false},        {mixed, "127.0.0.1", false}};
+    for (const Case& c : cases) EXPECT_EQ(c.routes.allowed(c.address), c.allowed) << c.address;
+    for (const char* bad : {"10.0.0.0/33", "nonsense", "::1/200"})
+        EXPECT_FALSE(OpsRoutes(api, metrics, bad, never).ok()) << bad;
+}
+
 // /metrics in the text format, counting exactly the requests made, for allowed addresses only;
 // /healthz answers 200 while the store does.
 TEST(BoardFarm, MetricsCountTheRequestsMade) {
-    const std::string db = "/tmp/skrumble-metrics-" + std::to_string(getpid()) + ".db";
-    std::remove(db.c_str());
+    ScratchDir dir;
     BoardService s;
-    ASSERT_TRUE(s.start({"--db", db, "--metrics-allow", "127.0.0.1,10.0.0.0/8"}));
+    ASSERT_TRUE(s.start({"--db", dir.file("board.db"), "--metrics-allow", "127.0.0.1,10.0.0.0/8"}));
     const std::string today = utc_date(0);
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(http_post(s.port(), "/api/scores", score_body(player_id(i), "1-1-1", 10 + i, today)).status, 200);
@@ -180,7 +206,6 @@ TEST(BoardFarm, MetricsCountTheRequestsMade) {
     EXPECT_EQ(v[R"(skrumble_post_seconds_count)"], 3);
     EXPECT_EQ(v[R"(skrumble_store_errors_total)"], 0);
     EXPECT_GE(v[R"(skrumble_connections)"], 1);
-    std::remove(db.c_str());
 }
 
 // Through nginx in front of three instances on a three-master cluster: one client's reads spread over
