@@ -36,6 +36,13 @@ long long packed(const std::string& board, long long score) {
 
 std::string rank_key(const std::string& board) { return "skrumble:{board:" + board + "}:rank"; }
 std::string names_key(const std::string& board) { return "skrumble:{board:" + board + "}:names"; }
+// A board's change counter starts from the time it was made (in microseconds), not from 0: a store that
+// lost its data and counts again never hands an instance a count its kept rows already carry.
+std::string counter_start() {
+    using namespace std::chrono;
+    return std::to_string(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count());
+}
+
 // The board's change counter, beside its keys: moved in the same step as every change to the board.
 std::string changes_key(const std::string& board) { return "skrumble:{board:" + board + "}:changes"; }
 std::string boards_key(const std::string& player) { return "skrumble:{player:" + player + "}:boards"; }
@@ -51,6 +58,7 @@ std::string replay_digest_of_key(const std::string& board) { return "skrumble:{b
 const char* const POST_SCORE = R"(
 redis.call('ZADD', KEYS[1], 'GT', ARGV[1], ARGV[2])
 redis.call('HSET', KEYS[2], ARGV[2], ARGV[3])
+if redis.call('EXISTS', KEYS[3]) == 0 then redis.call('SET', KEYS[3], ARGV[4]) end
 redis.call('INCR', KEYS[3])
 return 1)";
 
@@ -103,7 +111,10 @@ redis.call('HDEL', KEYS[4], ARGV[1])
 local d = redis.call('HGET', KEYS[6], ARGV[1])
 if d and redis.call('HGET', KEYS[5], d) == ARGV[1] then redis.call('HDEL', KEYS[5], d) end
 redis.call('HDEL', KEYS[6], ARGV[1])
-if on > 0 then redis.call('INCR', KEYS[7]) end
+if on > 0 then
+  if redis.call('EXISTS', KEYS[7]) == 0 then redis.call('SET', KEYS[7], ARGV[2]) end
+  redis.call('INCR', KEYS[7])
+end
 return on)";
 
 long long reply_ll(const redisReply* r) {
@@ -141,7 +152,7 @@ void RedisStore::post(const ScoreEntry& e) {
     list_board(e.player, e.board);
     nodes_.run(rank_key(e.board),
                {{"EVAL", POST_SCORE, "3", rank_key(e.board), names_key(e.board), changes_key(e.board),
-                 std::to_string(packed(e.board, e.score)), e.player, e.name}},
+                 std::to_string(packed(e.board, e.score)), e.player, e.name, counter_start()}},
                true);
 }
 
@@ -212,7 +223,8 @@ BoardHead RedisStore::head(const std::string& board, const std::string& player, 
     const redisReply* r = got[0].get();
     if (r->type != REDIS_REPLY_ARRAY || r->elements < 5) throw StoreError("board head: odd reply");
     BoardHead h;
-    h.version = static_cast<unsigned long long>(reply_ll(r->element[0]));
+    // Read as the exact integer: the counter is past what a double holds.
+    h.version = std::strtoull(reply_text(r->element[0]).c_str(), nullptr, 10);
     h.total = reply_ll(r->element[1]);
     if (r->element[2]->type == REDIS_REPLY_STRING && r->element[2]->len > 0) {
         BoardRow me;
@@ -282,7 +294,7 @@ long long RedisStore::erase(const std::string& player) {
         auto r = nodes_.run(rank_key(b),
                             {{"EVAL", ERASE_FROM_BOARD, "7", rank_key(b), names_key(b), replays_key(b),
                               replay_scores_key(b), replay_digests_key(b), replay_digest_of_key(b), changes_key(b),
-                              player}},
+                              player, counter_start()}},
                             true);
         if (r[0]->type == REDIS_REPLY_INTEGER && r[0]->integer > 0) ++n;
     }

@@ -137,6 +137,14 @@ TEST(BoardFarm, KeptRowsFollowTheBoardsCounter) {
     // Deleting a player moves every board they were on.
     ASSERT_EQ(http_post(b.port(), "/api/scores/delete", R"({"game":"aisle-zindle-skrumble","player":")" + player_id(2) + "\"}").status, 200);
     EXPECT_EQ(http_get(a.port(), board_target(today, player_id(1))).json()["top"][0]["score"], 100);
+    // A Redis that lost everything counts again, and as many changes as before must not look like the
+    // board the kept rows came from (three changes were made to today's board above).
+    ASSERT_TRUE(redis.restart());
+    for (int i = 7; i < 10; ++i)
+        ASSERT_EQ(http_post(b.port(), "/api/scores", score_body(player_id(i), "1-1-1", i, today)).status, 200);
+    j = http_get(a.port(), board_target(today, player_id(1))).json();
+    EXPECT_EQ(j["top"][0]["score"], 9);
+    EXPECT_EQ(j["total"], 3);
 }
 
 // A load balancer's view: 200 while the store answers, 503 once it is gone.
