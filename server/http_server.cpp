@@ -33,6 +33,7 @@ constexpr size_t BODY_LIMIT = 1024;     // no honest request comes near it
 constexpr size_t HEADER_LIMIT = 8192;
 constexpr size_t POST_BODY_LIMIT = ReplayCheck::MAX_REPLAY_TEXT + 1024;
 constexpr auto IDLE = std::chrono::seconds(30);
+constexpr auto IDLE_GRACE = std::chrono::milliseconds(1000);  // a draining instance's idle connections, before closing
 
 struct Shared {
     const BoardOptions& opt;
@@ -284,22 +285,27 @@ struct HttpServer::Impl {
     asio::steady_timer retry{ioc};
     std::chrono::milliseconds backoff{0};
     asio::steady_timer drain_timer{ioc};
-    std::chrono::steady_clock::time_point drain_until;
+    std::chrono::steady_clock::time_point drain_until, shed_idle_at;
 
-    // SIGTERM: no new connections, the idle ones closed, the busy ones closed once answered; the
-    // loops stop when none is left or the deadline passes. A post whose store call was made but whose
-    // answer never went out was not acknowledged, so nothing acknowledged is lost either way.
+    // SIGTERM: no new connections, every answer closes its connection, and the loops stop when none is
+    // left or the deadline passes. An idle connection may still send one request for a moment (a
+    // balancer's /healthz learns 503 on it, and a proxy's request already on its way is answered) before
+    // it is closed. A post whose store call was made but whose answer never went out was not
+    // acknowledged, so nothing acknowledged is lost either way.
     void drain(std::chrono::seconds deadline) {
         shared.draining = true;
         beast::error_code ignored;
         acceptor.close(ignored);
         retry.cancel();
-        drain_until = std::chrono::steady_clock::now() + deadline;
+        auto now = std::chrono::steady_clock::now();
+        drain_until = now + deadline;
+        shed_idle_at = now + std::min(IDLE_GRACE, std::chrono::duration_cast<std::chrono::milliseconds>(deadline) / 2);
         drain_step();
     }
     void drain_step() {
-        while (shared.table->shed_one()) {
-        }
+        if (std::chrono::steady_clock::now() >= shed_idle_at)
+            while (shared.table->shed_one()) {
+            }
         if (shared.table->open() == 0 || std::chrono::steady_clock::now() >= drain_until) {
             for (auto& loop : loops) loop->stop();
             return;

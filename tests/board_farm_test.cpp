@@ -187,6 +187,44 @@ TEST(BoardFarm, MetricsAllowListReadsNetworks) {
         EXPECT_FALSE(OpsRoutes(api, metrics, bad, never).ok()) << bad;
 }
 
+// SIGTERM: no new connections, /healthz says 503 on a connection already open, the answer closes it,
+// and the process exits once nothing is left.
+TEST(BoardFarm, ADrainingInstanceSays503AndClosesAfterEachAnswer) {
+    ScratchDir dir;
+    BoardService s;
+    ASSERT_TRUE(s.start({"--db", dir.file("board.db")}));
+    int fd = connect_from(s.port(), "127.0.0.1", 10);
+    ASSERT_GE(fd, 0);
+    auto ask = [fd] {
+        const std::string req = "GET /healthz HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        EXPECT_EQ(send(fd, req.data(), req.size(), MSG_NOSIGNAL), static_cast<ssize_t>(req.size()));
+        std::string got;
+        char buf[1024];
+        // One answer: its head, then as many bytes as it says.
+        for (;;) {
+            size_t end = got.find("\r\n\r\n");
+            size_t at = got.find("Content-Length: ");
+            if (end != std::string::npos && at != std::string::npos &&
+                got.size() >= end + 4 + std::stoul(got.substr(at + 16)))
+                return got;
+            ssize_t n = recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) return got;
+            got.append(buf, static_cast<size_t>(n));
+        }
+    };
+    EXPECT_EQ(ask().rfind("HTTP/1.1 200", 0), 0u);
+    s.terminate();
+    // Until the listening socket is gone.
+    for (int probe; (probe = connect_from(s.port(), "127.0.0.1")) >= 0;) close(probe);
+    std::string draining = ask();
+    EXPECT_EQ(draining.rfind("HTTP/1.1 503", 0), 0u) << draining;
+    EXPECT_NE(draining.find("Connection: close"), std::string::npos);
+    char c;
+    EXPECT_EQ(recv(fd, &c, 1, 0), 0);  // closed after the answer
+    close(fd);
+    s.stop();
+}
+
 // /metrics in the text format, counting exactly the requests made, for allowed addresses only;
 // /healthz answers 200 while the store does.
 TEST(BoardFarm, MetricsCountTheRequestsMade) {

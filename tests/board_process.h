@@ -167,6 +167,10 @@ public:
 
     void kill_hard() { end(SIGKILL); }
     void stop() { end(SIGTERM); }
+    // Sends the signal and returns at once; the child is reaped later.
+    void signal(int sig) {
+        if (pid_ > 0) kill(pid_, sig);
+    }
 
 private:
     void end(int sig) {
@@ -262,6 +266,7 @@ public:
     int port() const { return port_; }
     void kill_hard() { child_->kill_hard(); }
     void stop() { child_.reset(); }
+    void terminate() { child_->signal(SIGTERM); }  // SIGTERM without waiting: the drain starts
 
 private:
     int port_ = 0;
