@@ -319,7 +319,7 @@ TEST(BoardFarm, NginxFarmLosesNoAcknowledgedPost) {
     }
     EXPECT_EQ(found, static_cast<int>(acknowledged.size()));
     EXPECT_GT(acknowledged.size(), 100u);
-    std::cout << nlohmann::json{{"event", "farm"},
+    std::cout << nlohmann::ordered_json{{"event", "farm"},
                                 {"requests", sent.load()},
                                 {"answered", answered.load()},
                                 {"share", std::round(1000.0 * answered / std::max(1, sent.load())) / 1000},
