@@ -1,14 +1,16 @@
 # The browser build (scripts/web.sh): the same libraries with the web backend, written to
-# SKRUMBLE_WEB_OUT as index.html, skrumble.js, skrumble.wasm and the font. It uses no
-# emscripten ports, so nothing is downloaded.
-# -O2: fast enough, and a build of a few minutes.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# SKRUMBLE_WEB_OUT as index.html, skrumble.js and skrumble.wasm; web.sh adds the font, cut down
+# to the characters the game draws. It uses no emscripten ports, so nothing is downloaded, and no
+# TOML library: save files are read by the small reader (platform/small_toml.h).
+# Built for size, since every kilobyte costs a phone's first visit; the tessellator and the drawing
+# kit, where a frame spends its time, for speed (scripts/web-bench.sh measures both).
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 set(SKRUMBLE_WEB_OUT "${CMAKE_BINARY_DIR}/site" CACHE PATH "where the page, script and module go")
 
 # Header-only libraries from the system, without the rest of /usr/include.
 set(WEB_INCLUDE "${CMAKE_BINARY_DIR}/include")
 file(MAKE_DIRECTORY "${WEB_INCLUDE}")
-foreach(dir toml++ stb nlohmann)
+foreach(dir stb nlohmann)
   if(NOT EXISTS "${WEB_INCLUDE}/${dir}")
     file(CREATE_LINK "/usr/include/${dir}" "${WEB_INCLUDE}/${dir}" SYMBOLIC)
   endif()
@@ -16,8 +18,8 @@ endforeach()
 
 set(WEB_SOURCES
   src/platform/toml_config_store.cpp
-  src/platform/toml_salvage.cpp
-  src/platform/toml_values.cpp
+  src/platform/small_toml.cpp
+  src/platform/web/web_toml.cpp
   src/platform/web/stb_glyphs.cpp
   src/platform/web/web_audio.cpp
   src/platform/web/web_canvas.cpp
@@ -42,16 +44,14 @@ set(WEB_SOURCES
   src/app/replay_files.cpp
   src/app/web_main.cpp
 )
+target_compile_options(skrumble_platform_core PRIVATE -O2)
+set_source_files_properties(${CRUDE_SOURCES} PROPERTIES COMPILE_OPTIONS -O2)
 add_executable(skrumble_web ${WEB_SOURCES})
 target_include_directories(skrumble_web SYSTEM PRIVATE "${WEB_INCLUDE}")
 target_include_directories(skrumble_sim SYSTEM PRIVATE "${WEB_INCLUDE}")
 target_link_libraries(skrumble_web PRIVATE skrumble_view skrumble_platform_core)
-# The save file's parser reports bad files by throwing; only the files that parse need catching.
-set_source_files_properties(src/platform/toml_config_store.cpp src/platform/toml_salvage.cpp
-  PROPERTIES COMPILE_OPTIONS "-sDISABLE_EXCEPTION_CATCHING=0")
 set(WEB_PRE_JS "${CMAKE_SOURCE_DIR}/src/platform/web/pre.js")
 target_link_options(skrumble_web PRIVATE
-  -sDISABLE_EXCEPTION_CATCHING=0
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web
@@ -69,6 +69,5 @@ set_target_properties(skrumble_web PROPERTIES
 add_custom_command(TARGET skrumble_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different
     "${CMAKE_SOURCE_DIR}/src/platform/web/index.html"
-    "${CMAKE_SOURCE_DIR}/fonts/PatrickHand-Regular.ttf"
     "${CMAKE_SOURCE_DIR}/fonts/OFL.txt"
     "${SKRUMBLE_WEB_OUT}")

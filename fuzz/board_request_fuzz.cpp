@@ -76,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_name_code(req.target);
     check_board(req.target, 20817, true);
     check_board(req.target, 20817, false);
+    if (check_board(req.target, 20817, true).empty()) check_board_open(req.target, 20817 * DAY_S);
     if (nlohmann::json j = nlohmann::json::parse(req.body, nullptr, false); !j.is_discarded()) check_score(j);
 
     BoardReply reply;

@@ -1,10 +1,12 @@
 // Any bytes as save.cfg: parsing and salvage never crash, and what either keeps writes back as a file
 // that parses to the same keys. (The parser keeps keys sorted, so text compares after one more trip.)
+// The web build's small reader reads nothing toml++ refuses, and what it reads, toml++ reads alike.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "platform/small_toml.h"
 #include "platform/toml_config_store.h"
 #include "platform/toml_salvage.h"
 
@@ -28,7 +30,16 @@ void round_trip(const Config& cfg) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     Config cfg;
-    if (TomlConfigStore::parse(text, cfg)) round_trip(cfg);
+    const bool full = TomlConfigStore::parse(text, cfg);
+    if (full) round_trip(cfg);
     round_trip(salvage_toml(text));
+    Config small;
+    if (text.find('\0') == std::string::npos && small_toml::parse(text, small)) {
+        // Both in toml++'s order: written and read once more.
+        Config sorted;
+        if (!full || !TomlConfigStore::parse(TomlConfigStore::to_toml(small), sorted)) std::abort();
+        if (TomlConfigStore::to_toml(sorted) != TomlConfigStore::to_toml(cfg)) std::abort();
+    }
+    round_trip(small_toml::salvage(text));
     return 0;
 }

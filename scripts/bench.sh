@@ -9,6 +9,9 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKRUMBLE_TESTS
 cmake --build build/release --target skrumble >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The machine's load, printed beside the figures: a shared machine moves them.
+say_load() { echo "load average (1, 5, 15 min) $1: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"; }
+say_load before
 row() {  # label seed fresh|played [aisle]
   local dir="$work/$1"
   mkdir -p "$dir"
@@ -34,3 +37,4 @@ print(f"{label:<16} {secs:>4}s  busiest {at:>4}s  p99 {p99:7.0f} us  mean {mean:
 for s in 1 2 3; do row "seed $s first" "$s" fresh; done
 for s in 1 2 3; do row "seed $s" "$s" played; done
 for a in zindle frozen produce checkout; do row "aisle $a" 1 played "$a"; done
+say_load after

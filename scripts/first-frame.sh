@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The game's first frame beside a bare SDL window's, measured side by side: builds the Release game
-# and scripts/bare_window.cpp, then launches the two by turns (N pairs, default 9), each from a fresh
-# data directory, and prints every pair and the medians with their ratio. Both count from the same
+# The game's first frame and its first drawn title beside a bare SDL window's first frame, measured
+# side by side: builds the Release game and scripts/bare_window.cpp, then launches the two by turns
+# (N pairs, default 9), each from a fresh data directory, and prints every pair, the medians with
+# their ratios to the bare window, and the machine's load before and after. Both count from the same
 # moment, the launcher's clock just before exec (SKRUMBLE_LAUNCH_US), so the loader counts too.
 # With no display, it uses Xvfb when installed, else SDL's offscreen driver; it says which.
 #   scripts/first-frame.sh [N]
@@ -63,8 +64,12 @@ run_game() {
   grep '"event":"bench"' "$dir/out"
 }
 
+# The machine's load, printed beside the figures: a shared machine moves them.
+say_load() { echo "load average (1, 5, 15 min) $1: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"; }
+
 echo "video: $video"
-bares=() games=()
+say_load before
+bares=() games=() titles=()
 for i in $(seq "$pairs"); do
   # Turn about, so neither program always follows the other.
   if [ $((i % 2)) -eq 1 ]; then
@@ -75,19 +80,25 @@ for i in $(seq "$pairs"); do
     b="$(run_bare)"
   fi
   g="$(echo "$line" | python3 -c 'import json,sys; print(round(json.load(sys.stdin)["first_frame_us"]))')"
-  bares+=("$b") games+=("$g")
+  t="$(echo "$line" | python3 -c 'import json,sys; print(round(json.load(sys.stdin)["title_frame_us"]))')"
+  bares+=("$b") games+=("$g") titles+=("$t")
   echo "pair $i: $(cat "$work/bare.json") skrumble $line"
 done
-python3 - "${bares[*]}" "${games[*]}" <<'EOF'
+python3 - "${bares[*]}" "${games[*]}" "${titles[*]}" <<'EOF'
 import json, statistics, sys
 bare = [int(v) for v in sys.argv[1].split()]
 game = [int(v) for v in sys.argv[2].split()]
-b, g = statistics.median(bare), statistics.median(game)
+title = [int(v) for v in sys.argv[3].split()]
+b, g, t = statistics.median(bare), statistics.median(game), statistics.median(title)
 # The median of each pair's ratio follows a shared machine's load as it drifts; the least of each
 # side is the run that waited least.
 pair = statistics.median(x / y for x, y in zip(game, bare))
+title_pair = statistics.median(x / y for x, y in zip(title, bare))
 print(json.dumps({"event": "first_frame", "pairs": len(bare), "bare_window_first_frame_us": round(b),
                   "first_frame_us": round(g), "ratio": round(g / b, 3), "pair_ratio": round(pair, 3),
+                  "title_frame_us": round(t), "title_ratio": round(t / b, 3), "title_pair_ratio": round(title_pair, 3),
                   "least": {"bare_window_first_frame_us": min(bare), "first_frame_us": min(game),
-                            "ratio": round(min(game) / min(bare), 3)}}))
+                            "ratio": round(min(game) / min(bare), 3), "title_frame_us": min(title),
+                            "title_ratio": round(min(title) / min(bare), 3)}}))
 EOF
+say_load after

@@ -12,7 +12,7 @@ for group in "$@"; do
   case "$group" in
     # Emscripten's optimiser runs on Node and needs Debian's acorn module.
     web)
-      packages+=(emscripten node-acorn libstb-dev libtomlplusplus-dev)
+      packages+=(emscripten node-acorn libstb-dev libtomlplusplus-dev fonttools webp)
       command -v node >/dev/null 2>&1 || packages+=(nodejs) ;;
     # Node's own builds bring their npm, which Debian's npm package would clash with.
     browser)

@@ -24,6 +24,9 @@ work="$(mktemp -d)"
 board_pid=""
 trap '[ -n "$board_pid" ] && kill "$board_pid" 2>/dev/null; rm -rf "$work"' EXIT
 export BOARD_DATE="$(date -u +%F)"
+# The machine's load, printed beside the figures: a shared machine moves them.
+say_load() { echo "load average (1, 5, 15 min) $1: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"; }
+say_load before
 
 # A daily that runs its whole 150 s: the autopilot is caught now and then, so try a few seeds.
 game=build/release/skrumble
@@ -152,3 +155,4 @@ print(json.dumps({"event": "replay-bench", "round_s": float(sys.argv[5]), "repla
                   "reads_with_trusted_posts_per_s": trusted["reads_per_s"],
                   "reads_with_trusted_posts_p99_ms": trusted["p99_ms"]}, separators=(",", ":")))
 PY
+say_load after

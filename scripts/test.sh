@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the address and undefined-behaviour sanitizers and runs every
 # test; builds again with clang, warnings as errors, and checks that seeded stores and rounds come out
-# the same and that replays play back alike across compilers and optimisation; then builds the web
+# the same and that replays play back alike across compilers and optimisation; runs the online checks
+# against a real service on loopback; then builds the web
 # version and plays it in headless Chromium against the desktop-built service; then fuzzes, soaks,
 # kills the game and the service, and checks the flashes. Builds take CMAKE_BUILD_PARALLEL_LEVEL jobs
 # when it is set, and CTEST_PARALLEL_LEVEL tests run at once (default 2).
@@ -17,6 +18,8 @@ build/debug/skrumble_tests --gtest_filter='RedisCluster.AKilledMasterLosesNoAckn
 # And the farm: three instances behind nginx, one killed and one drained, and the share answered.
 build/debug/skrumble_tests --gtest_filter='BoardFarm.NginxFarmLosesNoAcknowledgedPost' 2>/dev/null |
   grep '^{"event":"farm"'
+# Every screen's tap targets at the smallest phone: a thumb's size, none over another.
+bash scripts/tap-check.sh build/debug/skrumble
 # Both compilers must pin the same hashes: the determinism tests hold the seeded store and round.
 cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O3 -g -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSKRUMBLE_TESTS=ON >/dev/null
@@ -26,8 +29,11 @@ ctest --test-dir build/clang --output-on-failure --no-tests=error -R '^Determini
 cmake -S . -B build/clang-o0 -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DSKRUMBLE_TESTS=OFF >/dev/null
 cmake --build build/clang-o0 --target skrumble
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKRUMBLE_TESTS=OFF >/dev/null
-cmake --build build/release --target skrumble
+cmake --build build/release --target skrumble skrumble-board
 bash scripts/replay-cross.sh build/debug/skrumble build/clang-o0/skrumble build/clang/skrumble build/release/skrumble
+# The online path end to end: two players through the title's buttons, ranks, the kept replay, a
+# stopped service whose owed post goes out once it is back, and garbage answers.
+bash scripts/online-check.sh build/release
 bash scripts/web.sh
 scripts/install-deps.sh browser
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)

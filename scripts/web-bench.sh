@@ -13,6 +13,10 @@ scripts/install-deps.sh browser
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The machine's load, printed beside the figures: a shared machine moves them.
+say_load() { echo "load average (1, 5, 15 min) $1: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"; }
+say_load before
 # web.sh has built the Release desktop game beside the page.
 build/release/skrumble --headless --bench --autopilot --seed "$seed" --rounds 1 --data-dir "$work" >"$work/desktop.json"
 node tests/web/bench.mjs build/web "$seed" "$work/desktop.json"
+say_load after

@@ -15,8 +15,19 @@ for s in 192 512; do
   build/release/skrumble --capture icon --size "${s}x${s}" --out "build/web/icon-$s.png"
   build/release/skrumble --capture icon_maskable --size "${s}x${s}" --out "build/web/icon-maskable-$s.png"
 done
+# The tab's icon: the browser fetches it on a first visit, so it is small.
+build/release/skrumble --capture icon --size 32x32 --out build/web/icon-32.png
+# A first visit shows the new player's title as a picture, its PLAY tappable, while the module is
+# still on its way: half the view's pixels, as WebP, some 25 kB.
+build/release/skrumble --capture first_title --out build/web-obj/first-title.png --buttons build/web-obj/first-title.json
+cwebp -quiet -q 60 -resize 360 640 build/web-obj/first-title.png -o build/web/first-title.webp
+# The page draws only the characters the game's texts hold: printable ASCII and whatever else the
+# sources spell out, so a new text in another script still finds its glyphs.
+extra="$(grep -rhoP '[^\x00-\x7F]' src | sort -u | tr -d '\n' || true)"
+pyftsubset fonts/PatrickHand-Regular.ttf --unicodes=U+0020-007E --text="$extra" --no-hinting \
+  --output-file=build/web/PatrickHand-Regular.ttf
 # Last: the worker's build name covers every file above.
-node src/platform/web/stamp.mjs build/web src/content/palette.h
+node src/platform/web/stamp.mjs build/web src/content/palette.h build/web-obj/first-title.json
 echo "web: built $(cd build/web && ls | tr '\n' ' ')in build/web"
 
 # Compressed copies beside the files for skrumble-board --web, which sends them to browsers that take

@@ -12,6 +12,7 @@
 #include "board_checks.h"
 #include "content/lb_words.h"
 #include "redact.h"
+#include "replay/replay_codec.h"
 
 using nlohmann::json;
 
@@ -125,6 +126,14 @@ std::function<BoardReply()> stored(ScoreStore& store, BoardMetrics* metrics, con
             return resting();
         }
     };
+}
+
+// A kept run not deflated, for a client without zlib (the web build); one the codec cannot read
+// goes as it was.
+std::string stored_form(const std::string& bytes) {
+    Replay replay;
+    std::string error;
+    return decode_replay(bytes, replay, error) ? encode_replay_stored(replay) : bytes;
 }
 
 // The string field, or "" when it is absent or not a string.
@@ -308,7 +317,7 @@ BoardApi::Step BoardApi::read_board(const BoardRequest& req) {
     if (std::string e = parse_query(req.target, q); !e.empty()) return now(error_reply(400, e));
     if (std::string e = check_game(q["game"]); !e.empty()) return now(error_reply(400, e));
     const std::string board = q["board"];
-    if (std::string e = check_board(board, utc_today(), false); !e.empty()) return now(error_reply(400, e));
+    if (std::string e = check_board(board, clock_() / DAY_S, false); !e.empty()) return now(error_reply(400, e));
     const std::string player = q["player"];
     if (!player.empty())
         if (std::string e = check_player(player); !e.empty()) return now(error_reply(400, e));
@@ -354,9 +363,36 @@ BoardReply BoardApi::board_reply(ScoreStore& store, const std::string& board, co
     return r;
 }
 
+// The write limits, on the head alone, before its body is read: the address's allowance, and the
+// player's when the query names the player (the body must then name the same one).
+std::optional<BoardReply> BoardApi::admit(const BoardRequest& head, const std::string& path) {
+    if (head.method != "POST" || (path != "/api/scores" && path != "/api/scores/delete")) return std::nullopt;
+    if (!is_json_type(head.content_type)) return error_reply(415, "send application/json");
+    std::map<std::string, std::string> q;
+    if (std::string e = parse_query(head.target, q); !e.empty()) return error_reply(400, e);
+    if (q.count("player"))
+        if (std::string e = check_player(q["player"]); !e.empty()) return error_reply(400, e);
+    if (int wait = writes_by_addr_.check(head.client)) return too_many(wait);
+    if (q.count("player"))
+        if (int wait = writes_by_player_.check(q["player"])) return too_many(wait);
+    return std::nullopt;
+}
+
+// The player's allowance, unless the head's admission already counted it: nothing, or the refusal.
+std::optional<BoardReply> BoardApi::limit_writer(const BoardRequest& req, const std::string& player) {
+    std::map<std::string, std::string> q;
+    parse_query(req.target, q);
+    if (q.count("player") && q["player"] != player)
+        return error_reply(400, "the player in the query and in the body differ");
+    if (req.admitted && q.count("player")) return std::nullopt;
+    if (int wait = writes_by_player_.check(player)) return too_many(wait);
+    return std::nullopt;
+}
+
 BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
     if (!is_json_type(req.content_type)) return now(error_reply(415, "send application/json"));
-    if (int wait = writes_by_addr_.check(req.client)) return now(too_many(wait));
+    if (!req.admitted)
+        if (int wait = writes_by_addr_.check(req.client)) return now(too_many(wait));
     json body;
     if (std::string e = parse_flat_object(req.body, body, "replay", ReplayCheck::MAX_REPLAY_TEXT); !e.empty())
         return now(error_reply(400, e));
@@ -366,11 +402,13 @@ BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
         if (body.contains(key) && !body[key].is_string()) return now(error_reply(400, std::string(key) + " must be text"));
     if (!body.contains("score")) return now(error_reply(400, "score is missing"));
     ScoreEntry e{text_field(body, "board"), text_field(body, "player"), "", 0};
+    const long long now_s = clock_();
     for (const std::string& problem :
-         {check_game(text_field(body, "game")), check_board(e.board, utc_today(), true), check_player(e.player),
+         {check_game(text_field(body, "game")), check_board(e.board, now_s / DAY_S, true), check_player(e.player),
           check_name_code(text_field(body, "name_code")), check_score(body["score"])})
         if (!problem.empty()) return now(error_reply(400, problem));
-    if (int wait = writes_by_player_.check(e.player)) return now(too_many(wait));
+    if (std::string why = check_board_open(e.board, now_s); !why.empty()) return now(error_reply(422, why));
+    if (auto refused = limit_writer(req, e.player)) return now(std::move(*refused));
     e.score = body["score"].get<long long>();
     e.name = lb_name(text_field(body, "name_code"));
     auto replay = std::make_shared<std::string>();
@@ -400,15 +438,17 @@ BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
 
 // The kept replay of a player's best on a board, base64 in {"replay": ..., "name": ..., "score": ...}.
 // player= names the player; row= the row of the board's top list, so anyone may watch the best
-// without learning their ids, which delete scores.
+// without learning their ids, which delete scores. form=stored asks for the run not deflated.
 BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
     if (int wait = reads_.check(req.client)) return now(too_many(wait));
     std::map<std::string, std::string> q;
     if (std::string e = parse_query(req.target, q); !e.empty()) return now(error_reply(400, e));
     if (std::string e = check_game(q["game"]); !e.empty()) return now(error_reply(400, e));
     const std::string board = q["board"];
-    if (std::string e = check_board(board, utc_today(), false); !e.empty()) return now(error_reply(400, e));
+    if (std::string e = check_board(board, clock_() / DAY_S, false); !e.empty()) return now(error_reply(400, e));
     const std::string player = q["player"];
+    const std::string form = q["form"];
+    if (!form.empty() && form != "stored") return now(error_reply(400, "form must be stored or absent"));
     int row = 0;
     if (q.count("row")) {
         const std::string& r = q["row"];
@@ -419,7 +459,7 @@ BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
     } else if (std::string e = check_player(player); !e.empty()) {
         return now(error_reply(400, e));
     }
-    return {{}, stored(store_, metrics_, "replay read", player, [board, player, row](ScoreStore& store) {
+    return {{}, stored(store_, metrics_, "replay read", player, [board, player, row, form](ScoreStore& store) {
                 BoardRow who;
                 who.player = player;
                 if (row > 0) {
@@ -427,8 +467,9 @@ BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
                     if (static_cast<int>(v.top.size()) < row) return error_reply(404, "the board has no such row");
                     who = v.top[static_cast<std::size_t>(row - 1)];
                 }
-                const std::string bytes = store.replay(board, who.player);
+                std::string bytes = store.replay(board, who.player);
                 if (bytes.empty()) return error_reply(404, "no replay of that score is kept");
+                if (form == "stored") bytes = stored_form(bytes);
                 json j = {{"replay", base64_encode(bytes)}};
                 if (row > 0) j.update({{"name", who.name}, {"score", who.score}, {"rank", who.rank}});
                 return ok_reply(j);
@@ -438,13 +479,14 @@ BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
 
 BoardApi::Step BoardApi::delete_scores(const BoardRequest& req) {
     if (!is_json_type(req.content_type)) return now(error_reply(415, "send application/json"));
-    if (int wait = writes_by_addr_.check(req.client)) return now(too_many(wait));
+    if (!req.admitted)
+        if (int wait = writes_by_addr_.check(req.client)) return now(too_many(wait));
     json body;
     if (std::string e = parse_flat_object(req.body, body); !e.empty()) return now(error_reply(400, e));
     const std::string player = text_field(body, "player");
     for (const std::string& problem : {check_game(text_field(body, "game")), check_player(player)})
         if (!problem.empty()) return now(error_reply(400, problem));
-    if (int wait = writes_by_player_.check(player)) return now(too_many(wait));
+    if (auto refused = limit_writer(req, player)) return now(std::move(*refused));
     return {{}, stored(store_, metrics_, "delete", player, [player](ScoreStore& store) {
                 return ok_reply({{"ok", true}, {"boards", store.erase(player)}});
             }),

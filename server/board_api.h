@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "board_checks.h"
 #include "board_metrics.h"
 #include "board_request.h"
 #include "board_tops.h"
@@ -56,6 +58,16 @@ public:
     // thread, or at once when the queues are full.
     void health(std::function<void(BoardReply)> done);
 
+    // Applies the write limits to a request whose head alone has arrived: a refusal to answer at
+    // once, its body unread, or nothing when the body may come. A request that passed has
+    // admitted set when it is handled, so its allowances are not counted twice. Only the in-memory
+    // limits are counted here, on the connection's loop; the shared ones cost a store round trip, so
+    // the request's gate counts them on the worker it reaches, before its replay is played.
+    std::optional<BoardReply> admit(const BoardRequest& head, const std::string& path);
+
+    // Seconds since 1970, UTC, for deciding which days' boards take posts; tests set their own.
+    void set_clock(std::function<long long()> now_s) { clock_ = std::move(now_s); }
+
     // What a request comes to once checked: a reply now, or a store call still to make.
     struct Step {
         BoardReply reply;
@@ -79,12 +91,14 @@ private:
     std::function<std::optional<BoardReply>()> shared_gate(std::vector<std::pair<SharedLimiter*, std::string>> keys);
     BoardReply board_reply(ScoreStore& store, const std::string& board, const std::string& player, int limit,
                            std::optional<unsigned long long> generation, const std::string& target);
+    std::optional<BoardReply> limit_writer(const BoardRequest& req, const std::string& player);
 
     ScoreStore& store_;
     VersionNotice& notice_;
     RateLimiter reads_;
     int reads_per_minute_, writes_per_minute_;
     RateLimiter writes_by_addr_, writes_by_player_;
+    std::function<long long()> clock_ = utc_now_s;
     ReplayChecking checking_;
     ReplyCache replies_;
     BoardTops tops_;

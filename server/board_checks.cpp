@@ -60,22 +60,40 @@ long long utc_today() {
     return floor<days>(system_clock::now()).time_since_epoch().count();
 }
 
-std::string check_board(std::string_view board, long long today, bool for_post) {
-    const char* bad = "board must be daily:YYYY-MM-DD with a real date";
-    if (board.size() != 16 || board.substr(0, 6) != "daily:") return bad;
-    std::string_view d = board.substr(6);
-    // The same check the game makes before it sends a date.
-    if (!is_calendar_date(d)) return bad;
+namespace {
+// Days since 1970-01-01 of a board id check_board has passed.
+long long board_day(std::string_view board) {
     using namespace std::chrono;
+    std::string_view d = board.substr(6);
     int y = std::stoi(std::string(d.substr(0, 4)));
     unsigned m = static_cast<unsigned>(std::stoi(std::string(d.substr(5, 2))));
     unsigned dd = static_cast<unsigned>(std::stoi(std::string(d.substr(8, 2))));
-    year_month_day ymd{year(y), month(m), day(dd)};
-    long long n = sys_days(ymd).time_since_epoch().count();
-    if (n > today + 1) return "that day has not started anywhere yet";
-    if (for_post && n < today - 2) return "that day's board is closed";
-    if (!for_post && y < 2020) return bad;
+    return sys_days(year_month_day{year(y), month(m), day(dd)}).time_since_epoch().count();
+}
+}  // namespace
+
+std::string check_board(std::string_view board, long long today, bool for_post) {
+    const char* bad = "board must be daily:YYYY-MM-DD with a real date";
+    if (board.size() != 16 || board.substr(0, 6) != "daily:") return bad;
+    // The same check the game makes before it sends a date.
+    if (!is_calendar_date(board.substr(6))) return bad;
+    if (for_post) return "";
+    if (board_day(board) > today + 1) return "that day has not started anywhere yet";
+    if (board.substr(6) < "2020") return bad;
     return "";
+}
+
+std::string check_board_open(std::string_view board, long long now_s) {
+    const long long begins = board_day(board) * DAY_S - FIRST_ZONE_AHEAD_S;
+    const long long ends = (board_day(board) + 1) * DAY_S + LAST_ZONE_BEHIND_S + POST_GRACE_S;
+    if (now_s < begins) return "that day has not begun anywhere on Earth yet";
+    if (now_s >= ends) return "that day has ended everywhere: its board is closed";
+    return "";
+}
+
+long long utc_now_s() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 std::string parse_flat_object(const std::string& body, nlohmann::json& out, std::string_view long_key,

@@ -13,10 +13,22 @@ std::string check_player(std::string_view player);       // 16 lower-case hex di
 std::string check_name_code(std::string_view code);      // "A-N-K": 0-15, 0-15, 1-99, plain decimals
 std::string check_score(const nlohmann::json& score);    // a whole number from 1 to the cap
 
-// "daily:YYYY-MM-DD" of a real date. Posts may name only a date near today
-// (from two days back to a day ahead, for players' time zones and late rounds);
-// reads any date from 2020 up to a day ahead. today is days since 1970-01-01, UTC.
+// "daily:YYYY-MM-DD" of a real date. Reads may name any date from 2020 up to a day
+// ahead; for posts, when the date may be posted is check_board_open's. today is days
+// since 1970-01-01, UTC.
 std::string check_board(std::string_view board, long long today, bool for_post);
+
+// A date begins first at UTC+14 and ends last at UTC-12; its board takes posts all that
+// time, and for a grace after, for posts a client sends again after a failure.
+constexpr long long DAY_S = 86400;
+constexpr long long FIRST_ZONE_AHEAD_S = 14 * 3600;
+constexpr long long LAST_ZONE_BEHIND_S = 12 * 3600;
+constexpr long long POST_GRACE_S = 3 * 3600;
+
+// "" while a board check_board has passed takes posts at now_s (seconds since 1970, UTC),
+// else why not.
+std::string check_board_open(std::string_view board, long long now_s);
+long long utc_now_s();
 long long utc_today();
 
 // Parses a request body that must be one flat JSON object: no arrays or objects

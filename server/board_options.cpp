@@ -27,6 +27,8 @@ const char* const BOARD_USAGE =
     "                            get this long to finish before the process exits (default 10)\n"
     "  --kept-replies board|store   board (default): each board's kept rows hold until that board changes;\n"
     "                            store: until anything changes (the old way, kept for comparing in benchmarks)\n"
+    "  --upload-memory MIB       memory the bodies of posts still arriving may hold in all (default 32);\n"
+    "                            one address gets a sixteenth, a post waits for none: it is refused with 503\n"
     "  --help                    show this\n";
 
 namespace {
@@ -126,14 +128,16 @@ std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::stri
                                                    : o.tls_key;
             dst = std::string(v);
         } else if (a == "--threads" || a == "--rate-limit-reads" || a == "--rate-limit-writes" ||
-                   a == "--max-connections" || a == "--max-per-address" || a == "--drain-seconds") {
+                   a == "--max-connections" || a == "--max-per-address" || a == "--drain-seconds" ||
+                   a == "--upload-memory") {
             if (!value(v)) return std::nullopt;
-            int lo = a == "--threads" || a == "--max-connections" ? 1 : 0;
+            int lo = a == "--threads" || a == "--max-connections" || a == "--upload-memory" ? 1 : 0;
             int& dst = a == "--threads"              ? o.threads
                        : a == "--drain-seconds"      ? o.drain_seconds
                        : a == "--rate-limit-reads"   ? o.rate_reads
                        : a == "--rate-limit-writes"  ? o.rate_writes
                        : a == "--max-connections"    ? o.max_connections
+                       : a == "--upload-memory"      ? o.upload_memory_mib
                                                      : o.max_per_address;
             if (!to_int(v, lo, 1000000, dst)) {
                 error = std::string(a) + " wants a whole number of at least " + std::to_string(lo) + ", not " +

@@ -29,6 +29,7 @@ struct BoardOptions {
     std::string metrics_allow = "127.0.0.0/8,::1/128";
     int drain_seconds = 10;        // on SIGTERM, how long accepted requests have to finish
     bool kept_per_board = true;    // false: any change to the store drops every board's kept rows
+    int upload_memory_mib = 32;    // what unfinished post bodies may hold in all, in MiB
     bool help = false;
 };
 

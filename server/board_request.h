@@ -11,6 +11,7 @@ struct BoardRequest {
     std::string content_type;  // empty when absent
     std::string body;
     std::string client;        // the client's address, for rate limits only
+    bool admitted = false;     // the write limits were applied to its head already (BoardApi::admit)
     // For static files: what the client already holds, and what it can unpack.
     std::string if_none_match, if_modified_since, accept_encoding;
 };

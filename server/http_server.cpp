@@ -20,6 +20,7 @@
 #include "connection_table.h"
 #include "redact.h"
 #include "replay_check.h"
+#include "upload_budget.h"
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -34,11 +35,15 @@ constexpr size_t HEADER_LIMIT = 8192;
 constexpr size_t POST_BODY_LIMIT = ReplayCheck::MAX_REPLAY_TEXT + 1024;
 constexpr auto IDLE = std::chrono::seconds(30);
 constexpr auto IDLE_GRACE = std::chrono::milliseconds(1000);  // a draining instance's idle connections, before closing
+// From a post's head to the end of its body: a whole replay over a slow phone network takes a few
+// seconds, so a body still trickling in after this is given up on and its memory goes back.
+constexpr auto BODY_DEADLINE = std::chrono::seconds(15);
 
 struct Shared {
     const BoardOptions& opt;
     const Router& router;
     std::unique_ptr<ConnectionTable> table;
+    std::unique_ptr<UploadBudget> uploads;
     // Connections being told 503: each holds a descriptor until its client has read the answer, so
     // past this many a flood is just closed on, keeping the descriptors the store needs.
     std::atomic<int> turning_away{0};
@@ -46,6 +51,14 @@ struct Shared {
     std::atomic<bool> draining{false};
 };
 constexpr int MAX_TURNING_AWAY = 32;
+
+BoardReply uploads_full(UploadBudget::Refusal why) {
+    BoardReply r = error_reply(503, why == UploadBudget::Refusal::address_full
+                                        ? "too many scores are arriving from your address, try again shortly"
+                                        : "too many scores are arriving right now, try again shortly");
+    r.headers.emplace_back("Retry-After", "5");
+    return r;
+}
 
 BoardReply turned_away(ConnectionTable::Refusal why) {
     BoardReply r = error_reply(503, why == ConnectionTable::Refusal::address_full
@@ -112,19 +125,65 @@ private:
         http::async_read_header(stream_, buffer_, *parser_, [self = this->shared_from_this()](beast::error_code ec,
                                                                                                size_t) {
             if (ec) return self->on_read(ec);
-            // A score's post carries its round's replay; no other request needs more than a line.
-            const auto& head = self->parser_->get();
-            if (head.method() != http::verb::post || head.target() != "/api/scores") {
-                auto declared = self->parser_->content_length();
-                if (declared && *declared > BODY_LIMIT) return self->on_read(http::error::body_limit);
-                self->parser_->body_limit(BODY_LIMIT);
+            if (auto refused = self->admit()) {
+                self->hold_.reset();
+                if (self->place_) self->place_->idle(false);
+                return self->answer(std::move(*refused), false, self->parser_->get().version());
             }
-            http::async_read(self->stream_, self->buffer_, *self->parser_,
-                             [self](beast::error_code ec2, size_t) { self->on_read(ec2); });
+            auto body = [self] {
+                http::async_read(self->stream_, self->buffer_, *self->parser_,
+                                 [self](beast::error_code ec2, size_t) { self->on_read(ec2); });
+            };
+            // A client that waits to be told before it sends a body is told now that it may.
+            auto expect = self->parser_->get().find(http::field::expect);
+            if (self->parser_->get().version() < 11 || expect == self->parser_->get().end() ||
+                !beast::iequals(expect->value(), "100-continue"))
+                return body();
+            static constexpr char go_on[] = "HTTP/1.1 100 Continue\r\n\r\n";
+            asio::async_write(self->stream_, asio::buffer(go_on, sizeof go_on - 1),
+                              [self, body](beast::error_code ec2, size_t) {
+                                  if (ec2) return self->close();
+                                  body();
+                              });
         });
     }
 
+    // What a request's head alone decides, before its body is read: a reply refuses it. A post
+    // takes its body's room from the upload budget and has a deadline for the body to arrive.
+    std::optional<BoardReply> admit() {
+        const auto& head = parser_->get();
+        std::string_view target(head.target().data(), head.target().size());
+        // A score's post carries its round's replay; no other request needs more than a line.
+        const bool upload = head.method() == http::verb::post && target.substr(0, target.find('?')) == "/api/scores";
+        if (!upload) {
+            auto declared = parser_->content_length();
+            if (declared && *declared > BODY_LIMIT) return error_reply(413, "request body too large");
+            parser_->body_limit(BODY_LIMIT);
+        }
+        BoardRequest early = request_head(head);
+        if (upload) {
+            // The parser holds a declared length whole from the start; a chunked body may grow to the limit.
+            std::size_t room = parser_->content_length() ? static_cast<std::size_t>(*parser_->content_length())
+                               : parser_->chunked()     ? POST_BODY_LIMIT
+                                                        : 0;
+            UploadBudget::Refusal why;
+            if (room > 0 && !(hold_ = shared_.uploads->reserve(early.client, room, why))) return uploads_full(why);
+            beast::get_lowest_layer(stream_).expires_after(BODY_DEADLINE);
+        }
+        return shared_.router.admit(early);
+    }
+
+    BoardRequest request_head(const http::request<http::string_body>& req) {
+        BoardRequest r;
+        r.method = std::string(req.method_string());
+        r.target = std::string(req.target());
+        if (auto it = req.find(http::field::content_type); it != req.end()) r.content_type = std::string(it->value());
+        r.client = client_address(req);
+        return r;
+    }
+
     void on_read(beast::error_code ec) {
+        auto held = std::move(hold_);  // the body's room, given back once this request is handed on
         if (place_) place_->idle(false);
         if (ec == http::error::body_limit) return answer(error_reply(413, "request body too large"), false, 11);
         if (ec == http::error::header_limit) return answer(error_reply(431, "request headers too large"), false, 11);
@@ -136,16 +195,13 @@ private:
             return close();
         }
         auto& req = parser_->get();
-        BoardRequest r;
-        r.method = std::string(req.method_string());
-        r.target = std::string(req.target());
-        if (auto it = req.find(http::field::content_type); it != req.end()) r.content_type = std::string(it->value());
+        BoardRequest r = request_head(req);
+        r.admitted = true;
         for (auto [field, dst] : {std::pair{http::field::if_none_match, &r.if_none_match},
                                   std::pair{http::field::if_modified_since, &r.if_modified_since},
                                   std::pair{http::field::accept_encoding, &r.accept_encoding}})
             if (auto it = req.find(field); it != req.end()) *dst = std::string(it->value());
         r.body = std::move(req.body());
-        r.client = client_address(req);
         // The reply may come from a store queue's thread; it is answered back on this connection's own loop.
         auto done = [self = this->shared_from_this(), keep_alive = req.keep_alive(),
                      version = req.version()](BoardReply reply) {
@@ -264,6 +320,7 @@ private:
     std::optional<http::response<http::empty_body>> head_;
     std::shared_ptr<const BodySource> source_;
     std::unique_ptr<ConnectionTable::Place> place_;
+    std::unique_ptr<UploadBudget::Hold> hold_;
     bool counted_away_ = false;
     std::array<char, 4096> scratch_{};
     size_t drained_ = 0;
@@ -272,7 +329,7 @@ private:
 }  // namespace
 
 struct HttpServer::Impl {
-    explicit Impl(const BoardOptions& o, const Router& r) : shared{o, r, nullptr} {}
+    explicit Impl(const BoardOptions& o, const Router& r) : shared{o, r, nullptr, nullptr} {}
     Shared shared;
     // One event loop per thread, each connection on one of them: a loop shared by every thread
     // made them queue on its lock, and needed a strand per connection besides.
@@ -415,6 +472,9 @@ int HttpServer::run() {
     int room = connection_room();
     int max_connections = o.max_connections > 0 ? std::min(o.max_connections, room) : room;
     impl_->shared.table = std::make_unique<ConnectionTable>(max_connections, o.max_per_address);
+    // One address may hold a sixteenth of the room, but always enough for one post of the largest size.
+    const std::size_t upload_room = static_cast<std::size_t>(o.upload_memory_mib) << 20;
+    impl_->shared.uploads = std::make_unique<UploadBudget>(upload_room, std::max(upload_room / 16, POST_BODY_LIMIT));
     std::cout << "{\"event\":\"listening\",\"address\":\"" << o.listen_host << "\",\"port\":" << port
               << ",\"tls\":" << (impl_->tls ? "true" : "false") << ",\"threads\":" << threads
               << ",\"max_connections\":" << max_connections << "}" << std::endl;

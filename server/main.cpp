@@ -64,9 +64,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     ops.add_to(router);
-    router.add("/api/", [&api](const BoardRequest& req, const std::string& path, Router::Done done) {
-        api.handle_async(req, path, std::move(done));
-    });
+    router.add(
+        "/api/",
+        [&api](const BoardRequest& req, const std::string& path, Router::Done done) {
+            api.handle_async(req, path, std::move(done));
+        },
+        [&api](const BoardRequest& head, const std::string& path) { return api.admit(head, path); });
     // The game's page at the same address, so it reaches its board without crossing origins.
     std::optional<StaticFiles> site;
     if (!opt->web_dir.empty()) {

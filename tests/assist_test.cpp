@@ -11,6 +11,7 @@
 #include "main/progress/settings.h"
 #include "main/round/mum.h"
 #include "main/round/round.h"
+#include "main/shell/input.h"
 #include "mum_scene.h"
 #include "recording_canvas.h"
 #include "replay/replay_codec.h"
@@ -160,6 +161,22 @@ TEST(Assist, OfferedAfterThreeBustsInARowUntilItIsOn) {
     g.draw();
     ASSERT_EQ(g.shell.screen, Screen::Results);
     EXPECT_NE(cv.find(std::string(ASSIST_OFFER)), nullptr);
+    // The offer is a button: one tap opens the settings with the ring on Assist, its row in view.
+    const ButtonHit* offer = nullptr;
+    for (const ButtonHit& h : g.input.btns)
+        if (h.id == "assist_offer") offer = &h;
+    ASSERT_NE(offer, nullptr);
+    InputEvent tap;
+    tap.kind = InputEvent::Kind::TouchDown;
+    tap.pos = offer->r.centre();
+    g.on_input(tap);
+    ASSERT_EQ(g.shell.screen, Screen::Settings);
+    g.draw();
+    ASSERT_NE(focused(g), nullptr);
+    EXPECT_EQ(focused(g)->id, "assist");
+    EXPECT_TRUE(g.input.focus_shown);
+    EXPECT_GE(focused(g)->r.y, 0.0f);
+    EXPECT_LE(focused(g)->r.bottom(), g.shell.vh);
     EXPECT_TRUE(round(Outcome::Busted)) << "and goes on offering while the busts go on";
     g.settings.assist_on = true;
     EXPECT_FALSE(round(Outcome::Busted)) << "no need once it is on";

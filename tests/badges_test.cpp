@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <functional>
 #include <string>
 
@@ -287,11 +289,25 @@ TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
     EXPECT_NE(rec.find("2 / 37"), nullptr);
     EXPECT_NE(rec.find("41,200"), nullptr);
     EXPECT_NE(rec.find("3 (best 5)"), nullptr);
-    int cells = 0;
-    for (const ButtonHit& b : g.input.btns) cells += b.id.rfind("badge:", 0) == 0;
-    EXPECT_EQ(cells, 37);
-    EXPECT_TRUE(rec.find("Gary's Nemesis")->col == WHITE);
-    EXPECT_FALSE(rec.find("Flour Ghost")->col == WHITE);
+    // Thumb-sized cells over pages: every badge on one of them, the pages going round.
+    std::set<std::string> cells;
+    bool gary_white = false, ghost_white = true;
+    for (int page = 0; page < badge_pages(g); ++page) {
+        for (const ButtonHit& b : g.input.btns)
+            if (b.id.rfind("badge:", 0) == 0) {
+                cells.insert(b.id);
+                EXPECT_GE(b.r.h, 88.0f);
+            }
+        if (const auto* t = rec.find("Gary's Nemesis")) gary_white = t->col == WHITE;
+        if (const auto* t = rec.find("Flour Ghost")) ghost_white = t->col == WHITE;
+        activate(g, "badge_next");
+        g.draw();
+    }
+    EXPECT_EQ(cells.size(), 37u);
+    EXPECT_GT(badge_pages(g), 1);
+    EXPECT_EQ(g.progress.badge_page, 0) << "next from the last page is the first";
+    EXPECT_TRUE(gary_white);
+    EXPECT_FALSE(ghost_white);
 
     struct Case {
         const char* id;

@@ -254,6 +254,33 @@ TEST(BoardFarm, MetricsCountTheRequestsMade) {
     EXPECT_GE(v[R"(skrumble_connections)"], 1);
 }
 
+// Two instances on one Redis: an address's posts count against one write allowance. The first
+// instance turns the address away on the head (its own count is spent); the second passes the head on
+// its fresh count, and the shared count refuses the post. Both refusals are in each one's metrics.
+TEST(BoardFarm, PostsSpreadOverInstancesGetOneWriteAllowance) {
+    RedisServer redis;
+    ASSERT_TRUE(redis.start());
+    const std::vector<std::string> args = {"--redis", "127.0.0.1:" + std::to_string(redis.port()),
+                                           "--rate-limit-writes", "3"};
+    BoardService a, b;
+    ASSERT_TRUE(a.start(args));
+    ASSERT_TRUE(b.start(args));
+    const std::string today = utc_date(0);
+    const char* from = "127.0.0.9";
+    auto post = [&](BoardService& s, int i) {
+        return http_post(s.port(), "/api/scores", score_body(player_id(i), "1-1-1", 10 + i, today), "application/json",
+                         from)
+            .status;
+    };
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(post(a, i), 200);
+    EXPECT_EQ(post(b, 3), 429);
+    EXPECT_EQ(post(a, 4), 429);
+    EXPECT_EQ(http_get(b.port(), board_target(today, player_id(3))).json()["you"], nullptr);
+    const std::string refused = R"(skrumble_requests_total{route="/api/scores",method="POST",status="429"})";
+    EXPECT_EQ(parse_metrics(http_get(a.port(), "/metrics").body)[refused], 1);
+    EXPECT_EQ(parse_metrics(http_get(b.port(), "/metrics").body)[refused], 1);
+}
+
 // Through nginx in front of three instances on a three-master cluster: one client's reads spread over
 // every instance still get one instance's allowance; posts and reads go on while one instance is killed
 // and another drained and started again, and every acknowledged post is on the board.

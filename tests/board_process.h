@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "board_checks.h"
+
 struct HttpAnswer {
     int status = 0;  // 0: no answer at all
     std::string headers;
@@ -34,6 +36,18 @@ inline std::string utc_date(int days_from_today) {
     std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
                   static_cast<unsigned>(d.day()));
     return buf;
+}
+
+// The days, from today, whose boards take posts now and for the next ten minutes: today, and
+// yesterday or tomorrow or both, by the hour.
+inline std::vector<int> open_days() {
+    std::vector<int> out;
+    for (int d = -2; d <= 2; ++d) {
+        const std::string board = "daily:" + utc_date(d);
+        if (check_board_open(board, utc_now_s()).empty() && check_board_open(board, utc_now_s() + 600).empty())
+            out.push_back(d);
+    }
+    return out;
 }
 
 inline std::string player_id(int i) {
@@ -208,7 +222,8 @@ public:
             child_ = std::make_unique<Child>();
             child_->start({"redis-server", "--port", std::to_string(port_), "--bind", "127.0.0.1", "--save", "",
                            "--appendonly", "no", "--loglevel", "warning"});
-            for (int i = 0; i < 100; ++i) {
+            // A loaded machine may take seconds to start it; only a port taken meanwhile is worth a retry.
+            for (int i = 0; i < 500; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 if (answers_ping()) return true;
             }
@@ -223,7 +238,7 @@ public:
         child_ = std::make_unique<Child>();
         child_->start({"redis-server", "--port", std::to_string(port_), "--bind", "127.0.0.1", "--save", "",
                        "--appendonly", "no", "--loglevel", "warning"});
-        for (int i = 0; i < 250; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             if (answers_ping()) return true;
         }
@@ -252,8 +267,10 @@ private:
 class BoardService {
 public:
     // Trusted unless told otherwise: most tests post made-up scores.
-    bool start(const std::vector<std::string>& extra, bool trusted = true) {
-        std::vector<std::string> args = {SKRUMBLE_BOARD_BIN, "--listen", "127.0.0.1:0", "--threads", "4"};
+    // port 0 takes a free one; another listens there (a service started again where it was).
+    bool start(const std::vector<std::string>& extra, bool trusted = true, int port = 0) {
+        std::vector<std::string> args = {SKRUMBLE_BOARD_BIN, "--listen", "127.0.0.1:" + std::to_string(port),
+                                         "--threads", "4"};
         if (trusted) args.push_back("--trust-scores");
         args.insert(args.end(), extra.begin(), extra.end());
         child_ = std::make_unique<Child>();

@@ -141,15 +141,16 @@ TEST_P(BoardServiceTest, ASecondPostKeepsTheBestScoreAndTakesTheNewName) {
 TEST_P(BoardServiceTest, ADeletionRemovesThePlayerFromEveryBoard) {
     launch();
     std::string gone = player_id(1), stays = player_id(2);
-    for (int day : {0, -1}) {
+    const std::vector<int> days = open_days();  // today and yesterday or tomorrow
+    for (int day : days) {
         ASSERT_EQ(post(gone, "1-2-3", 800, day).status, 200);
         ASSERT_EQ(post(stays, "4-5-6", 700, day).status, 200);
     }
     HttpAnswer del = http_post(service_.port(), "/api/scores/delete",
                                json{{"game", "aisle-zindle-skrumble"}, {"player", gone}}.dump());
     ASSERT_EQ(del.status, 200) << del.body;
-    EXPECT_EQ(del.json()["boards"], 2);
-    for (int day : {0, -1}) {
+    EXPECT_EQ(del.json()["boards"], static_cast<int>(days.size()));
+    for (int day : days) {
         json j = board(gone, 10, day);
         EXPECT_EQ(j["total"], 1);
         EXPECT_TRUE(j["you"].is_null());
@@ -204,8 +205,8 @@ TEST_P(BoardServiceTest, BadRequestsGetAClientErrorAndChangeNothing) {
         {"month 13", "/api/scores", body({{"board", "daily:2026-13-01"}})},
         {"a board that is no date", "/api/scores", body({{"board", "daily:tomorrow"}})},
         {"another kind of board", "/api/scores", body({{"board", "weekly:" + today}})},
-        {"a board far ahead", "/api/scores", body({{"board", "daily:" + utc_date(5)}})},
-        {"a closed board", "/api/scores", body({{"board", "daily:" + utc_date(-30)}})},
+        {"a board far ahead", "/api/scores", body({{"board", "daily:" + utc_date(5)}}), "application/json", 422},
+        {"a closed board", "/api/scores", body({{"board", "daily:" + utc_date(-30)}}), "application/json", 422},
         {"a 15-digit player", "/api/scores", body({{"player", p.substr(1)}})},
         {"a 17-digit player", "/api/scores", body({{"player", p + "0"}})},
         {"an upper-case player", "/api/scores", body({{"player", "00000000B0A4D005"}})},

@@ -40,10 +40,13 @@ TEST(BoardWorkQueue, RunsInOrderRefusesWhenFullAndExpiresLateJobs) {
     EXPECT_FALSE(q.push(record(3)));
     std::this_thread::sleep_for(300ms);  // past both waiting jobs' deadline
     release.set_value();
-    for (int i = 0; i < 2000; ++i) {
+    // Both told they are late before another fits; the bound only stops a hung test.
+    for (auto give_up = WorkQueue::Clock::now() + 60s; WorkQueue::Clock::now() < give_up;) {
+        {
+            std::lock_guard lock(mu);
+            if (order.size() == 2) break;
+        }
         std::this_thread::sleep_for(1ms);
-        std::lock_guard lock(mu);
-        if (order.size() == 2) break;
     }
     ASSERT_TRUE(q.push(record(4)));
     std::promise<void> drained;
@@ -60,11 +63,13 @@ TEST(BoardWorkQueue, JobsLeftAtShutdownAreToldTheyAreLate) {
     std::shared_future<void> gate = release.get_future().share();
     std::thread releaser;
     {
-        WorkQueue q(1, 8, 10s);
+        WorkQueue q(1, 1000000, 10s);
         ASSERT_TRUE(q.push([&](bool) { gate.wait(); }));
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(q.push([&](bool ok) { ++(ok ? ran : late); }));
+        // The first job goes on only once the queue is shutting down, which it says by refusing
+        // work (it has room for far more than the probes, which do nothing either way).
         releaser = std::thread([&] {
-            std::this_thread::sleep_for(50ms);
+            while (q.push([](bool) {})) std::this_thread::sleep_for(1ms);
             release.set_value();
         });
     }  // shutting down while the first job still runs

@@ -128,3 +128,64 @@ TEST(CodeBrown, CloudDrivesShoppersOutAndMakesHuntingMumGag) {
     update_clouds(g);
     EXPECT_TRUE(g.mess.clouds.empty());
 }
+
+// Tap-tap: the press that starts it and the one that lets go, by finger, key or pad; what comes up
+// in between does nothing.
+TEST(CodeBrown, TapTapStartsOnOneTapAndLetsGoOnTheNext) {
+    struct Case {
+        const char* what;
+        InputEvent::Kind down, up;
+    };
+    const Case cases[] = {
+        {"key B", InputEvent::Kind::KeyDown, InputEvent::Kind::KeyUp},
+        {"pad east", InputEvent::Kind::PadDown, InputEvent::Kind::PadUp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestRig rig;
+        Game& g = full_belly(rig);
+        g.settings.brown_tap = true;
+        InputEvent ev;
+        ev.key = Key::B;
+        ev.pad = PadButton::East;
+        auto send = [&](InputEvent::Kind k) {
+            ev.kind = k;
+            g.on_input(ev);
+        };
+        send(c.down);
+        send(c.up);
+        ASSERT_GE(g.toddler.brown_hold, 0.0f) << "still building after the first tap";
+        for (int i = 0; i < 14; ++i) hold_brown(g, 0.05f);
+        EXPECT_TRUE(g.mess.clouds.empty());
+        send(c.down);
+        EXPECT_FLOAT_EQ(g.toddler.brown_hold, -1.0f);
+        ASSERT_EQ(g.mess.clouds.size(), 1u);
+        EXPECT_NEAR(g.mess.clouds[0].life, 3.5f + 1.25f, 1e-3f) << "held 0.7 s between the taps";
+        send(c.up);
+        EXPECT_EQ(g.mess.clouds.size(), 1u);
+    }
+    // By finger: the HUD's button, tapped twice.
+    TestRig rig;
+    Game& g = full_belly(rig);
+    g.settings.brown_tap = true;
+    g.draw();
+    auto tap_brown = [&] {
+        for (const ButtonHit& b : g.input.btns)
+            if (b.id == "brown") {
+                InputEvent ev;
+                ev.index = 3;
+                ev.pos = b.r.centre();
+                ev.kind = InputEvent::Kind::TouchDown;
+                g.on_input(ev);
+                ev.kind = InputEvent::Kind::TouchUp;
+                g.on_input(ev);
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(tap_brown());
+    EXPECT_GE(g.toddler.brown_hold, 0.0f);
+    g.draw();
+    ASSERT_TRUE(tap_brown());
+    EXPECT_EQ(g.mess.clouds.size(), 1u);
+}

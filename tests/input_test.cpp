@@ -242,9 +242,9 @@ TEST(Keys, ScreenActionsAndRepeats) {
     const Row rows[] = {
         {Screen::Title, Key::Space, false, Screen::Intro},   {Screen::Title, Key::Enter, false, Screen::Intro},
         {Screen::Results, Key::Enter, false, Screen::Intro}, {Screen::Results, Key::Space, true, Screen::Results},
-        {Screen::Results, Key::Enter, true, Screen::Results}, {Screen::Intro, Key::Space, false, Screen::Play},
+        {Screen::Results, Key::Enter, true, Screen::PartyNext}, {Screen::Intro, Key::Space, false, Screen::Play},
         {Screen::Intro, Key::Enter, false, Screen::Play},    {Screen::Paused, Key::Enter, false, Screen::Play},
-        {Screen::Paused, Key::Space, false, Screen::Paused}, {Screen::Shop, Key::Enter, false, Screen::Shop},
+        {Screen::Paused, Key::Space, false, Screen::Paused}, {Screen::Shop, Key::Space, false, Screen::Shop},
     };
     for (const Row& r : rows) {
         TestRig rig;
@@ -252,6 +252,7 @@ TEST(Keys, ScreenActionsAndRepeats) {
         g.shell.screen = r.screen;
         if (r.party) g.modes.party.players = 2;
         g.shell.results_age = RESULTS_KEY_WAIT;  // long enough on the screen to take keys
+        g.draw();  // a key lands on a drawn frame: Enter takes its focused button
         key(g, r.k, true);  // a held key's repeats do nothing
         EXPECT_EQ(g.shell.screen, r.screen) << r.screen;
         key(g, r.k);
@@ -263,21 +264,26 @@ TEST(Keys, ResultsIgnoreSpaceAndEnterUntilTheyHaveBeenSeen) {
     for (Key k : {Key::Space, Key::Enter}) {
         TestRig rig;
         Game& g = playing(rig);
+        // Keys land on drawn frames, whose buttons Enter may press.
+        auto step = [&g] {
+            g.frame(0.02f);
+            g.draw();
+        };
         end_round(g, Outcome::Checkout);
         // Screaming through the checkout and on: the presses of the first 0.6 s are dropped.
         int frames = 0;
         for (; g.shell.screen == Screen::Play && frames < 400; ++frames) {
             key(g, k);
-            g.frame(0.02f);
+            step();
         }
         ASSERT_EQ(g.shell.screen, Screen::Results);
         for (int i = 0; i < 29; ++i) {
             key(g, k);
             ASSERT_EQ(g.shell.screen, Screen::Results) << "frame " << i;
-            g.frame(0.02f);
+            step();
         }
-        g.frame(0.02f);
-        g.frame(0.02f);
+        step();
+        step();
         key(g, k);
         EXPECT_EQ(g.shell.screen, Screen::Intro);
     }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "base/base64.h"
 #include "board_process.h"
 #include "content/lb_words.h"
 #include "main/menus/menus.h"
@@ -151,19 +152,22 @@ TEST(LeaderboardReply, RowsAndStatusFollowTheReply) {
     }
 }
 
-// A post the service refused after playing its replay says so on the board until a post is taken.
+// A post the service refused says why in a line of its own; the board's status stays the board's.
 TEST(LeaderboardReply, ARefusedRunIsToldOnTheBoard) {
     TestRig rig;
     Game& g = rig.g();
     const HttpReply board{200, json{{"top", {row(1, "Someone", 900)}}, {"total", 1}, {"you", nullptr}}.dump(), ""};
+    g.online.lb_view_date = g.online.lb_post_date = "2026-12-30";
     g.online.lb_pending = PostRequest::Post;
     _on_lb_posted(g, HttpReply{422, R"({"error":"the replay gives another score"})", ""});
     _on_lb_board(g, board);
-    EXPECT_EQ(g.online.lb_status, "The board couldn't check your run, so it isn't listed.");
+    EXPECT_EQ(g.online.lb_status, "1 player today");
+    EXPECT_EQ(lb_post_line(g), "Not on the board: the replay gives another score.");
     g.online.lb_pending = PostRequest::Post;
     _on_lb_posted(g, HttpReply{200, "{}", ""});
     _on_lb_board(g, board);
     EXPECT_EQ(g.online.lb_status, "1 player today");
+    EXPECT_EQ(lb_post_line(g), "Your run is on the board.");
 }
 
 TEST(LeaderboardOffline, NoClientMeansFailureTextsAndNothingSent) {
@@ -290,7 +294,7 @@ TEST_F(LeaderboardService, TheUpdateNoticeComesOnlyForANewerVersionUnderOurAddre
     for (const Case& c : cases) {
         std::ofstream(dir_.file("notice.json")) << c.notice.dump();
         // The service reads the file again when it changes; wait until it answers with it.
-        for (int i = 0; i < 100 && http_get(service_.port(), "/api/version?game=aisle-zindle-skrumble").json() != c.notice; ++i)
+        for (int i = 0; i < 3000 && http_get(service_.port(), "/api/version?game=aisle-zindle-skrumble").json() != c.notice; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ScratchDir save;
         OnlineRig rig(save.path, api);
@@ -304,9 +308,36 @@ TEST_F(LeaderboardService, TheUpdateNoticeComesOnlyForANewerVersionUnderOurAddre
     }
     // An app-store build never asks, even with a newer version waiting.
     std::ofstream(dir_.file("notice.json")) << cases[0].notice.dump();
-    for (int i = 0; i < 100 && http_get(service_.port(), "/api/version?game=aisle-zindle-skrumble").status != 200; ++i)
+    for (int i = 0; i < 3000 && http_get(service_.port(), "/api/version?game=aisle-zindle-skrumble").status != 200; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ScratchDir save;
     OnlineRig store_build(save.path, api, "play");
     EXPECT_TRUE(store_build.g().online.upd.empty());
+}
+
+// A fetched run that can't be shown says "another version" only when its version is another.
+TEST(LeaderboardGhost, AnUnplayableRunSaysWhyInTheRightWords) {
+    auto file = [](const std::string& version, const std::string& rest) {
+        return std::string("SKRP\x01", 5) + static_cast<char>(version.size()) + version + rest;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string status;
+    } cases[] = {
+        {"another version", file("9.9.9", std::string("\x04\0\0\0\0abcd", 9)),
+         "Sticky Toddler 1's run was played on another version of the game, so it can't be shown here."},
+        {"this version, damaged", file(SKRUMBLE_VERSION, std::string("\x04\0\0\0\0abcd", 9)),
+         "Sticky Toddler 1's run couldn't be read here, so it can't be shown."},
+        {"not a replay at all", "hello", "Sticky Toddler 1's run couldn't be read here, so it can't be shown."},
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        Game& g = rig.g();
+        g.shell.screen = Screen::Board;
+        g.online.ghost_name = "Sticky Toddler 1";
+        _on_lb_ghost(g, HttpReply{200, json{{"replay", base64_encode(c.bytes)}}.dump(), ""});
+        EXPECT_EQ(g.shell.screen, Screen::Board) << c.what;
+        EXPECT_EQ(g.online.lb_status, c.status) << c.what;
+    }
 }

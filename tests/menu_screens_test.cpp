@@ -86,14 +86,17 @@ TEST(MovesScreen, TogglesReadTheirStateAndFlip) {
     g.settings.haptics_on = false;
     activate(g, "moves");
     g.draw();
-    EXPECT_NE(rec.find("Sound: ON"), nullptr);
+    EXPECT_NE(rec.find("Sound: 100%"), nullptr);
     EXPECT_NE(rec.find("Buzz: OFF"), nullptr);
     EXPECT_NE(rec.find("Shake: ON"), nullptr);
     EXPECT_NE(rec.find("Buttons: RIGHT"), nullptr);
     tap(g, "buzz");
     tap(g, "lefty");
+    tap(g, "sound");
+    tap(g, "sound");
     rec.clear();
     g.draw();
+    EXPECT_NE(rec.find("Sound: 25%"), nullptr) << "the sound steps as on the settings screen";
     EXPECT_NE(rec.find("Buzz: ON"), nullptr);
     EXPECT_NE(rec.find("Buttons: LEFT"), nullptr);
     EXPECT_EQ(rig.device.vibrations, std::vector<int>{60});

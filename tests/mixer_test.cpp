@@ -126,3 +126,16 @@ TEST(Mixer, MutedVoicesRunOnUnheard) {
     EXPECT_EQ(out[9], 190);
     EXPECT_EQ(out[10], 0);
 }
+
+TEST(Mixer, VolumeScalesTheMixAndMuteStillWins) {
+    Mixer m;
+    m.load("bonk", constant(8, 1000), 4);
+    m.set_volume(0.25f);
+    m.play("bonk", 1.0f);
+    EXPECT_EQ(mix(m, 2), std::vector<int16_t>(2, 250));
+    m.set_muted(true);
+    EXPECT_EQ(mix(m, 2), std::vector<int16_t>(2, 0));
+    m.set_muted(false);
+    m.set_volume(1.0f);
+    EXPECT_EQ(mix(m, 2), std::vector<int16_t>(2, 1000));
+}

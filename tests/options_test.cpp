@@ -40,6 +40,11 @@ TEST(Options, GoodSwitchesParse) {
     auto trip = parse_options({"--mode", "trip"}, err);
     ASSERT_TRUE(trip) << err;
     EXPECT_EQ(trip->mode, "trip");
+    auto notch = parse_options({"--capture", "play", "--out", "x.png", "--insets", "88,0,63.5,0"}, err);
+    ASSERT_TRUE(notch) << err;
+    EXPECT_FLOAT_EQ(notch->insets.top, 88.0f);
+    EXPECT_FLOAT_EQ(notch->insets.bottom, 63.5f);
+    EXPECT_FLOAT_EQ(notch->insets.left + notch->insets.right, 0.0f);
 }
 
 TEST(Options, BadInputIsRefusedWithAReason) {
@@ -49,6 +54,10 @@ TEST(Options, BadInputIsRefusedWithAReason) {
         {"--date", "2026-13-01"}, {"--date", "2027-02-30"}, {"--at", "soon"}, {"--capture", "title"},
         {"--mode", "shop"},   {"--mode", "party", "--players", "5"}, {"--players", "3"},
         {"--flash-for", "5"}, {"--flash-check", "--flash-for", "0"}, {"--flash-tour", "--autopilot"},
+        {"--capture", "play", "--out", "x.png", "--insets", "88,0,64"},
+        {"--capture", "play", "--out", "x.png", "--insets", "88,0,-1,0"},
+        {"--capture", "play", "--out", "x.png", "--insets", "a,b,c,d"},
+        {"--insets", "88,0,64,0"},
     };
     for (const auto& args : bad) {
         std::string err;

@@ -85,10 +85,10 @@ TEST(Pad, MenusFocusTheBiggestButtonFirstAndEastGoesBack) {
     tap(g, PadButton::East);
     EXPECT_EQ(g.shell.screen, Screen::Title);
     // A touch hides the ring again until the pad is used.
-    EXPECT_TRUE(g.input.pad_used);
+    EXPECT_TRUE(g.input.focus_shown);
     InputEvent touch;
     touch.kind = InputEvent::Kind::TouchDown;
     touch.pos = {1, 1};
     g.on_input(touch);
-    EXPECT_FALSE(g.input.pad_used);
+    EXPECT_FALSE(g.input.focus_shown);
 }

@@ -126,7 +126,7 @@ TEST(RedisCluster, BoardsOnSeveralMastersRankAsSqliteDoes) {
     EXPECT_FALSE(mistaken.start({"--redis", cluster.first().text()}));
 
     RedisNodes nodes({cluster.first()});
-    const std::vector<int> days = {-2, -1, 0, 1};  // every board a post may go to
+    const std::vector<int> days = open_days();  // every board a post may go to now
     std::vector<std::string> board_nodes;
     for (int d : days) board_nodes.push_back(nodes.node_of(rank_key(d)));
     // The player deleted below keeps their list on another master than today's board.
@@ -161,7 +161,7 @@ TEST(RedisCluster, BoardsOnSeveralMastersRankAsSqliteDoes) {
 
     HttpAnswer a = erase(sqlite.port(), player_id(leaver)), b = erase(redis.port(), player_id(leaver));
     ASSERT_EQ(b.status, 200) << b.body;
-    EXPECT_EQ(b.json()["boards"], 4);
+    EXPECT_EQ(b.json()["boards"], static_cast<int>(days.size()));
     EXPECT_EQ(a.body, b.body);
     same_boards("after the deletion");
     for (int d : days) EXPECT_TRUE(read_board(redis.port(), d, player_id(leaver))["you"].is_null());

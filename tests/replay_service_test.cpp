@@ -10,10 +10,14 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 
+#include "app/game_start.h"
+#include "app/replay_files.h"
 #include "base/base64.h"
 #include "base/commas.h"
+#include "content/lb_words.h"
 #include "board_api.h"
 #include "board_process.h"
 #include "cli_run.h"
@@ -21,6 +25,7 @@
 #include "main/shell/actions.h"
 #include "platform/curl_net.h"
 #include "redis_cluster_process.h"
+#include "replay/replay_codec.h"
 #include "replay_check.h"
 #include "sqlite_store.h"
 #include "test_game.h"
@@ -105,7 +110,7 @@ TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
     const Played& p = todays_daily();
     const std::string real = base64_encode(p.replay);
     std::string other_version = p.replay;
-    other_version[6] = static_cast<char>(other_version[6] ^ 1);  // a digit of the version text
+    other_version[5] = static_cast<char>(other_version[5] + 1);  // the rules version
     struct Case {
         const char* what;
         std::string body;
@@ -188,6 +193,10 @@ TEST(ReplayCheckQueue, AFloodIsToldToComeBackAndReadsGoOn) {
     checking.queue = 1;
     checking.wait = std::chrono::seconds(60);
     checking.budget = std::chrono::seconds(60);
+    // Before the service: its threads may still answer while it shuts down.
+    std::mutex mu;
+    std::condition_variable cv;
+    std::vector<int> statuses;  // by post, 0 until answered
     BoardApi api(store, notice, 0, 0, 2, checking);
 
     auto request = [](const char* method, std::string target, std::string content_type, std::string body) {
@@ -200,33 +209,52 @@ TEST(ReplayCheckQueue, AFloodIsToldToComeBackAndReadsGoOn) {
         return r;
     };
     const BoardRequest post = request("POST", "/api/scores", "application/json", body(p.total, base64_encode(p.replay)));
-    std::mutex mu;
-    std::condition_variable cv;
-    std::vector<int> statuses;
-    for (int i = 0; i < 6; ++i)
-        api.handle_async(post, "/api/scores",
-                         [&](BoardReply r) {
-                             std::lock_guard lock(mu);
-                             statuses.push_back(r.status);
-                             cv.notify_all();
-                         });
-    // One is playing and one waits, so the other four were answered before handle_async returned.
-    {
+    // Posts one more; its status when it was answered before handle_async returned.
+    auto send = [&]() -> std::optional<int> {
+        std::size_t i = 0;
+        {
+            std::lock_guard lock(mu);
+            i = statuses.size();
+            statuses.push_back(0);
+        }
+        api.handle_async(post, "/api/scores", [&, i](BoardReply r) {
+            std::lock_guard lock(mu);
+            statuses[i] = r.status;
+            cv.notify_all();
+        });
         std::lock_guard lock(mu);
-        EXPECT_EQ(statuses.size(), 4u);
-        EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 503), 4);
+        return statuses[i] != 0 ? std::optional<int>(statuses[i]) : std::nullopt;
+    };
+    ASSERT_FALSE(send()) << "the first post waits for the checker";
+    // Until the checker takes the first post, it holds the queue's one place and the next post is told
+    // to come back; a post kept waiting says the checker is busy with the first.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::optional<int> second;
+    while ((second = send())) {
+        ASSERT_EQ(*second, 503);
+        ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "the checker never took the first post";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // One is playing and one waits, so the flood is answered before handle_async returns.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(send(), std::optional<int>(503));
     // No checker free and the queue full: a load balancer is told to look elsewhere.
     std::atomic<int> health{0};
     api.health([&](BoardReply r) { health = r.status; });
     EXPECT_EQ(health.load(), 503);
-    std::atomic<int> read_status{0};
+    int read_status = 0;
     api.handle_async(request("GET", "/api/scores?game=aisle-zindle-skrumble&board=daily:" + utc_date(0), "", ""),
-                     "/api/scores", [&](BoardReply r) { read_status = r.status; });
+                     "/api/scores", [&](BoardReply r) {
+                         std::lock_guard lock(mu);
+                         read_status = r.status;
+                         cv.notify_all();
+                     });
     std::unique_lock lock(mu);
-    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(60), [&] { return statuses.size() == 6; }));
+    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(60), [&] {
+        return read_status != 0 && std::count(statuses.begin(), statuses.end(), 0) == 0;
+    }));
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 2);
-    EXPECT_EQ(read_status.load(), 200);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 503), static_cast<long>(statuses.size()) - 2);
+    EXPECT_EQ(read_status, 200);
     lock.unlock();
     std::promise<int> healthy;
     api.health([&](BoardReply r) { healthy.set_value(r.status); });
@@ -344,4 +372,119 @@ TEST(ReplayCheckThreads, ManyAtOnceAllCheckOut) {
         });
     for (auto& t : threads) t.join();
     for (const auto& v : got) EXPECT_EQ(v.status, 200) << v.error;
+}
+
+// The service is down when the scored daily ends and comes back later: the score reaches the
+// board with nothing done by the player, in the same run of the game or after a restart, sent
+// again from the kept replay.
+TEST(PostRetryService, AScoreTheStoppedServiceMissedReachesTheBoardWhenItIsBack) {
+    const Played& p = todays_daily();
+    ASSERT_FALSE(p.replay.empty());
+    const std::string day = utc_date(0);
+    struct Player {
+        HeadlessDevice device;
+        NullCanvas canvas;
+        CurlNet net;
+        TomlConfigStore config;
+        ReplayFiles files;
+        std::unique_ptr<Game> game;
+        Player(const std::string& dir, const std::string& api, const std::string& day) : config(dir), files(dir, "") {
+            device.date_override = day;
+            Platform pf;
+            pf.canvas = &canvas;
+            pf.device = &device;
+            pf.config = &config;
+            pf.net = &net;
+            game = std::make_unique<Game>(pf);
+            GameStart s;
+            s.api_base = api;
+            s.seed = 3;
+            s.replays = &files;
+            start_game(*game, s);
+        }
+        // Frames of the running game until its post reaches a state, or a minute passes.
+        bool run_until(PostState want, int tries = 0) {
+            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+            while (std::chrono::steady_clock::now() < until) {
+                if (game->online.lb_post_state == want && game->online.lb_tries >= tries) return true;
+                game->frame(0.25f);
+                net.wait(5);
+                net.pump();
+            }
+            return false;
+        }
+    };
+    for (bool restart : {false, true}) {
+        ScratchDir dir;
+        const int port = free_port();
+        const std::string api = "http://127.0.0.1:" + std::to_string(port);
+        auto player = std::make_unique<Player>(dir.file("save"), api, day);
+        {
+            // The scored go has just finished, its replay kept, and the service is not there.
+            Game& g = *player->game;
+            lb_switch(g, true);
+            g.progress.daily_date = day;
+            g.progress.daily_score = static_cast<int>(p.total);
+            g.online.lb_replay = p.replay;
+            g.online.lb_replay_date = day;
+            fs::create_directories(player->files.dir());
+            ASSERT_TRUE(write_replay_file(player->files.dir() + "/daily-" + day + ".skr", p.replay));
+            lb_post_daily(g, static_cast<int>(p.total), day);
+            // Twice unanswered: the second send came by itself after the back-off.
+            ASSERT_TRUE(player->run_until(PostState::Offline, 2)) << name_of(g.online.lb_post_state);
+        }
+        if (restart) {
+            player.reset();
+            player = std::make_unique<Player>(dir.file("save"), api, day);
+            EXPECT_EQ(player->game->online.lb_owed, day);
+            EXPECT_EQ(player->game->online.lb_replay, p.replay) << "the kept replay is back";
+        }
+        BoardService service;
+        ASSERT_TRUE(service.start({"--db", dir.file("board.db")}, false, port)) << "port " << port;
+        ASSERT_TRUE(player->run_until(PostState::Sent)) << (restart ? "after a restart: " : "")
+                                                        << name_of(player->game->online.lb_post_state);
+        EXPECT_TRUE(player->game->online.lb_owed.empty());
+        json b = http_get(service.port(), "/api/scores?game=aisle-zindle-skrumble&board=daily:" + day + "&limit=10")
+                     .json();
+        ASSERT_TRUE(b.is_object() && b["top"].size() == 1u) << b.dump();
+        EXPECT_EQ(b["top"][0]["score"], p.total);
+        EXPECT_EQ(b["top"][0]["name"], lb_name(player->game->online.lb_code));
+        // Taken, it is no longer owed in the save either.
+        Player after(dir.file("save"), api, day);
+        EXPECT_TRUE(after.game->online.lb_owed.empty());
+    }
+}
+
+// A desktop's run is kept deflated; a build without zlib (the web's) asks for it stored, and gets
+// the same run in the form it reads.
+TEST(KeptRunForms, ARunComesStoredToWhoeverAsks) {
+    const Played& p = todays_daily();
+    ASSERT_FALSE(p.replay.empty());
+    ScratchDir dir;
+    BoardService service;
+    ASSERT_TRUE(service.start({"--db", dir.file("board.db")}, false));
+    ASSERT_EQ(http_post(service.port(), "/api/scores", body(p.total, base64_encode(p.replay)), "application/json",
+                        "127.0.0.1", 60)
+                  .status,
+              200);
+    const std::string kept = "/api/replays?game=aisle-zindle-skrumble&board=daily:" + utc_date(0) + "&row=1";
+    auto bytes_of = [&](const std::string& target) {
+        std::string out;
+        HttpAnswer a = http_get(service.port(), target);
+        json j = a.json();
+        if (a.status == 200 && j.is_object() && j["replay"].is_string())
+            base64_decode(j["replay"].get<std::string>(), out);
+        return out;
+    };
+    const std::string deflated = bytes_of(kept), stored = bytes_of(kept + "&form=stored");
+    EXPECT_EQ(deflated, p.replay);
+    EXPECT_GT(stored.size(), deflated.size());
+    Replay a, b;
+    std::string error;
+    ASSERT_TRUE(decode_replay(deflated, a, error)) << error;
+    ASSERT_TRUE(decode_replay(stored, b, error)) << error;
+    EXPECT_EQ(stored, encode_replay_stored(a));
+    EXPECT_EQ(encode_replay(a), encode_replay(b));
+    EXPECT_EQ(b.end.total, p.total);
+    EXPECT_EQ(http_get(service.port(), kept + "&form=zip").status, 400);
 }

@@ -9,6 +9,7 @@
 #include "cli_run.h"
 #include "main/progress/daily.h"
 #include "main/progress/progress.h"
+#include "content/rules_version.h"
 #include "replay/replay_codec.h"
 #include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
@@ -35,6 +36,7 @@ InputEvent touch(InputEvent::Kind k, int idx, Vec2 p) {
 // Every kind of field the format has, with values that are off its grids as well as on them.
 Replay fixture() {
     Replay r;
+    r.rules = RULES_VERSION;
     r.version = SKRUMBLE_VERSION;
     ReplayStart& s = r.start;
     s.save.set("progress", "chaos", ConfigValue::of_int(-41200));
@@ -126,13 +128,19 @@ TEST(ReplayFile, GivesBackExactlyWhatWasRecorded) {
     EXPECT_EQ(b.end.outcome, "checkout");
 }
 
-TEST(ReplayFile, RefusesOtherVersionsAndDamageWithoutReadingPastTheEnd) {
+TEST(ReplayFile, RefusesOtherRulesAndDamageWithoutReadingPastTheEnd) {
     Replay other = fixture();
-    other.version = "0.0.9";
+    other.rules = RULES_VERSION + 1;
     Replay out;
     std::string error;
     EXPECT_FALSE(decode_replay(encode_replay(other), out, error));
-    EXPECT_NE(error.find("version 0.0.9"), std::string::npos) << error;
+    EXPECT_NE(error.find("rules " + std::to_string(RULES_VERSION + 1)), std::string::npos) << error;
+    EXPECT_EQ(replay_rules_of(encode_replay(other)), RULES_VERSION + 1);
+    // Another build of the same rules plays it.
+    other = fixture();
+    other.version = "0.0.9";
+    EXPECT_TRUE(decode_replay(encode_replay(other), out, error)) << error;
+    EXPECT_EQ(out.version, "0.0.9");
 
     const std::string good = encode_replay(fixture());
     // Every cut of a good file, and every single byte of it flipped, is refused or read whole;
@@ -147,8 +155,8 @@ TEST(ReplayFile, RefusesOtherVersionsAndDamageWithoutReadingPastTheEnd) {
         bad[i] = static_cast<char>(bad[i] ^ 0x5a);
         decode_replay(bad, out, error);
     }
-    EXPECT_FALSE(decode_replay("SKRP\x02", out, error));
-    EXPECT_NE(error.find("format 2"), std::string::npos) << error;
+    EXPECT_FALSE(decode_replay("SKRP\x07", out, error));
+    EXPECT_NE(error.find("format 7"), std::string::npos) << error;
     EXPECT_FALSE(decode_replay("PK\x03\x04 not ours", out, error));
     EXPECT_EQ(error, "not a replay file");
 }
@@ -294,11 +302,11 @@ TEST(ReplayCli, RecordThenReplayPrintsTheSameRoundLine) {
     for (const auto& e : std::filesystem::directory_iterator(data + "/replays")) kept += e.path().extension() == ".skr";
     EXPECT_EQ(kept, 10);
 
-    // Another version's file: refused with status 2, and no round line.
+    // Another rules' file: refused with status 2, and no round line.
     Replay r;
     std::string error;
     ASSERT_TRUE(decode_replay(slurp(home.file("free.skr")), r, error)) << error;
-    r.version = "9.9.9";
+    r.rules = RULES_VERSION + 1;
     spit(home.file("old.skr"), encode_replay(r));
     CliResult refused = run_cli("--headless --replay '" + home.file("old.skr") + "'", home.path);
     EXPECT_EQ(refused.status, 2);

@@ -39,3 +39,13 @@ TEST(Rng, ShuffleIsAPermutationAndDrawsOncePerPosition) {
     for (int i = 0; i < 7; ++i) b.next_u32();
     EXPECT_EQ(a.next_u32(), b.next_u32());
 }
+
+TEST(Rng, AdvanceJumpsAheadAsThatManyDraws) {
+    for (uint64_t n : {0ull, 1ull, 2ull, 7ull, 1000ull, 123457ull}) {
+        Rng stepped(42), jumped(42);
+        for (uint64_t i = 0; i < n; ++i) stepped.next_u32();
+        jumped.advance(n);
+        EXPECT_EQ(jumped.state(), stepped.state()) << n;
+        EXPECT_EQ(jumped.next_u32(), stepped.next_u32()) << n;
+    }
+}

@@ -159,8 +159,9 @@ TEST(SettingsScreen, RowsToggleSaveAndResetTakesTwoTaps) {
         g.progress.stickers = 400;
         activate(g, "settings");
         s.draw();
-        EXPECT_EQ(s.button_ids(), (std::vector<std::string>{"cb", "calm", "thumb", "assist", "bigtext", "shake", "sound",
-                                                            "captions", "buzz", "online", "reset", "back"}));
+        EXPECT_EQ(s.button_ids(),
+                  (std::vector<std::string>{"cb", "calm", "thumb", "assist", "bigtext", "shake", "sound", "speed",
+                                            "browntap", "captions", "buzz", "online", "reset", "back"}));
         EXPECT_TRUE(s.cv.shows("Aisle Zindle Skrumble v" + s.rig.device.version()));
         s.tap("calm");
         s.tap("shake");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "content/number_text.h"
@@ -107,6 +108,7 @@ TEST(SettingsTable, AnOldSaveLoadsEverySettingAndWritesItBackByteForByte) {
     EXPECT_TRUE(g.settings.lefty && g.settings.cb_on && g.settings.calm_on && g.settings.thumb_on &&
                 g.settings.big_text && g.settings.online_on && g.settings.captions_on);
     EXPECT_FALSE(g.settings.sound_on || g.settings.haptics_on || g.settings.shake_on);
+    EXPECT_TRUE(g.settings.volume == 3 && g.settings.speed == 2 && !g.settings.brown_tap) << "today's behaviour";
     EXPECT_EQ(g.online.lb_player, "0123456789abcdef");
     EXPECT_EQ(g.progress.stickers, 833);
     save_game(g);
@@ -116,26 +118,78 @@ TEST(SettingsTable, AnOldSaveLoadsEverySettingAndWritesItBackByteForByte) {
 }
 
 TEST(SettingsTable, EveryRowTogglesSavesAndLoadsBack) {
+    // A switch as a number, a step as itself, so both kinds compare alike.
+    auto value = [](const Game& g, const SettingDef& s) {
+        return s.level ? g.settings.*(s.level) : static_cast<int>(g.settings.*(s.field));
+    };
     for (const SettingDef& s : SETTINGS) {
-        if (s.tap) continue;  // the leaderboard row opens its own screen
+        if (s.tap) continue;  // the leaderboard and sound rows have their own taps
         SCOPED_TRACE(std::string(s.id));
         ScratchDir dir;
-        bool before = false;
+        int before = 0;
+        bool lit = false;
         {
             TestRig rig(1, dir.path);
-            before = rig.g().settings.*(s.field);
+            before = value(rig.g(), s);
+            lit = setting_on(rig.g(), std::string(s.id));
             activate(rig.g(), std::string(s.id));
-            EXPECT_NE(rig.g().settings.*(s.field), before);
-            EXPECT_EQ(setting_on(rig.g(), std::string(s.id)), !before);
+            EXPECT_NE(value(rig.g(), s), before);
+            EXPECT_EQ(setting_on(rig.g(), std::string(s.id)), !lit);
         }
         TestRig again(1, dir.path);
-        EXPECT_NE(again.g().settings.*(s.field), before) << "the flip reached the save";
+        EXPECT_NE(value(again.g(), s), before) << "the change reached the save";
         // The other settings kept their start values.
         TestRig fresh(1);
         for (const SettingDef& other : SETTINGS)
             if (&other != &s) {
-                EXPECT_EQ(again.g().settings.*(other.field), fresh.g().settings.*(other.field)) << other.id;
+                EXPECT_EQ(value(again.g(), other), value(fresh.g(), other)) << other.id;
             }
+    }
+}
+
+// The Sound row steps from full to off and up again, the output following; an older save's
+// on and off load as full and silent; a step the game lacks is not taken.
+TEST(SettingsTable, TheSoundRowStepsTheVolumeAndTheOutputFollows) {
+    ScratchDir dir;
+    {
+        TestRig rig(1, dir.path);
+        Game& g = rig.g();
+        EXPECT_FLOAT_EQ(rig.audio.volume, 1.0f);
+        const char* shown[] = {"OFF", "25%", "50%", "75%", "100%", "OFF"};
+        const float heard[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 0.0f};
+        const SettingDef& row = *setting_def("sound");
+        for (int i = 0; i < 6; ++i) {
+            activate(g, "sound");
+            EXPECT_EQ(setting_text(g, row), shown[i]) << i;
+            EXPECT_FLOAT_EQ(rig.audio.muted ? 0.0f : rig.audio.volume, heard[i]) << i;
+        }
+        activate(g, "sound");
+        activate(g, "sound");  // 50%
+    }
+    TestRig again(1, dir.path);
+    EXPECT_FLOAT_EQ(again.audio.volume, 0.5f);
+    EXPECT_FALSE(again.audio.muted);
+
+    struct Case {
+        const char* settings;
+        bool on;
+        int volume;
+    };
+    const Case cases[] = {
+        {"[settings]\nsound = false\n", false, 3},
+        {"[settings]\nsound = true\n", true, 3},
+        {"[settings]\nsound = true\nvolume = 1\n", true, 1},
+        {"[settings]\nsound = true\nvolume = 9\n", true, 3},
+        {"[settings]\nsound = true\nvolume = -1\n", true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        ScratchDir d;
+        std::ofstream(d.file("save.cfg"), std::ios::binary) << "[progress]\nrounds = 1\n" << c.settings;
+        TestRig rig(1, d.path);
+        EXPECT_EQ(rig.g().settings.sound_on, c.on);
+        EXPECT_EQ(rig.g().settings.volume, c.volume);
+        EXPECT_EQ(rig.audio.muted, !c.on);
     }
 }
 
@@ -172,4 +226,45 @@ TEST(NumberTexts, TextsAreMadeFromTheNumbersTheRulesUse) {
     EXPECT_EQ(fill_number("{n} s", 4.0f), "4 s");
     EXPECT_EQ(fill_number("{word} people", 4.0f), "four people");
     EXPECT_EQ(fill_number("no slot {", 1.0f), "no slot {");
+}
+
+// Every row, the new steps among them, is reached by the pad's d-pad from where the focus starts,
+// and its south button steps it as a tap does.
+TEST(SettingsTable, APadReachesEveryRowAndStepsIt) {
+    TestRig rig;
+    Game& g = rig.g();
+    activate(g, "settings");
+    g.draw();
+    auto press = [&](PadButton b) {
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::PadDown;
+        ev.pad = b;
+        g.on_input(ev);
+        ev.kind = InputEvent::Kind::PadUp;
+        g.on_input(ev);
+        g.draw();
+    };
+    press(PadButton::Down);
+    std::set<std::string> reached{g.input.focus};
+    std::vector<std::string> todo{g.input.focus};
+    while (!todo.empty()) {
+        const std::string from = todo.back();
+        todo.pop_back();
+        for (PadButton b : {PadButton::Up, PadButton::Down, PadButton::Left, PadButton::Right}) {
+            g.input.focus = from;
+            press(b);
+            if (reached.insert(g.input.focus).second) todo.push_back(g.input.focus);
+        }
+    }
+    for (const SettingDef& s : SETTINGS) {
+        if (!s.label.empty()) {
+            EXPECT_TRUE(reached.count(std::string(s.id))) << s.id;
+        }
+    }
+    g.input.focus = "speed";
+    press(PadButton::South);
+    EXPECT_EQ(g.settings.speed, 0);
+    g.input.focus = "browntap";
+    press(PadButton::South);
+    EXPECT_TRUE(g.settings.brown_tap);
 }

@@ -136,3 +136,18 @@ TEST(Sfx, NoiseComesFromTheSharedGenerator) {
     for (const char* tone : {"bonk", "scream", "caught", "glug"}) EXPECT_EQ(ba.at(tone), bc.at(tone)) << tone;
     EXPECT_NE(Rng(5).state(), a.state());
 }
+
+// A window synthesizes the bank after its first frame and moves the shared generator on by the
+// bank's draws at start-up: the count must be the bank's own.
+TEST(Sfx, TheBankTakesItsFixedNumberOfDraws) {
+    for (uint64_t seed : {1u, 99u}) {
+        Rng made(seed), counted(seed);
+        sfx::make_all(made);
+        uint64_t n = 0;
+        while (counted.state() != made.state() && n < 10000000) {
+            counted.next_u32();
+            ++n;
+        }
+        EXPECT_EQ(n, sfx::BANK_DRAWS) << seed;
+    }
+}

@@ -24,6 +24,33 @@ TEST(Sound, StartupLoadsEverySoundWithFourVoices) {
     EXPECT_FALSE(rig.audio.muted);
 }
 
+// With a screen the title is drawn before the bank is made, and the bank follows on the next
+// frame: the same sounds, and the generator where it would have been, so seeded rounds play alike.
+TEST(Sound, WithAScreenTheBankWaitsForTheFirstFrameAndTheGeneratorDoesNot) {
+    TestRig plain(5);
+    HeadlessDevice device;
+    device.display = true;
+    NullCanvas canvas;
+    RecordingAudio audio;
+    Platform pf;
+    pf.canvas = &canvas;
+    pf.audio = &audio;
+    pf.device = &device;
+    Game g(pf);
+    attach_view(g);
+    g.shell.seeded = true;
+    g.shell.seed = 5;
+    g.startup();
+    EXPECT_EQ(g.rng.state(), plain.g().rng.state());
+    g.frame(1.0f / 60.0f);
+    g.draw();
+    EXPECT_TRUE(audio.loaded.empty()) << "the first frame waits for no sound";
+    g.frame(1.0f / 60.0f);
+    ASSERT_EQ(audio.loaded.size(), plain.audio.loaded.size());
+    for (const auto& [name, l] : plain.audio.loaded) EXPECT_EQ(audio.loaded.at(name).samples, l.samples) << name;
+    EXPECT_EQ(g.shell.players, plain.g().shell.players);
+}
+
 TEST(Sound, PlayPassesNameAndPitchAndIgnoresUnknownNames) {
     TestRig rig;
     Game& g = rig.g();

@@ -7,14 +7,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autopilot.h"
 #include "app/first_frame_watch.h"
 #include "app/game_adapter.h"
 #include "app/game_start.h"
 #include "app/headless_run.h"
+#include "app/tap_check.h"
 #include "app/launch_clock.h"
 #include "app/options.h"
 #include "app/replay_files.h"
 #include "app/replay_run.h"
+#include "app/round_watch.h"
 #include "content/palette.h"
 #include "main/game.h"
 #include "platform/curl_net.h"
@@ -58,8 +61,17 @@ int run_window(const Options& o) {
     double startup_us = us_since_launch() - before_startup;
     if (!o.aisle.empty() && !aisle_playable(g, o.aisle)) return 2;
     if (!o.aisle.empty()) g.round.aisle = aisle_named(o.aisle);
+    // The autopilot plays in the window as it does headless, for a person to watch, and the
+    // window closes when its rounds are done.
+    if (o.autopilot && !autopilot_can_start(o, g)) return 2;
+    Autopilot bot(g, g.shell.seed);
+    brief_autopilot(bot, o);
+    RoundWatch rounds(o, g, bot);
+    std::vector<FrameObserver*> watches;
+    if (o.bench) watches.push_back(&first);
+    if (o.autopilot) watches.push_back(&rounds);
     GameAdapter entry(g);
-    window.run(entry, o.bench ? &first : nullptr);
+    window.run(entry, watches);
     if (o.bench) {
         // The window's side of start-up: opening it, the game's start-up, the first frame.
         nlohmann::ordered_json j;
@@ -77,7 +89,7 @@ int run_window(const Options& o) {
         j["title_raster_us"] = f.raster_us;
         std::cout << j.dump() << std::endl;
     }
-    return 0;
+    return o.autopilot ? rounds.status() : 0;
 }
 }  // namespace
 
@@ -93,6 +105,7 @@ int run_app(int argc, char** argv) {
         std::fputs(usage_text(), stdout);
         return 0;
     }
+    if (opts->tap_check) return run_tap_check(*opts);
     bool needs_no_window = opts->dump_store || !opts->dump_sounds.empty() || !opts->capture.empty();
     if (!opts->replay.empty()) return run_replay(*opts);
     if (opts->headless || needs_no_window) return run_headless(*opts);

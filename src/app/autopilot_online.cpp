@@ -1,4 +1,5 @@
-// The bot turns the leaderboard on the way a person would: settings, the board's row, TURN IT ON.
+// The bot turns the leaderboard on the way a person would: MOVES, SETTINGS, the board's row,
+// TURN IT ON; then back out to the title.
 #include "app/autopilot.h"
 #include "main/game.h"
 
@@ -6,7 +7,8 @@ bool Autopilot::online_step() {
     if (!online) return false;
     const Screen s = g_.shell.screen;
     if (!g_.settings.online_on) {
-        if (s == Screen::Title) tap("settings");
+        if (s == Screen::Title) tap("moves");
+        else if (s == Screen::Moves) tap("settings");
         else if (s == Screen::Settings) tap("online");
         else if (s == Screen::Board) tap("lb_on");
         else return false;

@@ -16,7 +16,24 @@
 namespace {
 // Frames drawn before the picture is taken: the atlas is in use from the third.
 constexpr int WARM_FRAMES = 3;
+
+
+// {"view":[w,h],"buttons":[{"id":..,"r":[x,y,w,h]},...]}, in view units.
+bool write_buttons(const Game& g, float view_w, float view_h, const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return false;
+    std::fprintf(f, "{\"view\":[%g,%g],\"buttons\":[", static_cast<double>(view_w), static_cast<double>(view_h));
+    const char* sep = "";
+    for (const ButtonHit& b : g.input.btns) {
+        // Button ids are the game's own lower-case words: nothing in them needs escaping.
+        std::fprintf(f, "%s{\"id\":\"%s\",\"r\":[%g,%g,%g,%g]}", sep, b.id.c_str(), static_cast<double>(b.r.x),
+                     static_cast<double>(b.r.y), static_cast<double>(b.r.w), static_cast<double>(b.r.h));
+        sep = ",";
+    }
+    std::fprintf(f, "]}\n");
+    return std::fclose(f) == 0;
 }
+}  // namespace
 
 const CaptureDef* find_capture(std::string_view name) {
     for (const CaptureDef& d : capture_defs()) {
@@ -36,7 +53,14 @@ int run_capture(const Options& o) {
     int w = def->w > 0 ? def->w : o.size_w;
     int h = def->h > 0 ? def->h : o.size_h;
     // The game lays the picture out at its own size; --size only scales what reaches the PNG.
-    const float view_w = static_cast<float>(w), view_h = static_cast<float>(h);
+    // Insets take the view in from the picture's edges; a drawing of its own fills the picture.
+    const ViewBeyond in = def->draw ? ViewBeyond{} : o.insets;
+    const float view_w = static_cast<float>(w) - in.left - in.right;
+    const float view_h = static_cast<float>(h) - in.top - in.bottom;
+    if (view_w < 16.0f || view_h < 16.0f) {
+        std::fprintf(stderr, "skrumble: --insets leave no view in a %dx%d picture\n", w, h);
+        return 2;
+    }
     if (def->scales && o.size_given) w = o.size_w, h = o.size_h;
     SoftScreen screen(w, h);
     if (!screen.ok()) {
@@ -56,6 +80,7 @@ int run_capture(const Options& o) {
     pf.keys = &keys;
     pf.view_w = view_w;
     pf.view_h = view_h;
+    pf.beyond = in;
 
     Game g(pf);
     // Canned pictures come out the same every time unless a seed is asked for.
@@ -71,7 +96,10 @@ int run_capture(const Options& o) {
     for (int i = 0; i < WARM_FRAMES; ++i) {
         g.frame(dt);
         screen.begin_frame();
-        g.draw();
+        {
+            CanvasFrame view(screen.canvas(), {in.left, in.top});
+            g.draw();
+        }
         screen.end_frame();
     }
     if (def->draw) {
@@ -84,6 +112,10 @@ int run_capture(const Options& o) {
     }
     if (!screen.write_png(o.out)) {
         std::fprintf(stderr, "skrumble: cannot write %s\n", o.out.c_str());
+        return 1;
+    }
+    if (!o.buttons.empty() && !write_buttons(g, view_w, view_h, o.buttons)) {
+        std::fprintf(stderr, "skrumble: cannot write %s\n", o.buttons.c_str());
         return 1;
     }
     return 0;

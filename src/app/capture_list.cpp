@@ -7,6 +7,7 @@ void setup_atlas(Game& g);
 void capture_atlas(Game& g, Canvas& cv);
 void setup_play(Game& g);
 void setup_title(Game& g);
+void setup_first_title(Game& g);
 void setup_title_refused(Game& g);
 void setup_aisles(Game& g);
 void setup_moves(Game& g);
@@ -42,6 +43,7 @@ const std::vector<CaptureDef>& capture_defs() {
         {"atlas", setup_atlas, capture_atlas, 192, 1728, true},
         {"play", setup_play, nullptr},
         {"title", setup_title, nullptr},
+        {"first_title", setup_first_title, nullptr},
         {"title_refused", setup_title_refused, nullptr},
         {"aisles", setup_aisles, nullptr},
         {"moves", setup_moves, nullptr},

@@ -20,6 +20,10 @@ void setup_title(Game& g) {
     g.shell.t = 2.4f;
 }
 
+// What a first visit shows: a new player's title at its first frame. The web page shows this picture,
+// tappable, while the game itself is still on its way.
+void setup_first_title(Game& g) { g.shell.t = 0.0f; }
+
 void setup_title_refused(Game& g) {
     g.shell.t = 1.0f;
     activate(g, "party");
@@ -43,6 +47,6 @@ void setup_controls(Game& g) {
     g.shell.screen = Screen::Controls;
     rebind(g, "scream", Key::Q);
     g.input.binding = "pause";
-    g.input.pad_used = true;
-    g.input.pad_focus = "bind:pause";
+    g.input.focus_shown = true;
+    g.input.focus = "bind:pause";
 }

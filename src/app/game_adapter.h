@@ -18,6 +18,7 @@ public:
         g_.pf.view_w = view_w;
         g_.pf.view_h = view_h;
     }
+    void set_beyond(const ViewBeyond& beyond) override { g_.pf.beyond = beyond; }
     bool quit_requested() const override { return g_.shell.quit_requested; }
     bool in_round() const override { return g_.shell.screen == Screen::Play; }
     std::string probe() const override;

@@ -63,6 +63,28 @@ bool aisle_playable(const Game& g, const std::string& id) {
     return false;
 }
 
+bool autopilot_can_start(const Options& o, const Game& g) {
+    if (o.mode != "free" && g.progress.rounds_played == 0) {
+        std::cerr << "skrumble: the " << o.mode << " button is refused until one round has been finished; "
+                  << "play one first with this --data-dir\n";
+        return false;
+    }
+    if (o.mode == "trip" && !trip_open(g)) {
+        std::cerr << "skrumble: the trip opens at " << aisle_row(Aisle::Frozen).stars
+                  << " lifetime stars; this save has " << g.progress.stars_ever << "\n";
+        return false;
+    }
+    return true;
+}
+
+void brief_autopilot(Autopilot& bot, const Options& o) {
+    bot.rounds_left = o.autopilot ? o.rounds : 0;
+    bot.aisle = o.aisle;
+    bot.mode = o.mode;
+    bot.players = o.players;
+    bot.online = o.online;
+}
+
 int run_headless(const Options& o) {
     // The dump needs no game: only the synthesizer and a generator for its noise.
     if (!o.dump_sounds.empty()) return dump_sounds(o.dump_sounds, o.seed.value_or(1));
@@ -134,22 +156,9 @@ int run_headless(const Options& o) {
         return 0;
     }
 
-    if (o.autopilot && o.mode != "free" && g.progress.rounds_played == 0) {
-        std::cerr << "skrumble: the " << o.mode << " button is refused until one round has been finished; "
-                  << "play one first with this --data-dir\n";
-        return 2;
-    }
-    if (o.autopilot && o.mode == "trip" && !trip_open(g)) {
-        std::cerr << "skrumble: the trip opens at " << aisle_row(Aisle::Frozen).stars
-                  << " lifetime stars; this save has " << g.progress.stars_ever << "\n";
-        return 2;
-    }
+    if (o.autopilot && !autopilot_can_start(o, g)) return 2;
     Autopilot bot(g, g.shell.seed);
-    bot.rounds_left = o.autopilot ? o.rounds : 0;
-    bot.aisle = o.aisle;
-    bot.mode = o.mode;
-    bot.players = o.players;
-    bot.online = o.online;
+    brief_autopilot(bot, o);
     GameAdapter entry(g);
     HeadlessHost host(screen, device, 1.0f / static_cast<float>(o.fps));
     // Software rasterising costs far more than the game's side; a sample of frames, rasterised

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "main/game.h"
+#include "main/online/post_state.h"
 
 void OnlineWatch::check() {
     if (!update_printed_ && !g_.online.upd.empty()) {
@@ -13,6 +14,15 @@ void OnlineWatch::check() {
         j["version"] = g_.online.upd.version;
         j["title"] = g_.online.upd.title;
         j["url"] = g_.online.upd.url;
+        std::cout << j.dump() << std::endl;
+    }
+    if (g_.online.lb_post_state != post_) {
+        post_ = g_.online.lb_post_state;
+        nlohmann::json j;
+        j["event"] = "post";
+        j["date"] = g_.online.lb_post_date;
+        j["state"] = std::string(name_of(post_));
+        if (post_ == PostState::Refused) j["reason"] = g_.online.lb_post_reason;
         std::cout << j.dump() << std::endl;
     }
     // The statuses of a request still on its way are not an outcome.

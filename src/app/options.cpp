@@ -24,8 +24,9 @@ const char* usage_text() {
            "  --api URL              base address of the leaderboard service\n"
            "  --date YYYY-MM-DD      take that date as today\n"
            "  --fps N                frames per second of a headless run (1 to 1000, default 60)\n"
-           "  --autopilot            a bot plays, starting rounds through the buttons\n"
-           "  --online               with --autopilot: turn the leaderboard on first (settings, board)\n"
+           "  --autopilot            a bot plays, starting rounds through the buttons (in the window\n"
+           "                         too, to watch; the window closes after its rounds)\n"
+           "  --online               with --autopilot: turn the leaderboard on first (moves, settings, board)\n"
            "  --rounds K             with --autopilot: stop after K finished rounds (default 1)\n"
            "  --aisle ID             the aisle of free rounds (zindle, frozen, produce, checkout)\n"
            "  --mode M               free, daily, party or trip: with --autopilot the bot starts rounds of\n"
@@ -40,8 +41,13 @@ const char* usage_text() {
            "  --flash-tour           the flash check over a walk through every menu and a round's pause\n"
            "  --dump-store           set up a round, print the store as JSON, exit\n"
            "  --dump-sounds DIR      write every sound as a WAV file into DIR, exit\n"
-           "  --capture NAME --out FILE.png [--size WxH] [--at SECONDS]\n"
-           "                         render a named screen to a PNG, exit\n"
+           "  --capture NAME --out FILE.png [--size WxH] [--at SECONDS] [--insets T,R,B,L]\n"
+           "                         render a named screen to a PNG, exit; --insets keeps the screen's\n"
+           "                         buttons and texts that many pixels clear of each edge, as a phone's\n"
+           "                         notch and home indicator ask, the backgrounds still filling it\n"
+           "  --buttons FILE.json    with --capture: also write the screen's tap targets\n"
+           "  --tap-check            lay out every screen at the smallest phone (360 x 640 pt), list each\n"
+           "                         tap target under 44 x 44 pt or overlapping another, status 1 if any\n"
            "  --record FILE          write the replay of each finished free or daily round to FILE\n"
            "                         (scored dailies are kept in the data directory anyway)\n"
            "  --replay FILE          play a replay back (in a window, or --headless) and print\n"
@@ -72,6 +78,24 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         else if (a == "--flash-tour") o.flash_check = o.flash_tour = true;
         else if (a == "--dump-store") o.dump_store = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--tap-check") o.tap_check = true;
+        else if (a == "--insets") {
+            if (!value(v)) return std::nullopt;
+            float f[4] = {0, 0, 0, 0};
+            std::size_t at = 0;
+            bool ok = true;
+            for (int k = 0; k < 4 && ok; ++k) {
+                const std::size_t comma = k < 3 ? v.find(',', at) : v.size();
+                ok = comma != std::string::npos && parse_number(v.substr(at, comma - at), f[k]) && f[k] >= 0.0f &&
+                     f[k] <= 2000.0f;
+                at = comma + 1;
+            }
+            if (!ok) {
+                error = "--insets takes four numbers of pixels, top,right,bottom,left, for example 88,0,64,0";
+                return std::nullopt;
+            }
+            o.insets = {f[0], f[1], f[2], f[3]};
+        }
         else if (a == "--seed") {
             uint64_t s = 0;
             if (!value(v) || !parse_number(v, s)) { if (error.empty()) error = "--seed takes a whole number"; return std::nullopt; }
@@ -147,6 +171,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!value(o.capture)) return std::nullopt;
         } else if (a == "--out") {
             if (!value(o.out)) return std::nullopt;
+        } else if (a == "--buttons") {
+            if (!value(o.buttons)) return std::nullopt;
         } else if (a == "--record") {
             if (!value(o.record)) return std::nullopt;
         } else if (a == "--replay") {
@@ -176,6 +202,14 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     }
     if (!o.capture.empty() && o.out.empty()) {
         error = "--capture needs --out FILE.png";
+        return std::nullopt;
+    }
+    if (!o.buttons.empty() && o.capture.empty()) {
+        error = "--buttons goes with --capture";
+        return std::nullopt;
+    }
+    if (o.insets.any() && (o.capture.empty() || o.autopilot)) {
+        error = "--insets goes with --capture NAME, without --autopilot";
         return std::nullopt;
     }
     return o;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "platform/view_beyond.h"
 #include <vector>
 
 // The command-line switches of the developer and capture modes.
@@ -31,9 +33,15 @@ struct Options {
     std::string dump_sounds;
     std::string capture;
     std::string out;
+    // With --capture: the captured screen's tap targets as JSON, for a page that stands in for it.
+    std::string buttons;
     int size_w = 720;
     int size_h = 1280;
     bool size_given = false;
+    // A capture's screen past the view on each side (a notch, a home indicator), in its pixels.
+    ViewBeyond insets;
+    // Lay out every screen at the smallest phone, report its tap targets' faults, exit.
+    bool tap_check = false;
     std::optional<double> at;
     // Write each finished free or daily round's replay to this file.
     std::string record;

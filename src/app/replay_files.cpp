@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "main/game.h"
@@ -12,20 +10,36 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+// The whole file, or false. Plain stdio: the web build carries no iostreams.
+bool read_whole(const std::string& path, std::string& out) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buf[16384];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+bool write_whole(const std::string& path, const std::string& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    return std::fclose(f) == 0 && ok;
+}
+}  // namespace
+
 bool write_replay_file(const std::string& path, const std::string& bytes) {
     const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::fprintf(stderr, "skrumble: could not write the replay %s\n", path.c_str());
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
     std::error_code ec;
+    if (!write_whole(tmp, bytes)) {
+        std::fprintf(stderr, "skrumble: could not write the replay %s\n", path.c_str());
+        fs::remove(tmp, ec);
+        return false;
+    }
     fs::rename(tmp, path, ec);
     if (ec) {
         std::fprintf(stderr, "skrumble: could not put the replay %s in place (%s)\n", path.c_str(),
@@ -44,10 +58,8 @@ void ReplayFiles::attach(ReplayRecorder& rec) {
 
 void ReplayFiles::restore_daily(Game& g) const {
     if (g.progress.daily_date.empty() || g.online.lb_replay_date == g.progress.daily_date) return;
-    std::ifstream in(dir_ + "/daily-" + g.progress.daily_date + ".skr", std::ios::binary);
-    if (!in) return;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || bytes.empty()) return;
+    std::string bytes;
+    if (!read_whole(dir_ + "/daily-" + g.progress.daily_date + ".skr", bytes) || bytes.empty()) return;
     g.online.lb_replay = std::move(bytes);
     g.online.lb_replay_date = g.progress.daily_date;
 }

@@ -36,6 +36,7 @@ int main() {
     pf.config = &config;
     pf.net = &net;
     host.view_size(pf.view_w, pf.view_h);
+    pf.beyond = host.beyond();
     static Game g(pf);
     // Rounds are recorded as on the desktop: a scored daily's post carries its replay.
     static ReplayRecorder recorder;

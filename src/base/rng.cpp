@@ -16,6 +16,20 @@ uint32_t Rng::next_u32() {
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
 }
 
+void Rng::advance(uint64_t n) {
+    // The step state * M + inc composed with itself: squaring doubles the stride each round.
+    uint64_t mult = 6364136223846793005ULL, plus = inc_, acc_mult = 1, acc_plus = 0;
+    for (; n > 0; n >>= 1) {
+        if (n & 1u) {
+            acc_mult *= mult;
+            acc_plus = acc_plus * mult + plus;
+        }
+        plus = (mult + 1) * plus;
+        mult *= mult;
+    }
+    state_ = acc_mult * state_ + acc_plus;
+}
+
 double Rng::real() {
     return static_cast<double>(next_u32() >> 8) * (1.0 / 16777216.0);
 }

@@ -36,6 +36,9 @@ public:
         }
     }
 
+    // Moves on by n draws at once, as n calls of next_u32 would (the generator's jump ahead).
+    void advance(uint64_t n);
+
     uint64_t state() const { return state_; }
     // Puts the generator back where state() was read (the stream never changes).
     void set_state(uint64_t s) { state_ = s; }

@@ -11,4 +11,6 @@ public:
     virtual void load(const std::string& name, std::vector<int16_t> pcm, int voices) = 0;
     virtual void play(const std::string& name, float pitch) = 0;
     virtual void set_muted(bool muted) = 0;
+    // The master output's loudness while unmuted, 0 to 1.
+    virtual void set_volume(float gain) = 0;
 };

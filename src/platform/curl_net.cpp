@@ -71,9 +71,14 @@ struct CurlNet::Transfer {
     curl_slist* headers = nullptr;
     std::string body;  // the request body: curl reads it while the transfer runs
     std::string reply;
+    std::string head;  // the reply's header lines, kept only for Retry-After
     bool too_big = false;
     // Refused before it went out: answered at the next pump, never inside request().
     bool refused = false;
+    // Asked for before libcurl was opened: it goes out at the first pump.
+    bool queued = false;
+    std::string method, url;
+    int timeout_ms = 0;
     ~Transfer() {
         if (easy) curl()->easy_cleanup(easy);
         if (headers) curl()->slist_free_all(headers);
@@ -91,10 +96,29 @@ size_t collect(char* data, size_t size, size_t n, void* user) {
     t->reply.append(data, len);
     return len;
 }
+
+// Only the last response's lines count: a redirect or a 100 Continue starts a new block.
+size_t collect_header(char* data, size_t size, size_t n, void* user) {
+    auto* t = static_cast<CurlNet::Transfer*>(user);
+    const size_t len = size * n;
+    const std::string_view line(data, len);
+    if (line.rfind("HTTP/", 0) == 0) t->head.clear();
+    if (t->head.size() + len <= 16 * 1024) t->head.append(data, len);
+    return len;
+}
 }  // namespace
 
-CurlNet::CurlNet() {
+CurlNet::CurlNet() = default;
+
+void CurlNet::open_curl() {
+    if (opened_) return;
+    opened_ = true;
     if (const Curl* c = curl()) multi_ = c->multi_init();
+    for (auto& [id, t] : open_)
+        if (t->queued) {
+            t->queued = false;
+            begin(*t);
+        }
 }
 
 CurlNet::~CurlNet() {
@@ -114,15 +138,28 @@ int CurlNet::request(const std::string& method, const std::string& url, const st
     const int id = next_id_++;
     auto t = std::make_unique<Transfer>();
     t->done = std::move(done);
+    t->method = method;
+    t->url = url;
+    t->body = body;
+    t->timeout_ms = timeout_ms;
     Transfer& c = *t;
     open_[id] = std::move(t);
+    if (opened_)
+        begin(c);
+    else
+        c.queued = true;
+    return id;
+}
+
+void CurlNet::begin(Transfer& c) {
+    const std::string& url = c.url;
+    const std::string& method = c.method;
     if (!net_url_allowed(url) || !multi_ || !(c.easy = curl()->easy_init())) {
         // Without the query: it may carry the player's id.
         std::fprintf(stderr, "skrumble: refusing a request to %s\n", url.substr(0, url.find('?')).c_str());
         c.refused = true;
-        return id;
+        return;
     }
-    c.body = body;
     CURL* e = c.easy;
     const auto setopt = curl()->easy_setopt;
     setopt(e, CURLOPT_URL, url.c_str());
@@ -131,10 +168,12 @@ int CurlNet::request(const std::string& method, const std::string& url, const st
     setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     setopt(e, CURLOPT_NOSIGNAL, 1L);
-    setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_ms));
+    setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(c.timeout_ms));
     setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_REPLY));
     setopt(e, CURLOPT_WRITEFUNCTION, collect);
     setopt(e, CURLOPT_WRITEDATA, &c);
+    setopt(e, CURLOPT_HEADERFUNCTION, collect_header);
+    setopt(e, CURLOPT_HEADERDATA, &c);
     setopt(e, CURLOPT_CUSTOMREQUEST, method == "GET" || method == "POST" ? nullptr : method.c_str());
     // libcurl sends a request again when a kept-alive connection dies before the reply; a post or a
     // deletion must go out once, so those take a connection of their own that nothing reuses.
@@ -149,10 +188,10 @@ int CurlNet::request(const std::string& method, const std::string& url, const st
         setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(c.body.size()));
     }
     curl()->multi_add_handle(static_cast<CURLM*>(multi_), e);
-    return id;
 }
 
 void CurlNet::pump() {
+    open_curl();
     CURLM* m = static_cast<CURLM*>(multi_);
     int running = 0;
     if (m) curl()->multi_perform(m, &running);
@@ -168,6 +207,7 @@ void CurlNet::pump() {
                 curl()->easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
                 r.status = static_cast<int>(status);
                 r.body = std::move(t->reply);
+                r.retry_after = retry_after_of(t->head);
             } else {
                 r.error = t->too_big ? "reply too large" : curl()->easy_strerror(msg->data.result);
             }
@@ -187,6 +227,7 @@ void CurlNet::pump() {
 }
 
 void CurlNet::wait(int ms) {
+    open_curl();
     int fds = 0;
     if (multi_) curl()->multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, ms, &fds);
 }

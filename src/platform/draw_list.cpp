@@ -303,25 +303,25 @@ void DrawList::fill_with_fringe(const Vec2* p, int n, Color c, const Vec2* middl
     }
     float side = signed_area(p, n) < 0.0f ? -1.0f : 1.0f;
     norm_.resize(n);
-    for (int i = 0; i < n; ++i) {
-        Vec2 d = (p[(i + 1) % n] - p[i]).unit();
+    // Neighbours by wrapping indices rather than by remainders, which cost the web build dearly.
+    for (int i = 0, j = 1; i < n; ++i, j = j + 1 == n ? 0 : j + 1) {
+        Vec2 d = (p[j] - p[i]).unit();
         norm_[i] = Vec2{d.y, -d.x} * side;
     }
     const float half = aa * 0.5f;
     Writer w = extend(2 * n + (middle ? 1 : 0), nt + (middle ? 3 * n : 0) + 6 * n);
     const int base = w.next;
-    for (int i = 0; i < n; ++i) {
-        Vec2 dm = miter(norm_[(i + n - 1) % n], norm_[i], 4.0f);
+    for (int i = 0, h = n - 1; i < n; h = i++) {
+        Vec2 dm = miter(norm_[h], norm_[i], 4.0f);
         w.put(p[i] - dm * half, r, g, b, a);
         w.put(p[i] + dm * half, r, g, b, 0);
     }
     for (int t = 0; t < nt; t += 3) w.tri(base + 2 * tris_[t], base + 2 * tris_[t + 1], base + 2 * tris_[t + 2]);
     if (middle) {
         const int hub = w.put(*middle, r, g, b, a);
-        for (int i = 0; i < n; ++i) w.tri(hub, base + 2 * i, base + 2 * ((i + 1) % n));
+        for (int i = 0, j = 1; i < n; ++i, j = j + 1 == n ? 0 : j + 1) w.tri(hub, base + 2 * i, base + 2 * j);
     }
-    for (int i = 0; i < n; ++i) {
-        int j = (i + 1) % n;
+    for (int i = 0, j = 1; i < n; ++i, j = j + 1 == n ? 0 : j + 1) {
         int ii = base + 2 * i, jj = base + 2 * j;
         w.tri(ii, jj, jj + 1);
         w.tri(ii, jj + 1, ii + 1);
@@ -355,7 +355,7 @@ void DrawList::stroke(const Vec2* p, int n, float width, Color c, bool closed, b
     const int segs = closed ? n : n - 1;
     norm_.resize(n);
     for (int i = 0; i < segs; ++i) {
-        Vec2 d = (q[(i + 1) % n] - q[i]).unit();
+        Vec2 d = (q[i + 1 == n ? 0 : i + 1] - q[i]).unit();
         norm_[i] = {-d.y, d.x};
     }
     const bool caps = !closed && round_caps;
@@ -364,7 +364,7 @@ void DrawList::stroke(const Vec2* p, int n, float width, Color c, bool closed, b
     const int base = w.next;
     for (int i = 0; i < n; ++i) {
         Vec2 dm;
-        if (closed) dm = miter(norm_[(i + n - 1) % n], norm_[i], 9.0f);
+        if (closed) dm = miter(norm_[i == 0 ? n - 1 : i - 1], norm_[i], 9.0f);
         else if (i == 0) dm = norm_[0];
         else if (i == n - 1) dm = norm_[n - 2];
         else dm = miter(norm_[i - 1], norm_[i], 9.0f);
@@ -374,7 +374,7 @@ void DrawList::stroke(const Vec2* p, int n, float width, Color c, bool closed, b
         w.put(q[i] - dm * outer, r, g, b, 0);
     }
     for (int i = 0; i < segs; ++i) {
-        int s0 = base + 4 * i, s1 = base + 4 * ((i + 1) % n);
+        int s0 = base + 4 * i, s1 = base + 4 * (i + 1 == n ? 0 : i + 1);
         for (int m = 0; m < 3; ++m) {
             w.tri(s0 + m, s1 + m, s1 + m + 1);
             w.tri(s0 + m, s1 + m + 1, s0 + m + 1);

@@ -21,7 +21,10 @@ bool FrameLoop::step() {
     host_.pump(game_);
     if (between_) between_();
     float vw = 0.0f, vh = 0.0f;
-    if (host_.view_size(vw, vh)) game_.resize(vw, vh);
+    if (host_.view_size(vw, vh)) {
+        game_.resize(vw, vh);
+        game_.set_beyond(host_.beyond());
+    }
     FrameTimes f;
     f.dt = host_.elapsed();
     const long long allocs = AllocCount::now();

@@ -2,6 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/view_beyond.h"
+
 class GameEntry;
 
 // A backend's side of the loop: where input, time and the screen come from.
@@ -24,6 +26,8 @@ public:
         (void)h;
         return false;
     }
+    // With view_size: how far the screen reaches past the view.
+    virtual ViewBeyond beyond() const { return {}; }
 };
 
 // What one frame cost, in microseconds; raster is the host's begin and end of drawing.

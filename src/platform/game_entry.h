@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/input_event.h"
+#include "platform/view_beyond.h"
 
 // The game as a backend sees it: its entry points and whether it is done. Backends know
 // nothing more of the game than this.
@@ -15,6 +16,8 @@ public:
     virtual void on_lifecycle(Lifecycle kind) = 0;
     // The view the backend shows changed size (a window resized or turned), in view units.
     virtual void resize(float view_w, float view_h) = 0;
+    // The screen reaches this far past the view (a notch, a home indicator, bars), in view units.
+    virtual void set_beyond(const ViewBeyond& beyond) { (void)beyond; }
     virtual bool quit_requested() const = 0;
     // A round is being played (not paused): a phone's screen is kept awake for it.
     virtual bool in_round() const { return false; }

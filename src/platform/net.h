@@ -2,12 +2,19 @@
 #include <functional>
 #include <string>
 
+#include <string_view>
+
 // What came back from one request: status 0 and an error text when nothing did.
 struct HttpReply {
     int status = 0;
     std::string body;
     std::string error;
+    // The seconds the reply's Retry-After asked for; -1 when it named none (or a date).
+    int retry_after = -1;
 };
+
+// The Retry-After of a reply's header lines, as delta-seconds; -1 when there is none.
+int retry_after_of(std::string_view headers);
 
 // Asynchronous HTTP(S). Completions run on the main thread between frames, never inside request().
 class Net {

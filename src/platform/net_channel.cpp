@@ -10,7 +10,7 @@ void NetChannel::send(const std::string& method, const std::string& url, const s
     if (!net_) return;
     id_ = net_->request(method, url, body, timeout_ms_, [this](const HttpReply& r) {
         id_ = -1;
-        if (r.body.size() <= MAX_REPLY) return done_(r);
+        if (r.body.size() <= max_reply_) return done_(r);
         done_(HttpReply{0, "", "reply too large"});
     });
 }

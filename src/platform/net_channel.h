@@ -10,8 +10,8 @@ class NetChannel {
 public:
     static constexpr size_t MAX_REPLY = 64 * 1024;
     NetChannel() = default;
-    NetChannel(Net* net, int timeout_ms, std::function<void(const HttpReply&)> done)
-        : net_(net), timeout_ms_(timeout_ms), done_(std::move(done)) {}
+    NetChannel(Net* net, int timeout_ms, std::function<void(const HttpReply&)> done, size_t max_reply = MAX_REPLY)
+        : net_(net), timeout_ms_(timeout_ms), done_(std::move(done)), max_reply_(max_reply) {}
     bool ready() const { return net_ != nullptr; }
     void send(const std::string& method, const std::string& url, const std::string& body);
     void cancel();
@@ -21,5 +21,6 @@ private:
     Net* net_ = nullptr;
     int timeout_ms_ = 10000;
     std::function<void(const HttpReply&)> done_;
+    size_t max_reply_ = MAX_REPLY;
     int id_ = -1;
 };

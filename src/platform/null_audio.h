@@ -6,4 +6,5 @@ public:
     void load(const std::string&, std::vector<int16_t>, int) override {}
     void play(const std::string&, float) override {}
     void set_muted(bool) override {}
+    void set_volume(float) override {}
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/view_beyond.h"
 
 class Canvas;
 class Audio;
@@ -19,4 +20,6 @@ struct Platform {
     // View size the backend presents, in canvas units.
     float view_w = 720.0f;
     float view_h = 1280.0f;
+    // The screen past the view's edges, for drawing only: what the round plays is the view.
+    ViewBeyond beyond;
 };

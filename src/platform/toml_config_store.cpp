@@ -8,13 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <toml++/toml.h>
 
 #include "platform/toml_salvage.h"
-#include "platform/toml_values.h"
 
 namespace {
 // A save is a few kilobytes; anything this big is not ours.
@@ -95,10 +90,10 @@ std::string value_text(const ConfigValue& v) {
             if (v.d != v.d) return "nan";
             if (v.d > 1e308) return "inf";
             if (v.d < -1e308) return "-inf";
-            std::ostringstream os;
-            os.precision(17);
-            os << v.d;
-            std::string s = os.str();
+            // As an ostream at precision 17 writes it: every double reads back exactly.
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.17g", v.d);
+            std::string s = buf;
             if (s.find_first_of(".eE") == std::string::npos) s += ".0";
             return s;
         }
@@ -168,10 +163,14 @@ bool TomlConfigStore::read_text(const std::string& name, std::string& text) cons
     std::error_code ec;
     auto size = std::filesystem::file_size(p, ec);
     if (ec || size == 0 || size > MAX_FILE_BYTES) return false;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    FILE* f = std::fopen(p.c_str(), "rb");
+    if (!f) return false;
+    text.resize(static_cast<std::size_t>(size));
+    const std::size_t got = std::fread(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    // A file that shrank while it was read is read as far as it went.
+    text.resize(got);
+    return got > 0;
 }
 
 bool TomlConfigStore::load(const std::string& name, Config& out) {
@@ -183,17 +182,7 @@ bool TomlConfigStore::load(const std::string& name, Config& out) {
 bool TomlConfigStore::parse(const std::string& text, Config& out) {
     out = Config{};
     if (text.find('\0') != std::string::npos) return false;
-    toml::table doc;
-    try {
-        doc = toml::parse(text);
-    } catch (const toml::parse_error&) {
-        return false;
-    }
-    Config cfg;
-    add_toml_sections(doc, cfg);
-    if (cfg.empty()) return false;
-    out = std::move(cfg);
-    return true;
+    return parse_toml(text, out);
 }
 
 bool TomlConfigStore::salvage(const std::string& name, Config& out) {

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "platform/toml_salvage.h"
+
 namespace {
 bool scalar_text(const toml::node& n, std::string& out) {
     ConfigValue v;
@@ -63,4 +65,19 @@ void add_toml_sections(const toml::table& doc, Config& cfg) {
             if (toml_to_value(child, v)) cfg.set(std::string(sec_name.str()), std::string(k.str()), std::move(v));
         }
     }
+}
+
+bool parse_toml(const std::string& text, Config& out) {
+    out = Config{};
+    toml::table doc;
+    try {
+        doc = toml::parse(text);
+    } catch (const toml::parse_error&) {
+        return false;
+    }
+    Config cfg;
+    add_toml_sections(doc, cfg);
+    if (cfg.empty()) return false;
+    out = std::move(cfg);
+    return true;
 }

@@ -68,7 +68,9 @@ struct ReplayOutcome {
 };
 
 struct Replay {
-    // The game's version that recorded it; another version's replay is refused.
+    // The rules it was played under; a game plays back only its own rules' replays.
+    int rules = 0;
+    // The game's version that recorded it, for the record.
     std::string version;
     ReplayStart start;
     std::vector<ReplayFrame> frames;

@@ -6,12 +6,13 @@
 #include <zlib.h>
 #endif
 
+#include "content/rules_version.h"
 #include "replay/byte_reader.h"
 #include "replay/byte_writer.h"
 
 namespace {
 constexpr char MAGIC[4] = {'S', 'K', 'R', 'P'};
-constexpr uint8_t FORMAT = 1;
+constexpr uint8_t FORMAT = 2;
 // How the payload is stored: deflated where the build has zlib (the desktop and the service),
 // as it is where it has not (the web build, whose Emscripten has no zlib without downloading it).
 constexpr uint8_t STORED = 0;
@@ -357,14 +358,21 @@ bool read_payload(ByteReader& r, Replay& out) {
 }
 }  // namespace
 
-std::string encode_replay(const Replay& r) {
+namespace {
+std::string encode_as(const Replay& r, bool deflate) {
     const std::string payload = payload_of(r);
     ByteWriter w;
     w.out.append(MAGIC, sizeof MAGIC);
     w.u8(FORMAT);
+    w.varint(static_cast<uint64_t>(r.rules));
     w.text(r.version);
     w.u32(static_cast<uint32_t>(payload.size()));
 #if SKRUMBLE_ZLIB
+    if (!deflate) {
+        w.u8(STORED);
+        w.out += payload;
+        return w.out;
+    }
     uLongf packed_len = compressBound(static_cast<uLong>(payload.size()));
     std::string packed(packed_len, '\0');
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_len,
@@ -376,9 +384,24 @@ std::string encode_replay(const Replay& r) {
         return w.out;
     }
 #endif
+    (void)deflate;
     w.u8(STORED);
     w.out += payload;
     return w.out;
+}
+}  // namespace
+
+std::string encode_replay(const Replay& r) { return encode_as(r, true); }
+
+std::string encode_replay_stored(const Replay& r) { return encode_as(r, false); }
+
+int replay_rules_of(std::string_view bytes) {
+    if (bytes.size() < sizeof MAGIC + 1 || bytes.substr(0, sizeof MAGIC) != std::string_view(MAGIC, sizeof MAGIC))
+        return -1;
+    ByteReader head(bytes.substr(sizeof MAGIC));
+    if (head.u8() != FORMAT) return -1;
+    const uint64_t rules = head.varint();
+    return head.failed || rules > 1000000 ? -1 : static_cast<int>(rules);
 }
 
 bool decode_replay(std::string_view bytes, Replay& out, std::string& error) {
@@ -393,6 +416,8 @@ bool decode_replay(std::string_view bytes, Replay& out, std::string& error) {
         error = "a replay of format " + std::to_string(format) + "; this game reads format " + std::to_string(FORMAT);
         return false;
     }
+    const uint64_t rules = head.varint();
+    out.rules = rules > 1000000 ? -1 : static_cast<int>(rules);
     out.version = head.text();
     const uint32_t len = head.u32();
     const uint8_t packing = head.u8();
@@ -400,9 +425,9 @@ bool decode_replay(std::string_view bytes, Replay& out, std::string& error) {
         error = "the replay is damaged";
         return false;
     }
-    if (out.version != SKRUMBLE_VERSION) {
-        error = "the replay was recorded by version " + out.version + " of the game; this is version " +
-                SKRUMBLE_VERSION + ", which cannot play it back";
+    if (out.rules != RULES_VERSION) {
+        error = "the replay was played under rules " + std::to_string(out.rules) + "; this game plays rules " +
+                std::to_string(RULES_VERSION);
         return false;
     }
     const std::string_view rest = bytes.substr(bytes.size() - head.left());

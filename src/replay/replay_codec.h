@@ -4,11 +4,17 @@
 
 #include "replay/replay.h"
 
-// The file format: "SKRP", the format number, the game's version (so another version's file is
-// refused before anything else is read), the payload's length, then the payload: the start
+// The file format: "SKRP", the format number, the rules version (so another rules' file is
+// refused before anything else is read), the game's version, the payload's length, then the payload: the start
 // record and the frames, a run of frames that repeat the one before as one count.
 std::string encode_replay(const Replay& r);
+// The same, never deflated: for a reader without zlib (the web build).
+std::string encode_replay_stored(const Replay& r);
+
+// The rules version a replay names, read from its head alone; -1 when bytes are not a replay of
+// this format.
+int replay_rules_of(std::string_view bytes);
 
 // False with a message for the player or the service in error when bytes are not a replay of
-// this version of the game, or are damaged. Never reads past the input, whatever it holds.
+// this game's rules, or are damaged. Never reads past the input, whatever it holds.
 bool decode_replay(std::string_view bytes, Replay& out, std::string& error);

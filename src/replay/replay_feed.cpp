@@ -27,7 +27,7 @@ ReplayFeed::ReplayFeed(const Replay& replay, Canvas* canvas, Audio* audio, bool 
     game_ = std::make_unique<Game>(pf);
     Game& g = *game_;
     if (!blank_) g.shell.font_ok = font_loaded || canvas->load_font(SKRUMBLE_FONT_PATH);
-    if (audio) build_sound_bank(g);
+    if (audio) build_sound_bank(g, g.rng);
     load_game(g);
     g.modes.daily = s.daily;
     g.round.aisle = aisle_named(s.aisle);

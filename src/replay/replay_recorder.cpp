@@ -1,6 +1,7 @@
 #include "replay/replay_recorder.h"
 
 #include "base/boil.h"
+#include "content/rules_version.h"
 #include "main/game.h"
 #include "main/progress/daily.h"
 #include "main/progress/progress.h"
@@ -44,6 +45,7 @@ void ReplayRecorder::begin(const Game& g) {
     s.joy_o = g.input.joy_o;
     s.joy_p = g.input.joy_p;
     for (const ButtonHit& b : g.input.btns) s.btns.push_back({b.r, b.id});
+    replay_.rules = RULES_VERSION;
     replay_.version = SKRUMBLE_VERSION;
 }
 

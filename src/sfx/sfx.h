@@ -37,6 +37,9 @@ Pcm _wav(const Samples& s);
 // Every sound of the game by name. Built in the order of the recipe list, so the
 // noise draws come off rng in a fixed order.
 std::map<std::string, Pcm> make_all(Rng& rng);
+// How many draws make_all takes off its generator: always the same, so a caller may move the
+// generator on by them and synthesize later from a copy.
+inline constexpr std::uint64_t BANK_DRAWS = 64493;
 // The sound names in recipe order.
 const std::vector<std::string>& names();
 

@@ -26,7 +26,7 @@ const CPU_SLOWDOWN = 4;
 // DevTools' and Lighthouse's "Slow 4G": 562.5 ms round trips, 1.44 Mbit/s down, 675 kbit/s up.
 const SLOW_MOBILE = PredefinedNetworkConditions['Slow 4G'];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const GOALS = { ratio: 2, busiestMs: 8, titleMs: 2500, bytes: 600 * 1000 };
+const GOALS = { ratio: 2, busiestMs: 8, playableMs: 2500, bytes: 600 * 1000 };
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skrumble-bench-'));
 // Compressed as a real server sends the build; cross-origin isolated so the page's clock counts
@@ -97,8 +97,15 @@ async function firstVisit() {
   tally.bytes = 0;
   tally.files = {};
   await page.goto(`http://127.0.0.1:${port}/`);
-  // The page's own clock starts with the navigation; the mutation that marks it ready comes with
-  // the end of the first drawn frame.
+  // The page's own clock starts with the navigation. PLAY can be tapped once the first title's
+  // picture has loaded, or the game's own title has drawn, whichever comes first.
+  const playableAt = await page.waitForFunction(
+    () => document.body && document.body.dataset.playable === '1' && performance.now(),
+    { timeout: 60000, polling: 'mutation' });
+  const playableMs = await playableAt.jsonValue();
+  const toPlayable = tally.bytes;
+  const filesToPlayable = { ...tally.files };
+  // The mutation that marks the game ready comes with the end of its first drawn frame.
   const at = await page.waitForFunction(
     () => document.body && document.body.dataset.ready === '1' && window.skrumble.screen() === 'title' && performance.now(),
     { timeout: 60000, polling: 'mutation' });
@@ -112,7 +119,8 @@ async function firstVisit() {
   await new Promise((r) => setTimeout(r, 1000));
   const files = { ...tally.files };
   await context.close();
-  return { title_ms: titleMs, bytes_to_title: toTitle, bytes_with_offline_copy: tally.bytes, files };
+  return { playable_ms: playableMs, bytes_to_playable: toPlayable, files_to_playable: filesToPlayable,
+    title_ms: titleMs, bytes_to_title: toTitle, bytes_with_offline_copy: tally.bytes, files };
 }
 
 function perFrame(j) {
@@ -133,24 +141,29 @@ try {
       ` (at ${j.busiest_second.elapsed} s)  chaos ${j.chaos}` + (j.submit_us ? `  WebGL ${j.submit_us.mean.toFixed(0)} us` : ''));
     return ratio;
   };
-  console.log(`seed ${seed}, view 720x1280; browser clock ${plain.isolated ? 'isolated (5 us steps)' : 'coarse (100 us steps)'}`);
+  console.log(`seed ${seed}, view 720x1280; browser clock ${plain.isolated ? 'isolated (5 us steps)' : 'coarse (100 us steps)'}; ` +
+    `machine load ${os.loadavg().map((l) => l.toFixed(1)).join(' ')} on ${os.cpus().length} cores`);
   row('desktop --bench', desktop);
   const plainRatio = row('browser', plain);
   const slowRatio = row(`browser, CPU ${CPU_SLOWDOWN}x slower`, slowed);
   console.log(`the ${CPU_SLOWDOWN}x setting made a fixed loop ${(slowed.loop_ms / plain.loop_ms).toFixed(1)}x slower ` +
     `(${plain.loop_ms.toFixed(0)} -> ${slowed.loop_ms.toFixed(0)} ms), the round's frames ${(perFrame(slowed) / perFrame(plain)).toFixed(1)}x`);
-  console.log(`first visit, CPU ${CPU_SLOWDOWN}x slower, Slow 4G: title drawn at ${load.title_ms.toFixed(0)} ms; ` +
-    `${(load.bytes_to_title / 1000).toFixed(1)} kB sent to the title, ` +
-    `${(load.bytes_with_offline_copy / 1000).toFixed(1)} kB with the worker's offline copy`);
-  console.log(`  sent per file: ${Object.entries(load.files).map(([f, n]) => `${f} ${(n / 1000).toFixed(1)} kB`).join(', ')}`);
+  const kb = (n) => `${(n / 1000).toFixed(1)} kB`;
+  const perFile = (files) => Object.entries(files).map(([f, n]) => `${f} ${kb(n)}`).join(', ');
+  console.log(`first visit, CPU ${CPU_SLOWDOWN}x slower, Slow 4G: PLAY tappable at ${load.playable_ms.toFixed(0)} ms ` +
+    `after ${kb(load.bytes_to_playable)} (${perFile(load.files_to_playable)})`);
+  console.log(`  the game's own title drawn at ${load.title_ms.toFixed(0)} ms; ${kb(load.bytes_to_title)} sent to it, ` +
+    `${kb(load.bytes_with_offline_copy)} with the worker's offline copy`);
+  console.log(`  sent per file: ${perFile(load.files)}`);
   const goal = (ok, what) => console.log(`${ok ? 'met   ' : 'MISSED'} ${what}`);
   goal(plainRatio <= GOALS.ratio, `browser per frame within ${GOALS.ratio}x the desktop's (x${plainRatio.toFixed(2)})`);
   goal(slowed.busiest_second.update_draw_p99_us < GOALS.busiestMs * 1000,
     `slowed busiest second under ${GOALS.busiestMs} ms (${(slowed.busiest_second.update_draw_p99_us / 1000).toFixed(2)} ms)`);
-  goal(load.title_ms < GOALS.titleMs, `slowed title within ${GOALS.titleMs / 1000} s (${(load.title_ms / 1000).toFixed(2)} s)`);
+  goal(load.playable_ms < GOALS.playableMs,
+    `PLAY tappable within ${GOALS.playableMs / 1000} s, CPU slowed, Slow 4G (${(load.playable_ms / 1000).toFixed(2)} s)`);
   goal(load.bytes_with_offline_copy < GOALS.bytes,
     `under ${GOALS.bytes / 1000} kB sent, offline copy included (${(load.bytes_with_offline_copy / 1000).toFixed(1)} kB)`);
-  out = { event: 'web_bench', seed, desktop_per_frame_us: d, browser: plain, browser_slowed: slowed,
+  out = { event: 'web_bench', seed, loadavg: os.loadavg(), cores: os.cpus().length, desktop_per_frame_us: d, browser: plain, browser_slowed: slowed,
     ratio: plainRatio, ratio_slowed: slowRatio, load };
 } finally {
   await browser.close();

@@ -4,6 +4,9 @@
 // the screen kept awake, the browser's back pauses and resumes, a touch drag moves the toddler,
 // SHARE hands over the receipt picture, and the progress of the finished round survives a reload.
 // Back online, a new build takes over on the second visit, whole; back from the title leaves.
+// Throughout, the browser reports a notch and a home indicator: every screen's tap targets stay
+// clear of them, in play the page asks to stay upright, and turned on its side it shows the game
+// upright in the middle beside a note to turn the phone.
 //
 //   node web_test.mjs WEB_DIR [SKRUMBLE_BINARY [SKRUMBLE_BOARD_BINARY]]
 //
@@ -24,6 +27,10 @@ const webDir = path.resolve(process.argv[2] || 'build/web');
 const desktop = process.argv[3] ? path.resolve(process.argv[3]) : '';
 const boardBinary = process.argv[4] ? path.resolve(process.argv[4]) : '';
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// The phone's notch and home indicator, in CSS pixels, as the browser reports them to the page.
+const SAFE = { top: 47, right: 0, bottom: 34, left: 0 };
+// With WEB_SHOTS=DIR the screens checked against the safe area are saved there as pictures.
+const shots = process.env.WEB_SHOTS ? path.resolve(process.env.WEB_SHOTS) : '';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 let failures = 0;
@@ -55,6 +62,24 @@ function centre(s, id) {
   if (!b) throw new Error(`no button ${id} on ${s.game.screen}`);
   const v = s.view;
   return { x: v.left + (b.r[0] + b.r[2] / 2) * v.css_per_unit, y: v.top + (b.r[1] + b.r[3] / 2) * v.css_per_unit };
+}
+
+// Every tap target of the screen showing lies inside the safe area; with WEB_SHOTS, a picture.
+async function safeAreaKept(page, label) {
+  const s = await state(page);
+  const v = s.view, vp = page.viewport();
+  const out = s.game.buttons.filter((b) => {
+    const x0 = v.left + b.r[0] * v.css_per_unit, y0 = v.top + b.r[1] * v.css_per_unit;
+    const x1 = x0 + b.r[2] * v.css_per_unit, y1 = y0 + b.r[3] * v.css_per_unit;
+    return x0 < SAFE.left - 0.5 || y0 < SAFE.top - 0.5 || x1 > vp.width - SAFE.right + 0.5 || y1 > vp.height - SAFE.bottom + 0.5;
+  });
+  check(s.game.buttons.length > 0 && out.length === 0,
+    `${label}: all ${s.game.buttons.length} tap targets inside the safe area` +
+    (out.length ? ` (outside: ${out.map((b) => `${b.id} ${b.r.map((n) => Math.round(n))}`)})` : ''));
+  if (shots) {
+    fs.mkdirSync(shots, { recursive: true });
+    fs.writeFileSync(path.join(shots, `safe-${label.replace(/\W+/g, '-')}.png`), await page.screenshot({ type: 'png' }));
+  }
 }
 
 async function tap(page, id) {
@@ -207,6 +232,35 @@ async function dailyOnBoard(page, c) {
     check(after.screen === 'board' && after.board_status.includes(`run came to`),
       `the ghost round plays to its end and goes back to the board ("${after.board_status}")`);
   }
+
+  // A run posted from the desktop is kept deflated; the page, which has no zlib, still plays it.
+  const home = path.join(boardDir, 'desk');
+  const run = (args) => spawnSync(desktop, ['--headless', '--autopilot', '--fps', '20', '--data-dir', home,
+    '--api', `http://127.0.0.1:${port}`, ...args], { encoding: 'utf8' });
+  run(['--seed', '4']);
+  const desk = run(['--seed', '9', '--online', '--mode', 'daily', '--date', g.daily_date]);
+  const deskRound = (desk.stdout || '').split('\n').filter((l) => l.includes('"event":"round"')).pop();
+  const deskTotal = deskRound ? JSON.parse(deskRound).total : -1;
+  board = await (await fetch(boardUrl)).json();
+  const deskRow = board.top.findIndex((r) => r.score === deskTotal && !r.you) + 1;
+  check(deskRow > 0, `the desktop's daily is on the board beside the page's (${JSON.stringify(board.top)})`);
+  if (deskRow > 0) {
+    await tap(page, 'board_back');
+    await waitScreen(page, 'results');
+    await tap(page, 'board');
+    await page.waitForFunction((id) => window.skrumble.state().game.buttons.some((b) => b.id === id),
+      { timeout: 20000, polling: 100 }, `watch:${deskRow}`).catch(() => {});
+    await tap(page, `watch:${deskRow}`);
+    const seen = await waitScreen(page, 'ghost', 20000).then(() => true, () => false);
+    const then = (await state(page)).game;
+    check(seen, `the page plays the desktop's deflated run as a ghost round ("${then.board_status}")`);
+    if (seen) {
+      await waitScreen(page, 'board', 400000).catch(() => {});
+      const end = (await state(page)).game;
+      check(end.board_status.includes(`run came to ${deskTotal.toLocaleString('en-US')}.`),
+        `the desktop's run plays to its posted total in the page ("${end.board_status}")`);
+    }
+  }
 }
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skrumble-chromium-'));
@@ -241,6 +295,11 @@ try {
   // A share sheet that keeps what it was handed; __noShare makes the page fall back to a download.
   await page.evaluateOnNewDocument(() => {
     window.__shared = [];
+    // Records what the page asks of the screen's orientation; headless Chromium refuses, as a tab does.
+    window.__locks = [];
+    if (screen.orientation) {
+      screen.orientation.lock = (o) => { window.__locks.push(o); return Promise.reject(new DOMException('no', 'NotSupportedError')); };
+    }
     Object.defineProperty(navigator, 'canShare', { value: (d) => !window.__noShare && !!(d && d.files) });
     Object.defineProperty(navigator, 'share', {
       value: async (d) => {
@@ -255,6 +314,9 @@ try {
   fs.mkdirSync(downloads);
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  // A notch at the top and a home indicator at the bottom, as the browser reports them.
+  const notch = () => cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: SAFE });
+  await notch();
 
   // ---- the title draws ----
   const sizes = {};
@@ -274,19 +336,52 @@ try {
   const shot = decodePng(await page.screenshot({ type: 'png' }));
   const title = await state(page);
   check(shot.width === 390 * 3 && shot.height === 844 * 3, `the canvas fills the phone at its pixel ratio (${shot.width}x${shot.height})`);
-  check(Math.abs(title.view.h - (720 * 844) / 390) < 1, `the view grows to the tall screen (vh ${title.view.h})`);
+  const safeH = 844 - SAFE.top - SAFE.bottom;
+  check(Math.abs(title.view.h - (720 * safeH) / 390) < 1 && Math.abs(title.view.top - SAFE.top) < 0.5,
+    `the view grows to the tall safe area below the notch (vh ${title.view.h}, top ${title.view.top} px)`);
+  await safeAreaKept(page, 'title');
   const play = centre(title, 'play');
   const px = pixel(shot, (play.x - 120) * 3, play.y * 3);
   check(px[2] > 200 && px[0] > 120 && px[1] < 200, `PLAY! is drawn where it is tapped (colour ${px})`);
 
   if (desktop) {
     const out = path.join(profile, 'title.png');
-    const r = spawnSync(desktop, ['--capture', 'title', '--size', '720x1558', '--out', out], { stdio: 'inherit' });
-    check(r.status === 0, 'the desktop captures the title at 720x1558');
+    const unit = 720 / 390, insets = [SAFE.top, SAFE.right, SAFE.bottom, SAFE.left].map((n) => Math.round(n * unit));
+    const r = spawnSync(desktop, ['--capture', 'title', '--size', '720x1558', '--insets', insets.join(','), '--out', out],
+      { stdio: 'inherit' });
+    check(r.status === 0, `the desktop captures the title at 720x1558 with insets ${insets}`);
     if (r.status === 0) {
       const agree = layoutAgreement(shot, decodePng(fs.readFileSync(out)));
       check(agree > 0.85, `the title's layout matches the desktop capture (${(100 * agree).toFixed(1)}% of cells agree)`);
     }
+  }
+
+  // ---- a first visit: the title's picture takes PLAY before the game is in ----
+  {
+    const context = await browser.createBrowserContext();
+    const early = await context.newPage();
+    await early.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel) Mobile Safari/537.36' });
+    // The module is held back until PLAY has been tapped, as a slow network would.
+    let release;
+    const held = new Promise((r) => { release = r; });
+    await early.setRequestInterception(true);
+    early.on('request', async (req) => {
+      if (req.url().endsWith('/skrumble.wasm')) await held;
+      req.continue();
+    });
+    await early.goto(`http://127.0.0.1:${port}/`);
+    await early.waitForFunction(() => document.body.dataset.playable === '1', { timeout: 20000, polling: 20 });
+    check(await early.evaluate(() => !(window.skrumble && window.skrumble.state())),
+      'a first visit shows PLAY to tap before the game has started');
+    const box = await (await early.$('#first-play')).boundingBox();
+    check(Math.abs(box.x + box.width / 2 - play.x) < 4 && box.width > 200,
+      `the picture's PLAY sits where the game draws it (${box.x.toFixed(0)}+${box.width.toFixed(0)} vs centre ${play.x.toFixed(0)})`);
+    await early.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    release();
+    await early.waitForFunction((l) => window.skrumble && l.includes(window.skrumble.screen()),
+      { timeout: 30000, polling: 50 }, ['aisles', 'intro', 'play']);
+    check(!(await early.$('#first')), "a PLAY tapped on the picture is the game's PLAY once the game is in");
+    await context.close();
   }
 
   // ---- installable, and kept for offline play ----
@@ -339,6 +434,11 @@ try {
   if ((await state(page)).game.screen === 'intro') await tap(page, 'go');
   await waitScreen(page, 'play');
   check(true, 'tapping PLAY! starts a round');
+  await safeAreaKept(page, 'in play');
+  await page.waitForFunction(() => window.skrumble.upright() === 'refused', { timeout: 3000 }).catch(() => {});
+  const upright = await page.evaluate(() => ({ locks: window.__locks, state: window.skrumble.upright() }));
+  check(upright.locks.includes('portrait') && upright.state === 'refused',
+    `in play the page asks to stay upright, and takes the refusal (${JSON.stringify(upright)})`);
 
   // ---- a phone's habits: the screen stays on in play; the back button pauses and resumes ----
   const awake = () => page.evaluate(() => window.skrumble.awake());
@@ -346,6 +446,7 @@ try {
   check((await awake()) === 'held', `the screen is kept awake in play (${await awake()})`);
   await page.evaluate(() => history.back());
   await waitScreen(page, 'paused', 5000).catch(() => {});
+  await safeAreaKept(page, 'the pause card');
   await page.waitForFunction(() => window.skrumble.awake() === 'off', { timeout: 3000 }).catch(() => {});
   check((await state(page)).game.screen === 'paused' && (await awake()) === 'off',
     `back in a round pauses it and lets the screen sleep (${(await state(page)).game.screen}, ${await awake()})`);
@@ -372,8 +473,10 @@ try {
   // ---- finish the round: run at Mum, screaming, until she has seen enough ----
   // Pixels cost the software renderer dearly; one per CSS pixel keeps the frame rate up.
   await page.setViewport({ ...PHONE, deviceScaleFactor: 1 });
+  await notch();
   let s = await playRound(page, c);
   check(s.game.screen === 'results' && s.game.rounds_played === 1, 'the round finishes on the results screen');
+  await safeAreaKept(page, 'results');
 
   // ---- SHARE hands over the receipt, or downloads it where there is no share sheet ----
   await tap(page, 'share');
@@ -403,6 +506,28 @@ try {
   check((await state(page)).game.screen === 'title', 'back on the results leads to the title');
   await page.reload();
   await waitScreen(page, 'title', 20000);
+  await tap(page, 'shop');
+  await waitScreen(page, 'shop', 5000).catch(() => {});
+  await safeAreaKept(page, 'shop');
+
+  // ---- turned on its side: the game stands upright in the middle, with a note to turn ----
+  await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width, deviceScaleFactor: 1 });
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 0, right: SAFE.top, bottom: 21, left: SAFE.top } });
+  await page.waitForFunction(() => window.skrumble.state().view.left > 100, { timeout: 5000, polling: 50 }).catch(() => {});
+  const side = await page.evaluate(() => {
+    const n = document.getElementById('turn');
+    return { view: window.skrumble.state().view, note: getComputedStyle(n).display !== 'none' ? n.textContent : '' };
+  });
+  const gameW = 720 * side.view.css_per_unit;
+  check(side.view.h >= 1280 && Math.abs(side.view.left + gameW / 2 - PHONE.height / 2) < 1 && side.note.startsWith('Turn'),
+    `in a landscape window the game stands upright in the middle (${Math.round(gameW)} px wide at ${Math.round(side.view.left)}) ` +
+    `beside the note "${side.note}"`);
+  await page.setViewport({ ...PHONE, deviceScaleFactor: 1 });
+  await notch();
+  check(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none'),
+    'upright again, the note goes');
+  await page.evaluate(() => history.back());
+  await waitScreen(page, 'title', 5000).catch(() => {});
   const again = (await state(page)).game;
   check(again.rounds_played === progress.rounds && again.total_chaos === progress.chaos && progress.rounds >= 1,
     `after a reload the progress is still there (${again.rounds_played} rounds, ${again.total_chaos} chaos)`);

@@ -7,6 +7,7 @@
 #include "crude/art.h"
 #include "crude/wrap.h"
 #include "main/game.h"
+#include "main/progress/badges.h"
 #include "main/menus/menus.h"
 #include "main/shell/input.h"
 #include "main/view/draw.h"
@@ -17,7 +18,6 @@ constexpr float MARGIN = 48.0f;
 constexpr float COL_GAP = 20.0f;
 constexpr float RECORDS_TOP = 172.0f;
 constexpr float RECORD_STEP = 29.0f;
-constexpr float GRID_TOP = 318.0f;
 constexpr Color EARNED = hex(0x1f6b35);
 
 std::string or_dash(int n) { return n > 0 ? commas(n) : "-"; }
@@ -54,18 +54,20 @@ void draw_badges(Game& g) {
         cv.text(records[i].second, {x + col_w, y}, 22, WHITE, TextAlign::Right, 4, INK);
     }
 
-    // The cells shrink to fit the view, so the whole table is on one screen.
-    const int rows = static_cast<int>((BADGES.size() + 1) / 2);
-    const float cell_h = BADGES.size() <= 32 ? 44.0f : 38.0f;
-    const float gap = std::clamp((g.shell.vh - 210 - GRID_TOP) / static_cast<float>(rows) - cell_h, 2.0f, 10.0f);
-    for (std::size_t i = 0; i < BADGES.size(); ++i) {
+    const int pages = badge_pages(g);
+    const int page = std::clamp(g.progress.badge_page, 0, pages - 1);
+    const std::size_t first = static_cast<std::size_t>(page * badges_per_page(g));
+    const std::size_t last = std::min(BADGES.size(), first + static_cast<std::size_t>(badges_per_page(g)));
+    const float cell_h = BADGE_CELL_H, gap = BADGE_CELL_GAP;
+    for (std::size_t i = first; i < last; ++i) {
         const BadgeDef& b = BADGES[i];
         const std::string id(b.id);
         const std::string hit = "badge:" + id;
         const bool have = g.progress.badges.count(id) > 0;
         const bool sel = g.progress.badge_sel == id;
-        const Rect r{MARGIN + static_cast<float>(i % 2) * (col_w + COL_GAP),
-                     GRID_TOP + static_cast<float>(i / 2) * (cell_h + gap), col_w, cell_h};
+        const std::size_t k = i - first;
+        const Rect r{MARGIN + static_cast<float>(k % 2) * (col_w + COL_GAP),
+                     BADGE_GRID_TOP + static_cast<float>(k / 2) * (cell_h + gap), col_w, cell_h};
         const Rect rr = g.input.btn_down == hit ? r.grown(-3) : r;
         const int salt = 820 + static_cast<int>(i);
         if (sel) crude::box(cv, rr.grown(4), YELLOW, 0, salt + 40);
@@ -74,7 +76,7 @@ void draw_badges(Game& g) {
         if (have) crude::star(cv, {rr.x + 17, rr.y + rr.h / 2}, 9, YELLOW, salt + 80);
         const std::string name(b.name);
         const float tx = rr.x + (have ? 32 : 12);
-        const float size = fit_size(g, name, 21, rr.x + rr.w - 8 - tx);
+        const float size = fit_size(g, name, 24, rr.x + rr.w - 8 - tx);
         cv.text(name, {tx, rr.y + rr.h / 2 + 0.36f * size}, size, sel || have ? WHITE : GREY, TextAlign::Left, 4,
                 INK);
         register_hit(g, r, hit);
@@ -93,5 +95,13 @@ void draw_badges(Game& g) {
             y += 27;
         }
     }
-    button(g, {MARGIN, g.shell.vh - 126, g.shell.vw - 2 * MARGIN, 90}, "BACK", "back", false, 46);
+    const float by = g.shell.vh - 126, arrow = 110;
+    if (pages > 1) {
+        button(g, {MARGIN, by, arrow, 90}, "<", "badge_prev", false, 44);
+        button(g, {g.shell.vw - MARGIN - arrow, by, arrow, 90}, ">", "badge_next", false, 44);
+        button(g, {MARGIN + arrow + 16, by, g.shell.vw - 2 * MARGIN - 2 * arrow - 32, 90},
+               "BACK  " + std::to_string(page + 1) + "/" + std::to_string(pages), "back", false, 46);
+    } else {
+        button(g, {MARGIN, by, g.shell.vw - 2 * MARGIN, 90}, "BACK", "back", false, 46);
+    }
 }

@@ -8,6 +8,7 @@
 #include "main/game.h"
 #include "main/menus/menus.h"
 #include "main/online/host_of.h"
+#include "main/online/online.h"
 #include "main/progress/daily.h"
 #include "main/round/round.h"
 #include "main/shell/input.h"
@@ -49,7 +50,7 @@ void board_off(Game& g, Canvas& cv) {
 void board_on(Game& g, Canvas& cv) {
     const float w = g.shell.vw - 96;
     cv.text("You are: " + lb_name(g.online.lb_code), {48, 300}, 32, WHITE, TextAlign::Left, 5, INK);
-    button(g, {g.shell.vw - 48 - 170, 262, 170, 60}, "REROLL", "reroll", false, 28);
+    button(g, {g.shell.vw - 48 - 170, 248, 170, 88}, "REROLL", "reroll", false, 28);
     float y = 336;
     int index = 0;
     for (const LbRow& row : g.online.lb_rows) {
@@ -70,13 +71,18 @@ void board_on(Game& g, Canvas& cv) {
     }
     if (!g.online.lb_status.empty())
         cv.text_wrapped(g.online.lb_status, {48, y + 30}, w, 26, GREY, TextAlign::Centre, 3, INK);
-    if (g.progress.daily_date != g.online.lb_view_date)
+    // What became of the player's own post, in a line of its own under the board's status.
+    const std::string post = lb_post_line(g);
+    if (!post.empty())
+        cv.text_wrapped(post, {48, y + 66}, w, 24, g.online.lb_post_state == PostState::Refused ? PINK : YELLOW,
+                        TextAlign::Centre, 3, INK);
+    else if (g.progress.daily_date != g.online.lb_view_date)
         cv.text_wrapped("Your scored go will appear here when submitted.", {48, y + 66}, w, 24, GREY,
                         TextAlign::Centre, 3, INK);
     const float half = (w - 16) * 0.5f;
-    button(g, {48, g.shell.vh - 250, half, 72}, "Turn it off", "lb_off", false, 30);
+    button(g, {48, g.shell.vh - 258, half, 88}, "Turn it off", "lb_off", false, 30);
     std::string again;
-    button(g, {48 + half + 16, g.shell.vh - 250, half, 72},
+    button(g, {48 + half + 16, g.shell.vh - 258, half, 88},
            g.online.lb_del_armed ? hands_line(g, BOARD_DELETE_AGAIN, again) : "Delete my scores", "lb_delete", false,
            g.online.lb_del_armed ? 26 : 28);
     button(g, {48, g.shell.vh - 160, w, 96}, "BACK", "board_back", true, 54);

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr float MARGIN = 48.0f;
-constexpr float ROW_H = 76.0f;
+constexpr float ROW_H = 88.0f;
 constexpr float ROW_GAP = 10.0f;
 constexpr float KEY_W = 230.0f;
 constexpr const char* FIXED_LINE = "Arrows always waddle, Enter says yes, Esc goes back.";

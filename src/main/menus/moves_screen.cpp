@@ -5,6 +5,7 @@
 
 #include "crude/art.h"
 #include "main/game.h"
+#include "main/progress/settings_table.h"
 #include "main/menus/menus.h"
 #include "main/shell/input.h"
 #include "main/view/draw.h"
@@ -80,7 +81,7 @@ void draw_moves(Game& g) {
     wobbly_word(g, "TANTRUM", MARGIN, 100, 84, WHITE, 5);
     wobbly_word(g, "MOVES", MARGIN, 184, 84, YELLOW, 7);
 
-    const float toggles_y = g.shell.vh - 330;
+    const float toggles_y = g.shell.vh - 354;
     const float notes_h = 4 * 34.0f;
     const float top = 214.0f;
     const float card_h = std::clamp((toggles_y - 24 - notes_h - top - 2 * GAP - 16) / 3, 84.0f, 170.0f);
@@ -113,14 +114,15 @@ void draw_moves(Game& g) {
 
     const float tw3 = (g.shell.vw - 2 * MARGIN - 2 * GAP) / 3;
     const char* const on_off[] = {"OFF", "ON"};
-    button(g, {MARGIN, toggles_y, tw3, 72}, std::string("Sound: ") + on_off[g.settings.sound_on], "sound", false, 28);
-    button(g, {MARGIN + tw3 + GAP, toggles_y, tw3, 72}, std::string("Buzz: ") + on_off[g.settings.haptics_on], "buzz",
+    button(g, {MARGIN, toggles_y, tw3, 88}, "Sound: " + setting_text(g, *setting_def("sound")), "sound", false,
+           28);
+    button(g, {MARGIN + tw3 + GAP, toggles_y, tw3, 88}, std::string("Buzz: ") + on_off[g.settings.haptics_on], "buzz",
            false, 28);
-    button(g, {MARGIN + 2 * (tw3 + GAP), toggles_y, tw3, 72}, std::string("Shake: ") + on_off[g.settings.shake_on],
+    button(g, {MARGIN + 2 * (tw3 + GAP), toggles_y, tw3, 88}, std::string("Shake: ") + on_off[g.settings.shake_on],
            "shake", false, 28);
-    button(g, {MARGIN, g.shell.vh - 246, tw3, 72}, g.settings.lefty ? "Buttons: LEFT" : "Buttons: RIGHT", "lefty",
+    button(g, {MARGIN, g.shell.vh - 254, tw3, 88}, g.settings.lefty ? "Buttons: LEFT" : "Buttons: RIGHT", "lefty",
            false, 24);
-    button(g, {MARGIN + tw3 + GAP, g.shell.vh - 246, tw3, 72}, "CONTROLS", "controls", false, 28);
-    button(g, {MARGIN + 2 * (tw3 + GAP), g.shell.vh - 246, tw3, 72}, "SETTINGS", "settings", false, 28);
+    button(g, {MARGIN + tw3 + GAP, g.shell.vh - 254, tw3, 88}, "CONTROLS", "controls", false, 28);
+    button(g, {MARGIN + 2 * (tw3 + GAP), g.shell.vh - 254, tw3, 88}, "SETTINGS", "settings", false, 28);
     button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", "back", true, 50);
 }

@@ -26,5 +26,5 @@ void draw_party_setup(Game& g) {
     }
     cv.text_wrapped("No perks in a party, so it's fair. Stickers still count.", {60, 960}, g.shell.vw - 120, 28, GREY,
                     TextAlign::Centre, 5, INK);
-    button(g, {48, g.shell.vh - 130, g.shell.vw - 96, 80}, "BACK", "back", false, 36);
+    button(g, {48, g.shell.vh - 130, g.shell.vw - 96, 88}, "BACK", "back", false, 36);
 }

@@ -19,8 +19,8 @@
 
 namespace {
 constexpr float MARGIN = 48.0f;
-constexpr float TABS_TOP = 236.0f;
-constexpr float TAB_H = 72.0f;
+constexpr float TABS_TOP = 226.0f;
+constexpr float TAB_H = 88.0f;
 constexpr float CARDS_TOP = 328.0f;
 constexpr float GAP = 14.0f;
 constexpr int ROWS = SHOP_PER_PAGE / 2;
@@ -194,9 +194,9 @@ void draw_shop(Game& g) {
     }
 
     if (pages > 1) {
-        const float py = g.shell.vh - 244;
-        button(g, {MARGIN, py, 110, 74}, "<", "shop_prev", false, 44);
-        button(g, {g.shell.vw - MARGIN - 110, py, 110, 74}, ">", "shop_next", false, 44);
+        const float py = g.shell.vh - 250;
+        button(g, {MARGIN, py, 110, 88}, "<", "shop_prev", false, 44);
+        button(g, {g.shell.vw - MARGIN - 110, py, 110, 88}, ">", "shop_next", false, 44);
         cv.text("page " + std::to_string(page + 1) + " / " + std::to_string(pages), {g.shell.vw / 2, py + 48}, 30,
                 WHITE, TextAlign::Centre, 5, INK);
     }

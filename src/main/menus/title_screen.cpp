@@ -84,7 +84,7 @@ void draw_title(Game& g) {
         crude::outfit_front(cv, outfit, tw, mad);
     }
 
-    const float by = g.shell.vh - 344;
+    const float by = g.shell.vh - 380;
     crude::text(cv, {48, by - 30}, "Chaos  " + commas(g.progress.total_chaos), 30, WHITE);
     std::string st = "Stickers  " + commas(g.progress.stickers);
     float sw = cv.measure(st, 30);
@@ -95,15 +95,15 @@ void draw_title(Game& g) {
     const float bw4 = (g.shell.vw - 132) / 4;
     const bool daily_done = !g.progress.daily_date.empty() && g.progress.daily_date >= today(g);
     button(g, {48, by, g.shell.vw - 96, 100}, "PLAY!", "play", true, 60);
-    button(g, {48, by + 112, hw, 72}, daily_done ? "DAILY: DONE" : "DAILY SKRUMBLE", "daily",
+    button(g, {48, by + 112, hw, 88}, daily_done ? "DAILY: DONE" : "DAILY SKRUMBLE", "daily",
            !daily_done && g.progress.rounds_played > 0, 30);
     if (g.progress.streak > 0)
         crude::text(cv, {48, by + 106}, "streak " + std::to_string(g.progress.streak), 20, YELLOW, hw);
     std::string trip =
         trip_open(g) ? "SHOPPING TRIP" : "TRIP (" + std::to_string(aisle_row("frozen").stars) + "\u2605)";
-    button(g, {g.shell.vw / 2 + 8, by + 112, hw, 72}, trip, "trip", false, 30);
+    button(g, {g.shell.vw / 2 + 8, by + 112, hw, 88}, trip, "trip", false, 30);
     const char* const row[][2] = {{"SHOP", "shop"}, {"MOVES", "moves"}, {"BADGES", "badges"}, {"PARTY", "party"}};
-    for (int k = 0; k < 4; ++k) button(g, {48 + k * (bw4 + 12), by + 196, bw4, 68}, row[k][0], row[k][1], false, 26);
+    for (int k = 0; k < 4; ++k) button(g, {48 + k * (bw4 + 12), by + 212, bw4, 88}, row[k][0], row[k][1], false, 26);
 
     if (g.input.leave_t > 0.0f) {
         // Held steady over the emblem, fading as the chance to leave runs out.

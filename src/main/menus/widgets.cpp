@@ -1,4 +1,4 @@
-// The widgets every menu is built from: the chunky button, the bobbing heading and the pad's focus ring.
+// The widgets every menu is built from: the chunky button, the bobbing heading and the focus ring.
 #include <cmath>
 #include <string>
 
@@ -97,10 +97,10 @@ void button(Game& g, Rect r, const std::string& label, const std::string& id, bo
 }
 
 void draw_focus(Game& g) {
-    // The keys answer a boost offer through the ring too, so it shows for them there.
+    // The keys answer a boost offer through the ring, so it shows for them there before any key.
     const bool keys_on_offer =
         g.shell.screen == Screen::Play && !g.powers.picking.empty() && g.input.hands == Hands::Keys;
-    if (!(g.input.pad_used || keys_on_offer) || pad_steers(g) || !g.pf.canvas) return;
+    if (!(g.input.focus_shown || keys_on_offer) || pad_steers(g) || !g.pf.canvas) return;
     const ButtonHit* h = focused(g);
     if (!h) return;
     const Rect r = h->r.grown(RING_GAP);

@@ -13,6 +13,23 @@
 
 using nlohmann::json;
 
+namespace {
+// A build without zlib (the web's) asks for the run as it is, not deflated: the service has both.
+#if SKRUMBLE_ZLIB
+constexpr const char* RUN_FORM = "";
+#else
+constexpr const char* RUN_FORM = "&form=stored";
+#endif
+
+// Why a fetched run can't be shown. "Another version" only when its rules are not this game's;
+// anything else is a run this game can't read.
+std::string unplayable_line(const Replay& r, const std::string& name) {
+    if (!r.version.empty() && r.version != SKRUMBLE_VERSION)
+        return name + "'s run was played on another version of the game, so it can't be shown here.";
+    return name + "'s run couldn't be read here, so it can't be shown.";
+}
+}  // namespace
+
 void lb_watch(Game& g, int row) {
     if (!lb_net_ok(g) || row < 1 || row > g.online.lb_top_rows || !is_iso_date(g.online.lb_view_date)) return;
     g.online.ghost_name = g.online.lb_rows[static_cast<std::size_t>(row - 1)].name;
@@ -21,7 +38,7 @@ void lb_watch(Game& g, int row) {
     if (!g.online.lb_ghost_get.ready()) return _on_lb_ghost(g, HttpReply{});
     g.online.lb_ghost_get.send("GET",
                                g.online.api_base + "/api/replays?game=" + GAME_ID +
-                                   "&board=" + lb_board_id(g.online.lb_view_date) + "&row=" + std::to_string(row),
+                                   "&board=" + lb_board_id(g.online.lb_view_date) + "&row=" + std::to_string(row) + RUN_FORM,
                                "");
 }
 
@@ -43,8 +60,7 @@ void _on_lb_ghost(Game& g, const HttpReply& r) {
     std::string error;
     if (!decode_replay(bytes, *replay, error)) {
         std::fprintf(stderr, "skrumble: the board's replay: %s\n", error.c_str());
-        g.online.lb_status =
-            g.online.ghost_name + "'s run was played on another version of the game, so it can't be shown here.";
+        g.online.lb_status = unplayable_line(*replay, g.online.ghost_name);
         return;
     }
     g.online.ghost.reset();

@@ -18,7 +18,6 @@ using nlohmann::json;
 
 namespace {
 constexpr const char* UNREACHABLE = "Couldn't reach the leaderboard. No internet?";
-constexpr const char* RUN_REFUSED = "The board couldn't check your run, so it isn't listed.";
 
 // An integer that fits the game's int; a bigger one would come out as some other number.
 bool read_int(const json& j, int& out) {
@@ -69,6 +68,7 @@ void lb_post_daily(Game& g, int score, const std::string& date) {
     // The service plays the round back and keeps the score only when it gives that total.
     if (!g.online.lb_replay.empty() && g.online.lb_replay_date == date)
         body["replay"] = base64_encode(g.online.lb_replay);
+    lb_owe_post(g, date);
     g.online.lb_pending = PostRequest::Post;
     g.online.lb_post.cancel();
     // The service checks every field too; a malformed id or date never leaves the phone.
@@ -126,15 +126,15 @@ void _on_lb_board(Game& g, const HttpReply& r) {
     g.online.lb_status = g.online.lb_rows.empty() ? "Nobody yet today. Be the first!"
                                                   : std::to_string(g.online.lb_total) + " player" +
                                                         (g.online.lb_total == 1 ? "" : "s") + " today";
-    if (g.online.lb_post_refused) g.online.lb_status = RUN_REFUSED;
 }
 
 void _on_lb_posted(Game& g, const HttpReply& r) {
     const PostRequest was = g.online.lb_pending;
     g.online.lb_pending = PostRequest::None;
-    if (was == PostRequest::Post) g.online.lb_post_refused = r.status == 422;
+    if (was == PostRequest::Post) lb_post_settled(g, r);
     if (was == PostRequest::Delete) {
         if (r.status == 200) {
+            lb_forget_post(g);
             g.settings.online_on = false;
             g.online.lb_player.clear();
             g.online.lb_code.clear();
@@ -152,6 +152,8 @@ void _on_lb_posted(Game& g, const HttpReply& r) {
 void lb_switch(Game& g, bool on) {
     g.settings.online_on = on;
     g.online.lb_del_armed = false;
+    // Off means nothing more is sent, a post still owed included.
+    if (!on) lb_forget_post(g);
     if (on) {
         if (g.online.lb_player.empty()) lb_new_identity(g);
         if (!g.progress.daily_date.empty() && g.progress.daily_date == g.online.lb_view_date)
@@ -165,6 +167,8 @@ void lb_delete(Game& g) {
         g.online.lb_status = "Nothing to delete.";
         return;
     }
+    // A post sent again after this would put a deleted score back.
+    lb_forget_post(g);
     g.online.lb_pending = PostRequest::Delete;
     g.online.lb_status = "Deleting...";
     g.online.lb_post.cancel();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main/online/post_request.h"
+#include "main/online/post_state.h"
 #include "main/progress/mode_records.h"
 #include "main/shell/screen.h"
 #include "platform/net_channel.h"
@@ -24,8 +25,16 @@ struct OnlineState {
     std::vector<LbRow> lb_rows;
     int lb_total = 0;
     PostRequest lb_pending = PostRequest::None;
-    // The service played the last post's replay and it did not give the posted score.
-    bool lb_post_refused = false;
+    // The scored daily's post: what became of it (for the board's line), the service's reason
+    // when it refused the run, and the date it was for.
+    PostState lb_post_state = PostState::None;
+    std::string lb_post_reason;
+    std::string lb_post_date;
+    // The date of a scored go the board has not taken yet (saved, so a restart sends it again),
+    // the sends of it in this run, and the seconds until the next; below 0 none is planned.
+    std::string lb_owed;
+    int lb_tries = 0;
+    float lb_retry_t = -1.0f;
     // The request channels, opened at start-up; without an HTTP client they stay unready.
     // Watching a top row's run: the service's replay of it, played as a ghost round on this canvas
     // with a boil counter of its own.

@@ -43,7 +43,9 @@ void open_channels(Game& g) {
     if (!g.pf.net) return;
     g.online.lb_get = NetChannel(g.pf.net, 10000, [&g](const HttpReply& r) { _on_lb_board(g, r); });
     g.online.lb_post = NetChannel(g.pf.net, 10000, [&g](const HttpReply& r) { _on_lb_posted(g, r); });
-    g.online.lb_ghost_get = NetChannel(g.pf.net, 10000, [&g](const HttpReply& r) { _on_lb_ghost(g, r); });
+    // A kept run: up to 256 KB of replay (a browser's, stored as it is) in base64, and its row.
+    g.online.lb_ghost_get =
+        NetChannel(g.pf.net, 10000, [&g](const HttpReply& r) { _on_lb_ghost(g, r); }, 400 * 1024);
     g.online.upd_req = NetChannel(g.pf.net, 10000, [&g](const HttpReply& r) { _on_update_info(g, r); });
     if (g.pf.device && g.pf.device->has_feature("play")) return;
     g.online.upd_req.send("GET", g.online.api_base + "/api/version?game=" + GAME_ID, "");

@@ -1,4 +1,5 @@
 // Badges: the award itself and the check that runs when a round finishes.
+#include <algorithm>
 #include <string>
 
 #include "content/badges.h"
@@ -73,4 +74,14 @@ void check_badges(Game& g) {
     };
     for (const auto& [id, holds] : checks)
         if (holds) award(g, id);
+}
+
+int badges_per_page(const Game& g) {
+    const float room = g.shell.vh - 205 - BADGE_GRID_TOP + BADGE_CELL_GAP;
+    return 2 * std::max(1, static_cast<int>(room / (BADGE_CELL_H + BADGE_CELL_GAP)));
+}
+
+int badge_pages(const Game& g) {
+    const int n = badges_per_page(g);
+    return (static_cast<int>(BADGES.size()) + n - 1) / n;
 }

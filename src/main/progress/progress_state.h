@@ -30,6 +30,8 @@ struct ProgressState {
     NodeSpares<std::map<std::string, std::string>> badge_nodes;
     int eggs_total = 0;
     std::string badge_sel;
+    // The page of the badges screen showing.
+    int badge_page = 0;
     std::string daily_date;  // date of the last scored daily go
     int daily_score = 0;
     int daily_best = 0;

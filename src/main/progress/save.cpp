@@ -1,6 +1,7 @@
 // The save file: one whole rewrite per save, through a temporary file and a backup.
 #include <algorithm>
 #include <climits>
+#include <tuple>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -49,7 +50,7 @@ const std::vector<SectionKeys>& save_sections() {
         {"badges", {"earned"}},
         {"daily", {"date", "score", "best", "streak", "streak_best"}},
         {"settings", setting_keys("settings")},
-        {"online", {"on", "player", "name"}},
+        {"online", {"on", "player", "name", "owed"}},
         {"meta", {"version"}},
         {"shop", {"owned", "outfit", "perk"}},
         {ACCESS_SECTION, setting_keys(ACCESS_SECTION)},
@@ -84,6 +85,29 @@ const SectionKeys* keys_of(const std::string& name) {
 
 bool owns(const SectionKeys* s, const std::string& key) {
     return s && std::any_of(s->keys.begin(), s->keys.end(), [&](const char* k) { return key == k; });
+}
+
+// A key line damaged into a header takes the keys after it into a section of its own, while the
+// section keeps those before it. A stranger's key that exactly one section of ours owns, and that
+// section lacks, goes back to it.
+void adopt_stray_keys(Config& c) {
+    std::vector<std::tuple<std::string, std::string, ConfigValue>> back;
+    for (const auto& [name, sec] : c.sections()) {
+        if (keys_of(name)) continue;
+        for (const auto& [key, value] : sec) {
+            const SectionKeys* home = nullptr;
+            int homes = 0;
+            for (const SectionKeys& s : save_sections())
+                if (owns(&s, key)) {
+                    home = &s;
+                    ++homes;
+                }
+            if (homes == 1 && c.has_section(home->name) && !c.find(home->name, key))
+                back.emplace_back(home->name, key, value);
+        }
+    }
+    for (auto& [section, key, value] : back)
+        if (!c.find(section, key)) c.set(section, key, value);
 }
 
 void adopt_renamed_sections(Config& c) {
@@ -164,6 +188,8 @@ Config save_record(const Game& g) {
     save_settings(g, c, "online");
     c.set("online", "player", ConfigValue::of_text(g.online.lb_player));
     c.set("online", "name", ConfigValue::of_text(g.online.lb_code));
+    // The scored go the board has not taken yet; the next start sends it again.
+    c.set("online", "owed", ConfigValue::of_text(g.online.lb_owed));
     c.set("meta", "version", ConfigValue::of_int(SAVE_VERSION));
     c.set("shop", "owned", list_of(g.shop.owned));
     c.set("shop", "outfit", ConfigValue::of_text(g.shop.outfit));
@@ -199,6 +225,7 @@ void load_game(Game& g) {
     if (!ok) ok = salvage_save(*g.pf.config, c);
     if (!ok) return;
     adopt_renamed_sections(c);
+    adopt_stray_keys(c);
 
     g.progress.total_chaos = clamp_int(c.get_int("progress", "chaos", 0));
     g.progress.stickers = clamp_int(c.get_int("progress", "stickers", 0));
@@ -241,6 +268,7 @@ void load_game(Game& g) {
     // An id the service would refuse could never post: a fresh one comes when the board is on.
     if (!is_player_id(g.online.lb_player)) g.online.lb_player.clear();
     g.online.lb_code = c.get_text("online", "name", "");
+    if (g.settings.online_on) lb_resume_post(g, c.get_text("online", "owed", ""));
     for (const std::string& id : c.get_list("shop", "owned")) g.shop.owned.insert(id);
     g.shop.outfit = c.get_text("shop", "outfit", "");
     g.shop.perk = c.get_text("shop", "perk", "");

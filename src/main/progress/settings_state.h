@@ -15,4 +15,9 @@ struct SettingsState {
     // Off unless the device has no sound to play.
     bool captions_on = false;
     bool assist_on = false;
+    // Steps of VOLUME_LEVELS and GAME_SPEEDS (content/setting_levels.h); full sound, full speed.
+    int volume = 3;
+    int speed = 2;
+    // The Code Brown button starts on one tap and lets go on the next, instead of being held.
+    bool brown_tap = false;
 };

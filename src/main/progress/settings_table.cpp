@@ -8,11 +8,38 @@
 #include "main/online/online.h"
 #include "main/progress/access_save.h"
 #include "main/progress/progress.h"
+#include "content/setting_levels.h"
 #include "main/shell/sound.h"
 #include "platform/audio.h"
 #include "platform/config.h"
 
-const std::array<SettingDef, 11> SETTINGS = {{
+namespace {
+std::string percent(float f) { return std::to_string(static_cast<int>(f * 100.0f + 0.5f)) + "%"; }
+
+// OFF, then each loudness in turn, then OFF again.
+void step_sound(Game& g) {
+    SettingsState& s = g.settings;
+    if (!s.sound_on) {
+        s.sound_on = true;
+        s.volume = 0;
+    } else if (s.volume + 1 < static_cast<int>(VOLUME_LEVELS.size())) {
+        ++s.volume;
+    } else {
+        s.sound_on = false;
+    }
+    apply_sound(g);
+    save_game(g);
+}
+
+std::string sound_text(const Game& g) {
+    if (!g.settings.sound_on) return "OFF";
+    return percent(VOLUME_LEVELS[static_cast<std::size_t>(g.settings.volume)]);
+}
+
+std::string speed_text(const Game& g) { return percent(GAME_SPEEDS[static_cast<std::size_t>(g.settings.speed)]); }
+}  // namespace
+
+const std::array<SettingDef, 14> SETTINGS = {{
     {"cb", "Colour-blind cones", "Mum's cone goes blue with white stripes instead of red.", "settings", "colourblind",
      4, &SettingsState::cb_on},
     {"calm", "Reduced motion", "No shake, wobble, zooms, slow-mo or line boil.", "settings", "calm", 5,
@@ -26,9 +53,12 @@ const std::array<SettingDef, 11> SETTINGS = {{
     {"shake", "Screen shake", "The world wobbles when things fall over.", "settings", "shake", 3,
      &SettingsState::shake_on},
     {"sound", "Sound", "Every grocery has its own noise.", "settings", "sound", 1, &SettingsState::sound_on,
-     [](Game& g) {
-         if (g.pf.audio) g.pf.audio->set_muted(!g.settings.sound_on);
-     }},
+     nullptr, step_sound, nullptr, 0, sound_text},
+    {"speed", "Game speed", "Free rounds run slower: more time to think. Daily and party stay at 100%.",
+     ACCESS_SECTION, "speed", 2, nullptr, nullptr, nullptr, &SettingsState::speed,
+     static_cast<int>(GAME_SPEEDS.size()), speed_text},
+    {"browntap", "Tap-tap Code Brown", "Tap once to start the Code Brown, tap again to let it go.", ACCESS_SECTION,
+     "brown_tap", 3, &SettingsState::brown_tap},
     {"captions", "Sound captions", "Every noise that matters is written where it happens. KRASH!", ACCESS_SECTION,
      "captions", 0, &SettingsState::captions_on,
      [](Game& g) {
@@ -46,6 +76,9 @@ const std::array<SettingDef, 11> SETTINGS = {{
              open_board(g, Screen::Settings);
      }},
     {"lefty", "", "", "settings", "lefty", 0, &SettingsState::lefty},
+    // The loudness the Sound row steps through; an older save without it plays at full.
+    {"volume", "", "", "settings", "volume", 8, nullptr, nullptr, nullptr, &SettingsState::volume,
+     static_cast<int>(VOLUME_LEVELS.size())},
 }};
 
 const SettingDef* setting_def(std::string_view id) {
@@ -78,11 +111,20 @@ std::vector<const char*> setting_keys(std::string_view section) {
 
 void save_settings(const Game& g, Config& c, std::string_view section) {
     for (const SettingDef* s : saved_in(section))
-        c.set(s->section, s->key, ConfigValue::of_bool(g.settings.*(s->field)));
+        c.set(s->section, s->key,
+              s->level ? ConfigValue::of_int(g.settings.*(s->level)) : ConfigValue::of_bool(g.settings.*(s->field)));
 }
 
 void load_settings(Game& g, const Config& c) {
-    for (const SettingDef& s : SETTINGS) g.settings.*(s.field) = c.get_bool(s.section, s.key, g.settings.*(s.field));
+    for (const SettingDef& s : SETTINGS) {
+        if (!s.level) {
+            g.settings.*(s.field) = c.get_bool(s.section, s.key, g.settings.*(s.field));
+            continue;
+        }
+        // A step the game does not have keeps the start value.
+        const long long v = c.get_int(s.section, s.key, g.settings.*(s.level));
+        if (v >= 0 && v < s.steps) g.settings.*(s.level) = static_cast<int>(v);
+    }
 }
 
 void tap_setting(Game& g, const SettingDef& s) {
@@ -90,7 +132,26 @@ void tap_setting(Game& g, const SettingDef& s) {
         s.tap(g);
         return;
     }
-    g.settings.*(s.field) = !(g.settings.*(s.field));
+    if (s.level)
+        g.settings.*(s.level) = (g.settings.*(s.level) + 1) % s.steps;
+    else
+        g.settings.*(s.field) = !(g.settings.*(s.field));
     if (s.after_toggle) s.after_toggle(g);
     save_game(g);
+}
+
+std::string setting_text(const Game& g, const SettingDef& s) {
+    if (s.shows) return s.shows(g);
+    return setting_lit(g, s) ? "ON" : "OFF";
+}
+
+bool setting_lit(const Game& g, const SettingDef& s) {
+    if (s.level) return g.settings.*(s.level) < s.steps - 1;
+    return g.settings.*(s.field);
+}
+
+void apply_sound(Game& g) {
+    if (!g.pf.audio) return;
+    g.pf.audio->set_volume(VOLUME_LEVELS[static_cast<std::size_t>(g.settings.volume)]);
+    g.pf.audio->set_muted(!g.settings.sound_on);
 }

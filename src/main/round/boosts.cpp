@@ -25,7 +25,7 @@ void offer_boosts(Game& g) {
     g.powers.pick_combo = g.score.combo;
     // The finger that was steering has to come off to pick a card, and a focus starts on the first.
     g.input.joy_idx = -1;
-    g.input.pad_focus.clear();
+    g.input.focus.clear();
     play(g, "star", 1.2f);
     buzz(g, 120);
 }

@@ -14,6 +14,11 @@
 #include "main/shell/sound.h"
 
 void brown_press(Game& g) {
+    // Tap-tap: the second press lets go of the one building up.
+    if (g.settings.brown_tap && g.toddler.brown_hold >= 0.0f) {
+        brown_release(g);
+        return;
+    }
     if (g.shell.screen != Screen::Play || g.round.end_t > 0.0f || g.toddler.belly < 100.0f ||
         g.toddler.brown_hold >= 0.0f)
         return;
@@ -30,6 +35,10 @@ void hold_brown(Game& g, float dt) {
         pop(g, g.toddler.pp - Vec2{0, 150}, "couldn't hold it", STINK, 30);
         brown_release(g);
     }
+}
+
+void brown_let_go(Game& g) {
+    if (!g.settings.brown_tap) brown_release(g);
 }
 
 void brown_release(Game& g) {

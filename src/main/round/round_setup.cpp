@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "content/mum_lines.h"
+#include "content/setting_levels.h"
 #include "main/game.h"
 #include "main/progress/daily.h"
 #include "main/progress/settings.h"
@@ -72,6 +73,10 @@ std::set<ItemKind, ItemKindByName> stocked_kinds(const Game& g) {
 std::optional<Perk> perk_in_play(const Game& g) { return fair(g) ? std::nullopt : perk_named(g.shop.perk); }
 
 bool assist_in_play(const Game& g) { return g.settings.assist_on && !fair(g); }
+
+float speed_in_play(const Game& g) {
+    return fair(g) ? GAME_SPEEDS.back() : GAME_SPEEDS[static_cast<std::size_t>(g.settings.speed)];
+}
 
 Item new_item(Game& g, Vec2 p, ItemKind kind, Vec2 face) {
     Item it;
@@ -161,6 +166,7 @@ void start_round(Game& g) {
     g.shell.screen = Screen::Intro;
     // 4.
     g.round.elapsed = g.score.chaos = g.score.combo_t = g.round.end_t = 0.0f;
+    g.round.speed = speed_in_play(g);
     g.score.combo = 0;
     g.round.outcome = Outcome::None;
     g.score.stats.clear();
@@ -315,6 +321,8 @@ void start_round(Game& g) {
     // 30.
     g.input.joy_idx = -1;
     g.progress.reset_armed = false;
+    // The ring starts afresh on the round's own cards, so a replay's keys find it where the round's did.
+    g.input.focus.clear();
     // 31.
     if (g.round.tut) activate(g, "go");
 }

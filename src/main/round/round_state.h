@@ -14,6 +14,8 @@ struct RoundState {
     Aisle aisle = Aisle::Zindle;
     const AisleDef* AI = &aisles().front();
     float elapsed = 0.0f;
+    // The round's clock against the frames' time, fixed at set-up (speed_in_play).
+    float speed = 1.0f;
     float end_t = 0.0f;
     Outcome outcome = Outcome::None;
     float spawn_t = 2.0f;

@@ -26,6 +26,7 @@ void update_play(Game& g, float dt) {
     update_overlays(g, dt);
     age_captions(g, dt);
     if (!g.powers.picking.empty()) return;
+    dt *= g.round.speed;
     if (g.score.hitstop > 0.0f) {
         g.score.hitstop -= dt;
         return;

@@ -22,5 +22,8 @@ float scream_r(const Game& g);
 float scream_cd_len(const Game& g);
 void brown_press(Game& g);
 void brown_release(Game& g);
+// The finger, key or button that started the Code Brown came up: a held one fires, a tap-tap one
+// waits for the next press.
+void brown_let_go(Game& g);
 // Sets off a Code Brown of strength k, 0 (a tap) to 1 (held).
 void do_brown(Game& g, float k);

@@ -32,7 +32,7 @@ std::string lower(std::string_view s) {
 void draw_intro(Game& g) {
     if (!g.pf.canvas) return;
     Canvas& cv = *g.pf.canvas;
-    cv.rect({0, 0, g.shell.vw, g.shell.vh}, crude::at(BG, 0.86f));
+    cv.rect(whole_screen(g), crude::at(BG, 0.86f));
     float y = std::max(110.0f, g.shell.vh * 0.5f - 560.0f);
     auto centred = [&](const std::string& s, float yy, float size, Color col) {
         crude::text(cv, {0, yy}, s, size, col, g.shell.vw);

@@ -9,10 +9,10 @@
 void draw_pause(Game& g) {
     if (!g.pf.canvas) return;
     Canvas& cv = *g.pf.canvas;
-    cv.rect({0, 0, g.shell.vw, g.shell.vh}, Color{0, 0, 0, 0.6f});
+    cv.rect(whole_screen(g), Color{0, 0, 0, 0.6f});
     const float y = g.shell.vh * 0.36f;
     wobbly_word(g, "PAUSED", 120, y, 120, WHITE, 3);
     crude::text(cv, {0, y + 60}, "(nap time?)", 34, ACCENT, g.shell.vw);
     button(g, {80, g.shell.vh * 0.5f, g.shell.vw - 160, 100}, "RESUME", "resume", true, 52);
-    button(g, {80, g.shell.vh * 0.5f + 130, g.shell.vw - 160, 80}, "QUIT TO TITLE", "quit", false, 36);
+    button(g, {80, g.shell.vh * 0.5f + 130, g.shell.vw - 160, 88}, "QUIT TO TITLE", "quit", false, 36);
 }

@@ -121,9 +121,10 @@ void draw_results(Game& g) {
 
     std::string teaser;
     bool pulse = false;
+    // Assist is offered as a button, one tap to its row; it is registered below, in view units.
+    float assist_y = -1.0f;
     if (r.assist_offer) {
-        teaser = std::string(ASSIST_OFFER);
-        pulse = true;
+        assist_y = y + 42;
     } else if (!r.badges.empty()) {
         teaser = "NEW BADGE: " + badge_name(r.badges.front()) + "!";
         if (r.badges.size() > 1) teaser += "  (+" + std::to_string(r.badges.size() - 1) + " more)";
@@ -148,6 +149,9 @@ void draw_results(Game& g) {
     }
 
     cv.pop();  // the buttons keep to the bottom edge, where they are registered
+    if (assist_y >= 0.0f)
+        button(g, {48, std::max(0.0f, g.shell.vh - LAYOUT_H) * 0.5f + assist_y - 31, g.shell.vw - 96, 46},
+               std::string(ASSIST_OFFER), "assist_offer", false, 22);
     const float by = g.shell.vh - 230;
     if (!g.modes.party.empty()) {
         if (party_done(g))
@@ -155,7 +159,7 @@ void draw_results(Game& g) {
         else
             button(g, {48, by, g.shell.vw - 96, 110}, "NEXT: PLAYER " + std::to_string(g.modes.party.turn + 2),
                    "party_next", true, 56);
-        button(g, {48, by + 124, g.shell.vw - 96, 80}, "QUIT PARTY", "home", false, 36);
+        button(g, {48, by + 124, g.shell.vw - 96, 88}, "QUIT PARTY", "home", false, 36);
         return;
     }
     button(g, {48, by, g.shell.vw - 96, 110}, "AGAIN!", "again", true, 64);
@@ -164,13 +168,13 @@ void draw_results(Game& g) {
     const float gap = 16;
     const float w = (g.shell.vw - 96 - gap * static_cast<float>(n - 1)) / static_cast<float>(n);
     float x = 48;
-    button(g, {x, by + 124, w, 80}, "HOME", "home", false, 36);
+    button(g, {x, by + 124, w, 88}, "HOME", "home", false, 36);
     x += w + gap;
     if (board) {
-        button(g, {x, by + 124, w, 80}, "BOARD", "board", false, 36);
+        button(g, {x, by + 124, w, 88}, "BOARD", "board", false, 36);
         x += w + gap;
     }
-    button(g, {x, by + 124, w, 80}, g.shell.share_t > 0 ? "COPIED!" : "SHARE", "share", false, 36);
+    button(g, {x, by + 124, w, 88}, g.shell.share_t > 0 ? "COPIED!" : "SHARE", "share", false, 36);
     if (g.shell.card_t > 0 && !g.shell.card_path.empty())
         crude::text(cv, {0, by - 14}, "Receipt saved: " + g.shell.card_path, 20, ACCENT, g.shell.vw, 4);
 }

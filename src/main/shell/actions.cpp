@@ -9,6 +9,7 @@
 #include "content/pa_lines.h"
 #include "main/game.h"
 #include "main/online/online.h"
+#include "main/progress/badges.h"
 #include "main/progress/daily.h"
 #include "main/progress/party.h"
 #include "main/progress/progress.h"
@@ -62,6 +63,17 @@ const std::map<std::string, Action>& plain_actions() {
          [](Game& g) {
              g.shell.screen = Screen::Badges;
              g.progress.badge_sel.clear();
+             g.progress.badge_page = 0;
+         }},
+        {"badge_prev",
+         [](Game& g) {
+             const int pages = std::max(1, badge_pages(g));
+             g.progress.badge_page = ((g.progress.badge_page - 1) % pages + pages) % pages;
+         }},
+        {"badge_next",
+         [](Game& g) {
+             const int pages = std::max(1, badge_pages(g));
+             g.progress.badge_page = ((g.progress.badge_page + 1) % pages + pages) % pages;
          }},
         {"party",
          [](Game& g) {
@@ -171,6 +183,14 @@ const std::map<std::string, Action>& plain_actions() {
          [](Game& g) {
              g.shell.screen = Screen::Settings;
              g.progress.reset_armed = false;
+         }},
+        {"assist_offer",
+         [](Game& g) {
+             // From the results' suggestion: the settings with the ring on Assist, the row it means.
+             g.shell.screen = Screen::Settings;
+             g.progress.reset_armed = false;
+             g.input.focus = "assist";
+             g.input.focus_shown = true;
          }},
         {"moves",
          [](Game& g) {

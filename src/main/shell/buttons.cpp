@@ -19,8 +19,8 @@ std::string hit_button(const Game& g, Vec2 pos) {
 }
 
 void press_touch(Game& g, int idx, Vec2 pos) {
-    // A finger on the screen puts the pad's focus ring away.
-    g.input.pad_used = false;
+    // A finger or a click puts the focus ring away.
+    g.input.focus_shown = false;
     std::string id = hit_button(g, pos);
     // A boost offer takes the press that picks a card and swallows every other: no scream, no stick.
     if (g.shell.screen == Screen::Play && !g.powers.picking.empty() && !answers_offer(id)) return;
@@ -46,6 +46,6 @@ void release_touch(Game& g, int idx) {
         g.input.joy_idx = -1;
     } else if (idx == g.toddler.brown_idx) {
         g.toddler.brown_idx = -1;
-        brown_release(g);
+        brown_let_go(g);
     }
 }

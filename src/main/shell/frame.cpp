@@ -6,6 +6,7 @@
 #include "main/game.h"
 #include "main/online/online.h"
 #include "main/progress/progress.h"
+#include "main/progress/settings_table.h"
 #include "main/round/round.h"
 #include "main/shell/actions.h"
 #include "main/shell/shell.h"
@@ -14,6 +15,7 @@
 #include "platform/canvas.h"
 #include "platform/device.h"
 #include "replay/replay_recorder.h"
+#include "sfx/sfx.h"
 
 namespace {
 uint64_t unpredictable_seed() {
@@ -32,20 +34,33 @@ void Game::startup() {
     shell.vh = pf.view_h;
     if (pf.canvas) shell.font_ok = pf.canvas->load_font(shell.font_path);
     open_channels(*this);
-    build_sound_bank(*this);
+    // With a screen the title goes up first and the bank follows on the next frame. Its noise
+    // comes off a copy of the generator, which moves on now by the very draws the bank takes, so
+    // a seeded run plays the same either way.
+    if (pf.device && pf.device->has_display()) {
+        shell.bank_rng = rng;
+        rng.advance(sfx::BANK_DRAWS);
+        shell.bank_waits = true;
+    } else {
+        build_sound_bank(*this, rng);
+    }
     if (pf.device && pf.device->has_display()) build_atlas(*this);
     // Nothing to hear it through: the words are the sound.
     settings.captions_on = pf.device && !pf.device->has_audio_output();
     // Until the first input, the device says what the hands are likely to be.
     input.hands = pf.device && pf.device->is_phone() ? Hands::Touch : Hands::Keys;
     load_game(*this);
-    if (pf.audio) pf.audio->set_muted(!settings.sound_on);
+    apply_sound(*this);
     shell.screen = Screen::Title;
 }
 
 void Game::frame(float elapsed_s) {
     if (shell.recorder) shell.recorder->frame(*this, elapsed_s);
     shell.frame_dt = elapsed_s;
+    if (shell.bank_waits && shell.frames_drawn > 0) {
+        shell.bank_waits = false;
+        build_sound_bank(*this, shell.bank_rng);
+    }
     float dt = std::min(elapsed_s, 0.05f);
     shell.vw = pf.view_w;
     shell.vh = pf.view_h;
@@ -68,5 +83,7 @@ void Game::frame(float elapsed_s) {
     input.leave_t = shell.screen == Screen::Title ? std::max(input.leave_t - dt, 0.0f) : 0.0f;
     if (shell.screen == Screen::Play) update_play(*this, dt);
     if (shell.screen == Screen::Ghost) update_ghost(*this);
+    // A post owed to the board is sent again on any screen, a round's too; a long stall counts once.
+    lb_retry_tick(*this, std::min(elapsed_s, 1.0f));
     shell.shake = std::max(0.0f, shell.shake - 40.0f * dt);
 }

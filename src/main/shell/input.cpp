@@ -41,10 +41,12 @@ void Game::on_input(const InputEvent& ev) {
             if (ev.index >= 0) drag_touch(*this, ev.index, ev.pos);
             break;
         case K::KeyUp:
-            if (ev.key == bound(*this, "brown")) brown_release(*this);
+            if (ev.key == Key::Shift) input.shift_held = false;
+            if (ev.key == bound(*this, "brown")) brown_let_go(*this);
             break;
         case K::KeyDown:
             input.hands = Hands::Keys;
+            if (ev.key == Key::Shift) input.shift_held = true;
             if (!ev.repeat) press_key(*this, ev.key);
             break;
         case K::PadDown:
@@ -71,6 +73,12 @@ void press_key(Game& g, Key k) {
         press_key_on_offer(g, k);
         return;
     }
+    const bool ring_was_shown = g.input.focus_shown;
+    // Off the play screen the keys walk the focus ring, as the pad does.
+    if (g.shell.screen != Screen::Play) {
+        g.input.focus_shown = true;
+        if (focus_key(g, k)) return;
+    }
     // Outside a party, the title and results screens start the next round straight away; the
     // results only once they have been seen a moment, so a scream at the checkout does not skip them.
     bool restart = g.shell.screen == Screen::Title || (g.shell.screen == Screen::Results && g.modes.party.empty() &&
@@ -90,7 +98,14 @@ void press_key(Game& g, Key k) {
     }
     switch (k) {
         case Key::Enter:
-            if (g.shell.screen == Screen::Intro)
+            // Enter takes the focused button, but on the title before the ring has shown (by a key
+            // before this one, or the pad) it starts a round at once. Before a screen's first
+            // frame there is no ring yet: Enter keeps its own meaning there.
+            if (g.shell.screen == Screen::Title && !ring_was_shown)
+                start_round(g);
+            else if (g.shell.screen != Screen::Play && focused(g))
+                press_focus(g);
+            else if (g.shell.screen == Screen::Intro)
                 activate(g, "go");
             else if (g.shell.screen == Screen::Paused)
                 g.shell.screen = Screen::Play;
@@ -119,6 +134,8 @@ void press_key_on_offer(Game& g, Key k) {
         step_offer_focus(g, -1);
     } else if (k == Key::Down || k == Key::Right || control == Control::Down || control == Control::Right) {
         step_offer_focus(g, 1);
+    } else if (k == Key::Tab) {
+        step_offer_focus(g, g.input.shift_held ? -1 : 1);
     } else if (k == Key::Enter) {
         press_focus(g);
     } else if (k == Key::Escape || control == Control::Pause) {
@@ -143,6 +160,8 @@ void Game::on_lifecycle(Lifecycle kind) {
         case Lifecycle::Back: back(*this); break;
         case Lifecycle::FocusLost:
         case Lifecycle::Pause:
+            // Its key comes up where the game cannot hear it.
+            input.shift_held = false;
             // The end countdown runs on, so the round still finishes.
             if (shell.screen == Screen::Play && round.end_t <= 0.0f) {
                 shell.screen = Screen::Paused;

@@ -42,9 +42,16 @@ void release_pad(Game& g, PadButton b);
 // Whether the pad steers the toddler rather than a menu.
 bool pad_steers(const Game& g);
 Vec2 pad_vector(const Game& g);
-// The button south would press now: the focused one, else the screen's biggest.
+// The focus ring's button: the focused one, else where the screen starts it (the chosen aisle),
+// else the screen's biggest.
 const ButtonHit* focused(const Game& g);
+// To the nearest button that way.
 void move_focus(Game& g, Vec2 dir);
+// Through the buttons in the order drawn, by step (Tab 1, Shift+Tab -1), round from the last to the first.
+void step_focus(Game& g, int step);
 // On the boost offer the focus steps through the cards in order, by step cards.
 void step_offer_focus(Game& g, int step);
+// South or Enter: presses the focused button.
 void press_focus(Game& g);
+// A key that moves the ring on a menu (the arrows, the moves' keys, Tab); false for any other.
+bool focus_key(Game& g, Key k);

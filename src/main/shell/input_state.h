@@ -1,6 +1,6 @@
 #pragma once
-// What the hands are doing: the touch stick, the buttons of this frame, the key bindings and the
-// gamepad's stick, d-pad and focus ring.
+// What the hands are doing: the touch stick, the buttons of this frame, the key bindings, the
+// gamepad's stick and d-pad, and the focus ring they share.
 
 #include <array>
 #include <string>
@@ -9,6 +9,7 @@
 #include "content/controls.h"
 #include "content/hand_hints.h"
 #include "main/shell/button_list.h"
+#include "main/shell/screen.h"
 #include "platform/input_event.h"
 
 struct InputState {
@@ -16,6 +17,9 @@ struct InputState {
     Vec2 joy_o;
     Vec2 joy_p;
     ButtonList btns;
+    // The screen btns were drawn on: a key that comes after a change of screen, before the next
+    // draw, finds no ring on the buttons of the screen before.
+    Screen btns_screen = Screen::Title;
     std::string btn_down;
     float btn_t = 0.0f;
     // The hands the player used last, which the how-to lines speak to: set by every input event.
@@ -26,10 +30,13 @@ struct InputState {
     // controls screen for its new key ("" for none).
     std::array<Key, CONTROLS.size()> binds{};
     std::string binding;
-    // The gamepad: its stick (dead zone removed), the d-pad held as bits of PadButton, and the
-    // menu button its focus ring is on. The ring shows once the pad is used, until a touch.
+    // The gamepad: its stick (dead zone removed) and the d-pad held as bits of PadButton.
     Vec2 pad_stick;
     unsigned pad_dpad = 0;
-    std::string pad_focus;
-    bool pad_used = false;
+    // The focus ring of the pad and the keys: the menu button it is on, and whether it shows (once
+    // the pad or a key is used on a menu, until a touch or a click).
+    std::string focus;
+    bool focus_shown = false;
+    // Shift, from its own key events, so Shift+Tab plays back the same from a replay.
+    bool shift_held = false;
 };

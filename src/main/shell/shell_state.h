@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/rng.h"
 #include "content/item_kinds.h"
 #include "main/round/score_records.h"
 #include "main/shell/hud_texts.h"
@@ -52,6 +53,10 @@ struct ShellState {
     // The sound bank: sound name -> its voice limit. The players themselves, holding
     // the buffers, live in the platform's audio.
     std::map<std::string, int> players;
+    // With a screen, the bank is synthesized on the frame after the first drawn one, its noise off
+    // this copy of the generator as start-up found it (the generator itself moved on at once).
+    bool bank_waits = false;
+    Rng bank_rng;
     // Floating messages over the menu screens, such as a refused button's; aged in the frame update.
     std::vector<Pop> notes;
     // The HUD's texts, kept for the room in their strings.

@@ -10,9 +10,9 @@ namespace {
 constexpr int SOUND_VOICES = 4;
 }  // namespace
 
-void build_sound_bank(Game& g) {
+void build_sound_bank(Game& g, Rng& rng) {
     g.shell.players.clear();
-    for (auto& [name, pcm] : sfx::make_all(g.rng)) {
+    for (auto& [name, pcm] : sfx::make_all(rng)) {
         if (g.pf.audio) g.pf.audio->load(name, std::move(pcm), SOUND_VOICES);
         g.shell.players[name] = SOUND_VOICES;
     }

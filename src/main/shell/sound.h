@@ -5,6 +5,8 @@
 
 class Game;
 
-void build_sound_bank(Game& g);
+class Rng;
+// Synthesizes every sound, its noise off rng, and hands them to the audio.
+void build_sound_bank(Game& g, Rng& rng);
 void play(Game& g, const std::string& name, float pitch = 1.0f);
 void buzz(Game& g, int ms);

@@ -30,7 +30,7 @@ bool prepare_pick_text(Game& g, const std::string& chars) {
 void draw_pick(Game& g) {
     if (!g.pf.canvas) return;
     Canvas& cv = *g.pf.canvas;
-    cv.rect({0, 0, g.shell.vw, g.shell.vh}, {0, 0, 0, 0.8f});
+    cv.rect(whole_screen(g), {0, 0, 0, 0.8f});
     float y = std::max(254.0f, g.shell.vh / 2 - 330);
     char buf[32];
     std::snprintf(buf, sizeof buf, "COMBO x%d!", g.powers.pick_combo);

@@ -16,6 +16,8 @@
 class Canvas;
 class Game;
 
+// The whole screen in view units: the view and what lies past its edges (a notch, bars).
+Rect whole_screen(const Game& g);
 // End of a draw pass: paints the requested atlas at the second, then hands it over.
 void atlas_frame_done(Game& g);
 void draw_title(Game& g);

@@ -5,10 +5,33 @@
 #include "crude/kit.h"
 #include "main/game.h"
 #include "main/menus/menus.h"
+#include "content/palette.h"
 #include "main/view/draw.h"
+#include "platform/canvas.h"
+
+Rect whole_screen(const Game& g) {
+    const ViewBeyond& b = g.pf.beyond;
+    return {-b.left, -b.top, g.shell.vw + b.left + b.right, g.shell.vh + b.top + b.bottom};
+}
+
+namespace {
+// Past the view's edges the screen gets the backgrounds; past its top in a round, the HUD's band.
+void fill_beyond(Game& g, bool band) {
+    const ViewBeyond& b = g.pf.beyond;
+    if (!b.any() || !g.pf.canvas) return;
+    const Rect all = whole_screen(g);
+    if (band) {
+        g.pf.canvas->rect({all.x, all.y, all.w, b.top + 1.0f}, BG);
+    } else {
+        g.pf.canvas->rect(all, BG);
+    }
+}
+}  // namespace
 
 void Game::draw() {
     input.btns.clear();
+    fill_beyond(*this, false);
+    input.btns_screen = shell.screen;
     if (shell.screen == Screen::Title) {
         draw_title(*this);
     } else if (shell.screen == Screen::Intro) {
@@ -16,10 +39,12 @@ void Game::draw() {
         draw_intro(*this);
     } else if (shell.screen == Screen::Play) {
         draw_world(*this);
+        fill_beyond(*this, true);
         draw_hud(*this, true);
         if (!powers.picking.empty()) draw_pick(*this);
     } else if (shell.screen == Screen::Paused) {
         draw_world(*this);
+        fill_beyond(*this, true);
         draw_hud(*this, false);
         draw_pause(*this);
     } else if (shell.screen == Screen::Results) {

@@ -58,7 +58,7 @@ void draw_end_stamp(Game& g) {
     Canvas& cv = *g.pf.canvas;
     float k = std::clamp((END_COUNTDOWN - g.round.end_t) / 0.25f, 0.0f, 1.0f);
     float sc = std::min(3.0f - 2.0f * k, std::max(1.0f, (g.shell.vw - 2 * STAMP_MARGIN) / END_TURNED_W));
-    cv.rect({0, 0, g.shell.vw, g.shell.vh}, {0, 0, 0, 0.35f * k});
+    cv.rect(whole_screen(g), {0, 0, 0, 0.35f * k});
     CanvasFrame f(cv, {g.shell.vw / 2, 0.45f * g.shell.vh}, -0.12f, sc, sc);
     bool busted = g.round.outcome == Outcome::Busted;
     box(cv, {-260, -80, 520, 150}, busted ? RED : GREEN, 8.0f, 730);

@@ -74,7 +74,9 @@ void Mixer::mix(int16_t* out, int frames) {
                                      return v.pos >= static_cast<double>(sounds_[v.sound].pcm.size());
                                  }),
                   voices_.end());
-    for (int i = 0; i < frames; ++i) out[i] = muted_ ? 0 : static_cast<int16_t>(std::clamp(acc_[i], -32768, 32767));
+    const double gain = muted_ ? 0.0 : static_cast<double>(gain_);
+    for (int i = 0; i < frames; ++i)
+        out[i] = static_cast<int16_t>(std::clamp(static_cast<int32_t>(acc_[i] * gain), -32768, 32767));
 }
 
 int Mixer::voices(const std::string& name) const {

@@ -22,6 +22,8 @@ public:
     // Muted voices still run on, they are just not heard.
     void set_muted(bool muted) { muted_ = muted; }
     bool muted() const { return muted_; }
+    // The mix's loudness while unmuted, 0 to 1.
+    void set_volume(float gain) { gain_ = gain < 0.0f ? 0.0f : gain > 1.0f ? 1.0f : gain; }
 
     // Fills out with the next frames of the mix.
     void mix(int16_t* out, int frames);
@@ -51,4 +53,5 @@ private:
     std::vector<int32_t> acc_;
     uint64_t starts_ = 0;
     bool muted_ = false;
+    float gain_ = 1.0f;
 };

@@ -68,3 +68,9 @@ void SdlAudio::set_muted(bool muted) {
     DeviceLock lock(dev_);
     mixer_->set_muted(muted);
 }
+
+void SdlAudio::set_volume(float gain) {
+    if (!dev_) return;
+    DeviceLock lock(dev_);
+    mixer_->set_volume(gain);
+}

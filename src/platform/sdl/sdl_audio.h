@@ -21,6 +21,7 @@ public:
     void load(const std::string& name, std::vector<int16_t> pcm, int voices) override;
     void play(const std::string& name, float pitch) override;
     void set_muted(bool muted) override;
+    void set_volume(float gain) override;
 
 private:
     static void callback(void* self, uint8_t* stream, int len);

@@ -128,11 +128,15 @@ Platform SdlWindow::platform() {
     return p;
 }
 
-void SdlWindow::run(GameEntry& game, FrameObserver* watch) {
+void SdlWindow::run(GameEntry& game, const std::vector<FrameObserver*>& watches) {
     last_count_ = SDL_GetPerformanceCounter();
     FrameLoop loop(game, *this);
-    if (net) loop.between([this] { net->pump(); });
-    if (watch) loop.watch(*watch);
+    // The network waits for the first frame to be on the screen: opening libcurl takes longer than
+    // drawing the title.
+    if (net) loop.between([this] {
+        if (pads_started_) net->pump();
+    });
+    for (FrameObserver* w : watches) loop.watch(*w);
     loop.run();
 }
 

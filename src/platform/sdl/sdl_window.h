@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/frame_loop.h"
 #include "platform/platform.h"
@@ -34,8 +35,8 @@ public:
     // False with a reason when no window can be opened (no display, for instance).
     bool open(std::string& error);
     Platform platform();
-    // Runs frames until the game or the window asks to quit; watch, if given, sees every frame.
-    void run(GameEntry& game, FrameObserver* watch = nullptr);
+    // Runs frames until the game, the window or a watch asks to stop; each watch sees every frame.
+    void run(GameEntry& game, const std::vector<FrameObserver*>& watches = {});
 
     void pump(GameEntry& game) override;
     float elapsed() override;

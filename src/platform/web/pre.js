@@ -50,15 +50,17 @@ Module.skrumblePersist = (function () {
 })();
 
 Module.skrumbleAudio = (function () {
-  var ctx = null, master = null, buffers = [null], nodes = {}, nextNode = 1, muted = false, hidden = false;
+  var ctx = null, master = null, buffers = [null], nodes = {}, nextNode = 1, muted = false, gain = 1, hidden = false;
   var unlocked = false, started = 0;
   function context() {
     if (ctx) return ctx;
     var AC = window.AudioContext || window.webkitAudioContext;
     if (!AC) return null;
-    try { ctx = new AC(); } catch (e) { return null; }
+    // A tap on the first title's picture may already have woken one.
+    try { ctx = Module.skrumbleAudioContext || new AC(); } catch (e) { return null; }
+    if (Module.skrumbleAudioContext) unlocked = true;
     master = ctx.createGain();
-    master.gain.value = muted ? 0 : 1;
+    master.gain.value = muted ? 0 : gain;
     master.connect(ctx.destination);
     return ctx;
   }
@@ -102,7 +104,11 @@ Module.skrumbleAudio = (function () {
     },
     mute: function (m) {
       muted = m;
-      if (master) master.gain.value = m ? 0 : 1;
+      if (master) master.gain.value = m ? 0 : gain;
+    },
+    volume: function (v) {
+      gain = Math.min(Math.max(v, 0), 1);
+      if (master) master.gain.value = muted ? 0 : gain;
     },
     suspend: function (s) {
       hidden = s;
@@ -176,6 +182,41 @@ Module.skrumbleAwake = (function () {
   };
 })();
 
+// The safe area's insets in CSS pixels (top, right, bottom, left), read from a hidden element
+// padded by them, so the page's own CSS says what the phone reports.
+Module.skrumbleSafeArea = (function () {
+  var probe = null;
+  return function () {
+    if (!probe) probe = document.getElementById('safe-area');
+    if (!probe) return [0, 0, 0, 0];
+    var s = getComputedStyle(probe);
+    return [s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft].map(function (v) { return parseFloat(v) || 0; });
+  };
+})();
+
+// While a round is played the page asks the screen to stay upright; browsers allow it only in an
+// installed app or full screen, and a refusal changes nothing.
+Module.skrumbleUpright = (function () {
+  var state = 'off';
+  return {
+    set: function (on) {
+      var o = screen.orientation;
+      if (!o || !o.lock) { state = on ? 'refused' : 'off'; return; }
+      if (!on) {
+        if (state === 'locked' && o.unlock) { try { o.unlock(); } catch (e) {} }
+        state = 'off';
+        return;
+      }
+      state = 'asked';
+      try {
+        o.lock('portrait').then(function () { if (state === 'asked') state = 'locked'; },
+          function () { if (state === 'asked') state = 'refused'; });
+      } catch (e) { state = 'refused'; }
+    },
+    state: function () { return state; }
+  };
+})();
+
 Module.skrumbleDevice = {
   // A new C string for the C++ side, which frees it.
   text: function (s) {
@@ -243,7 +284,7 @@ Module.skrumbleDevice = {
 
 // Read-only hook for tests: what the game shows (its screen, tap targets, the toddler and Mum, the
 // lifetime progress), where view units land on the page, how often the save reached IndexedDB, the
-// sounds started, and whether the screen is kept awake.
+// sounds started, whether the screen is kept awake and held upright.
 window.skrumble = Object.freeze({
   // null until the module has started.
   state: function () { return runtimeInitialized ? JSON.parse(UTF8ToString(Module._skrumble_probe())) : null; },
@@ -252,6 +293,7 @@ window.skrumble = Object.freeze({
   sounds: function () { return Module.skrumbleAudio.started(); },
   audio: function () { return Module.skrumbleAudio.state(); },
   awake: function () { return Module.skrumbleAwake.state(); },
+  upright: function () { return Module.skrumbleUpright.state(); },
   // A bench's result once its round is over, as --bench reports it.
   bench: function () { return Module.skrumbleBenchResult || null; }
 });

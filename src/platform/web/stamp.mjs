@@ -1,12 +1,15 @@
 // Finishes a web build in DIR: names the build after its files' contents in the service worker,
 // lists the ones the page loads for it to keep, and writes the web app manifest with the palette's colours.
 //
-//   node stamp.mjs DIR PALETTE_H
+//   node stamp.mjs DIR PALETTE_H FIRST_TITLE_JSON
+//
+// FIRST_TITLE_JSON is the first title's tap targets (skrumble --capture first_title --buttons): the
+// page puts its stand-in PLAY where the picture shows it.
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
-const [dir, paletteFile] = process.argv.slice(2);
+const [dir, paletteFile, firstTitleFile] = process.argv.slice(2);
 const here = path.dirname(new URL(import.meta.url).pathname);
 
 // The screens' background, as the game paints it.
@@ -36,8 +39,16 @@ const manifest = {
 };
 fs.writeFileSync(path.join(dir, 'manifest.webmanifest'), JSON.stringify(manifest, null, 2) + '\n');
 
+// PLAY on the first title, as a box in percent of the picture.
+const first = JSON.parse(fs.readFileSync(firstTitleFile, 'utf8'));
+const play = first.buttons.find((b) => b.id === 'play');
+if (!play) throw new Error(`no PLAY on the first title in ${firstTitleFile}`);
+const [vw, vh] = first.view;
+const pct = (v, of) => `${((100 * v) / of).toFixed(3)}%`;
+const playBox = `left:${pct(play.r[0], vw)};top:${pct(play.r[1], vh)};width:${pct(play.r[2], vw)};height:${pct(play.r[3], vh)}`;
+
 const page = path.join(dir, 'index.html');
-fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replaceAll('@THEME@', colour));
+fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replaceAll('@THEME@', colour).replaceAll('@FIRST_PLAY@', playBox));
 
 // Every file of the build names it; compressed copies are the server's business, not the worker's.
 const all = fs.readdirSync(dir)

@@ -11,6 +11,7 @@ EM_JS(int, audio_buffer, (const int16_t* pcm, int n), { return Module.skrumbleAu
 EM_JS(int, audio_start, (int buffer, float pitch), { return Module.skrumbleAudio.start(buffer, pitch); });
 EM_JS(void, audio_stop, (int node), { Module.skrumbleAudio.stop(node); });
 EM_JS(void, audio_mute, (int muted), { Module.skrumbleAudio.mute(!!muted); });
+EM_JS(void, audio_volume, (double gain), { Module.skrumbleAudio.volume(gain); });
 EM_JS(void, audio_suspend, (int suspended), { Module.skrumbleAudio.suspend(!!suspended); });
 
 double now_s() { return emscripten_get_now() / 1000.0; }
@@ -51,5 +52,6 @@ int WebAudio::voices(const std::string& name) {
 }
 
 void WebAudio::set_muted(bool muted) { audio_mute(muted ? 1 : 0); }
+void WebAudio::set_volume(float gain) { audio_volume(static_cast<double>(gain)); }
 
 void WebAudio::set_suspended(bool suspended) { audio_suspend(suspended ? 1 : 0); }

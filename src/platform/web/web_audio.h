@@ -14,6 +14,7 @@ public:
     void load(const std::string& name, std::vector<int16_t> pcm, int voices) override;
     void play(const std::string& name, float pitch) override;
     void set_muted(bool muted) override;
+    void set_volume(float gain) override;
     // A hidden page goes quiet and picks up again when shown.
     void set_suspended(bool suspended);
 

@@ -146,12 +146,22 @@ EM_JS(void, page_ready, (), {
     var l = document.getElementById('loading');
     if (l) l.remove();
     document.body.setAttribute('data-ready', '1');
+    document.body.setAttribute('data-playable', '1');
+    if (Module.skrumbleFirstTitle) Module.skrumbleFirstTitle();
     if (Module.skrumbleReady) Module.skrumbleReady();
 });
 EM_JS(void, back_settle, (), { Module.skrumbleBack.settle(); });
 EM_JS(double, js_bench_seed, (), { return Module.skrumbleBenchSeed(); });
 EM_JS(void, js_bench_result, (const char* json), { Module.skrumbleBenchResult = JSON.parse(UTF8ToString(json)); });
-EM_JS(void, keep_awake, (int on), { Module.skrumbleAwake.set(on); });
+EM_JS(void, keep_awake, (int on), {
+    Module.skrumbleAwake.set(on);
+    Module.skrumbleUpright.set(on);
+});
+// The safe area's insets the page reports, in CSS pixels: top, right, bottom, left.
+EM_JS(void, read_safe_area, (double* out), {
+    var v = Module.skrumbleSafeArea();
+    for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = v[i];
+});
 }  // namespace
 
 // The page's read-only test hook: what the game shows now, and how view units land on the page.
@@ -219,10 +229,25 @@ void WebHost::fit() {
     if (pw != px_w_ || ph != px_h_) emscripten_set_canvas_element_size(CANVAS, pw, ph);
     px_w_ = pw, px_h_ = ph;
     css_w_ = cw, css_h_ = ch;
+    // The view fits the safe area, clear of a notch and a home indicator; insets that leave less
+    // than half the screen are not believed.
+    double safe[4] = {0, 0, 0, 0};
+    read_safe_area(safe);
+    for (double& s : safe) s = std::isfinite(s) ? std::max(s, 0.0) : 0.0;
+    if (safe[0] + safe[2] > ch * 0.5) safe[0] = safe[2] = 0.0;
+    if (safe[1] + safe[3] > cw * 0.5) safe[1] = safe[3] = 0.0;
+    const double kx = pw / cw, ky = ph / ch;
+    const auto sx = static_cast<float>(safe[3] * kx), sy = static_cast<float>(safe[0] * ky);
+    const auto sw = static_cast<float>(pw - (safe[1] + safe[3]) * kx);
+    const auto sh = static_cast<float>(ph - (safe[0] + safe[2]) * ky);
     view_w_ = VIEW_W;
-    view_h_ = std::max(VIEW_H, VIEW_W * static_cast<float>(ph) / static_cast<float>(pw));
-    scale_ = std::min(static_cast<float>(pw) / view_w_, static_cast<float>(ph) / view_h_);
-    offset_ = {(static_cast<float>(pw) - view_w_ * scale_) * 0.5f, (static_cast<float>(ph) - view_h_ * scale_) * 0.5f};
+    view_h_ = std::max(VIEW_H, VIEW_W * sh / sw);
+    scale_ = std::min(sw / view_w_, sh / view_h_);
+    offset_ = {sx + (sw - view_w_ * scale_) * 0.5f, sy + (sh - view_h_ * scale_) * 0.5f};
+    beyond_.left = offset_.x / scale_;
+    beyond_.top = offset_.y / scale_;
+    beyond_.right = (static_cast<float>(pw) - offset_.x) / scale_ - view_w_;
+    beyond_.bottom = (static_cast<float>(ph) - offset_.y) / scale_ - view_h_;
 }
 
 Vec2 WebHost::to_view(double css_x, double css_y) const {
@@ -233,12 +258,17 @@ Vec2 WebHost::to_view(double css_x, double css_y) const {
 std::string WebHost::mapping() const {
     // CSS pixels of one view unit, and where the view's corner is on the canvas.
     double kx = px_w_ > 0 ? css_w_ / px_w_ : 1.0;
-    char b[160];
-    std::snprintf(b, sizeof b, "{\"w\":%.2f,\"h\":%.2f,\"css_per_unit\":%.5f,\"left\":%.2f,\"top\":%.2f}",
+    char b[256];
+    std::snprintf(b, sizeof b,
+                  "{\"w\":%.2f,\"h\":%.2f,\"css_per_unit\":%.5f,\"left\":%.2f,\"top\":%.2f,"
+                  "\"beyond\":[%.2f,%.2f,%.2f,%.2f]}",
                   static_cast<double>(view_w_), static_cast<double>(view_h_), scale_ * kx, offset_.x * kx,
-                  offset_.y * kx);
+                  offset_.y * kx, static_cast<double>(beyond_.top), static_cast<double>(beyond_.right),
+                  static_cast<double>(beyond_.bottom), static_cast<double>(beyond_.left));
     return b;
 }
+
+ViewBeyond WebHost::beyond() const { return beyond_; }
 
 bool WebHost::view_size(float& w, float& h) const {
     w = view_w_;

@@ -15,8 +15,9 @@ class WebNet;
 class WebAudio;
 
 // The page: frames on the browser's animation callback, touch, mouse and keys from the canvas and
-// the window, the page's visibility, and the canvas kept at the screen's real pixels. The view is
-// 720 units wide and grows taller than 1280 on screens taller than 9 : 16; wider screens show bars.
+// the window, the page's visibility, and the canvas kept at the screen's real pixels. The view fills
+// the safe area the browser reports (clear of a notch and a home indicator): 720 units wide, taller
+// than 1280 where the area is taller than 9 : 16; the screen past it is the view's beyond.
 class WebHost final : public FrameHost {
 public:
     WebHost(WebCanvas& canvas, WebKeys& keys, WebConfigStore& config, WebNet& net, WebAudio& audio);
@@ -37,6 +38,7 @@ public:
     void begin_draw() override;
     void end_draw() override;
     bool view_size(float& w, float& h) const override;
+    ViewBeyond beyond() const override;
 
     // Called by the page's event handlers.
     void queue(const InputEvent& ev) { events_.push_back({false, ev, Lifecycle::Back}); }
@@ -69,6 +71,7 @@ private:
     float view_w_ = 720.0f, view_h_ = 1280.0f;
     float scale_ = 1.0f;
     Vec2 offset_;
+    ViewBeyond beyond_;
     bool first_frame_ = true;
     bool hidden_ = false;
     float fixed_step_ = 0.0f;

@@ -3,6 +3,7 @@
 #include <emscripten/fetch.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 void on_success(emscripten_fetch_t* f) { static_cast<WebNet*>(f->userData)->finished(f, true); }
@@ -42,6 +43,16 @@ void WebNet::finished(emscripten_fetch_t* f, bool ok) {
         r.status = f->status;
         if (f->data && f->numBytes > 0) r.body.assign(f->data, static_cast<size_t>(f->numBytes));
         if (!ok && r.status == 0) r.error = "no answer";
+        // A busy service names its wait; only that header is read.
+        if (r.status != 0) {
+            const size_t len = emscripten_fetch_get_response_headers_length(f);
+            if (len > 0 && len <= 16 * 1024) {
+                std::string head(len + 1, '\0');
+                emscripten_fetch_get_response_headers(f, head.data(), head.size());
+                head.resize(len);
+                r.retry_after = retry_after_of(head);
+            }
+        }
         arrived_.push_back({it->first, std::move(r)});
         it->second.fetch = nullptr;
         break;
