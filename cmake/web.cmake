@@ -4,7 +4,8 @@
 # TOML library: save files are read by the small reader (platform/small_toml.h).
 # Built for size, since every kilobyte costs a phone's first visit; the tessellator and the drawing
 # kit, where a frame spends its time, for speed (scripts/web-bench.sh measures both).
-set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(SKRUMBLE_WEB_OPT "-Oz" CACHE STRING "optimisation of the web build's code outside the tessellator and the drawing kit")
+set(CMAKE_CXX_FLAGS_RELEASE "${SKRUMBLE_WEB_OPT} -DNDEBUG")
 set(SKRUMBLE_WEB_OUT "${CMAKE_BINARY_DIR}/site" CACHE PATH "where the page, script and module go")
 
 # Header-only libraries from the system, without the rest of /usr/include.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the leaderboard service and starts it on 127.0.0.1:8080 with its
 # embedded store (one SQLite file in the per-user data directory). Extra switches are passed on; with
-# --db or --redis among them the default store is neither used nor created.
+# --db or --redis among them the default store is neither used nor created. Building skrumble-board
+# builds skrumble-check beside it, the checker process it plays posted replays in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

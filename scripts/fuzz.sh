@@ -3,6 +3,9 @@
 # runs each for SECONDS (default 10) from its seed corpus in fuzz/corpus/<target>. New inputs the fuzzer
 # finds go to build/fuzz/corpus/<target>, never into the repository; a crash leaves its input in
 # build/fuzz/crashes. Inputs kept in fuzz/regress/<target> are replayed first.
+# The replay seeds are real rounds stored unpacked, as the web build writes them, so every mutation
+# reaches the payload: a desktop daily and free round by the autopilot (whole 1/1024 s frames), and
+# a touch and a pad daily from the random-hands test (the browser's float frame times).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-10}"
@@ -22,7 +25,10 @@ for t in "${TARGETS[@]}"; do
       { tail -n 40 "build/fuzz/$t.regress.log"; echo "fuzz: $t fails a kept input" >&2; exit 1; }
   fi
   echo "fuzz: $t for ${SECONDS_EACH}s"
-  if ! "build/fuzz/$t" -max_total_time="$SECONDS_EACH" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+  # A whole round's replay, unpacked, is some tens of kilobytes.
+  max_len=8192
+  [ "$t" = replay_check_fuzz ] && max_len=65536
+  if ! "build/fuzz/$t" -max_total_time="$SECONDS_EACH" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix=build/fuzz/crashes/"$name"- -print_final_stats=1 "$work" "$seeds" \
       >"build/fuzz/$t.log" 2>&1; then
     tail -n 60 "build/fuzz/$t.log"

@@ -7,7 +7,7 @@
 # the game's 10 s time-out. Classes:
 #   time      negative, huge and infinite frame times, 100,000 zero-length frames, 45x slow motion
 #   view      a view of 720 x -1e30 for one frame, 720 x 8000 and 8192 x 16 throughout
-#   work      246,000 tap targets, a million touches in one frame
+#   work      a million touches in one frame (tap targets are no longer in a replay to be crafted)
 #   memory    two million touches that unpack to about 8 MiB
 #   copies    the first honest run as other players: the same bytes, a byte appended (another each
 #             time), re-encoded
@@ -38,7 +38,7 @@ for seed in 2 3 4 5; do
     >"$work/honest-$seed.json"
 done
 for kind in time-negative time-huge time-infinite time-zero time-slow view-negative view-tall view-wide \
-  work-targets work-touches memory copy-appended copy-reencoded padded; do
+  work-touches memory copy-appended copy-reencoded padded; do
   build/release/skrumble_replay_craft "$work/honest-2.skr" "$kind" "$work/$kind.skr"
 done
 exec python3 - "$PWD/build/release/skrumble-board" "$work" "$date" <<'PY'
@@ -299,7 +299,7 @@ def first_run_kept(port):
 
 run("time", post_attack(["time-negative", "time-huge", "time-infinite", "time-zero", "time-slow"], False))
 run("view", post_attack(["view-negative", "view-tall", "view-wide"], False))
-run("work", post_attack(["work-targets", "work-touches"], False))
+run("work", post_attack(["work-touches"], False))
 run("memory", post_attack(["memory"], False))
 run("copies", post_attack(["copy-appended", "copy-reencoded", "honest-2"], True), setup=first_run_kept)
 run("padding", post_attack(["padded"], True))

@@ -10,6 +10,11 @@ date="$(date -u +%F)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 round_line() { grep '"event":"round"' "$1" | tail -n 1; }
+# A daily's replay holds nothing of its player's lifetime: their outfit, badges and totals after the
+# round are the replay's own, so only the round itself is compared.
+round_only() {
+  sed -E 's/,"outfit":"[^"]*"//; s/,"badges":\[[^]]*\]//; s/,"(rounds_played|total_chaos|stickers|best|stars_ever)":[0-9.e+-]+//g'
+}
 
 recordings=()
 i=0
@@ -34,8 +39,10 @@ done
 fail=0
 for rec in "${recordings[@]}"; do
   want="$(round_line "$rec.line")"
+  case "$rec" in *daily*) want="$(printf '%s\n' "$want" | round_only)" ;; esac
   for bin in "$@"; do
     got="$("$bin" --replay "$rec.skr" --headless 2>"$work/err" | grep '"event":"round"' | tail -n 1)"
+    case "$rec" in *daily*) got="$(printf '%s\n' "$got" | round_only)" ;; esac
     if [ "$got" != "$want" ]; then
       echo "FAIL $(basename "$rec") (recorded by build ${rec##*[a-z]} of the list) played back by $bin:" >&2
       echo "  recorded: $want" >&2

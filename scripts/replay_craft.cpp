@@ -21,7 +21,6 @@ const char* const USAGE =
     "  time-slow         every frame cut in 45 (45x slow motion)\n"
     "  view-negative     one frame's view 720 x -1e30     view-tall      720 x 8000 throughout\n"
     "  view-wide         8192 x 16 throughout\n"
-    "  work-targets      246,000 tap targets in the start record\n"
     "  work-touches      a million touches in one frame\n"
     "  memory            two million touches over 2,000 frames: unpacks to about 8 MiB\n"
     "  copy-appended     the same file and one byte more\n"
@@ -82,8 +81,6 @@ bool craft(const std::string& kind, const std::string& bytes, Replay r, std::str
         view(720.0f, 8000.0f);
     } else if (kind == "view-wide") {
         view(8192.0f, 16.0f);
-    } else if (kind == "work-targets") {
-        r.start.btns.insert(r.start.btns.end(), 246000, ReplayButton{Rect{0, 0, 720, 1280}, "x"});
     } else if (kind == "work-touches") {
         r.frames[mid].events.insert(r.frames[mid].events.end(), 1000000, touch_move(360.0f, 640.0f));
     } else if (kind == "memory") {

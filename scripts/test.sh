@@ -24,7 +24,7 @@ bash scripts/tap-check.sh build/debug/skrumble
 cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O3 -g -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSKRUMBLE_TESTS=ON >/dev/null
 cmake --build build/clang
-ctest --test-dir build/clang --output-on-failure --no-tests=error -R '^Determinism\.'
+ctest --test-dir build/clang --output-on-failure --no-tests=error -R '^(Determinism\.|Hands/ReplayStreams\.)'
 # A round recorded by any of gcc and clang at -O0 and -O3 plays back alike on all four.
 cmake -S . -B build/clang-o0 -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DSKRUMBLE_TESTS=OFF >/dev/null
 cmake --build build/clang-o0 --target skrumble

@@ -5,12 +5,14 @@
 #include <thread>
 #include <iostream>
 #include <map>
+#include <new>
 #include <tuple>
 #include <nlohmann/json.hpp>
 
 #include "base/base64.h"
 #include "board_checks.h"
 #include "content/lb_words.h"
+#include "content/rules_version.h"
 #include "redact.h"
 #include "replay/replay_codec.h"
 
@@ -108,9 +110,20 @@ BoardReply checker_busy() {
     return r;
 }
 
+// A refusal with a reason the game acts on: "rules" means the service cannot play the rules the game
+// played under, and the game says to update it.
 BoardReply refusal(const ReplayCheck::Verdict& v) {
     if (v.status == 503) return checker_busy();
-    return error_reply(v.status, v.error);
+    BoardReply r = error_reply(v.status, v.error);
+    if (!v.reason.empty())
+        r.body = json{{"error", v.error}, {"reason", v.reason}}.dump(-1, ' ', false, json::error_handler_t::replace);
+    return r;
+}
+
+// Out of memory on the way to an answer: the request may be tried again, and the service goes on.
+BoardReply out_of_memory() {
+    std::cerr << "skrumble-board: out of memory answering a request\n";
+    return resting();
 }
 
 // A store call that fails is a 503: the request may simply be tried again.
@@ -119,6 +132,8 @@ std::function<BoardReply()> stored(ScoreStore& store, BoardMetrics* metrics, con
     return [&store, metrics, what, player = std::move(player), fn = std::move(fn)] {
         try {
             return fn(store);
+        } catch (const std::bad_alloc&) {
+            return out_of_memory();
         } catch (const StoreError& e) {
             if (metrics) metrics->store_error();
             std::cerr << "skrumble-board: " << what << " for player " << redact_player(player)
@@ -159,12 +174,21 @@ BoardApi::BoardApi(ScoreStore& store, VersionNotice& notice, int reads_per_minut
         read_queue_ = std::make_unique<WorkQueue>(store_threads, QUEUE_CAPACITY, READ_DEADLINE);
         // One writer at a time gets anywhere with SQLite; the second takes over from a stuck one.
         write_queue_ = std::make_unique<WorkQueue>(2, QUEUE_CAPACITY, WRITE_DEADLINE);
-        if (!checking_.trust_scores) {
-            // Each check keeps a core busy; the other half stays with the network and the store.
-            const int half = static_cast<int>(std::thread::hardware_concurrency() / 2);
-            const int checkers = checking_.checkers > 0 ? checking_.checkers : std::clamp(half, 1, 4);
-            replay_queue_ = std::make_unique<WorkQueue>(checkers, checking_.queue, checking_.wait);
-        }
+    }
+    if (!checking_.trust_scores) {
+        // Each check keeps a core busy; the other half stays with the network and the store.
+        const int half = static_cast<int>(std::thread::hardware_concurrency() / 2);
+        const int checkers = checking_.checkers > 0 ? checking_.checkers : std::clamp(half, 1, 4);
+        std::map<int, std::string> programs = checking_.programs;
+        if (programs.empty()) programs[RULES_VERSION] = CheckerPool::default_program();
+        CheckerLimits limits;
+        limits.memory_mb = checking_.memory_mb;
+        limits.budget = checking_.budget;
+        // CPU time a little over the wall-clock budget: a check stuck in one frame is ended by the
+        // kernel even if the service's deadline were missed.
+        limits.cpu_seconds = std::chrono::duration_cast<std::chrono::seconds>(checking_.budget).count() + 2;
+        checkers_ = std::make_unique<CheckerPool>(std::move(programs), checkers, limits);
+        if (store_threads > 0) replay_queue_ = std::make_unique<WorkQueue>(checkers, checking_.queue, checking_.wait);
     }
 }
 
@@ -182,17 +206,47 @@ void BoardApi::report_to(BoardMetrics& metrics) {
     };
     for (auto [name, help, read] :
          {length("skrumble_read_queue_length", "Board reads waiting for a store thread.", read_queue_),
-          length("skrumble_write_queue_length", "Posts and deletions waiting for a store thread.", write_queue_),
-          length("skrumble_check_queue_length", "Posted replays waiting for a checker.", replay_queue_)})
+          length("skrumble_write_queue_length", "Posts and deletions waiting for a store thread.", write_queue_)})
         metrics.gauge(name, help, read);
-    metrics.gauge("skrumble_check_queue_capacity", "Posted replays that may wait for a checker.", [this] {
-        return replay_queue_ ? static_cast<double>(replay_queue_->capacity()) : 0.0;
+    metrics.gauge("skrumble_check_queue_length", "Posted replays waiting for a checker.",
+                  [this] { return static_cast<double>(checks_waiting()); });
+    metrics.gauge("skrumble_check_queue_capacity", "Posted replays that may wait for a checker.",
+                  [this] { return replay_queue_ ? static_cast<double>(checking_.queue) : 0.0; });
+    using Counts = CheckerPool::Counts;
+    struct Count {
+        const char* name;
+        const char* help;
+        unsigned long long Counts::*field;
+    };
+    for (const Count& c : {
+             Count{"skrumble_checks_run_total", "Replays a checker answered for.", &Counts::checks_run},
+             Count{"skrumble_checks_accepted_total", "Replays that gave the posted score.", &Counts::checks_accepted},
+             Count{"skrumble_checks_refused_total", "Replays refused (422), of every kind.", &Counts::checks_refused},
+             Count{"skrumble_checks_timed_out_total", "Replays out of time, or killed at the deadline.",
+                   &Counts::checks_timed_out},
+             Count{"skrumble_checks_failed_total", "Checks whose checker died or ran out of memory.",
+                   &Counts::checks_failed},
+             Count{"skrumble_checks_rules_total", "Replays of rules this service does not play.", &Counts::checks_rules},
+             Count{"skrumble_checkers_started_total", "Checker processes started.", &Counts::checkers_started},
+         })
+        metrics.counter(c.name, c.help, [this, field = c.field] { return static_cast<double>(checker_counts().*field); });
+    // Turned away with 503: no checker free or the service stopping, a full queue, or no turn in time.
+    metrics.counter("skrumble_checks_busy_total", "Posts turned away (503) because no checker could take them.", [this] {
+        return static_cast<double>(checker_counts().checks_busy + checks_turned_away_.load());
     });
+    metrics.gauge("skrumble_checkers_capacity", "Checker processes at most.",
+                  [this] { return static_cast<double>(checker_counts().capacity); });
+    metrics.gauge("skrumble_checks_running", "Checks in progress.",
+                  [this] { return static_cast<double>(checker_counts().running); });
 }
 
 void BoardApi::health(std::function<void(BoardReply)> done) {
-    if (replay_queue_ && replay_queue_->waiting() >= replay_queue_->capacity())
-        return done(error_reply(503, "every checker is busy"));
+    // Every checker at work and the queue behind them full: a post now would be turned away.
+    if (checkers_ && replay_queue_) {
+        CheckerPool::Counts n = checker_counts();
+        if (n.running >= n.capacity && checks_waiting() >= checking_.queue)
+            return done(error_reply(503, "every checker is busy"));
+    }
     auto job = [this, done](bool in_time) {
         if (!in_time) return done(error_reply(503, "the store queue is too long"));
         try {
@@ -220,41 +274,66 @@ std::function<std::optional<BoardReply>()> BoardApi::shared_gate(
     };
 }
 
+BoardApi::~BoardApi() {
+    stop_checks();
+    replay_queue_.reset();
+}
+
+void BoardApi::stop_checks() {
+    if (checkers_) checkers_->stop();
+}
+
+CheckerPool::Counts BoardApi::checker_counts() const { return checkers_ ? checkers_->counts() : CheckerPool::Counts{}; }
+
+std::size_t BoardApi::checks_waiting() const { return replay_queue_ ? replay_queue_->waiting() : 0; }
+
 BoardReply BoardApi::handle(const BoardRequest& req, const std::string& path) {
-    Step s = plan(req, path);
-    if (s.gate)
-        if (auto r = s.gate()) return std::move(*r);
-    if (s.check) {
-        ReplayCheck::Verdict v = s.check(Clock::now() + checking_.budget);
-        if (v.status != 200) return refusal(v);
+    try {
+        Step s = plan(req, path);
+        if (s.gate)
+            if (auto r = s.gate()) return std::move(*r);
+        if (s.check) {
+            ReplayCheck::Verdict v = s.check();
+            if (v.status != 200) return refusal(v);
+        }
+        return s.store_call ? s.store_call() : std::move(s.reply);
+    } catch (const std::bad_alloc&) {
+        return out_of_memory();
     }
-    return s.store_call ? s.store_call() : std::move(s.reply);
 }
 
 void BoardApi::handle_async(const BoardRequest& req, const std::string& path, std::function<void(BoardReply)> done) {
-    Step s = plan(req, path);
+    Step s;
+    try {
+        s = plan(req, path);
+    } catch (const std::bad_alloc&) {
+        return done(out_of_memory());
+    }
     auto shared_done = std::make_shared<std::function<void(BoardReply)>>(std::move(done));
     if (!s.check || !replay_queue_) return queue_store_call(std::move(s), std::move(shared_done));
     // The replay plays on its own queue; only a score it gives goes on to the write queue.
     auto step = std::make_shared<Step>(std::move(s));
     bool queued = replay_queue_->push([this, step, shared_done](bool in_time) {
         if (!in_time) {
-            if (metrics_) metrics_->check_refused();
+            ++checks_turned_away_;
             return (*shared_done)(checker_busy());
         }
         // Over the shared allowance: refused before a checker's time goes on it.
         if (step->gate)
             if (auto r = step->gate()) return (*shared_done)(std::move(*r));
         step->gate = nullptr;
-        if (metrics_) metrics_->check_run();
-        ReplayCheck::Verdict v = step->check(Clock::now() + checking_.budget);
-        if (v.status == 503 && metrics_) metrics_->check_timed_out();
+        ReplayCheck::Verdict v;
+        try {
+            v = step->check();
+        } catch (const std::bad_alloc&) {
+            return (*shared_done)(out_of_memory());
+        }
         if (v.status != 200) return (*shared_done)(refusal(v));
         step->check = nullptr;
         queue_store_call(std::move(*step), shared_done);
     });
     if (!queued) {
-        if (metrics_) metrics_->check_refused();
+        ++checks_turned_away_;
         (*shared_done)(checker_busy());
     }
 }
@@ -414,15 +493,15 @@ BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
     auto replay = std::make_shared<std::string>();
     if (body.contains("replay") && !base64_decode(text_field(body, "replay"), *replay))
         return now(error_reply(400, "replay must be base64"));
-    Step step{{}, stored(store_, metrics_, "post", e.player, [e, replay](ScoreStore& store) {
+    // What the run came to as the checker played it; unplayed (--trust-scores), only its bytes tell.
+    auto fingerprint = std::make_shared<std::string>(checking_.trust_scores ? ReplayCheck::digest(*replay) : "");
+    Step step{{}, stored(store_, metrics_, "post", e.player, [e, replay, fingerprint](ScoreStore& store) {
                   // A run already kept for another player is theirs, whoever posts it again.
                   if (!replay->empty()) {
-                      const std::string owner = store.replay_player(e.board, ReplayCheck::digest(*replay));
-                      if (!owner.empty() && owner != e.player)
-                          return error_reply(422, "that run is already on the board as another player's");
+                      const std::string owner = store.keep_run(e, *replay, *fingerprint);
+                      if (!owner.empty()) return error_reply(422, "that run is already on the board as another player's");
                   }
                   store.post(e);
-                  if (!replay->empty()) store.keep_replay(e, *replay);
                   return ok_reply({{"ok", true}});
               }),
               true, nullptr,
@@ -430,8 +509,12 @@ BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
     if (checking_.trust_scores) return step;
     // Only a score its replay reproduces goes on the board.
     if (replay->empty()) return now(error_reply(422, "a score needs the replay of its round"));
-    step.check = [replay, date = e.board.substr(e.board.find(':') + 1), score = e.score](Clock::time_point until) {
-        return ReplayCheck::check(*replay, date, score, until);
+    step.check = [pool = checkers_.get(), replay, fingerprint, date = e.board.substr(e.board.find(':') + 1),
+                  score = e.score] {
+        ReplayCheck::Verdict v = pool->check(*replay, date, score);
+        // A checker that names no run leaves only the bytes to know it by.
+        *fingerprint = v.fingerprint.empty() ? ReplayCheck::digest(*replay) : v.fingerprint;
+        return v;
     };
     return step;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 #include "board_metrics.h"
 #include "board_request.h"
 #include "board_tops.h"
+#include "checker_pool.h"
 #include "rate_limiter.h"
 #include "replay_check.h"
 #include "reply_cache.h"
@@ -16,11 +19,11 @@
 #include "version_notice.h"
 #include "work_queue.h"
 
-// How posted replays are played back: on a queue of their own, each waiting at most wait for its
-// turn and then given budget to play; a full queue is told to come back.
+// How posted replays are played back: in checker processes (CheckerPool), each post waiting at most
+// wait for its turn on a bounded queue and then given budget to play; a full queue is told to come back.
 struct ReplayChecking {
     bool trust_scores = false;  // store posted scores unplayed (local tests and load benchmarks)
-    int checkers = 0;           // threads playing replays; 0: half the cores, at most four
+    int checkers = 0;           // checker processes; 0: half the cores, at most four
     std::size_t queue = 8;
     std::chrono::milliseconds wait{2000};
     // A release build checks a 150 s round in a fraction of a second; sanitizer builds take seconds.
@@ -29,6 +32,9 @@ struct ReplayChecking {
 #else
     std::chrono::milliseconds budget{30000};
 #endif
+    long long memory_mb = 64;  // a check's address space beyond the checker's own
+    // Rules version -> checker program; empty: the skrumble-check built beside the service, for RULES_VERSION.
+    std::map<int, std::string> programs;
 };
 
 // The game's requests under /api/: the update check, posting a score, reading
@@ -40,6 +46,16 @@ public:
     // writes, so reads never wait behind a stuck writer) and replays one too; 0 makes them in the caller.
     BoardApi(ScoreStore& store, VersionNotice& notice, int reads_per_minute, int writes_per_minute,
              int store_threads = 0, ReplayChecking checking = {});
+    // The checkers are killed first, so a check in progress ends now, not at its deadline.
+    ~BoardApi();
+    // Kills the checkers, those mid-check too: every check then answers 503 (come back later) at once.
+    // SIGTERM's drain calls it, so a post still being checked is never acknowledged and its game sends
+    // it again, while everything else in flight finishes.
+    void stop_checks();
+
+    // For health and metrics: what the checkers have done, and the posts waiting for one.
+    CheckerPool::Counts checker_counts() const;
+    std::size_t checks_waiting() const;
 
     // The reply, store call included, made on the calling thread.
     BoardReply handle(const BoardRequest& req, const std::string& path);
@@ -74,7 +90,7 @@ public:
         std::function<BoardReply()> store_call;
         bool writes = false;
         // A post's replay, played back before its store call; the call is made only when it passes.
-        std::function<ReplayCheck::Verdict(std::chrono::steady_clock::time_point until)> check;
+        std::function<ReplayCheck::Verdict()> check;
         // Run first on the worker the step reaches (the shared limits' round trip): a reply stops it.
         std::function<std::optional<BoardReply>()> gate;
     };
@@ -105,5 +121,8 @@ private:
     bool per_board_ = true;
     BoardMetrics* metrics_ = nullptr;
     std::unique_ptr<SharedLimiter> shared_reads_, shared_writes_by_addr_, shared_writes_by_player_;
+    std::unique_ptr<CheckerPool> checkers_;
+    // Posts turned away before reaching the pool: the check queue full, or no turn in time.
+    std::atomic<unsigned long long> checks_turned_away_{0};
     std::unique_ptr<WorkQueue> read_queue_, write_queue_, replay_queue_;
 };

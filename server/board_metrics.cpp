@@ -7,7 +7,7 @@ const char* const ROUTE_LABELS[][2] = {{"/api/scores", "GET"}, {"/api/scores", "
                                        {"/api/version", "GET"}, {"/api/replays", "GET"},  {"/healthz", "GET"},
                                        {"/metrics", "GET"},     {"web", "GET"},           {"other", "any"}};
 
-void counter(std::string& out, const char* name, const char* help, unsigned long long v) {
+void counter_line(std::string& out, const char* name, const char* help, unsigned long long v) {
     out += std::string("# HELP ") + name + " " + help + "\n# TYPE " + name + " counter\n" + name + " " +
            std::to_string(v) + "\n";
 }
@@ -41,7 +41,12 @@ void BoardMetrics::request(Route r, int status, std::chrono::steady_clock::durat
 
 void BoardMetrics::gauge(std::string name, std::string help, std::function<double()> read) {
     std::lock_guard lock(gauges_mu_);
-    gauges_.push_back({std::move(name), std::move(help), std::move(read)});
+    gauges_.push_back({std::move(name), std::move(help), std::move(read), "gauge"});
+}
+
+void BoardMetrics::counter(std::string name, std::string help, std::function<double()> read) {
+    std::lock_guard lock(gauges_mu_);
+    gauges_.push_back({std::move(name), std::move(help), std::move(read), "counter"});
 }
 
 std::string BoardMetrics::text() const {
@@ -72,17 +77,12 @@ std::string BoardMetrics::text() const {
     histogram("skrumble_read_seconds", "Board reads, from the request read to the reply made.", reads_);
     histogram("skrumble_post_seconds", "Score posts, replay check included, from the request read to the reply made.",
               posts_);
-    counter(out, "skrumble_checks_run_total", "Replays played back.", checks_run_.load());
-    counter(out, "skrumble_checks_refused_total", "Posts turned away because every checker was busy.",
-            checks_refused_.load());
-    counter(out, "skrumble_checks_timed_out_total", "Replays that ran out of time while playing.",
-            checks_timed_out_.load());
-    counter(out, "skrumble_store_errors_total", "Store calls that failed.", store_errors_.load());
+    counter_line(out, "skrumble_store_errors_total", "Store calls that failed.", store_errors_.load());
     std::lock_guard lock(gauges_mu_);
     for (const Gauge& g : gauges_) {
         char v[48];
         std::snprintf(v, sizeof v, "%.17g", g.read());
-        out += "# HELP " + g.name + " " + g.help + "\n# TYPE " + g.name + " gauge\n" + g.name + " " + v + "\n";
+        out += "# HELP " + g.name + " " + g.help + "\n# TYPE " + g.name + " " + g.type + "\n" + g.name + " " + v + "\n";
     }
     return out;
 }

@@ -16,12 +16,11 @@ public:
     static Route route_of(std::string_view method, std::string_view path);
 
     void request(Route r, int status, std::chrono::steady_clock::duration took);
-    void check_run() { checks_run_.fetch_add(1, std::memory_order_relaxed); }
-    void check_refused() { checks_refused_.fetch_add(1, std::memory_order_relaxed); }
-    void check_timed_out() { checks_timed_out_.fetch_add(1, std::memory_order_relaxed); }
     void store_error() { store_errors_.fetch_add(1, std::memory_order_relaxed); }
     // A value read as the metrics are given out: a queue's length, the open connections.
     void gauge(std::string name, std::string help, std::function<double()> read);
+    // A count kept elsewhere (the checkers'), read the same way but given out as a counter.
+    void counter(std::string name, std::string help, std::function<double()> read);
 
     std::string text() const;
 
@@ -36,10 +35,11 @@ private:
     };
     std::array<std::array<std::atomic<unsigned long long>, 600>, ROUTES> requests_{};
     Histogram reads_, posts_;
-    std::atomic<unsigned long long> checks_run_{0}, checks_refused_{0}, checks_timed_out_{0}, store_errors_{0};
+    std::atomic<unsigned long long> store_errors_{0};
     struct Gauge {
         std::string name, help;
         std::function<double()> read;
+        const char* type;
     };
     mutable std::mutex gauges_mu_;
     std::vector<Gauge> gauges_;

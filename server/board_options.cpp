@@ -23,12 +23,20 @@ const char* const BOARD_USAGE =
     "  --max-per-address N       open connections from one client address (default 64, 0 = no limit)\n"
     "  --metrics-allow CIDR[,CIDR...]   client addresses that may read GET /metrics (default loopback:\n"
     "                            127.0.0.0/8,::1/128); behind a proxy the forwarded client address counts\n"
-    "  --drain-seconds N         on SIGTERM: /healthz answers 503, no new connections, and accepted requests\n"
-    "                            get this long to finish before the process exits (default 10)\n"
+    "  --drain-seconds N         on SIGTERM: /healthz answers 503, no new connections, posts still being\n"
+    "                            checked get 503 at once (the game sends them again), and the other\n"
+    "                            accepted requests get this long to finish before the process exits (default 1)\n"
     "  --kept-replies board|store   board (default): each board's kept rows hold until that board changes;\n"
     "                            store: until anything changes (the old way, kept for comparing in benchmarks)\n"
     "  --upload-memory MIB       memory the bodies of posts still arriving may hold in all (default 32);\n"
     "                            one address gets a sixteenth, a post waits for none: it is refused with 503\n"
+    "  --checker RULES=PATH      play replays of that rules version with the checker program at PATH\n"
+    "                            (repeat for each version; default: the skrumble-check beside this\n"
+    "                            program, for this build's rules). Give this build's and the last\n"
+    "                            release's, so games one version behind can still post\n"
+    "  --check-memory MB         address space one check may take beyond the checker's own (default 64)\n"
+    "  --check-seconds N         time one check may take before its checker is killed (default 4;\n"
+    "                            30 in sanitizer builds)\n"
     "  --help                    show this\n";
 
 namespace {
@@ -74,6 +82,15 @@ std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::stri
             o.trust_scores = true;
         } else if (a == "--behind-proxy") {
             o.behind_proxy = true;
+        } else if (a == "--checker") {
+            if (!value(v)) return std::nullopt;
+            const size_t eq = v.find('=');
+            int rules = 0;
+            if (eq == std::string_view::npos || eq + 1 >= v.size() || !to_int(v.substr(0, eq), 0, 1000000, rules)) {
+                error = "--checker wants RULES=PATH, not " + std::string(v);
+                return std::nullopt;
+            }
+            o.checkers[rules] = std::string(v.substr(eq + 1));
         } else if (a == "--listen") {
             if (!value(v)) return std::nullopt;
             if (!host_port(v, o.listen_host, o.listen_port)) {
@@ -129,15 +146,20 @@ std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::stri
             dst = std::string(v);
         } else if (a == "--threads" || a == "--rate-limit-reads" || a == "--rate-limit-writes" ||
                    a == "--max-connections" || a == "--max-per-address" || a == "--drain-seconds" ||
-                   a == "--upload-memory") {
+                   a == "--upload-memory" || a == "--check-memory" || a == "--check-seconds") {
             if (!value(v)) return std::nullopt;
-            int lo = a == "--threads" || a == "--max-connections" || a == "--upload-memory" ? 1 : 0;
+            int lo = a == "--threads" || a == "--max-connections" || a == "--upload-memory" || a == "--check-memory" ||
+                             a == "--check-seconds"
+                         ? 1
+                         : 0;
             int& dst = a == "--threads"              ? o.threads
                        : a == "--drain-seconds"      ? o.drain_seconds
                        : a == "--rate-limit-reads"   ? o.rate_reads
                        : a == "--rate-limit-writes"  ? o.rate_writes
                        : a == "--max-connections"    ? o.max_connections
                        : a == "--upload-memory"      ? o.upload_memory_mib
+                       : a == "--check-memory"       ? o.check_memory_mb
+                       : a == "--check-seconds"      ? o.check_seconds
                                                      : o.max_per_address;
             if (!to_int(v, lo, 1000000, dst)) {
                 error = std::string(a) + " wants a whole number of at least " + std::to_string(lo) + ", not " +

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +28,14 @@ struct BoardOptions {
     int max_per_address = 64;      // connections from one client address; 0 = no limit
     // Who may read GET /metrics: addresses and networks (CIDR), compared with the client address.
     std::string metrics_allow = "127.0.0.0/8,::1/128";
-    int drain_seconds = 10;        // on SIGTERM, how long accepted requests have to finish
+    int drain_seconds = 1;         // on SIGTERM, how long accepted requests have to finish
     bool kept_per_board = true;    // false: any change to the store drops every board's kept rows
     int upload_memory_mib = 32;    // what unfinished post bodies may hold in all, in MiB
+    // Rules version -> the checker program that plays it (--checker); empty: the skrumble-check
+    // beside skrumble-board, for this build's rules.
+    std::map<int, std::string> checkers;
+    int check_memory_mb = 64;      // a check's address space beyond the checker's own
+    int check_seconds = 0;         // wall-clock time one check may take; 0: the build's default
     bool help = false;
 };
 

@@ -349,11 +349,13 @@ struct HttpServer::Impl {
     // balancer's /healthz learns 503 on it, and a proxy's request already on its way is answered) before
     // it is closed. A post whose store call was made but whose answer never went out was not
     // acknowledged, so nothing acknowledged is lost either way.
+    std::function<void()> on_drain;
     void drain(std::chrono::seconds deadline) {
-        shared.draining = true;
+        if (shared.draining.exchange(true)) return;  // a second signal changes nothing
         beast::error_code ignored;
         acceptor.close(ignored);
         retry.cancel();
+        if (on_drain) on_drain();
         auto now = std::chrono::steady_clock::now();
         drain_until = now + deadline;
         shed_idle_at = now + std::min(IDLE_GRACE, std::chrono::duration_cast<std::chrono::milliseconds>(deadline) / 2);
@@ -433,6 +435,8 @@ HttpServer::HttpServer(const BoardOptions& options, const Router& router)
 HttpServer::~HttpServer() = default;
 
 bool HttpServer::draining() const { return impl_->shared.draining.load(); }
+
+void HttpServer::on_drain(std::function<void()> fn) { impl_->on_drain = std::move(fn); }
 
 int HttpServer::connections() const { return impl_->shared.table ? impl_->shared.table->open() : 0; }
 

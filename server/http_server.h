@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "board_options.h"
@@ -16,6 +17,8 @@ public:
     int run();
     // SIGTERM came: the instance is going, and answers /healthz with 503 meanwhile.
     bool draining() const;
+    // Called once when SIGTERM comes, on the acceptor's thread, before the drain waits for anything.
+    void on_drain(std::function<void()> fn);
     int connections() const;  // open right now
 
     struct Impl;

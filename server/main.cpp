@@ -7,6 +7,7 @@
 #include "board_api.h"
 #include "board_options.h"
 #include "board_metrics.h"
+#include "content/rules_version.h"
 #include "http_server.h"
 #include "ops_routes.h"
 #include "redis_store.h"
@@ -43,14 +44,27 @@ int main(int argc, char** argv) {
     int threads = opt->threads > 0 ? opt->threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     ReplayChecking checking;
     checking.trust_scores = opt->trust_scores;
+    checking.programs = opt->checkers;
+    checking.memory_mb = opt->check_memory_mb;
+    if (opt->check_seconds > 0) checking.budget = std::chrono::seconds(opt->check_seconds);
     Router router;
     // Made before the API so its store queues, finishing last jobs on the way out, still find the
     // connections' event loop.
     HttpServer server(*opt, router);
-    BoardApi api(*store, notice, opt->rate_reads, opt->rate_writes, threads, checking);
+    std::unique_ptr<BoardApi> api_owner;
+    try {
+        api_owner = std::make_unique<BoardApi>(*store, notice, opt->rate_reads, opt->rate_writes, threads, checking);
+    } catch (const std::runtime_error& e) {
+        std::cerr << "skrumble-board: " << e.what() << "\n";
+        return 1;
+    }
+    BoardApi& api = *api_owner;
     // Many instances on one Redis count each client against one allowance there.
     if (redis) api.share_limits(redis->nodes());
     api.keep_per_board(opt->kept_per_board);
+    // SIGTERM: the checks still running end now with 503 (never acknowledged, so the game sends them
+    // again), while the rest of what is in flight finishes.
+    server.on_drain([&api] { api.stop_checks(); });
     BoardMetrics metrics;
     api.report_to(metrics);
     metrics.gauge("skrumble_connections", "Connections open.", [&server] { return server.connections(); });
@@ -86,7 +100,11 @@ int main(int argc, char** argv) {
     if (opt->trust_scores)
         std::cerr << "skrumble-board: --trust-scores: posted scores are stored without playing their replays back;"
                      " anyone can post any score. For local tests and load benchmarks only.\n";
-    else
-        std::cerr << "skrumble-board: every posted score is checked by playing its replay back\n";
+    else {
+        std::cerr << "skrumble-board: every posted score is checked by playing its replay back, rules";
+        if (checking.programs.empty()) std::cerr << " " << RULES_VERSION;
+        for (const auto& [rules, program] : checking.programs) std::cerr << " " << rules << " (" << program << ")";
+        std::cerr << "\n";
+    }
     return server.run();
 }

@@ -1,7 +1,5 @@
 #include "redis_store.h"
 
-#include "replay_check.h"
-
 #include <hiredis/hiredis.h>
 
 #include <algorithm>
@@ -46,8 +44,8 @@ std::string counter_start() {
 // The board's change counter, beside its keys: moved in the same step as every change to the board.
 std::string changes_key(const std::string& board) { return "skrumble:{board:" + board + "}:changes"; }
 std::string boards_key(const std::string& player) { return "skrumble:{player:" + player + "}:boards"; }
-// Replays beside their board, in the board's slot: player -> replay, and player -> its score; digest ->
-// player, and back, so a deletion can take the player's digest too.
+// Replays beside their board, in the board's slot: player -> replay, and player -> its score; the
+// run's fingerprint -> player, and back, so a deletion can take the player's digest too.
 std::string replays_key(const std::string& board) { return "skrumble:{board:" + board + "}:replays"; }
 std::string replay_scores_key(const std::string& board) { return "skrumble:{board:" + board + "}:replay_scores"; }
 std::string replay_digests_key(const std::string& board) { return "skrumble:{board:" + board + "}:replay_digests"; }
@@ -89,18 +87,21 @@ if ARGV[4] ~= v then
 end
 return out)";
 
-// Only a better score's replay replaces the kept one, in one step; the run it replaces is no longer
-// the player's.
-const char* const KEEP_REPLAY = R"(
+// In one step, in the board's slot: a run kept for another player is theirs (their id comes back and
+// nothing changes); otherwise only a better score's replay replaces the kept one, and the run it
+// replaces is no longer the player's.
+const char* const KEEP_RUN = R"(
+local owner = redis.call('HGET', KEYS[3], ARGV[4])
+if owner and owner ~= ARGV[1] then return owner end
 local s = redis.call('HGET', KEYS[2], ARGV[1])
-if s and tonumber(s) >= tonumber(ARGV[2]) then return 0 end
+if s and tonumber(s) >= tonumber(ARGV[2]) then return '' end
 local old = redis.call('HGET', KEYS[4], ARGV[1])
 if old and redis.call('HGET', KEYS[3], old) == ARGV[1] then redis.call('HDEL', KEYS[3], old) end
 redis.call('HSET', KEYS[1], ARGV[1], ARGV[3])
 redis.call('HSET', KEYS[2], ARGV[1], ARGV[2])
 redis.call('HSET', KEYS[3], ARGV[4], ARGV[1])
 redis.call('HSET', KEYS[4], ARGV[1], ARGV[4])
-return 1)";
+return '')";
 
 // Everything of the player on one board, in one step; 1 when they were on it.
 const char* const ERASE_FROM_BOARD = R"(
@@ -263,17 +264,14 @@ void RedisStore::ping() {
     nodes_.run("skrumble:{health}", {{"PING"}});
 }
 
-void RedisStore::keep_replay(const ScoreEntry& e, const std::string& replay) {
+std::string RedisStore::keep_run(const ScoreEntry& e, const std::string& replay, const std::string& fingerprint) {
     list_board(e.player, e.board);
-    nodes_.run(replays_key(e.board),
-               {{"EVAL", KEEP_REPLAY, "4", replays_key(e.board), replay_scores_key(e.board),
-                 replay_digests_key(e.board), replay_digest_of_key(e.board), e.player, std::to_string(e.score), replay,
-                 ReplayCheck::digest(replay)}},
-               true);
-}
-
-std::string RedisStore::replay_player(const std::string& board, const std::string& digest) {
-    return reply_text(nodes_.run(replay_digests_key(board), {{"HGET", replay_digests_key(board), digest}})[0].get());
+    return reply_text(nodes_.run(replays_key(e.board),
+                                 {{"EVAL", KEEP_RUN, "4", replays_key(e.board), replay_scores_key(e.board),
+                                   replay_digests_key(e.board), replay_digest_of_key(e.board), e.player,
+                                   std::to_string(e.score), replay, fingerprint}},
+                                 true)[0]
+                          .get());
 }
 
 std::string RedisStore::replay(const std::string& board, const std::string& player) {

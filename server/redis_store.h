@@ -22,9 +22,8 @@ public:
     BoardView board(const std::string& board, const std::string& player, int limit) override;
     long long erase(const std::string& player) override;
     std::string describe() const override;
-    void keep_replay(const ScoreEntry& e, const std::string& replay) override;
+    std::string keep_run(const ScoreEntry& e, const std::string& replay, const std::string& fingerprint) override;
     std::string replay(const std::string& board, const std::string& player) override;
-    std::string replay_player(const std::string& board, const std::string& digest) override;
     BoardHead head(const std::string& board, const std::string& player, int limit,
                    std::optional<unsigned long long> kept) override;
     void ping() override;

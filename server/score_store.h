@@ -57,18 +57,16 @@ public:
     virtual long long erase(const std::string& player) = 0;
     virtual std::string describe() const = 0;
     // Keeps the replay behind a posted score while that score is the player's best on the board
-    // (a lower post later leaves it), so a top score can be checked again. Deleting a player
+    // (a lower post later leaves it), so a top score can be checked again. fingerprint names the
+    // run as it played out (ReplayCheck::Verdict::fingerprint). A run kept for another player is
+    // theirs: then nothing is kept and their id is returned, otherwise "". The look and the keep are
+    // one step, so of two players posting one run at once only one gets it. Deleting a player
     // removes their replays too.
-    virtual void keep_replay(const ScoreEntry& e, const std::string& replay) {
+    virtual std::string keep_run(const ScoreEntry& e, const std::string& replay, const std::string& fingerprint) {
         (void)e;
         (void)replay;
+        (void)fingerprint;
         throw StoreError("this store keeps no replays");
-    }
-    // The player whose kept replay on the board has this digest (ReplayCheck::digest); empty when none.
-    virtual std::string replay_player(const std::string& board, const std::string& digest) {
-        (void)board;
-        (void)digest;
-        return {};
     }
     // The kept replay of the player's best on the board; empty when there is none.
     virtual std::string replay(const std::string& board, const std::string& player) {

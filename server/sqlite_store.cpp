@@ -1,7 +1,5 @@
 #include "sqlite_store.h"
 
-#include "replay_check.h"
-
 #include <sqlite3.h>
 
 #include <chrono>
@@ -26,6 +24,7 @@ CREATE INDEX IF NOT EXISTS scores_rank ON scores(board, score DESC, reached);
 CREATE INDEX IF NOT EXISTS scores_player ON scores(player);
 CREATE TABLE IF NOT EXISTS replays(board TEXT NOT NULL, player TEXT NOT NULL, score INTEGER NOT NULL,
   replay BLOB NOT NULL, digest TEXT NOT NULL, PRIMARY KEY(board, player)) WITHOUT ROWID;
+-- digest: the run's fingerprint, what happened in it, not its bytes.
 CREATE INDEX IF NOT EXISTS replays_digest ON replays(board, digest);
 CREATE TABLE IF NOT EXISTS boards(board TEXT PRIMARY KEY, players INTEGER NOT NULL,
   changes INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;
@@ -294,27 +293,28 @@ int SqliteStore::one_off(Conn& c, const char* sql, std::initializer_list<std::st
     return rc;
 }
 
-void SqliteStore::keep_replay(const ScoreEntry& e, const std::string& replay) {
+std::string SqliteStore::keep_run(const ScoreEntry& e, const std::string& replay, const std::string& fingerprint) {
     auto lock = lock_writes();
     auto c = take();
+    // IMMEDIATE takes the file's write lock first, so no other process's keep comes between the
+    // look and the keep.
+    int rc = one_off(*c, "BEGIN IMMEDIATE", {}, nullptr, -1);
+    std::string owner;
+    if (rc == SQLITE_DONE)
+        rc = one_off(*c, "SELECT player FROM replays WHERE board = ?1 AND digest = ?2 AND player != ?3 LIMIT 1",
+                     {e.board, fingerprint, e.player}, nullptr, -1, &owner);
     // Only a better score's replay replaces the kept one.
-    int rc = one_off(*c,
+    if (rc == SQLITE_DONE && owner.empty())
+        rc = one_off(*c,
                      "INSERT INTO replays(board, player, score, digest, replay) VALUES(?1, ?2, ?3, ?4, ?5) "
                      "ON CONFLICT(board, player) DO UPDATE SET score = excluded.score, replay = excluded.replay, "
                      "digest = excluded.digest WHERE excluded.score > replays.score",
-                     {e.board, e.player, std::to_string(e.score), ReplayCheck::digest(replay)}, &replay, 5);
+                     {e.board, e.player, std::to_string(e.score), fingerprint}, &replay, 5);
+    if (rc == SQLITE_DONE) rc = one_off(*c, "COMMIT", {}, nullptr, -1);
+    if (rc != SQLITE_DONE) sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
     lock.unlock();
     finish_write(std::move(c), rc, "keep replay");
-}
-
-std::string SqliteStore::replay_player(const std::string& board, const std::string& digest) {
-    auto c = take();
-    std::string out;
-    int rc = one_off(*c, "SELECT player FROM replays WHERE board = ?1 AND digest = ?2 LIMIT 1", {board, digest},
-                     nullptr, -1, &out);
-    if (rc != SQLITE_DONE) c->fail("replay player");
-    give(std::move(c));
-    return out;
+    return owner;
 }
 
 std::string SqliteStore::replay(const std::string& board, const std::string& player) {

@@ -27,9 +27,8 @@ public:
     // False (and the job is dropped unrun) when the queue already holds its capacity.
     bool push(Job job);
     std::chrono::milliseconds deadline() const { return deadline_; }
-    // Jobs waiting for a worker, and how many may wait: what health and metrics read.
+    // Jobs waiting for a worker.
     std::size_t waiting() const;
-    std::size_t capacity() const { return capacity_; }
 
     // The deadline of the job running on this thread; Clock::time_point::max() outside a queue's job.
     // A blocking call may give up at it (the SQLite store's busy wait does).

@@ -185,6 +185,7 @@ public:
     void signal(int sig) {
         if (pid_ > 0) kill(pid_, sig);
     }
+    pid_t pid() const { return pid_; }
 
 private:
     void end(int sig) {
@@ -281,6 +282,7 @@ public:
         return true;
     }
     int port() const { return port_; }
+    pid_t pid() const { return child_ ? child_->pid() : -1; }
     void kill_hard() { child_->kill_hard(); }
     void stop() { child_.reset(); }
     void terminate() { child_->signal(SIGTERM); }  // SIGTERM without waiting: the drain starts

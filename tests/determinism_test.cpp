@@ -130,7 +130,7 @@ TEST(Determinism, SameSeedSameRound) {
     EXPECT_EQ(a.hash, scripted_round(11, "zindle", frames).hash);
     // Pinned on our CI toolchain: a change here means the round plays differently (a draw
     // more or less, a new order of steps). Re-pin only when that change is meant.
-    EXPECT_EQ(a.hash, 653769799557702129ULL);
+    EXPECT_EQ(a.hash, 7747024299756892728ULL);
     EXPECT_NE(a.hash, scripted_round(12, "zindle", frames).hash);
     // Frozen Foods adds fog, ice and the freezer hiding spots to the draws.
     EXPECT_EQ(scripted_round(5, "frozen", 3600).hash, scripted_round(5, "frozen", 3600).hash);

@@ -12,6 +12,7 @@
 #include "main/round/scoring.h"
 #include "main/shell/actions.h"
 #include "main/shell/input.h"
+#include "main/shell/overlay_layout.h"
 #include "main/view/draw.h"
 #include "paper.h"
 #include "test_game.h"
@@ -220,6 +221,34 @@ TEST(Hud, MarkerPointsAtMumAndKeepsClearOfChipsAndThumbButtons) {
     }
 }
 
+TEST(Hud, MarkerAboveKeepsOffThePaPanelAndTheLastStarStampOffTheEndStamp) {
+    auto overlap = [](Rect a, Rect b) { return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom(); };
+    for (bool high : {false, true}) {
+        HudRig h;
+        h.g.round.cam_y = 500;
+        h.g.mum.walker.p = Vec2{360, 100 + h.g.round.cam_y};
+        pa_say(h.g, "Attention staff: we have a minor fuss in progress. Remain calm. Remain professional.", true);
+        h.g.score.pa_high = high;
+        Vec2 at;
+        bool above = false;
+        ASSERT_TRUE(mum_marker_spot(h.g, at, above));
+        ASSERT_TRUE(above);
+        EXPECT_FALSE(overlap({at.x - 24, at.y - 30, 48, 62}, pa_box(h.g, high))) << high;
+    }
+    // The round's last star and the end stamp at once: the star's stamp moves clear.
+    HudRig h;
+    big_stamp(h.g, "SKRUMBLE!", "3 / 3 stars", YELLOW, 3);
+    end_round(h.g, Outcome::Checkout);
+    for (int i = 0; i < 30; ++i) h.g.frame(1.0f / 60.0f);
+    plan_overlays(h.g);
+    const OverlayPlace& p = h.g.shell.overlay_plan.stamp;
+    ASSERT_GT(p.scale, 0.0f);
+    const Vec2 o = stamp_origin(h.g, false) + p.move;
+    const Rect drawn = stamp_box(h.g, o);
+    const Rect box{o.x + (drawn.x - o.x) * p.scale, o.y + (drawn.y - o.y) * p.scale, drawn.w * p.scale, drawn.h * p.scale};
+    EXPECT_FALSE(overlap(box, end_stamp_box(h.g)));
+}
+
 TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
     struct Row {
         MumState state;
@@ -295,7 +324,7 @@ TEST(Hud, StampsSlamInWithoutLeavingTheView) {
     }
 }
 
-TEST(Hud, StampWaitsUnseenUnderThePauseCard) {
+TEST(Hud, StampShowsOverThePauseCardWithItsClockStopped) {
     HudRig h;
     big_stamp(h.g, "MISCHIEF DONE!", "Gravity Is A Suggestion  +500", GREEN);
     for (int i = 0; i < 12; ++i) h.g.frame(1.0f / 60.0f);
@@ -305,8 +334,15 @@ TEST(Hud, StampWaitsUnseenUnderThePauseCard) {
     ASSERT_EQ(h.g.shell.screen, Screen::Paused);
     for (int i = 0; i < 120; ++i) h.g.frame(1.0f / 60.0f);
     h.draw();
-    EXPECT_EQ(h.cv.find("MISCHIEF DONE!"), nullptr);
-    EXPECT_NE(h.cv.find("RESUME"), nullptr);
+    // Drawn once, after the card's buttons, so the card's veil does not hide it.
+    int quit = -1, stamp = -1, stamps = 0;
+    for (std::size_t i = 0; i < h.cv.texts.size(); ++i) {
+        if (h.cv.texts[i].s == "QUIT TO TITLE") quit = static_cast<int>(i);
+        if (h.cv.texts[i].s == "MISCHIEF DONE!") stamp = static_cast<int>(i), ++stamps;
+    }
+    ASSERT_GE(quit, 0);
+    EXPECT_GT(stamp, quit);
+    EXPECT_EQ(stamps, 1);
     ASSERT_EQ(h.g.score.stamps.size(), 1u);
     EXPECT_EQ(h.g.score.stamps.front().t, shown_for);
     // Back in play it carries on where it stopped.

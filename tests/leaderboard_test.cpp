@@ -9,11 +9,13 @@
 #include "base/base64.h"
 #include "board_process.h"
 #include "content/lb_words.h"
+#include "content/rules_version.h"
 #include "main/menus/menus.h"
 #include "main/online/online.h"
 #include "main/shell/actions.h"
 #include "platform/curl_net.h"
 #include "platform/version.h"
+#include "replay/replay_codec.h"
 #include "test_game.h"
 
 using nlohmann::json;
@@ -315,19 +317,25 @@ TEST_F(LeaderboardService, TheUpdateNoticeComesOnlyForANewerVersionUnderOurAddre
     EXPECT_TRUE(store_build.g().online.upd.empty());
 }
 
-// A fetched run that can't be shown says "another version" only when its version is another.
+// A fetched run that can't be shown says "another version" only when its rules are another's.
 TEST(LeaderboardGhost, AnUnplayableRunSaysWhyInTheRightWords) {
-    auto file = [](const std::string& version, const std::string& rest) {
-        return std::string("SKRP\x01", 5) + static_cast<char>(version.size()) + version + rest;
+    auto file = [](int rules, const std::string& version) {
+        Replay r;
+        r.rules = rules;
+        r.version = version;
+        return encode_replay(r);
     };
+    const std::string ours = file(RULES_VERSION, SKRUMBLE_VERSION);
     struct Case {
         const char* what;
         std::string bytes;
         std::string status;
     } cases[] = {
-        {"another version", file("9.9.9", std::string("\x04\0\0\0\0abcd", 9)),
+        {"other rules", file(RULES_VERSION + 1, SKRUMBLE_VERSION),
          "Sticky Toddler 1's run was played on another version of the game, so it can't be shown here."},
-        {"this version, damaged", file(SKRUMBLE_VERSION, std::string("\x04\0\0\0\0abcd", 9)),
+        {"another build of these rules, damaged", file(RULES_VERSION, "9.9.9").substr(0, ours.size() - 2),
+         "Sticky Toddler 1's run couldn't be read here, so it can't be shown."},
+        {"these rules, damaged", ours.substr(0, ours.size() - 2),
          "Sticky Toddler 1's run couldn't be read here, so it can't be shown."},
         {"not a replay at all", "hello", "Sticky Toddler 1's run couldn't be read here, so it can't be shown."},
     };

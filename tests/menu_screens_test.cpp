@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "main/shell/actions.h"
 #include "recording_canvas.h"
@@ -103,4 +104,32 @@ TEST(MovesScreen, TogglesReadTheirStateAndFlip) {
     EXPECT_EQ(g.shell.screen, Screen::Moves);
     tap(g, "settings");
     EXPECT_EQ(g.shell.screen, Screen::Settings);
+}
+
+TEST(MovesScreen, CardsWordThemselvesForTheHandsInUse) {
+    // A phone's cards speak of tapping and dragging, a keyboard's name its keys as words do.
+    struct Case {
+        Hands hands;
+        std::vector<std::string> shown, not_shown;
+    };
+    const Case cases[] = {
+        {Hands::Touch,
+         {"Drag anywhere on the floor.", "Tap WAAH! to freeze shoppers.", "Load full: HOLD CODE BROWN. Bigger cloud."},
+         {"WASD", "SPACE", "Space", "(or B)"}},
+        {Hands::Keys,
+         {"WASD or arrows. Or drag.", "Space or WAAH! freezes shoppers.", "Load full: HOLD B. Bigger cloud."},
+         {"SPACE"}},
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        RecordingCanvas rec;
+        Game& g = rig.g();
+        g.pf.canvas = &rec;
+        activate(g, "moves");
+        g.input.hands = c.hands;
+        g.draw();
+        for (const std::string& s : c.shown) EXPECT_NE(rec.find(s), nullptr) << s;
+        for (const std::string& s : c.not_shown)
+            for (const RecordingCanvas::Text& t : rec.texts) EXPECT_EQ(t.s.find(s), std::string::npos) << t.s;
+    }
 }

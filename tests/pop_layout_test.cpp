@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot.h"
+#include "content/captions.h"
 #include "content/store_layout.h"
 #include "main/game.h"
 #include "main/shell/overlay_layout.h"
@@ -16,6 +18,7 @@
 #include "platform/headless/soft_screen.h"
 #include "platform/null_audio.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "crude/kit.h"
 
 void setup_pops(Game& g);
 
@@ -58,6 +61,34 @@ struct PopScreen {
             for (int x = 0; x < w; ++x)
                 mask[static_cast<std::size_t>(y * w + x)] = (screen.pixel(x0 + x, y0 + y) >> 24) > 0;
         return mask;
+    }
+
+    // The pixels a drawing covers inside the window (clipped to the view), drawn alone.
+    int kept = 0;  // the first this many drawings are what is kept clear
+    template <class Draw>
+    void mark(Rect win, int who, std::vector<int>& owner, int& shared, std::string& first, const std::string& name,
+              std::vector<std::string>& names, Draw&& draw) {
+        Game& g = *game;
+        win = win.grown(16);
+        const int x0 = std::max(0, static_cast<int>(win.x)), y0 = std::max(0, static_cast<int>(win.y));
+        const int x1 = std::min(static_cast<int>(g.shell.vw), static_cast<int>(win.right()));
+        const int y1 = std::min(static_cast<int>(g.shell.vh), static_cast<int>(win.bottom()));
+        if (x1 <= x0 || y1 <= y0) return;
+        screen.begin_frame();
+        draw();
+        screen.end_frame();
+        const int w = static_cast<int>(g.shell.vw);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                if ((screen.pixel(x, y) >> 24) == 0) continue;
+                int& o = owner[static_cast<std::size_t>(y * w + x)];
+                // What is kept clear may meet itself (the toddler walks under the buttons).
+                if (o >= 0 && o != who && (o >= kept || who >= kept)) {
+                    ++shared;
+                    if (first.empty()) first = names[static_cast<std::size_t>(o)] + " / " + name;
+                }
+                o = who;
+            }
     }
 
     // Pixels covered by two pops or more, and which two met first.
@@ -120,5 +151,116 @@ TEST(PopLayout, BusyMomentsNeverPileUp) {
             std::string who;
             EXPECT_EQ(ps.overlaps(who), 0) << "frame " << f << ": " << who;
         }
+    }
+}
+
+namespace {
+// Mum's warnings, the PA panel, the toddler and the thumb buttons, then every floating text
+// (pops, bubbles, captions, the stamp), each drawn alone where this frame's plan puts it:
+// the pixels two of them share, and which two met first.
+int overlay_overlaps(PopScreen& ps, std::string& first) {
+    Game& g = *ps.game;
+    plan_overlays(g);
+    const OverlayPlan& plan = g.shell.overlay_plan;
+    const Vec2 off{(g.shell.vw - WORLD_W) / 2.0f, -g.round.cam_y};
+    std::vector<int> owner(static_cast<std::size_t>(g.shell.vw * g.shell.vh), -1);
+    std::vector<std::string> names;
+    int shared = 0;
+    auto add = [&](const Rect& win, const std::string& name, auto&& draw) {
+        names.push_back(name);
+        ps.mark(win, static_cast<int>(names.size()) - 1, owner, shared, first, name, names, draw);
+    };
+    ps.kept = 1 << 20;
+    if (plan.warning.w > 0) add(plan.warning, "warning", [&] { draw_warnings(g); });
+    if (g.score.pa.t > 0) add(pa_box(g, g.score.pa_high), "PA", [&] { draw_pa(g); });
+    const Vec2 tp = g.toddler.pp + off;
+    add({tp.x - 60, tp.y - 120, 120, 150}, "toddler", [&] { draw_toddler(g, off); });
+    if (g.round.end_t <= 0) {
+        const float bx = g.settings.lefty ? THUMB_INSET : g.shell.vw - THUMB_INSET;
+        add({bx - 90, g.shell.vh - 310, 180, 300}, "buttons", [&] { draw_controls(g); });
+    }
+    ps.kept = static_cast<int>(names.size());
+    if (!g.score.stamps.empty()) {
+        const Vec2 o = stamp_origin(g, false) + plan.stamp.move;
+        add(stamp_box(g, o).grown(20), "stamp", [&] { draw_stamp(g); });
+    }
+    for (std::size_t i = 0; i < g.score.pops.size(); ++i) {
+        const Pop& p = g.score.pops[i];
+        const Vec2 c = pop_screen_spot(g, p, off) + plan.pops[i].move;
+        const Rect b = pop_box(g, p, pop_scale(g, p.t));
+        add({c.x + b.x, c.y + b.y, b.w, b.h}, "pop " + p.s, [&] { draw_pop(g, p, off); });
+    }
+    for (std::size_t i = 0; i < plan.says.size(); ++i) {
+        const BubbleSay& b = plan.says[i];
+        Rect r = bubble_box(g, b.p, *b.s, b.size);
+        r = {r.x + off.x + plan.bubbles[i].move.x, r.y + off.y + plan.bubbles[i].move.y, r.w, r.h};
+        add(r, "bubble " + *b.s, [&] {
+            CanvasFrame world(*g.pf.canvas, off);
+            bubble(g, b.p, *b.s, b.size, b.col, plan.bubbles[i]);
+        });
+    }
+    for (std::size_t i = 0; i < g.score.captions.size(); ++i) {
+        const Caption& c = g.score.captions[i];
+        const std::string& word = c.def->words[static_cast<std::size_t>(c.word)];
+        const float size = caption_px(g, c), w = g.pf.canvas->measure(word, size);
+        Vec2 p;
+        int edge = 0;
+        caption_spot(g, c, w, p, edge);
+        p += plan.captions[i].move;
+        add({p.x - w / 2 - 30, p.y - size - 60, w + 60, 2 * size + 120}, "caption " + word,
+            [&] { draw_caption(g, c); });
+    }
+    return shared;
+}
+
+// The pixels of the PA panel's drawing outside its box.
+int pa_spill(PopScreen& ps) {
+    Game& g = *ps.game;
+    if (g.score.pa.t <= 0) return 0;
+    const Rect r = pa_box(g, g.score.pa_high);
+    ps.screen.begin_frame();
+    draw_pa(g);
+    ps.screen.end_frame();
+    int out = 0;
+    for (int y = std::max(0, static_cast<int>(r.y) - 40); y < std::min(static_cast<int>(g.shell.vh), static_cast<int>(r.bottom()) + 40); ++y)
+        for (int x = 0; x < static_cast<int>(g.shell.vw); ++x)
+            if ((ps.screen.pixel(x, y) >> 24) > 0 && !r.grown(3).contains({static_cast<float>(x), static_cast<float>(y)}))
+                ++out;
+    return out;
+}
+}  // namespace
+
+TEST(PopLayout, WarningsAndFloatingWordsKeepClearInSeededRounds) {
+    // Rounds played by the bot with captions on: whenever Mum's warning, the PA or floating
+    // words show, nothing floating shares a pixel with the warning, the PA, the toddler, the
+    // thumb buttons or another floating word, and the PA's words stay inside its panel.
+    for (uint64_t seed : {3u, 11u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PopScreen ps(seed);
+        ASSERT_TRUE(ps.game->shell.font_ok);
+        Game& g = *ps.game;
+        g.progress.rounds_played = 5;
+        g.settings.captions_on = true;
+        Autopilot bot(g, seed);
+        bot.undrawn = true;
+        int checked = 0, warned = 0;
+        for (int f = 0; f < 60 * 200 && g.shell.screen != Screen::Results; ++f) {
+            g.frame(1.0f / 60.0f);
+            bot.step(1.0f / 60.0f);
+            if (g.shell.screen != Screen::Play || f % 20 != 0) continue;
+            WarningLine lines[2];
+            const bool warning = warning_lines(g, lines) > 0;
+            const std::size_t floating = g.score.pops.size() + g.score.captions.size();
+            if (!warning && g.score.pa.t <= 0 && floating < 3) continue;
+            warned += warning;
+            ++checked;
+            std::string first;
+            const int shared = overlay_overlaps(ps, first);
+            EXPECT_EQ(shared, 0) << "at " << g.round.elapsed << " s: " << first;
+            EXPECT_EQ(pa_spill(ps), 0) << "at " << g.round.elapsed << " s: " << g.score.pa.s;
+        }
+        // The rounds really had warnings and busy moments to check.
+        EXPECT_GT(warned, 3);
+        EXPECT_GT(checked, 20);
     }
 }

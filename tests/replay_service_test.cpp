@@ -13,6 +13,8 @@
 #include <optional>
 #include <thread>
 
+#include <SDL.h>
+
 #include "app/game_start.h"
 #include "app/replay_files.h"
 #include "base/base64.h"
@@ -20,13 +22,17 @@
 #include "content/lb_words.h"
 #include "board_api.h"
 #include "board_process.h"
+#include "played_daily.h"
 #include "cli_run.h"
 #include "main/online/online.h"
 #include "main/shell/actions.h"
 #include "platform/curl_net.h"
 #include "redis_cluster_process.h"
 #include "replay/replay_codec.h"
+#include "replay/replay_recorder.h"
 #include "replay_check.h"
+#include "replay_hands.h"
+#include "platform/sdl/sdl_pad.h"
 #include "sqlite_store.h"
 #include "test_game.h"
 
@@ -34,30 +40,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-// Today's daily, played by the autopilot and recorded: its replay and its total.
-struct Played {
-    std::string replay;
-    long long total = 0;
-};
-
-const Played& todays_daily() {
-    static const Played played = [] {
-        Played p;
-        ScratchDir home;
-        const std::string data = home.file("data");
-        CliResult first = run_cli("--headless --autopilot --seed 2 --fps 20 --data-dir '" + data + "'", home.path);
-        CliResult daily = run_cli("--headless --autopilot --seed 8 --fps 20 --mode daily --date " + utc_date(0) +
-                                      " --data-dir '" + data + "' --record '" + home.file("d.skr") + "'",
-                                  home.path);
-        if (first.status != 0 || daily.status != 0 || daily.lines.empty()) return p;
-        p.total = json::parse(daily.lines.back())["total"].get<long long>();
-        std::ifstream in(home.file("d.skr"), std::ios::binary);
-        p.replay.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return p;
-    }();
-    return played;
-}
-
 const std::string PLAYER = "00c0ffee00c0ffee";
 
 std::string body(long long score, const std::string& replay_text, int day = 0) {
@@ -111,6 +93,12 @@ TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
     const std::string real = base64_encode(p.replay);
     std::string other_version = p.replay;
     other_version[5] = static_cast<char>(other_version[5] + 1);  // the rules version
+    // The real run with one frame made instant, and with a byte after its stream.
+    Replay decoded;
+    std::string why;
+    ASSERT_TRUE(decode_replay(p.replay, decoded, why)) << why;
+    decoded.frames[3].dt = 0.0f;
+    const std::string instant = encode_replay(decoded);
     struct Case {
         const char* what;
         std::string body;
@@ -122,6 +110,8 @@ TEST_P(ReplayServiceTest, ForgeriesGet422AndTheTruePostIsKeptWithItsReplay) {
         {"the real replay posted to yesterday's board", body(p.total, real, -1), 422},
         {"bytes that are no replay", body(p.total, base64_encode("SKRP\x01 nothing much")), 422},
         {"another version's replay", body(p.total, base64_encode(other_version)), 422},
+        {"the real replay with an instant frame", body(p.total, base64_encode(instant)), 422},
+        {"the real replay with a byte after it", body(p.total, base64_encode(p.replay + '\0')), 422},
         {"a replay that is not base64", body(p.total, "not base64!"), 400},
         {"a replay beyond any real round", body(p.total, std::string(ReplayCheck::MAX_REPLAY_TEXT + 4, 'A')), 400},
     };
@@ -264,8 +254,9 @@ TEST(ReplayCheckQueue, AFloodIsToldToComeBackAndReadsGoOn) {
     EXPECT_EQ(ReplayCheck::check(p.replay, utc_date(0), p.total, std::chrono::steady_clock::now()).status, 503);
 }
 
-// SIGTERM while a post's replay plays: no new connections, the post is still checked, stored and
-// answered, and only then does the process exit.
+// SIGTERM once a post's replay has passed: no new connections, the post is still stored and answered,
+// and only then does the process exit. (One still being checked is told 503 to come back: the checker
+// pool's SIGTERM test.)
 TEST(ReplayCheckQueue, ADrainFinishesThePostItAccepted) {
     const Played& p = todays_daily();
     ASSERT_FALSE(p.replay.empty());
@@ -279,10 +270,10 @@ TEST(ReplayCheckQueue, ADrainFinishesThePostItAccepted) {
         answer.set_value(http_post(port, "/api/scores", body(p.total, base64_encode(p.replay)), "application/json",
                                    "127.0.0.1", 120));
     });
-    // Until the replay is playing.
+    // Until the replay has passed.
     for (;;) {
         std::string m = http_get(port, "/metrics").body;
-        if (m.find("skrumble_checks_run_total 1") != std::string::npos) break;
+        if (m.find("skrumble_checks_accepted_total 1") != std::string::npos) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     service.stop();  // SIGTERM, and waits for the exit
@@ -487,4 +478,87 @@ TEST(KeptRunForms, ARunComesStoredToWhoeverAsks) {
     EXPECT_EQ(encode_replay(a), encode_replay(b));
     EXPECT_EQ(b.end.total, p.total);
     EXPECT_EQ(http_get(service.port(), kept + "&form=zip").status, 400);
+}
+
+// Dailies played by hand as players play them: keys with pauses on P, digit picks and letters that
+// do nothing; movement moved to other keys; fingers; and a pad through SDL's virtual controller.
+// A checking service accepts every one, and the board lists them all.
+TEST(ReplayService, HonestDailiesOfEveryHandAreAccepted) {
+    ScratchDir dir;
+    BoardService service;
+    ASSERT_TRUE(service.start({"--db", dir.file("board.db"), "--rate-limit-writes", "0", "--rate-limit-reads", "0"}, false));
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SdlPad sdl;
+    sdl.start();
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr);
+
+    struct Run {
+        const char* what;
+        Hand hand;
+        bool virtual_pad;
+    } runs[] = {{"keys", Hand::Keys, false}, {"remapped", Hand::Remapped, false}, {"touch", Hand::Touch, false},
+                {"pad", Hand::Pad, true}};
+    int n = 0;
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.what);
+        TestRig rig(40 + static_cast<uint64_t>(n));
+        Game& g = rig.g();
+        rig.device.date_override = utc_date(0);
+        g.progress.rounds_played = 3;
+        if (run.hand == Hand::Remapped) {
+            for (const auto& [control, k] : {std::pair{"left", Key::J}, {"right", Key::L}, {"up", Key::I}, {"down", Key::K}})
+                ASSERT_TRUE(rebind(g, control, k));
+        }
+        auto deliver = [&] {
+            SDL_GameControllerUpdate();
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+                if (auto ev = sdl.handle(e)) g.on_input(*ev);
+        };
+        deliver();
+        const SDL_GameControllerButton of[] = {SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
+                                               SDL_CONTROLLER_BUTTON_START,     SDL_CONTROLLER_BUTTON_DPAD_UP,
+                                               SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                                               SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+        PadDriver pad{[&](PadButton b, bool down) {
+                          SDL_JoystickSetVirtualButton(stick, of[static_cast<int>(b)], down ? 1 : 0);
+                          deliver();
+                      },
+                      [&](Vec2 v) {
+                          SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(v.x * 32767));
+                          SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(v.y * 32767));
+                          deliver();
+                      }};
+        ReplayRecorder rec;
+        std::string kept;
+        rec.on_done = [&](const Replay&, const std::string& bytes, bool) { kept = bytes; };
+        g.shell.recorder = &rec;
+        g.modes.daily = true;
+        g.draw();
+        start_round(g);
+        Player player(rig, run.hand, 900 + static_cast<uint64_t>(n));
+        if (run.virtual_pad) player.pad_driver = &pad;
+        for (int i = 0; i < 40000 && g.progress.rounds_played == 3; ++i) {
+            player.act();
+            g.frame(player.elapsed());
+            g.draw();
+        }
+        ASSERT_FALSE(kept.empty()) << "the daily was not recorded";
+        char id[17];
+        std::snprintf(id, sizeof id, "%016x", 0xabc0 + n);
+        const json post = {{"game", "aisle-zindle-skrumble"}, {"board", "daily:" + utc_date(0)}, {"player", id},
+                           {"name_code", "3-4-5"},             {"score", g.modes.result.total},
+                           {"version", SKRUMBLE_VERSION},       {"replay", base64_encode(kept)}};
+        HttpAnswer a = http_post(service.port(), "/api/scores", post.dump(), "application/json", "127.0.0.1", 60);
+        EXPECT_EQ(a.status, 200) << a.body;
+        ++n;
+    }
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+    HttpAnswer b = http_get(service.port(), "/api/scores?game=aisle-zindle-skrumble&board=daily:" + utc_date(0) + "&limit=10");
+    EXPECT_EQ(b.json()["total"], n);
 }

@@ -1,14 +1,19 @@
 // Replays: the file format, recording a round and playing it back to the same round line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "app/replay_files.h"
 #include "cli_run.h"
 #include "main/progress/daily.h"
 #include "main/progress/progress.h"
+#include "content/frame_limits.h"
 #include "content/rules_version.h"
 #include "replay/replay_codec.h"
 #include "replay/replay_player.h"
@@ -44,7 +49,6 @@ Replay fixture() {
     s.save.set("progress", "aisle_best", ConfigValue::of_table({{"zindle", ConfigValue::of_int(9)}}));
     s.save.set("settings", "calm", ConfigValue::of_bool(true));
     s.save.set("shop", "outfit", ConfigValue::of_text("dino"));
-    s.daily = true;
     s.date = "2026-12-30";
     s.aisle = "produce";
     s.rng_state = 0x853c49e6748fea9bULL;
@@ -55,16 +59,18 @@ Replay fixture() {
     s.btn_down = "daily";
     s.joy_idx = 3;
     s.joy_p = {1.0f / 3.0f, -2.5f};
-    s.btns.push_back({{10, 20, 30, 40}, "daily"});
+    s.hands = 2;
+    s.pad_stick = {-0.25f, 1.0f};
+    s.focus = "daily";
     for (int i = 0; i < 40; ++i) {
         ReplayFrame f;
         f.dt = i < 10 ? 1.0f / 60.0f : (i % 3 ? 17.0f / 1024.0f : 16.0f / 1024.0f);
         f.view_h = i < 20 ? 1560.0f : 1600.0f;
-        f.keys = i > 30 ? 5 : 0;
+        f.moves = i > 30 ? 5 : 0;
         r.frames.push_back(f);
     }
     r.frames[0].events.push_back({false, touch(InputEvent::Kind::TouchUp, 0, {360.5f, 700.0f}), Lifecycle::Back});
-    r.frames[12].events.push_back({false, touch(InputEvent::Kind::TouchMove, 3, {0.1f, 1e9f}), Lifecycle::Back});
+    r.frames[12].events.push_back({false, touch(InputEvent::Kind::TouchMove, 3, {0.1f, 9.9e4f}), Lifecycle::Back});
     r.frames[12].events.push_back({false, touch(InputEvent::Kind::TouchMove, 3, {-20.0625f, 9.0f}), Lifecycle::Back});
     ReplayEvent key;
     key.input.kind = InputEvent::Kind::KeyDown;
@@ -92,21 +98,21 @@ TEST(ReplayFile, GivesBackExactlyWhatWasRecorded) {
     EXPECT_EQ(b.start.save.get_table("progress", "aisle_best").size(), 1u);
     EXPECT_TRUE(b.start.save.get_bool("settings", "calm", false));
     EXPECT_EQ(b.start.save.get_text("shop", "outfit", ""), "dino");
-    EXPECT_TRUE(b.start.daily);
+    EXPECT_FALSE(b.start.daily);
     EXPECT_EQ(b.start.date, "2026-12-30");
     EXPECT_EQ(b.start.rng_state, a.start.rng_state);
     EXPECT_EQ(b.start.t, a.start.t);
     EXPECT_EQ(b.start.boil, 77);
     EXPECT_EQ(b.start.joy_idx, 3);
     EXPECT_EQ(b.start.joy_p.x, a.start.joy_p.x);
-    ASSERT_EQ(b.start.btns.size(), 1u);
-    EXPECT_EQ(b.start.btns[0].id, "daily");
-    EXPECT_EQ(b.start.btns[0].r.h, 40.0f);
+    EXPECT_EQ(b.start.hands, 2);
+    EXPECT_EQ(b.start.pad_stick.x, -0.25f);
+    EXPECT_EQ(b.start.focus, "daily");
     ASSERT_EQ(b.frames.size(), a.frames.size());
     for (std::size_t i = 0; i < a.frames.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(b.frames[i].dt, a.frames[i].dt);
-        EXPECT_EQ(b.frames[i].keys, a.frames[i].keys);
+        EXPECT_EQ(b.frames[i].moves, a.frames[i].moves);
         EXPECT_EQ(b.frames[i].view_w, a.frames[i].view_w);
         EXPECT_EQ(b.frames[i].view_h, a.frames[i].view_h);
         ASSERT_EQ(b.frames[i].events.size(), a.frames[i].events.size());
@@ -159,6 +165,84 @@ TEST(ReplayFile, RefusesOtherRulesAndDamageWithoutReadingPastTheEnd) {
     EXPECT_NE(error.find("format 7"), std::string::npos) << error;
     EXPECT_FALSE(decode_replay("PK\x03\x04 not ours", out, error));
     EXPECT_EQ(error, "not a replay file");
+}
+
+// Values no honest game produces are refused before anything is played, each with a reason; the
+// same replay written the one way this game writes it is read.
+TEST(ReplayFile, RefusesWhatNoHonestGameWrites) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto event_of = [](InputEvent::Kind k, int idx, Vec2 p) { return ReplayEvent{false, touch(k, idx, p), Lifecycle::Back}; };
+    struct Case {
+        const char* what;
+        std::function<void(Replay&)> change;
+    } cases[] = {
+        {"a zero frame time", [](Replay& r) { r.frames[3].dt = 0.0f; }},
+        {"a negative frame time", [](Replay& r) { r.frames[3].dt = -3e26f; }},
+        {"a frame time past the update's cap", [](Replay& r) { r.frames[3].dt = 0.0625f; }},
+        {"thirty seconds", [](Replay& r) { r.frames[3].dt = 30.0f; }},
+        {"an endless frame", [&](Replay& r) { r.frames[3].dt = inf; }},
+        {"a NaN frame time", [&](Replay& r) { r.frames[3].dt = nan; }},
+        {"a frame faster than any display", [](Replay& r) { r.frames[3].dt = 1.0f / 1000.0f; }},
+        {"longer than a round can last",
+         [](Replay& r) {
+             r.frames.resize(40000, r.frames.back());
+             for (ReplayFrame& f : r.frames) f.dt = MAX_FRAME_S;
+         }},
+        {"a view far too tall", [](Replay& r) { r.frames[5].view_h = 8000.0f; }},
+        {"a view wide and flat", [](Replay& r) { r.frames[5].view_w = 8192.0f, r.frames[5].view_h = 16.0f; }},
+        {"a view of minus infinity", [](Replay& r) { r.frames[5].view_h = -1e30f; }},
+        {"a start view of no window", [](Replay& r) { r.start.view_h = 1000.0f; }},
+        {"too many events in a frame",
+         [&](Replay& r) { r.frames[4].events.assign(200, event_of(InputEvent::Kind::TouchMove, 1, {5, 5})); }},
+        {"more presses than hands",
+         [&](Replay& r) {
+             for (int i = 0; i < 20; ++i) r.frames[4].events.push_back(event_of(InputEvent::Kind::TouchDown, i, {5, 5}));
+         }},
+        {"a touch far off the view",
+         [&](Replay& r) { r.frames[4].events.push_back(event_of(InputEvent::Kind::TouchMove, 1, {3e7f, 5})); }},
+        {"a touch at NaN",
+         [&](Replay& r) { r.frames[4].events.push_back(event_of(InputEvent::Kind::TouchMove, 1, {nan, 5})); }},
+        {"a stick pushed past its end",
+         [&](Replay& r) { r.frames[4].events.push_back(event_of(InputEvent::Kind::PadStick, 0, {2.0f, 0})); }},
+        {"a clock at NaN", [&](Replay& r) { r.start.t = nan; }},
+        {"a negative shake", [](Replay& r) { r.start.shake = -5.0f; }},
+        {"a stick index out of range", [](Replay& r) { r.start.joy_idx = 1 << 20; }},
+        {"an unknown screen", [](Replay& r) { r.start.screen = "backstage"; }},
+        {"a date that is none", [](Replay& r) { r.start.date = "2026-02-30"; }},
+        {"a real of NaN in the save",
+         [&](Replay& r) { r.start.save.set("progress", "odd", [] { ConfigValue v; v.kind = ConfigValue::Kind::Real; v.d = std::nan(""); return v; }()); }},
+        {"a daily holding the player's progress", [](Replay& r) { r.start.daily = true; }},
+        {"no frames at all", [](Replay& r) { r.frames.clear(); }},
+    };
+    Replay out;
+    std::string error;
+    ASSERT_TRUE(decode_replay(encode_replay(fixture()), out, error)) << error;
+    for (const Case& c : cases) {
+        Replay r = fixture();
+        c.change(r);
+        error.clear();
+        EXPECT_FALSE(decode_replay(encode_replay(r), out, error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+
+    // The bytes themselves: stored as the web build writes it, the same replay is read; with a byte
+    // after the stream, or a number written longer than it need be, it is not.
+    const std::string deflated = encode_replay(fixture());
+    const std::string stored = encode_replay_stored(fixture());
+    EXPECT_TRUE(decode_replay(stored, out, error)) << error;
+    EXPECT_FALSE(decode_replay(deflated + '\0', out, error));
+    EXPECT_FALSE(decode_replay(stored + '\0', out, error));
+    // The payload's first number (the save's section count) one byte longer, its length told.
+    const std::size_t head = 4 + 1 + 1 + 1 + std::string(SKRUMBLE_VERSION).size();
+    std::string longer = stored;
+    const auto len = static_cast<uint32_t>(stored.size() - head - 5 + 1);
+    for (int i = 0; i < 4; ++i) longer[head + static_cast<std::size_t>(i)] = static_cast<char>(len >> (8 * i));
+    const std::size_t first = head + 5;
+    ASSERT_LT(static_cast<unsigned char>(longer[first]), 0x80u);
+    longer.insert(first + 1, 1, '\0');
+    longer[first] = static_cast<char>(longer[first] | 0x80);
+    EXPECT_FALSE(decode_replay(longer, out, error));
 }
 
 namespace {
@@ -242,8 +326,8 @@ TEST(ReplayPlayback, AHandPlayedDailyComesOutTheSame) {
     EXPECT_EQ(h.toddler.pp.x, g.toddler.pp.x);
     EXPECT_EQ(h.rng.state(), g.rng.state());
     EXPECT_EQ(setup_text(h), setup_text(g));
-    // The online identity stays behind.
-    EXPECT_EQ(r.start.save.get_text("online", "player", "x"), "");
+    // Of the save, only the settings a daily plays by.
+    EXPECT_FALSE(r.start.save.has_section("online"));
 }
 
 // Other held keys play out differently and are told apart.
@@ -261,7 +345,7 @@ TEST(ReplayPlayback, ATamperedReplayDoesNotMatch) {
     std::string error;
     ASSERT_TRUE(decode_replay(kept, r, error)) << error;
     Replay other = r;
-    for (std::size_t i = 50; i < 100; ++i) other.frames[i].keys = 0;
+    for (std::size_t i = 50; i < 100; ++i) other.frames[i].moves = 0;
     ReplayPlayer p(other);
     p.run();
     EXPECT_FALSE(p.matches() && p.game().score.chaos == g.score.chaos && p.game().toddler.pp.x == g.toddler.pp.x);
@@ -292,7 +376,14 @@ TEST(ReplayCli, RecordThenReplayPrintsTheSameRoundLine) {
     CliResult daily_again = run_cli("--headless --replay '" + home.file("daily.skr") + "'", home.path);
     EXPECT_EQ(daily_again.status, 0);
     ASSERT_EQ(daily_again.lines.size(), 1u);
-    EXPECT_EQ(daily_again.lines[0], daily.lines.back());
+    // The daily's replay holds nothing of the player's lifetime: the round is the same, the
+    // totals after it are the replay's own.
+    auto round_of = [](const std::string& line) {
+        nlohmann::json j = nlohmann::json::parse(line);
+        for (const char* k : {"badges", "outfit", "total_chaos", "stickers", "best", "stars_ever"}) j.erase(k);
+        return j;
+    };
+    EXPECT_EQ(round_of(daily_again.lines[0]), round_of(daily.lines.back()));
 
     // The daily was kept beside the save as well, and the oldest of eleven went.
     EXPECT_EQ(slurp(data + "/replays/daily-2026-12-30.skr"), slurp(home.file("daily.skr")));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/commas.h"
 #include "main/round/round.h"
 #include "main/shell/actions.h"
 #include "main/view/draw.h"
@@ -126,6 +127,34 @@ TEST(ResultsScreen, BestLineRankAndTeaser) {
     EXPECT_FALSE(s.cv.shows_part("more chaos for"));
     EXPECT_TRUE(s.cv.shows_part("  (+2 more)"));
     EXPECT_FALSE(s.cv.shows_part("NEW AISLE"));
+}
+
+TEST(ResultsScreen, BesideTheStarsTheChaosTheyCount) {
+    // Stars go by the chaos before the checkout bonus: 4,224 with a 1,869 bonus lit no 4,000
+    // star, and the screen says so beside them while the total stays as it is.
+    struct Case {
+        Outcome outcome;
+        int total, bonus, stars;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Outcome::Checkout, 4224, 1869, 0, "stars count 2,355 chaos, before the checkout bonus"},
+        {Outcome::Checkout, 11214, 1869, 1, "stars count 9,345 chaos, before the checkout bonus"},
+        {Outcome::Busted, 4224, 0, 1, "stars count 4,224 chaos"},
+    };
+    for (const Case& c : cases) {
+        ScreenRig s;
+        Game& g = s.g();
+        g.shell.screen = Screen::Results;
+        g.modes.result = checkout_result();
+        g.modes.result.outcome = c.outcome;
+        g.modes.result.total = c.total;
+        g.modes.result.bonus = c.bonus;
+        g.modes.result.stars = c.stars;
+        s.draw();
+        EXPECT_TRUE(s.cv.shows(c.line)) << c.line;
+        EXPECT_TRUE(s.cv.shows("CHAOS " + commas(c.total)));
+    }
 }
 
 TEST(ResultsScreen, DailyAndPartyLines) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "base/boil.h"
+#include "content/overlay_layout.h"
 #include "main/round/round.h"
 #include "main/shell/actions.h"
 #include "main/shell/input.h"
@@ -126,4 +130,49 @@ TEST(RoundStep, DrawPassDropsLastFramesButtons) {
     g.draw();
     EXPECT_TRUE(g.input.btns.empty());
     EXPECT_EQ(hit_button(g, {10, 10}), "");
+}
+
+TEST(RoundStep, TopOfTheStoreComesOutBelowTheHudAndGoalChips) {
+    // The toddler at the top wall by the top display, Mum up there too: once the camera has
+    // come to rest nothing of them is under the band or the chips, on the shortest and the
+    // tallest views a phone gives.
+    struct Case {
+        const char* aisle;
+        float vh;
+        Vec2 toddler, mum;
+    };
+    const Case cases[] = {
+        {"zindle", 1280, {250, 20}, {185, 150}}, {"zindle", 1600, {470, 20}, {420, 24}},
+        {"produce", 1280, {200, 20}, {535, 22}}, {"produce", 1600, {470, 40}, {240, 150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.aisle) + " " + std::to_string(static_cast<int>(c.vh)));
+        TestRig rig;
+        Game& g = rig.quiet_round(c.aisle);
+        g.pf.view_h = c.vh;
+        g.mum.walker.timer = 1e6f;
+        float last = 1e9f;
+        for (int f = 0; f < 2000 && std::fabs(g.round.cam_y - last) > 0.01f; ++f) {
+            last = g.round.cam_y;
+            g.toddler.pp = c.toddler;
+            g.toddler.pv = {};
+            g.mum.walker.p = c.mum;
+            g.mum.walker.route.clear();
+            g.mum.walker.cart = {0, -1};
+            g.frame(1.0f / 60.0f);
+        }
+        const float off_y = -g.round.cam_y;
+        auto top_on_screen = [&](const Rect& body, Vec2 at) { return at.y + body.y + off_y; };
+        const Rect display = g.round.displays.front().r;
+        const float tops[] = {
+            top_on_screen(TODDLER_BODY, g.toddler.pp),
+            top_on_screen(MUM_BODY, g.mum.walker.p),
+            top_on_screen(CART_BODY, g.mum.walker.p + g.mum.walker.cart * 46.0f + Vec2{0, 8}),
+            display.y + off_y,
+        };
+        for (float top : tops) EXPECT_GE(top, CHIPS_BOTTOM);
+        // Seen, not pushed off the bottom either.
+        EXPECT_LT(g.toddler.pp.y + off_y, c.vh - 200);
+        EXPECT_LT(display.bottom() + off_y, c.vh);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include "main/progress/progress.h"
 #include "main/round/round.h"
+#include "main/round/scoring.h"
+#include "main/shell/overlay_layout.h"
 #include "main/shell/actions.h"
 #include "main/shell/input.h"
 #include "recording_canvas.h"
@@ -138,4 +140,21 @@ TEST(Tutorial, TheWaddleLineSpeaksToTheHandsInUse) {
             }
         }
     }
+}
+
+TEST(Tutorial, TheWaddleLineMovesBelowARaisedPaPanel) {
+    TestRig rig;
+    RecordingCanvas rec;
+    Game& g = rig.g();
+    g.pf.canvas = &rec;
+    activate(g, "play");
+    ASSERT_TRUE(g.round.tut);
+    g.frame(1.0f / 60.0f);
+    pa_say(g, "Welcome in! Trolleys to the left, patience to the right.", true);
+    g.score.pa_high = true;
+    g.input.hands = Hands::Touch;
+    g.draw();
+    const auto* line = rec.find("DRAG ANYWHERE TO WADDLE");
+    ASSERT_NE(line, nullptr);
+    EXPECT_GE(line->pos.y - line->size, pa_box(g, true).bottom());
 }

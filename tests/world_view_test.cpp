@@ -278,3 +278,28 @@ TEST(WorldView, PopsAndBubblesStayWhollyInView) {
         EXPECT_LE(p->baseline + 0.3f * p->size, g.shell.vh);
     }
 }
+
+TEST(WorldView, FloorSignsMoveOffTheThumbButtons) {
+    // At the bottom of the store the bottom cross aisle's sign on the buttons' side would sit
+    // under WAAH!; it moves in off the buttons' column, for either hand.
+    for (bool lefty : {false, true}) {
+        SCOPED_TRACE(lefty ? "lefty" : "righty");
+        TestRig rig;
+        Game& g = rig.free_round();
+        PlacedText cv;
+        g.pf.canvas = &cv;
+        g.shell.screen = Screen::Play;
+        g.shell.shake = 0;
+        g.settings.lefty = lefty;
+        g.round.cam_y = WORLD_H - g.shell.vh;
+        draw_world(g);
+        const float bx = lefty ? THUMB_INSET : g.shell.vw - THUMB_INSET;
+        int signs = 0;
+        for (const PlacedText::Placed& p : cv.placed) {
+            if (p.s.find("AISLE ") == std::string::npos || p.baseline < g.shell.vh - 302 || p.baseline > g.shell.vh) continue;
+            ++signs;
+            EXPECT_TRUE(p.right <= bx - THUMB_REACH || p.left >= bx + THUMB_REACH) << p.s << " " << p.left << ".." << p.right;
+        }
+        EXPECT_EQ(signs, 2);
+    }
+}

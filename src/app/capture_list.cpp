@@ -21,6 +21,7 @@ void setup_paused(Game& g);
 void setup_boost(Game& g);
 void setup_pops(Game& g);
 void setup_captions(Game& g);
+void setup_store_top(Game& g);
 void setup_party_setup(Game& g);
 void setup_party_next(Game& g);
 void setup_party_end(Game& g);
@@ -56,6 +57,7 @@ const std::vector<CaptureDef>& capture_defs() {
         {"boost", setup_boost, nullptr},
         {"pops", setup_pops, nullptr},
         {"captions", setup_captions, nullptr},
+        {"store_top", setup_store_top, nullptr},
         {"party_setup", setup_party_setup, nullptr},
         {"party_next", setup_party_next, nullptr},
         {"party_end", setup_party_end, nullptr},

@@ -1,6 +1,6 @@
 // The busiest moment for floating words: a boost picked (its badge with it), a scream and a
 // couple of knocks, all at the toddler in one frame. The seed moves the toddler across the
-// aisle, walls included, and from seed 7 on up to the top of the store, where the camera stops.
+// aisle, walls included, and from seed 7 on up to the top of the store, the camera as far up as it goes.
 #include <cmath>
 
 #include "content/store_layout.h"
@@ -22,7 +22,7 @@ void setup_pops(Game& g) {
     const float y = g.shell.seed >= 7 ? 330.0f : g.toddler.pp.y;
     g.toddler.pp = collide(g, {x, y}, 16.0f, true);
     g.toddler.pv = {};
-    g.round.cam_y = std::fmax(0.0f, g.toddler.pp.y - (HUD_H + (g.shell.vh - HUD_H) * 0.45f));
+    g.round.cam_y = std::fmax(camera_top(g), g.toddler.pp.y - (HUD_H + (g.shell.vh - HUD_H) * 0.45f));
     pick_boost(g, Boost::Butter);
     g.toddler.scream_cd = 0.0f;
     do_scream(g);

@@ -23,7 +23,7 @@ const char* usage_text() {
            "  --data-dir DIR         keep save.cfg in DIR (default: the per-user data directory)\n"
            "  --api URL              base address of the leaderboard service\n"
            "  --date YYYY-MM-DD      take that date as today\n"
-           "  --fps N                frames per second of a headless run (1 to 1000, default 60)\n"
+           "  --fps N                frames per second of a headless run (1 to 250, default 60)\n"
            "  --autopilot            a bot plays, starting rounds through the buttons (in the window\n"
            "                         too, to watch; the window closes after its rounds)\n"
            "  --online               with --autopilot: turn the leaderboard on first (moves, settings, board)\n"
@@ -101,8 +101,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!value(v) || !parse_number(v, s)) { if (error.empty()) error = "--seed takes a whole number"; return std::nullopt; }
             o.seed = s;
         } else if (a == "--fps") {
-            if (!value(v) || !parse_number(v, o.fps) || o.fps < 1 || o.fps > 1000) {
-                if (error.empty()) error = "--fps takes a whole number from 1 to 1000";
+            if (!value(v) || !parse_number(v, o.fps) || o.fps < 1 || o.fps > 250) {
+                if (error.empty()) error = "--fps takes a whole number from 1 to 250";
                 return std::nullopt;
             }
         } else if (a == "--rounds") {

@@ -23,11 +23,12 @@ bool key_is_fixed(Key k) {
 namespace {
 constexpr struct {
     Key key;
-    std::string_view name;
+    std::string_view name, label;
 } NAMED[] = {
-    {Key::Space, "SPACE"}, {Key::Tab, "TAB"},     {Key::Shift, "SHIFT"}, {Key::Ctrl, "CTRL"},
-    {Key::Enter, "ENTER"}, {Key::Escape, "ESC"},  {Key::Left, "LEFT"},   {Key::Right, "RIGHT"},
-    {Key::Up, "UP"},       {Key::Down, "DOWN"},   {Key::F11, "F11"},
+    {Key::Space, "SPACE", "Space"}, {Key::Tab, "TAB", "Tab"},       {Key::Shift, "SHIFT", "Shift"},
+    {Key::Ctrl, "CTRL", "Ctrl"},    {Key::Enter, "ENTER", "Enter"}, {Key::Escape, "ESC", "Esc"},
+    {Key::Left, "LEFT", "Left"},    {Key::Right, "RIGHT", "Right"}, {Key::Up, "UP", "Up"},
+    {Key::Down, "DOWN", "Down"},    {Key::F11, "F11", "F11"},
 };
 // Letters and digits, upper case, each its own name.
 constexpr std::string_view CHAR_NAMES = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -42,6 +43,12 @@ std::string_view key_name(Key k) {
         if (at != std::string_view::npos) return CHAR_NAMES.substr(at, 1);
     }
     return "";
+}
+
+std::string_view key_label(Key k) {
+    for (const auto& n : NAMED)
+        if (n.key == k) return n.label;
+    return key_name(k);
 }
 
 Key key_named(std::string_view name) {

@@ -25,3 +25,5 @@ bool key_is_fixed(Key k);
 // "SPACE", "Q", "7": what a key is called on screen and in the save; "" for Other.
 std::string_view key_name(Key k);
 Key key_named(std::string_view name);
+// "Space", "Q", "7": a key as a line of text names it among other words.
+std::string_view key_label(Key k);

@@ -13,3 +13,4 @@ inline constexpr std::size_t PRIZES_ROOM = 8;      // gift boxes lying about: cl
 inline constexpr std::size_t RECENT_ROOM = 256;    // chaos events inside the deniable window
 inline constexpr std::size_t POWERS_ROOM = 32;     // powers granted in one round
 inline constexpr std::size_t CRIMES_ROOM = 48;     // kinds of crime a witness may report
+inline constexpr std::size_t PLAN_ROOM = 64;       // floating texts and kept-clear places on screen in one frame

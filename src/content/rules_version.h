@@ -3,6 +3,6 @@
 // simulation changes (a replay of the old rules would play out differently), never with a build.
 // A checker built for older rules defines SKRUMBLE_RULES_VERSION itself.
 #ifndef SKRUMBLE_RULES_VERSION
-#define SKRUMBLE_RULES_VERSION 1
+#define SKRUMBLE_RULES_VERSION 2
 #endif
 constexpr int RULES_VERSION = SKRUMBLE_RULES_VERSION;

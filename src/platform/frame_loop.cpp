@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "content/frame_limits.h"
 #include "platform/alloc_count.h"
 #include "platform/game_entry.h"
 
@@ -18,6 +19,13 @@ bool FrameLoop::step() {
         done_ = true;
         return false;
     }
+    // A display faster than the game's shortest frame shows the frame before once more.
+    const float dt = carry_s_ + host_.elapsed();
+    if (dt < MIN_FRAME_S) {
+        carry_s_ = dt;
+        return true;
+    }
+    carry_s_ = 0.0f;
     host_.pump(game_);
     if (between_) between_();
     float vw = 0.0f, vh = 0.0f;
@@ -26,7 +34,7 @@ bool FrameLoop::step() {
         game_.set_beyond(host_.beyond());
     }
     FrameTimes f;
-    f.dt = host_.elapsed();
+    f.dt = dt;
     const long long allocs = AllocCount::now();
     auto a = Clock::now();
     game_.frame(f.dt);

@@ -69,4 +69,5 @@ private:
     std::vector<FrameObserver*> observers_;
     std::function<void()> between_;
     bool done_ = false;
+    float carry_s_ = 0.0f;
 };

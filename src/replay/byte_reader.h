@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// Reads what ByteWriter wrote. Any read past the end, or an overlong varint, sets failed and
+// Reads what ByteWriter wrote. Any read past the end, or a varint not in its shortest form, sets failed and
 // gives zeros from then on, so a damaged file is checked once at the end.
 class ByteReader {
 public:
@@ -16,12 +16,17 @@ public:
         }
         return static_cast<uint8_t>(in_[at_++]);
     }
+    // Only the shortest form is read: a number has one way to be written.
     uint64_t varint() {
         uint64_t v = 0;
         for (int shift = 0; shift < 64; shift += 7) {
             uint8_t b = u8();
+            if (shift == 63 && b > 1) break;
             v |= static_cast<uint64_t>(b & 0x7f) << shift;
-            if (!(b & 0x80)) return v;
+            if (!(b & 0x80)) {
+                if (b == 0 && shift > 0) break;
+                return v;
+            }
         }
         failed = true;
         return 0;

@@ -1,21 +1,17 @@
 #pragma once
 // What decides a round, from start_round to finish_round: the state the round starts from,
 // every frame's elapsed time as the update received it, and every event in between.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "base/rect.h"
 #include "base/vec2.h"
 #include "platform/config.h"
 #include "platform/input_event.h"
 
-// The keys the frame update polls, one bit each in ReplayFrame::keys.
-constexpr std::array<Key, 8> REPLAY_KEYS = {Key::Left, Key::Right, Key::Up, Key::Down,
-                                            Key::A,    Key::D,     Key::W,  Key::S};
-
-// An input event or a lifecycle notification, delivered before the frame that holds it.
+// An input event or a lifecycle notification, delivered before the frame that holds it. Keys
+// are stored as the keys the controls have out of the box (what the round acts on, after the
+// player's bindings), so a replay needs no bindings.
 struct ReplayEvent {
     bool lifecycle = false;
     InputEvent input;
@@ -24,19 +20,19 @@ struct ReplayEvent {
 
 struct ReplayFrame {
     float dt = 0.0f;
-    uint16_t keys = 0;
+    // The directions held on the keyboard, whatever keys they are on: one bit per Control::Left,
+    // Right, Up and Down (held_moves).
+    uint8_t moves = 0;
     float view_w = 720.0f;
     float view_h = 1280.0f;
     std::vector<ReplayEvent> events;
 };
 
-struct ReplayButton {
-    Rect r;
-    std::string id;
-};
-
-// The game as start_round found it: the save's progress and settings (the online identity left
-// out), the mode, today's date, the generator, the view and the shell's clocks and touches.
+// The game as start_round found it: the mode, today's date, the generator, the view, the shell's
+// clocks, the touch stick and the pad. Which fields there are, and where each comes from in the
+// game, is declared once in replay_start_fields.h. save holds what of the save file the round
+// reads: for a daily only the settings that change its rules; for a free round the progress and
+// settings, with neither the online identity nor the key bindings.
 struct ReplayStart {
     Config save;
     bool daily = false;
@@ -57,7 +53,12 @@ struct ReplayStart {
     int joy_idx = -1;
     Vec2 joy_o;
     Vec2 joy_p;
-    std::vector<ReplayButton> btns;
+    int hands = 0;
+    Vec2 pad_stick;
+    int pad_dpad = 0;
+    std::string focus;
+    bool focus_shown = false;
+    bool shift_held = false;
 };
 
 // What the round came to when it was played.

@@ -1,6 +1,7 @@
 #include "replay/replay_codec.h"
 
 #include <cmath>
+#include <cstdint>
 
 #if SKRUMBLE_ZLIB
 #include <zlib.h>
@@ -9,25 +10,26 @@
 #include "content/rules_version.h"
 #include "replay/byte_reader.h"
 #include "replay/byte_writer.h"
+#include "replay/replay_bounds.h"
+#include "replay/replay_start_fields.h"
 
 namespace {
 constexpr char MAGIC[4] = {'S', 'K', 'R', 'P'};
-constexpr uint8_t FORMAT = 2;
+constexpr uint8_t FORMAT = 3;
 // How the payload is stored: deflated where the build has zlib (the desktop and the service),
 // as it is where it has not (the web build, whose Emscripten has no zlib without downloading it).
 constexpr uint8_t STORED = 0;
 constexpr uint8_t DEFLATED = 1;
 // Far beyond a real round (a 150 s round at 60 frames a second is some tens of kilobytes
-// unpacked): a file claiming more is refused before anything is unpacked.
-constexpr uint32_t MAX_PAYLOAD = 8u << 20;
-// Two hours at 60 frames a second; the recorder stops well before.
-constexpr uint64_t MAX_FRAMES = 432000;
+// unpacked): a file claiming more is refused before anything is unpacked, and what it unpacks to
+// stays a few tens of megabytes once read.
+constexpr uint32_t MAX_PAYLOAD = 1u << 20;
 // Tables inside tables: the save has one level; anything deeper is not ours.
 constexpr int MAX_DEPTH = 4;
 
 // Frame flags.
 constexpr uint8_t NEW_DT = 1;
-constexpr uint8_t NEW_KEYS = 2;
+constexpr uint8_t NEW_MOVES = 2;
 constexpr uint8_t NEW_VIEW = 4;
 constexpr uint8_t HAS_EVENTS = 8;
 constexpr uint8_t NEW_TICKS = 16;
@@ -98,20 +100,37 @@ bool grid_of(float v, int64_t& out) {
     return static_cast<float>(out) / GRID == v;
 }
 
+bool is_key(InputEvent::Kind k) { return k == InputEvent::Kind::KeyDown || k == InputEvent::Kind::KeyUp; }
+bool is_pad_button(InputEvent::Kind k) { return k == InputEvent::Kind::PadDown || k == InputEvent::Kind::PadUp; }
+
+// A lifecycle notification is one byte with the top bit set. An input event's first byte holds its
+// kind, 0x10 for a key's auto-repeat and ON_GRID for a position on the grid; then a key or a pad
+// button as a byte, a stick's deflection as two floats, or a touch's index and position.
 void put_event(ByteWriter& w, const ReplayEvent& e, GridAt& at) {
     if (e.lifecycle) {
         w.u8(0x80 | static_cast<uint8_t>(e.life));
         return;
     }
     const InputEvent& ev = e.input;
-    const bool key = ev.kind == InputEvent::Kind::KeyDown || ev.kind == InputEvent::Kind::KeyUp;
-    int64_t gx = 0, gy = 0;
-    const bool grid = !key && grid_of(ev.pos.x, gx) && grid_of(ev.pos.y, gy);
-    w.u8(static_cast<uint8_t>(static_cast<uint8_t>(ev.kind) | (ev.repeat ? 0x10 : 0) | (grid ? ON_GRID : 0)));
-    if (key) {
+    if (is_key(ev.kind)) {
+        w.u8(static_cast<uint8_t>(static_cast<uint8_t>(ev.kind) | (ev.repeat && ev.kind == InputEvent::Kind::KeyDown ? 0x10 : 0)));
         w.u8(static_cast<uint8_t>(ev.key));
         return;
     }
+    if (is_pad_button(ev.kind)) {
+        w.u8(static_cast<uint8_t>(ev.kind));
+        w.u8(static_cast<uint8_t>(ev.pad));
+        return;
+    }
+    if (ev.kind == InputEvent::Kind::PadStick) {
+        w.u8(static_cast<uint8_t>(ev.kind));
+        w.f32(ev.pos.x);
+        w.f32(ev.pos.y);
+        return;
+    }
+    int64_t gx = 0, gy = 0;
+    const bool grid = grid_of(ev.pos.x, gx) && grid_of(ev.pos.y, gy);
+    w.u8(static_cast<uint8_t>(static_cast<uint8_t>(ev.kind) | (grid ? ON_GRID : 0)));
     w.svarint(ev.index);
     if (grid) {
         w.svarint(gx - at.x);
@@ -134,17 +153,25 @@ bool get_event(ByteReader& r, ReplayEvent& e, GridAt& at) {
     }
     if (head & 0x40) return false;
     uint8_t kind = head & 0x0f;
-    if (kind > static_cast<uint8_t>(InputEvent::Kind::KeyUp)) return false;
+    if (kind > static_cast<uint8_t>(InputEvent::Kind::PadStick)) return false;
     InputEvent& ev = e.input;
     ev.kind = static_cast<InputEvent::Kind>(kind);
     ev.repeat = (head & 0x10) != 0;
-    if (ev.kind == InputEvent::Kind::KeyDown || ev.kind == InputEvent::Kind::KeyUp) {
+    if (ev.repeat && ev.kind != InputEvent::Kind::KeyDown) return false;
+    if (is_key(ev.kind)) {
         uint8_t key = r.u8();
-        if (key > static_cast<uint8_t>(Key::F11)) return false;
+        if (key > static_cast<uint8_t>(Key::Ctrl)) return false;
         ev.key = static_cast<Key>(key);
+    } else if (is_pad_button(ev.kind)) {
+        uint8_t pad = r.u8();
+        if (pad > static_cast<uint8_t>(PadButton::Right)) return false;
+        ev.pad = static_cast<PadButton>(pad);
+    } else if (ev.kind == InputEvent::Kind::PadStick) {
+        ev.pos.x = r.f32();
+        ev.pos.y = r.f32();
     } else {
         int64_t idx = r.svarint();
-        if (idx < -1000 || idx > 1000) return false;
+        if (idx < 0 || idx > ReplayBounds::MAX_TOUCH_INDEX) return false;
         ev.index = static_cast<int>(idx);
         if (head & ON_GRID) {
             at.x += r.svarint();
@@ -159,8 +186,8 @@ bool get_event(ByteReader& r, ReplayEvent& e, GridAt& at) {
     return !r.failed;
 }
 
-void put_start(ByteWriter& w, const ReplayStart& s) {
-    const auto& sections = s.save.sections();
+void put(ByteWriter& w, const Config& save) {
+    const auto& sections = save.sections();
     w.varint(sections.size());
     for (const auto& [name, keys] : sections) {
         w.text(name);
@@ -170,77 +197,71 @@ void put_start(ByteWriter& w, const ReplayStart& s) {
             put_value(w, v);
         }
     }
-    w.u8(s.daily ? 1 : 0);
-    w.text(s.date);
-    w.text(s.aisle);
-    w.text(s.perk);
-    w.u64(s.rng_state);
-    w.f32(s.view_w);
-    w.f32(s.view_h);
-    w.f32(s.t);
-    w.f32(s.boil_t);
-    w.svarint(s.boil);
-    w.f32(s.share_t);
-    w.f32(s.shake);
-    w.text(s.screen);
-    w.text(s.btn_down);
-    w.f32(s.btn_t);
-    w.svarint(s.joy_idx);
-    for (float f : {s.joy_o.x, s.joy_o.y, s.joy_p.x, s.joy_p.y}) w.f32(f);
-    w.varint(s.btns.size());
-    for (const ReplayButton& b : s.btns) {
-        for (float f : {b.r.x, b.r.y, b.r.w, b.r.h}) w.f32(f);
-        w.text(b.id);
-    }
 }
+void put(ByteWriter& w, bool v) { w.u8(v ? 1 : 0); }
+void put(ByteWriter& w, int v) { w.svarint(v); }
+void put(ByteWriter& w, uint64_t v) { w.u64(v); }
+void put(ByteWriter& w, float v) { w.f32(v); }
+void put(ByteWriter& w, const Vec2& v) {
+    w.f32(v.x);
+    w.f32(v.y);
+}
+void put(ByteWriter& w, const std::string& v) { w.text(v); }
 
-bool get_start(ByteReader& r, ReplayStart& s) {
+bool get(ByteReader& r, Config& save) {
     uint64_t n = r.varint();
     if (n > r.left()) return false;
     for (uint64_t i = 0; i < n && !r.failed; ++i) {
         std::string name = r.text();
-        s.save.add_section(name);
+        save.add_section(name);
         uint64_t k = r.varint();
         if (k > r.left()) return false;
         for (uint64_t j = 0; j < k && !r.failed; ++j) {
             std::string key = r.text();
             ConfigValue v;
-            if (!get_value(r, v, 0)) return false;
-            s.save.set(name, key, std::move(v));
+            // A key given twice would be a second way to write the same save.
+            if (!get_value(r, v, 0) || save.find(name, key)) return false;
+            save.set(name, key, std::move(v));
         }
     }
-    s.daily = r.u8() != 0;
-    s.date = r.text();
-    s.aisle = r.text();
-    s.perk = r.text();
-    s.rng_state = r.u64();
-    s.view_w = r.f32();
-    s.view_h = r.f32();
-    s.t = r.f32();
-    s.boil_t = r.f32();
-    s.boil = static_cast<int>(r.svarint());
-    s.share_t = r.f32();
-    s.shake = r.f32();
-    s.screen = r.text();
-    s.btn_down = r.text();
-    s.btn_t = r.f32();
-    s.joy_idx = static_cast<int>(r.svarint());
-    s.joy_o.x = r.f32();
-    s.joy_o.y = r.f32();
-    s.joy_p.x = r.f32();
-    s.joy_p.y = r.f32();
-    uint64_t b = r.varint();
-    if (b > r.left()) return false;
-    for (uint64_t i = 0; i < b && !r.failed; ++i) {
-        ReplayButton btn;
-        btn.r.x = r.f32();
-        btn.r.y = r.f32();
-        btn.r.w = r.f32();
-        btn.r.h = r.f32();
-        btn.id = r.text();
-        s.btns.push_back(std::move(btn));
-    }
     return !r.failed;
+}
+bool get(ByteReader& r, bool& v) {
+    const uint8_t b = r.u8();
+    v = b != 0;
+    return b <= 1;
+}
+bool get(ByteReader& r, int& v) {
+    const int64_t x = r.svarint();
+    v = static_cast<int>(x);
+    return x >= INT32_MIN && x <= INT32_MAX;
+}
+bool get(ByteReader& r, uint64_t& v) {
+    v = r.u64();
+    return true;
+}
+bool get(ByteReader& r, float& v) {
+    v = r.f32();
+    return true;
+}
+bool get(ByteReader& r, Vec2& v) {
+    v.x = r.f32();
+    v.y = r.f32();
+    return true;
+}
+bool get(ByteReader& r, std::string& v) {
+    v = r.text();
+    return true;
+}
+
+void put_start(ByteWriter& w, const ReplayStart& s) {
+    each_start_field([&](const char*, const auto& field) { put(w, s.*field.m); });
+}
+
+bool get_start(ByteReader& r, ReplayStart& s) {
+    bool ok = true;
+    each_start_field([&](const char*, const auto& field) { ok = ok && get(r, s.*field.m) && !r.failed; });
+    return ok;
 }
 
 // A frame's dt as whole ticks of 1/1024 s when it is exactly that (the window's and the web's
@@ -253,7 +274,7 @@ bool as_ticks(float dt, int64_t& ticks) {
 }
 
 bool quiet(const ReplayFrame& f, const ReplayFrame& prev) {
-    return f.events.empty() && f.dt == prev.dt && f.keys == prev.keys && f.view_w == prev.view_w &&
+    return f.events.empty() && f.dt == prev.dt && f.moves == prev.moves && f.view_w == prev.view_w &&
            f.view_h == prev.view_h;
 }
 
@@ -280,7 +301,7 @@ std::string payload_of(const Replay& r) {
         uint8_t flags = 0;
         int64_t ticks = 0;
         if (f.dt != prev.dt) flags |= as_ticks(f.dt, ticks) ? NEW_TICKS : NEW_DT;
-        if (f.keys != prev.keys) flags |= NEW_KEYS;
+        if (f.moves != prev.moves) flags |= NEW_MOVES;
         if (f.view_w != prev.view_w || f.view_h != prev.view_h) flags |= NEW_VIEW;
         if (!f.events.empty()) flags |= HAS_EVENTS;
         w.varint((static_cast<uint64_t>(flags) << 1) | 1);
@@ -289,7 +310,7 @@ std::string payload_of(const Replay& r) {
             w.svarint(ticks - prev_ticks);
             prev_ticks = ticks;
         }
-        if (flags & NEW_KEYS) w.varint(f.keys);
+        if (flags & NEW_MOVES) w.varint(f.moves);
         if (flags & NEW_VIEW) {
             w.f32(f.view_w);
             w.f32(f.view_h);
@@ -311,7 +332,7 @@ bool read_payload(ByteReader& r, Replay& out) {
     if (!get_start(r, out.start)) return false;
     const uint64_t n = r.varint();
     // Every record is at least a byte, and a run of quiet frames repeats a frame that was written.
-    if (n > MAX_FRAMES) return false;
+    if (n > ReplayBounds::MAX_FRAMES) return false;
     out.frames.reserve(n);
     ReplayFrame prev;
     prev.view_w = out.start.view_w;
@@ -327,7 +348,9 @@ bool read_payload(ByteReader& r, Replay& out) {
             continue;
         }
         const uint64_t flags = head >> 1;
-        if (flags & ~static_cast<uint64_t>(NEW_DT | NEW_TICKS | NEW_KEYS | NEW_VIEW | HAS_EVENTS)) return false;
+        if (flags & ~static_cast<uint64_t>(NEW_DT | NEW_TICKS | NEW_MOVES | NEW_VIEW | HAS_EVENTS) ||
+            (flags & NEW_DT && flags & NEW_TICKS))
+            return false;
         ReplayFrame f = prev;
         if (flags & NEW_DT) f.dt = r.f32();
         if (flags & NEW_TICKS) {
@@ -335,14 +358,18 @@ bool read_payload(ByteReader& r, Replay& out) {
             if (prev_ticks < 0 || prev_ticks > 60 * 1024) return false;
             f.dt = static_cast<float>(prev_ticks) * TICK;
         }
-        if (flags & NEW_KEYS) f.keys = static_cast<uint16_t>(r.varint());
+        if (flags & NEW_MOVES) {
+            const uint64_t m = r.varint();
+            if (m > 15) return false;
+            f.moves = static_cast<uint8_t>(m);
+        }
         if (flags & NEW_VIEW) {
             f.view_w = r.f32();
             f.view_h = r.f32();
         }
         if (flags & HAS_EVENTS) {
             const uint64_t k = r.varint();
-            if (k == 0 || k > r.left()) return false;
+            if (k == 0 || k > ReplayBounds::MAX_EVENTS || k > r.left()) return false;
             f.events.resize(k);
             for (ReplayEvent& e : f.events)
                 if (!get_event(r, e, at)) return false;
@@ -359,7 +386,7 @@ bool read_payload(ByteReader& r, Replay& out) {
 }  // namespace
 
 namespace {
-std::string encode_as(const Replay& r, bool deflate) {
+std::string encode(const Replay& r, bool deflate) {
     const std::string payload = payload_of(r);
     ByteWriter w;
     w.out.append(MAGIC, sizeof MAGIC);
@@ -375,7 +402,7 @@ std::string encode_as(const Replay& r, bool deflate) {
     }
     uLongf packed_len = compressBound(static_cast<uLong>(payload.size()));
     std::string packed(packed_len, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_len,
+    if (deflate && compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_len,
                   reinterpret_cast<const Bytef*>(payload.data()), static_cast<uLong>(payload.size()),
                   Z_BEST_COMPRESSION) == Z_OK) {
         packed.resize(packed_len);
@@ -391,9 +418,9 @@ std::string encode_as(const Replay& r, bool deflate) {
 }
 }  // namespace
 
-std::string encode_replay(const Replay& r) { return encode_as(r, true); }
+std::string encode_replay(const Replay& r) { return encode(r, true); }
 
-std::string encode_replay_stored(const Replay& r) { return encode_as(r, false); }
+std::string encode_replay_stored(const Replay& r) { return encode(r, false); }
 
 int replay_rules_of(std::string_view bytes) {
     if (bytes.size() < sizeof MAGIC + 1 || bytes.substr(0, sizeof MAGIC) != std::string_view(MAGIC, sizeof MAGIC))
@@ -440,9 +467,11 @@ bool decode_replay(std::string_view bytes, Replay& out, std::string& error) {
 #if SKRUMBLE_ZLIB
         unpacked.resize(len);
         uLongf got = len;
-        if (uncompress(reinterpret_cast<Bytef*>(unpacked.data()), &got, reinterpret_cast<const Bytef*>(rest.data()),
-                       static_cast<uLong>(rest.size())) != Z_OK ||
-            got != len) {
+        uLong used = static_cast<uLong>(rest.size());
+        // The stream must end where the file does: nothing may ride along after it.
+        if (uncompress2(reinterpret_cast<Bytef*>(unpacked.data()), &got, reinterpret_cast<const Bytef*>(rest.data()),
+                        &used) != Z_OK ||
+            got != len || used != rest.size()) {
             error = "the replay is damaged";
             return false;
         }
@@ -451,10 +480,23 @@ bool decode_replay(std::string_view bytes, Replay& out, std::string& error) {
         return false;
 #endif
     }
-    ByteReader r(packing == DEFLATED ? std::string_view(unpacked) : rest);
+    const std::string_view payload = packing == DEFLATED ? std::string_view(unpacked) : rest;
+    ByteReader r(payload);
     if (!read_payload(r, out)) {
         out = Replay{};
         error = "the replay is damaged";
+        return false;
+    }
+    // Every value has one way to be written: a file this game would not have written as it is
+    // is a copy made another way, or made by hand.
+    if (payload_of(out) != payload) {
+        out = Replay{};
+        error = "the replay was not written by this game";
+        return false;
+    }
+    if (const std::string why = ReplayBounds::refusal(out); !why.empty()) {
+        out = Replay{};
+        error = why;
         return false;
     }
     return true;

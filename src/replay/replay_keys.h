@@ -1,14 +1,17 @@
 #pragma once
-#include "platform/input_event.h"
-#include "replay/replay.h"
+#include <cstdint>
 
-// The held keys of the frame being replayed.
+#include "content/controls.h"
+#include "platform/input_event.h"
+
+// The directions held in the frame being replayed, on the keys they have out of the box (the
+// replay's game plays with the controls unmoved).
 class ReplayKeys final : public KeyState {
 public:
     bool held(Key k) const override {
-        for (std::size_t i = 0; i < REPLAY_KEYS.size(); ++i)
-            if (REPLAY_KEYS[i] == k) return (mask >> i) & 1u;
+        for (unsigned i = 0; i < 4; ++i)
+            if (CONTROLS[i].key == k) return (moves >> i) & 1u;
         return false;
     }
-    uint16_t mask = 0;
+    uint8_t moves = 0;
 };

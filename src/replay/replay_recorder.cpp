@@ -1,79 +1,54 @@
 #include "replay/replay_recorder.h"
 
-#include "base/boil.h"
 #include "content/rules_version.h"
 #include "main/game.h"
 #include "main/progress/daily.h"
-#include "main/progress/progress.h"
+#include "main/shell/input.h"
 #include "platform/input_event.h"
+#include "replay/replay_bounds.h"
 #include "replay/replay_codec.h"
-
-namespace {
-constexpr std::size_t MAX_FRAMES = 200000;
-// Replays keep no way back to the player: the service knows who posted.
-void drop_identity(Config& c) {
-    c.set("online", "on", ConfigValue::of_bool(false));
-    c.set("online", "player", ConfigValue::of_text(""));
-    c.set("online", "name", ConfigValue::of_text(""));
-}
-}  // namespace
+#include "replay/replay_start_fields.h"
 
 void ReplayRecorder::begin(const Game& g) {
     on_ = g.modes.party.empty() && g.modes.run.empty();
     replay_ = Replay{};
     pending_.clear();
     if (!on_) return;
-    ReplayStart& s = replay_.start;
-    s.save = save_record(g);
-    drop_identity(s.save);
-    s.daily = g.modes.daily;
-    s.date = today(g);
-    s.aisle = std::string(name_of(g.round.aisle));
-    s.perk = g.shop.perk;
-    s.rng_state = g.rng.state();
-    s.view_w = g.pf.view_w;
-    s.view_h = g.pf.view_h;
-    s.t = g.shell.t;
-    s.boil_t = g.shell.boil_t;
-    s.boil = crude::boil;
-    s.share_t = g.shell.share_t;
-    s.shake = g.shell.shake;
-    s.screen = name_of(g.shell.screen);
-    s.btn_down = g.input.btn_down;
-    s.btn_t = g.input.btn_t;
-    s.joy_idx = g.input.joy_idx;
-    s.joy_o = g.input.joy_o;
-    s.joy_p = g.input.joy_p;
-    for (const ButtonHit& b : g.input.btns) s.btns.push_back({b.r, b.id});
+    each_start_field([&](const char*, const auto& field) { field.capture(g, replay_.start); });
+    // A view no window makes (a headless run of another size): no replay a reader would take.
+    if (!ReplayBounds::view_fits(replay_.start.view_w, replay_.start.view_h)) return drop();
     replay_.rules = RULES_VERSION;
     replay_.version = SKRUMBLE_VERSION;
 }
 
-void ReplayRecorder::frame(const Game& g, float elapsed_s) {
+void ReplayRecorder::frame(const Game& g, float dt) {
     if (!on_) return;
-    // Left for the title, or paused for most of an hour: no replay of this round.
+    // Left for the title, paused for longer than a replay may hold, a frame quicker than the
+    // game runs them, a view no window makes, or more events in one frame than a replay may: no
+    // replay of this round, since no reader would take it.
+    time_ += dt;
     if ((g.shell.screen != Screen::Intro && g.shell.screen != Screen::Play && g.shell.screen != Screen::Paused) ||
-        replay_.frames.size() >= MAX_FRAMES) {
-        on_ = false;
-        replay_ = Replay{};
-        pending_.clear();
+        replay_.frames.size() >= ReplayBounds::MAX_FRAMES || time_ > ReplayBounds::MAX_TIME_S ||
+        !ReplayBounds::dt_fits(dt) || !ReplayBounds::view_fits(g.pf.view_w, g.pf.view_h) ||
+        !ReplayBounds::events_fit(pending_)) {
+        drop();
         return;
     }
     ReplayFrame f;
-    f.dt = elapsed_s;
+    f.dt = dt;
     f.view_w = g.pf.view_w;
     f.view_h = g.pf.view_h;
-    if (g.pf.keys)
-        for (std::size_t i = 0; i < REPLAY_KEYS.size(); ++i)
-            if (g.pf.keys->held(REPLAY_KEYS[i])) f.keys = static_cast<uint16_t>(f.keys | (1u << i));
+    f.moves = static_cast<uint8_t>(held_moves(g));
     f.events.swap(pending_);
     replay_.frames.push_back(std::move(f));
 }
 
-void ReplayRecorder::input(const InputEvent& ev) {
+void ReplayRecorder::input(const Game& g, const InputEvent& ev) {
     if (!on_) return;
     ReplayEvent e;
     e.input = ev;
+    if (ev.kind == InputEvent::Kind::KeyDown || ev.kind == InputEvent::Kind::KeyUp)
+        e.input.key = key_out_of_the_box(g, ev.key);
     pending_.push_back(e);
 }
 
@@ -93,7 +68,13 @@ std::string ReplayRecorder::finish(const Game& g) {
     replay_.end.outcome = std::string(name_of(g.modes.result.outcome));
     std::string bytes = encode_replay(replay_);
     if (on_done) on_done(replay_, bytes, g.modes.daily && g.modes.daily_scored);
+    drop();
+    return bytes;
+}
+
+void ReplayRecorder::drop() {
+    on_ = false;
     replay_ = Replay{};
     pending_.clear();
-    return bytes;
+    time_ = 0.0;
 }

@@ -130,6 +130,13 @@ function perFrame(j) {
 let out;
 try {
   const plain = await benchRound(1);
+  // BENCH_PLAIN=1: the plain round alone, to set two builds side by side quickly.
+  if (process.env.BENCH_PLAIN) {
+    console.log(JSON.stringify({ event: 'web_bench_plain', loadavg: os.loadavg(), desktop_per_frame_us: perFrame(desktop),
+      browser_per_frame_us: perFrame(plain), ratio: perFrame(plain) / perFrame(desktop), update_us: plain.update_us.mean,
+      draw_us: plain.draw_us.mean }));
+    process.exit(0);
+  }
   const slowed = await benchRound(CPU_SLOWDOWN);
   const load = await firstVisit();
   const d = perFrame(desktop);

@@ -14,17 +14,21 @@
 namespace {
 constexpr float MARGIN = 48.0f;
 constexpr float GAP = 12.0f;
+// A tall view grows the cards and spreads the notes, rather than leaving a hole above the toggles.
+constexpr float CARD_H_MAX = 220.0f, NOTE_STEP_MAX = 50.0f;
 
 struct MoveCard {
     const char* name;
     HandsLine line;  // the keys' and the touch line are one; a pad gets its own where it differs
 };
 constexpr MoveCard CARDS[] = {
-    {"Move", {"Drag anywhere, or {move} / arrows.", "", "Stick or d-pad. Or drag anywhere."}},
+    {"Move", {"Drag anywhere on the floor.", "{move} or arrows. Or drag.", "Stick or d-pad. Or drag anywhere."}},
     {"Topple", {"Push INTO a shelf and wiggle. It all goes."}},
     {"Eat", {"Walk over snacks. Chewing = evidence."}},
-    {"Scream", {"WAAH! or {scream}. Freezes shoppers.", "", "WAAH! or A. Freezes shoppers."}},
-    {"Code Brown", {"Load full: HOLD it (or {brown}). Bigger cloud.", "", "Load full: HOLD it (or hold B). Bigger cloud."}},
+    {"Scream", {"Tap WAAH! to freeze shoppers.", "{scream} or WAAH! freezes shoppers.", "A or WAAH! freezes shoppers."}},
+    {"Code Brown",
+     {"Load full: HOLD CODE BROWN. Bigger cloud.", "Load full: HOLD {brown}. Bigger cloud.",
+      "Load full: HOLD B. Bigger cloud."}},
     {"Act innocent", {"Mum looks up? Let go. Freeze. Bonus!"}},
 };
 const char* const NOTES[] = {
@@ -84,7 +88,7 @@ void draw_moves(Game& g) {
     const float toggles_y = g.shell.vh - 354;
     const float notes_h = 4 * 34.0f;
     const float top = 214.0f;
-    const float card_h = std::clamp((toggles_y - 24 - notes_h - top - 2 * GAP - 16) / 3, 84.0f, 170.0f);
+    const float card_h = std::clamp((toggles_y - 24 - notes_h - top - 2 * GAP - 16) / 3, 84.0f, CARD_H_MAX);
     const float card_w = (g.shell.vw - 2 * MARGIN - GAP) / 2;
     for (int k = 0; k < 6; ++k) {
         const Rect r{MARGIN + (k % 2) * (card_w + GAP), top + (k / 2) * (card_h + GAP), card_w, card_h};
@@ -92,9 +96,9 @@ void draw_moves(Game& g) {
         crude::box(cv, r, PANEL, 4, 866 + k);
         // Everything scales with the card, so short views keep the same layout.
         const float pad = std::min(14.0f, r.h * 0.08f);
-        const float icon = std::min(76.0f, r.h * 0.42f);
-        const float name_size = std::min(34.0f, r.h * 0.21f);
-        const float line_size = std::min(24.0f, r.h * 0.15f);
+        const float icon = std::min(96.0f, r.h * 0.42f);
+        const float name_size = std::min(40.0f, r.h * 0.21f);
+        const float line_size = std::min(28.0f, r.h * 0.15f);
         move_icon(cv, k, {r.x + 16 + icon / 2, r.y + pad + icon / 2}, icon, g.shell.t);
         cv.text(CARDS[k].name, {r.x + 28 + icon, r.y + pad + icon * 0.5f + name_size * 0.35f}, name_size, YELLOW,
                 TextAlign::Left, 5, INK);
@@ -105,10 +109,10 @@ void draw_moves(Game& g) {
 
     // On short views the notes close up rather than run into the toggles.
     const float notes_top = top + 3 * card_h + 2 * GAP + 16;
-    const float step = std::clamp((toggles_y - 16 - notes_top) / 4, 24.0f, 34.0f);
+    const float step = std::clamp((toggles_y - 16 - notes_top) / 4, 24.0f, NOTE_STEP_MAX);
     float ny = notes_top + step;
     for (const char* n : NOTES) {
-        fitted_line(cv, n, {MARGIN, ny}, g.shell.vw - 2 * MARGIN, std::min(25.0f, step * 0.78f), WHITE);
+        fitted_line(cv, n, {MARGIN, ny}, g.shell.vw - 2 * MARGIN, std::min(28.0f, step * 0.78f), WHITE);
         ny += step;
     }
 

@@ -97,8 +97,10 @@ void draw_title(Game& g) {
     button(g, {48, by, g.shell.vw - 96, 100}, "PLAY!", "play", true, 60);
     button(g, {48, by + 112, hw, 88}, daily_done ? "DAILY: DONE" : "DAILY SKRUMBLE", "daily",
            !daily_done && g.progress.rounds_played > 0, 30);
+    // Tucked inside the daily's button, under its label, clear of PLAY!'s border.
     if (g.progress.streak > 0)
-        crude::text(cv, {48, by + 106}, "streak " + std::to_string(g.progress.streak), 20, YELLOW, hw);
+        cv.text("streak " + std::to_string(g.progress.streak), {48 + hw - 10, by + 112 + 66}, 16, YELLOW,
+                TextAlign::Right, 4, INK);
     std::string trip =
         trip_open(g) ? "SHOPPING TRIP" : "TRIP (" + std::to_string(aisle_row("frozen").stars) + "\u2605)";
     button(g, {g.shell.vw / 2 + 8, by + 112, hw, 88}, trip, "trip", false, 30);

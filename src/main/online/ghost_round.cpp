@@ -4,6 +4,7 @@
 #include "base/base64.h"
 #include "base/board_ids.h"
 #include "base/commas.h"
+#include "content/rules_version.h"
 #include "main/game.h"
 #include "main/online/ghost_boil.h"
 #include "main/online/online.h"
@@ -23,8 +24,9 @@ constexpr const char* RUN_FORM = "&form=stored";
 
 // Why a fetched run can't be shown. "Another version" only when its rules are not this game's;
 // anything else is a run this game can't read.
-std::string unplayable_line(const Replay& r, const std::string& name) {
-    if (!r.version.empty() && r.version != SKRUMBLE_VERSION)
+std::string unplayable_line(std::string_view bytes, const std::string& name) {
+    const int rules = replay_rules_of(bytes);
+    if (rules >= 0 && rules != RULES_VERSION)
         return name + "'s run was played on another version of the game, so it can't be shown here.";
     return name + "'s run couldn't be read here, so it can't be shown.";
 }
@@ -60,7 +62,7 @@ void _on_lb_ghost(Game& g, const HttpReply& r) {
     std::string error;
     if (!decode_replay(bytes, *replay, error)) {
         std::fprintf(stderr, "skrumble: the board's replay: %s\n", error.c_str());
-        g.online.lb_status = unplayable_line(*replay, g.online.ghost_name);
+        g.online.lb_status = unplayable_line(bytes, g.online.ghost_name);
         return;
     }
     g.online.ghost.reset();

@@ -26,8 +26,12 @@ void award(Game& g, const std::string& id) {
     if (g.shell.screen != Screen::Play) return;
     // Stacked over the toddler, which the camera always keeps in view.
     const float lift = 190.0f + 40.0f * static_cast<float>(g.progress.new_badges.size() - 1);
+    // Which badges a player has is theirs, not the round's: the pop takes no turn at the round's
+    // generator, so a daily goes the same way for a newcomer and a veteran.
+    const uint64_t turn = g.rng.state();
     pop(g, g.toddler.pp - Vec2{0, lift}, g.score.pop_text.assign("BADGE: ").append(badge_def(id).name), YELLOW,
         BADGE_POP_SIZE, "badge");
+    g.rng.set_state(turn);
     play(g, "star", 1.3f);
 }
 

@@ -20,6 +20,10 @@ void make_round_room(Game& g);
 void build_store(Game& g);
 Item new_item(Game& g, Vec2 p, ItemKind kind, Vec2 face);
 void update_play(Game& g, float dt);
+// How far above the store's top edge the camera may go: far enough that the top display, the
+// toddler and Mum up there come out below the HUD band and the goal chips; 0 when none of them
+// is that high.
+float camera_top(const Game& g);
 float round_len(const Game& g);
 void end_round(Game& g, Outcome kind);
 bool aisle_open(const Game& g, const AisleDef& a);

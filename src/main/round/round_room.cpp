@@ -24,6 +24,7 @@ void make_round_room(Game& g) {
                               &g.hazards.cashier.say, &g.mum.last_crime, &g.score.pop_text})
         line->reserve(LINE_ROOM);
     g.shell.hud_texts.reserve(LINE_ROOM);
+    g.shell.overlay_plan.reserve(PLAN_ROOM);
 
     g.score.pops.reserve(POPS_MAX + 1);
     while (g.score.spent_pops.size() < POPS_MAX + 1) {

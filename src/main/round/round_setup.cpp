@@ -135,6 +135,9 @@ void build_store(Game& g) {
 }
 
 void start_round(Game& g) {
+    // The screen the round was started from is gone: a tap before the intro card is drawn
+    // finds no button of it.
+    g.input.btns.clear();
     if (g.shell.recorder) g.shell.recorder->begin(g);
     // 1. Mode and seeding.
     g.progress.new_badges.clear();
@@ -317,7 +320,7 @@ void start_round(Game& g) {
     spawn_shopper(g);
     g.modes.setup_hash = setup_digest(g);
     // 29.
-    g.round.cam_y = std::clamp(g.toddler.pp.y - g.shell.vh * 0.5f, 0.0f, std::max(0.0f, 2200.0f - g.shell.vh));
+    g.round.cam_y = std::clamp(g.toddler.pp.y - g.shell.vh * 0.5f, camera_top(g), std::max(0.0f, 2200.0f - g.shell.vh));
     // 30.
     g.input.joy_idx = -1;
     g.progress.reset_armed = false;

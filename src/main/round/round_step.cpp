@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "content/mum_lines.h"
+#include "content/overlay_layout.h"
 #include "content/pa_lines.h"
 #include "content/store_layout.h"
 #include "main/game.h"
@@ -106,9 +107,20 @@ void update_play(Game& g, float dt) {
     update_powers(g, dt);
     update_dad(g, dt);
 
-    float target = std::clamp(g.toddler.pp.y + 0.35f * g.toddler.pv.y - (HUD_H + (g.shell.vh - HUD_H) * 0.45f), 0.0f,
-                              std::max(0.0f, WORLD_H - g.shell.vh));
+    float target = std::clamp(g.toddler.pp.y + 0.35f * g.toddler.pv.y - (HUD_H + (g.shell.vh - HUD_H) * 0.45f),
+                              camera_top(g), std::max(0.0f, WORLD_H - g.shell.vh));
     g.round.cam_y += (target - g.round.cam_y) * (1.0f - std::exp(-6.0f * dt));
+    // Within a world's height either way, whatever the step and the view were.
+    g.round.cam_y = std::clamp(g.round.cam_y, -WORLD_H, WORLD_H);
+}
+
+float camera_top(const Game& g) {
+    float top = g.toddler.pp.y + TODDLER_BODY.y;
+    top = std::min(top, g.mum.walker.p.y + MUM_BODY.y);
+    top = std::min(top, g.mum.walker.p.y + g.mum.walker.cart.y * 46.0f + 8.0f + CART_BODY.y);
+    // The top display, the one the round's first display is.
+    if (!g.round.displays.empty()) top = std::min(top, g.round.displays.front().r.y);
+    return std::min(0.0f, top - CHIPS_BOTTOM - TOP_CLEAR);
 }
 
 void end_round(Game& g, Outcome kind) {

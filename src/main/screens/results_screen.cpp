@@ -28,6 +28,7 @@ constexpr CounterRow COUNTER_ROWS[] = {
     {"Snacks eaten", "eaten"},
 };
 constexpr float LAYOUT_H = 1280.0f;
+const std::string STAR_LINE_BONUS = ", before the checkout bonus";
 }  // namespace
 
 void draw_results(Game& g) {
@@ -50,15 +51,19 @@ void draw_results(Game& g) {
         const float cx = g.shell.vw * (0.25f + 0.25f * static_cast<float>(i));
         const bool earned = i < r.stars;
         const float bob = earned ? std::sin(5.0f * g.shell.t + static_cast<float>(i)) * 4.0f * calm : 0.0f;
-        crude::star(cv, {cx, 270 + bob}, 38, earned ? YELLOW : DARK, 60 + i);
-        cv.text(std::string(STAR_NAMES[static_cast<std::size_t>(i)]), {cx, 340}, 24, earned ? WHITE : GREY,
+        crude::star(cv, {cx, 264 + bob}, 38, earned ? YELLOW : DARK, 60 + i);
+        cv.text(std::string(STAR_NAMES[static_cast<std::size_t>(i)]), {cx, 330}, 24, earned ? WHITE : GREY,
                 TextAlign::Centre, 5, INK);
     }
+    // Stars go by the chaos made in the aisle; the checkout bonus is added after them.
+    std::string star_line = "stars count " + commas(r.total - r.bonus) + " chaos";
+    if (r.bonus > 0) star_line += STAR_LINE_BONUS;
+    crude::text(cv, {0, 362}, star_line, 22, ACCENT, g.shell.vw, 4);
 
-    crude::text(cv, {0, 420}, "CHAOS " + commas(r.total), 64, YELLOW, g.shell.vw);
+    crude::text(cv, {0, 424}, "CHAOS " + commas(r.total), 64, YELLOW, g.shell.vw);
     std::string best_line = "best " + commas(std::max(r.prev_best, r.total));
     if (r.bonus > 0) best_line = "includes +" + commas(r.bonus) + " checkout bonus   \u00b7   " + best_line;
-    crude::text(cv, {0, 458}, best_line, 24, GREY, g.shell.vw, 5);
+    crude::text(cv, {0, 460}, best_line, 24, GREY, g.shell.vw, 5);
 
     std::string mode_line;
     Color mode_col = ACCENT;
@@ -175,6 +180,9 @@ void draw_results(Game& g) {
         x += w + gap;
     }
     button(g, {x, by + 124, w, 88}, g.shell.share_t > 0 ? "COPIED!" : "SHARE", "share", false, 36);
-    if (g.shell.card_t > 0 && !g.shell.card_path.empty())
-        crude::text(cv, {0, by - 14}, "Receipt saved: " + g.shell.card_path, 20, ACCENT, g.shell.vw, 4);
+    if (g.shell.card_t > 0 && !g.shell.card_path.empty()) {
+        // Under the buttons, where no teaser line reaches.
+        const std::string saved = "Receipt saved: " + g.shell.card_path;
+        crude::text(cv, {0, by + 232}, saved, fit_size(g, saved, 18, g.shell.vw - 24), ACCENT, g.shell.vw, 4);
+    }
 }

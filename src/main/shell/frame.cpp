@@ -3,6 +3,7 @@
 #include <random>
 
 #include "base/boil.h"
+#include "content/frame_limits.h"
 #include "main/game.h"
 #include "main/online/online.h"
 #include "main/progress/progress.h"
@@ -55,13 +56,14 @@ void Game::startup() {
 }
 
 void Game::frame(float elapsed_s) {
-    if (shell.recorder) shell.recorder->frame(*this, elapsed_s);
-    shell.frame_dt = elapsed_s;
+    // A long hitch slows the game rather than making it jump; a replay holds the step as taken.
+    const float dt = std::clamp(elapsed_s, 0.0f, MAX_FRAME_S);
+    if (shell.recorder) shell.recorder->frame(*this, dt);
+    shell.frame_dt = dt;
     if (shell.bank_waits && shell.frames_drawn > 0) {
         shell.bank_waits = false;
         build_sound_bank(*this, shell.bank_rng);
     }
-    float dt = std::min(elapsed_s, 0.05f);
     shell.vw = pf.view_w;
     shell.vh = pf.view_h;
     shell.t += dt;

@@ -29,6 +29,6 @@ std::string& hands_line(const Game& g, const HandsLine& line, std::string& out) 
     const std::pair<std::string_view, const char*> marks[] = {{"{scream}", "scream"}, {"{brown}", "brown"}};
     for (const auto& [mark, control] : marks)
         if (const auto at = out.find(mark); at != std::string::npos)
-            out.replace(at, mark.size(), key_name(bound(g, control)));
+            out.replace(at, mark.size(), key_label(bound(g, control)));
     return out;
 }

@@ -24,8 +24,11 @@ const std::set<Screen> MENU_SCREENS = {Screen::Moves,    Screen::Results,    Scr
                                        Screen::Settings, Screen::PartySetup, Screen::PartyNext, Screen::PartyEnd};
 }  // namespace
 
-void Game::on_input(const InputEvent& ev) {
-    if (shell.recorder) shell.recorder->input(ev);
+void Game::on_input(const InputEvent& event) {
+    // A negative zero is the same place as zero: taken one way, it is recorded one way.
+    InputEvent ev = event;
+    ev.pos = {ev.pos.x + 0.0f, ev.pos.y + 0.0f};
+    if (shell.recorder) shell.recorder->input(*this, ev);
     using K = InputEvent::Kind;
     switch (ev.kind) {
         case K::TouchDown:

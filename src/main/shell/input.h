@@ -15,6 +15,9 @@
 class Game;
 
 Vec2 input_vector(const Game& g);
+// The directions held on the keyboard, on whatever keys they are: one bit per Control::Left,
+// Right, Up and Down, in that order.
+unsigned held_moves(const Game& g);
 void back(Game& g);
 void register_hit(Game& g, Rect r, const std::string& id);
 std::string hit_button(const Game& g, Vec2 pos);
@@ -35,6 +38,10 @@ std::optional<Control> control_of(const Game& g, Key k);
 // Puts control on k; refused (with a note saying why) for a fixed key or one another control has.
 bool rebind(Game& g, std::string_view control, Key k);
 void reset_controls(Game& g);
+// The key that does what k does now, with the controls where they are out of the box: what a
+// replay keeps, so it plays back without the player's bindings. Other for a key that does
+// nothing here but would there.
+Key key_out_of_the_box(const Game& g, Key k);
 // Draws the button pressed in and does what it does.
 void press_button(Game& g, const std::string& id);
 void press_pad(Game& g, PadButton b);

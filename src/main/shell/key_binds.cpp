@@ -45,6 +45,18 @@ bool rebind(Game& g, std::string_view control, Key k) {
     return true;
 }
 
+Key key_out_of_the_box(const Game& g, Key k) {
+    if (const std::optional<Control> c = control_of(g, k)) {
+        // On a boost offer a digit takes its card before any control hears it.
+        const char ch = key_char(k);
+        if (g.shell.screen == Screen::Play && !g.powers.picking.empty() && ch >= '1' && ch <= '9') return k;
+        return CONTROLS[static_cast<std::size_t>(*c)].key;
+    }
+    for (const ControlDef& d : CONTROLS)
+        if (d.key == k) return Key::Other;
+    return k;
+}
+
 void reset_controls(Game& g) {
     for (std::size_t i = 0; i < CONTROLS.size(); ++i) g.input.binds[i] = CONTROLS[i].key;
 }

@@ -11,6 +11,7 @@
 #include "content/item_kinds.h"
 #include "main/round/score_records.h"
 #include "main/shell/hud_texts.h"
+#include "main/shell/overlay_plan.h"
 #include "main/shell/screen.h"
 
 class Canvas;
@@ -28,7 +29,7 @@ struct ShellState {
     std::string card_path;
     float card_t = 0.0f;
     float shake = 0.0f;
-    // The platform's last frame time, neither clamped nor slowed.
+    // The last frame's step, clamped as the frame update clamps it but never slowed.
     float frame_dt = 0.0f;
     bool quit_requested = false;
     // Set by the app: sees every round from start_round to finish_round, with its frames and input.
@@ -61,4 +62,5 @@ struct ShellState {
     std::vector<Pop> notes;
     // The HUD's texts, kept for the room in their strings.
     HudTexts hud_texts;
+    OverlayPlan overlay_plan;
 };

@@ -14,15 +14,24 @@ constexpr float CURVE = 0.8f;
 constexpr float LEASH = 90.0f;
 }  // namespace
 
+unsigned held_moves(const Game& g) {
+    if (!g.pf.keys) return 0;
+    // The arrows always move, whatever else the directions are on.
+    constexpr Key ARROWS[] = {Key::Left, Key::Right, Key::Up, Key::Down};
+    constexpr const char* DIRECTIONS[] = {"left", "right", "up", "down"};
+    unsigned bits = 0;
+    for (unsigned i = 0; i < 4; ++i)
+        if (g.pf.keys->held(bound(g, DIRECTIONS[i])) || g.pf.keys->held(ARROWS[i])) bits |= 1u << i;
+    return bits;
+}
+
 Vec2 input_vector(const Game& g) {
     Vec2 k;
-    if (g.pf.keys) {
-        auto held = [&g](Key a, Key b) { return g.pf.keys->held(a) || g.pf.keys->held(b); };
-        if (held(bound(g, "left"), Key::Left)) k.x -= 1.0f;
-        if (held(bound(g, "right"), Key::Right)) k.x += 1.0f;
-        if (held(bound(g, "up"), Key::Up)) k.y -= 1.0f;
-        if (held(bound(g, "down"), Key::Down)) k.y += 1.0f;
-    }
+    const unsigned held = held_moves(g);
+    if (held & 1u) k.x -= 1.0f;
+    if (held & 2u) k.x += 1.0f;
+    if (held & 4u) k.y -= 1.0f;
+    if (held & 8u) k.y += 1.0f;
     if (k.x != 0.0f || k.y != 0.0f) return k.unit();
     if (const Vec2 p = pad_vector(g); p.x != 0.0f || p.y != 0.0f) return p;
     if (g.input.joy_idx < 0) return {};

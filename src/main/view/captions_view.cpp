@@ -25,6 +25,14 @@ constexpr float POP_IN = 0.12f, FADE = 0.25f;
 bool mum_word(const Caption& c) { return c.def->kind == SoundKind::Mum; }
 }  // namespace
 
+float caption_scale(const Game& g, const Caption& c) {
+    // Slams in past full size, then settles.
+    if (g.settings.calm_on) return 1.0f;
+    if (c.t < POP_IN) return 0.5f + 0.7f * c.t / POP_IN;
+    if (c.t < 2 * POP_IN) return 1.2f - 0.2f * (c.t - POP_IN) / POP_IN;
+    return 1.0f;
+}
+
 float caption_px(const Game& g, const Caption& c) {
     const float size = caption_size(c.def->loud);
     return g.settings.big_text ? std::floor(size * BIG_CAPTION) : size;
@@ -52,33 +60,48 @@ bool caption_spot(const Game& g, const Caption& c, float w, Vec2& at_p, int& edg
 
 void draw_captions(Game& g) {
     if (g.score.captions.empty() || !g.pf.canvas) return;
+    for (const Caption& c : g.score.captions) draw_caption(g, c);
+}
+
+void draw_caption(Game& g, const Caption& c) {
     Canvas& cv = *g.pf.canvas;
-    const float world_x = (g.shell.vw - WORLD_W) / 2;
-    for (const Caption& c : g.score.captions) {
-        const std::string& word = c.def->words[static_cast<std::size_t>(c.word)];
-        const float size = caption_px(g, c);
-        const float a = std::clamp((c.life - c.t) / FADE, 0.0f, 1.0f);
-        if (a <= 0.0f) continue;
-        float sc = 1.0f;
-        if (!g.settings.calm_on && c.t < POP_IN)
-            sc = 0.5f + 0.7f * c.t / POP_IN;
-        else if (!g.settings.calm_on && c.t < 2 * POP_IN)
-            sc = 1.2f - 0.2f * (c.t - POP_IN) / POP_IN;
-        const float w = cv.measure(word, size);
-        Vec2 p;
-        int edge = 0;
-        const Color col = caption_colour(c.def->kind);
-        if (caption_spot(g, c, w, p, edge)) {
-            // The arrow points past the edge, over where the sound is.
-            const float ax = std::clamp(c.p.x + world_x, 24.0f, g.shell.vw - 24.0f);
-            const float ay = edge < 0 ? p.y - size - 6 : p.y + 14;
-            const float d = static_cast<float>(edge);
-            crude::tri(cv, {ax, ay + 22 * d}, {ax - 12, ay}, {ax + 12, ay}, at(col, a), 3.0f, 760 + c.word);
-        }
-        const float tilt = c.word % 2 == 0 ? -0.09f : 0.07f;
-        CanvasFrame f(cv, p, g.settings.calm_on ? 0.0f : tilt, sc, sc);
-        cv.text(word, {0, 0}, size, at(col, a), TextAlign::Centre, CAPTION_OUTLINE, at(INK, a));
+    const std::string& word = c.def->words[static_cast<std::size_t>(c.word)];
+    const float size = caption_px(g, c);
+    const float a = std::clamp((c.life - c.t) / FADE, 0.0f, 1.0f);
+    if (a <= 0.0f) return;
+    const OverlayPlan& plan = g.shell.overlay_plan;
+    const std::size_t i = static_cast<std::size_t>(&c - g.score.captions.data());
+    const OverlayPlace place = plan.valid && i < plan.captions.size() ? plan.captions[i] : OverlayPlace{};
+    if (place.scale <= 0.0f) return;
+    const float sc = caption_scale(g, c) * place.scale;
+    const float w = cv.measure(word, size);
+    Vec2 p;
+    int edge = 0;
+    const Color col = caption_colour(c.def->kind);
+    const bool off_view = caption_spot(g, c, w, p, edge);
+    const Vec2 spot = p;
+    p += place.move;
+    if (off_view) {
+        // The arrow points past the edge, over where the sound is.
+        Vec2 a0, a1, a2;
+        caption_arrow(g, c, spot, edge, a0, a1, a2);
+        for (Vec2* q : {&a0, &a1, &a2}) *q += place.move;
+        // Shrunk by the plan, the arrow shrinks with the word toward it.
+        for (Vec2* q : {&a0, &a1, &a2}) *q = p + (*q - p) * place.scale;
+        crude::tri(cv, a0, a1, a2, at(col, a), 3.0f, 760 + c.word);
     }
+    const float tilt = c.word % 2 == 0 ? -0.09f : 0.07f;
+    CanvasFrame f(cv, p, g.settings.calm_on ? 0.0f : tilt, sc, sc);
+    cv.text(word, {0, 0}, size, at(col, a), TextAlign::Centre, CAPTION_OUTLINE, at(INK, a));
+}
+
+void caption_arrow(const Game& g, const Caption& c, Vec2 p, int edge, Vec2& tip, Vec2& left, Vec2& right) {
+    const float size = caption_px(g, c);
+    const float ax = std::clamp(c.p.x + (g.shell.vw - WORLD_W) / 2, 24.0f, g.shell.vw - 24.0f);
+    const float ay = edge < 0 ? p.y - size - 6 : p.y + 14;
+    tip = {ax, ay + 22 * static_cast<float>(edge)};
+    left = {ax - 12, ay};
+    right = {ax + 12, ay};
 }
 
 bool prepare_caption_text(Game& g) {

@@ -4,6 +4,7 @@
 // changes anything else.
 
 #include <string>
+#include <vector>
 
 #include "base/color.h"
 #include "base/rect.h"
@@ -12,6 +13,8 @@
 #include "main/round/score_records.h"
 #include "main/round/shopper.h"
 #include "main/round/store.h"
+#include "main/shell/overlay_plan.h"
+#include "main/view/warning_line.h"
 
 class Canvas;
 class Game;
@@ -69,7 +72,12 @@ void draw_dad(Game& g, Vec2 off);
 void draw_cashier(Game& g, Vec2 off);
 // Flour, stink, scream rings, particles and fog.
 void draw_clouds(Game& g, float y0, float y1);
-void bubble(Game& g, Vec2 p, const std::string& s, float size, Color col = {1, 1, 1, 1});
+// A speech bubble whose tail points at p (world units), moved on screen by place.
+void bubble(Game& g, Vec2 p, const std::string& s, float size, Color col = {1, 1, 1, 1}, OverlayPlace place = {});
+// A bubble's box and tail in world units, kept in the world's width and in view, before the plan moves it.
+Rect bubble_box(Game& g, Vec2 p, const std::string& s, float size);
+// Every bubble showing, in drawing order.
+void collect_bubbles(Game& g, std::vector<BubbleSay>& out);
 // Gets the glyphs a round draws in its pops, stamps and bubbles ready, a few a frame, while
 // no round is in play; true once all are.
 bool prepare_round_text(Game& g);
@@ -89,24 +97,49 @@ void draw_list_note(Game& g, Rect r);
 void draw_goal_chips(Game& g);
 void draw_power_hud(Game& g);
 void draw_pa(Game& g);
-void draw_stamp(Game& g);
+// Over the round, or over the pause card (on_card) above its title.
+void draw_stamp(Game& g, bool on_card = false);
 void draw_mum_marker(Game& g);
 // Where the off-screen marker to Mum goes; false while she is in view.
 bool mum_marker_spot(const Game& g, Vec2& at, bool& above);
 void draw_end_stamp(Game& g);
 // Sound captions, over the world and under the stamps.
 void draw_captions(Game& g);
+// One caption where the plan puts it, and the arrow of one whose source is past an edge.
+void draw_caption(Game& g, const Caption& c);
+void caption_arrow(const Game& g, const Caption& c, Vec2 p, int edge, Vec2& tip, Vec2& left, Vec2& right);
 float caption_px(const Game& g, const Caption& c);
+// A caption's size as it slams in, 1 once settled.
+float caption_scale(const Game& g, const Caption& c);
 // Where a caption's word goes; true with edge -1 (top) or 1 (bottom) when its source is out of view.
 bool caption_spot(const Game& g, const Caption& c, float w, Vec2& at, int& edge);
 bool prepare_caption_text(Game& g);
 void draw_controls(Game& g);
 void draw_stick(Game& g);
 void draw_hints(Game& g);
+// The warnings Mum's look brings, which nothing is drawn over: their lines, the room they take
+// on screen (empty when none shows), and drawing them over everything else.
+int warning_lines(const Game& g, WarningLine out[2]);
+Rect warning_box(const Game& g);
+void draw_warnings(Game& g);
+// This frame's places for the floating texts (g.shell.overlay_plan), worked out before the world
+// is drawn: the warnings, the PA, the toddler, the thumb buttons, Mum's marker and the end stamp
+// are kept clear, then the stamp, the pops (Mum's count first), the bubbles and the captions in
+// turn move off them and off one another, shrink, or wait.
+void plan_overlays(Game& g);
+// A pop's baseline centre on screen, pushed wholly into view, before the plan moves it.
+Vec2 pop_screen_spot(Game& g, const Pop& p, Vec2 off);
+// Where a stamp's origin goes, and the box it covers there (both on screen).
+Vec2 stamp_origin(const Game& g, bool on_card);
+// The first stamp's size now, as it slams down to 1.
+float stamp_scale(const Game& g);
+Rect stamp_box(const Game& g, Vec2 origin);
+Rect end_stamp_box(const Game& g);
 void draw_tut_arrow(Game& g);
 // Font size at which s fits in max_w (never above size).
 float fit_size(Game& g, const std::string& s, float size, float max_w);
 // Plain text wrapped at spaces into at most max_lines lines of width; pos.x is the left
-// edge (or the middle when centred) and pos.y the first baseline.
-void text_lines(Game& g, const std::string& s, Vec2 pos, float width, float size, Color col, int max_lines,
-                bool centred = false);
+// edge (or the middle when centred) and pos.y the first baseline. Gives the lines it takes;
+// with draw false it only counts them.
+int text_lines(Game& g, const std::string& s, Vec2 pos, float width, float size, Color col, int max_lines,
+               bool centred = false, bool draw = true);

@@ -26,14 +26,17 @@ constexpr Color BELT_SURFACE = hex(0x4a4a52);
 constexpr Color BELT_SLAT = hex(0x6a6a74);
 // The direction signs on the cross aisles, pointing to the neighbours.
 constexpr float SIGN_SIZE = 24.0f;
+// The thumb buttons' column reaches this far up from the view's bottom (the Code Brown button's top).
+constexpr float THUMB_COLUMN_UP = 302.0f;
 const std::string SIGN_BACK = "< AISLE 6", SIGN_ON = "AISLE 8 >";
 }  // namespace
 
 void draw_floor(Game& g, float y0, float y1) {
     Canvas& cv = *g.pf.canvas;
     cv.rect({0, 0, WORLD_W, WORLD_H}, g.round.AI->floor[0]);
-    int r0 = static_cast<int>(std::max(0.0f, y0) / TILE);
-    int r1 = static_cast<int>(std::min(WORLD_H, y1) / TILE);
+    // Rows of the world only, whatever the camera says (a NaN too lands inside).
+    int r0 = static_cast<int>(std::max(0.0f, std::min(WORLD_H, y0)) / TILE);
+    int r1 = static_cast<int>(std::max(0.0f, std::min(WORLD_H, y1)) / TILE);
     for (int row = r0; row <= r1; ++row)
         for (int col = 0; col < 12; ++col)
             if ((row + col) % 2 == 0) cv.rect({col * TILE, row * TILE, TILE, TILE}, g.round.AI->floor[1]);
@@ -46,9 +49,21 @@ void draw_floor(Game& g, float y0, float y1) {
     }
     if (g.round.aisle == Aisle::Checkout) draw_belt(g);
     // Direction signs on the top and bottom cross aisles, pointing to the neighbours.
+    // The sign on the thumb buttons' side moves in off their column, so it never shows through them.
+    const bool controls = g.shell.screen == Screen::Play && g.round.end_t <= 0.0f;
+    const float world_x = (g.shell.vw - WORLD_W) / 2;
+    const float col_l = (g.settings.lefty ? THUMB_INSET : g.shell.vw - THUMB_INSET) - THUMB_REACH - world_x;
+    const float col_r = col_l + 2 * THUMB_REACH, col_top = g.round.cam_y + g.shell.vh - THUMB_COLUMN_UP;
     for (float y : {CROSS_Y[0], CROSS_Y[3]}) {
-        text(cv, {10, y + 60}, SIGN_BACK, SIGN_SIZE, GREY);
-        text(cv, {608, y + 60}, SIGN_ON, SIGN_SIZE, GREY);
+        float back_x = 10, on_x = 608;
+        const float base = y + 60, top = base - SIGN_SIZE - TEXT_OUTLINE;
+        if (controls && base + TEXT_OUTLINE > col_top && top < g.round.cam_y + g.shell.vh) {
+            const float on_w = cv.measure(SIGN_ON, SIGN_SIZE) + 2 * TEXT_OUTLINE;
+            if (g.settings.lefty && back_x < col_r) back_x = col_r + 8;
+            if (!g.settings.lefty && on_x + on_w > col_l) on_x = col_l - 8 - on_w;
+        }
+        text(cv, {back_x, base}, SIGN_BACK, SIGN_SIZE, GREY);
+        text(cv, {on_x, base}, SIGN_ON, SIGN_SIZE, GREY);
     }
 }
 

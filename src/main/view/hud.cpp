@@ -109,8 +109,10 @@ void draw_hud(Game& g, bool live) {
     }
     draw_captions(g);
     draw_mum_marker(g);
-    // Paused, a stamp waits unseen under the card, its clock stopped, and slams on when play resumes.
+    // Paused, the stamp goes over the card instead (draw_pause), its clock stopped.
     if (live) draw_stamp(g);
+    // Nothing is drawn over Mum's warnings while they show.
+    draw_warnings(g);
     if (g.round.end_t > 0.0f) draw_end_stamp(g);
 }
 
@@ -129,8 +131,8 @@ float fit_size(Game& g, const std::string& s, float size, float max_w) {
     return w > max_w && w > 0.0f ? std::floor(size * max_w / w) : size;
 }
 
-void text_lines(Game& g, const std::string& s, Vec2 pos, float width, float size, Color col, int max_lines,
-                bool centred) {
+int text_lines(Game& g, const std::string& s, Vec2 pos, float width, float size, Color col, int max_lines,
+               bool centred, bool draw) {
     Canvas& cv = *g.pf.canvas;
     // Reused so wrapping a long line each frame does not allocate once warmed up.
     std::string& line = g.shell.hud_texts.wrap_line;
@@ -146,7 +148,7 @@ void text_lines(Game& g, const std::string& s, Vec2 pos, float width, float size
         if (!trial.empty()) trial += ' ';
         trial.append(s, i, j - i);
         if (!line.empty() && cv.measure(trial, size) > width) {
-            cv.text(line, {pos.x, pos.y + lines * size * 1.2f}, size, col, align);
+            if (draw) cv.text(line, {pos.x, pos.y + lines * size * 1.2f}, size, col, align);
             ++lines;
             line.assign(s, i, j - i);
         } else {
@@ -154,5 +156,9 @@ void text_lines(Game& g, const std::string& s, Vec2 pos, float width, float size
         }
         i = j + 1;
     }
-    if (!line.empty() && lines < max_lines) cv.text(line, {pos.x, pos.y + lines * size * 1.2f}, size, col, align);
+    if (!line.empty() && lines < max_lines) {
+        if (draw) cv.text(line, {pos.x, pos.y + lines * size * 1.2f}, size, col, align);
+        ++lines;
+    }
+    return lines;
 }

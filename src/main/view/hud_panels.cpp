@@ -22,6 +22,8 @@ constexpr Color PAPER = hex(0xfff6d5);
 constexpr Color LIST_INK = hex(0x6a2120);
 constexpr float PA_LEN = 4.5f;
 constexpr float PA_TYPE_RATE = 45.0f;
+// The message's size on one line, and on two with the first line's baseline.
+constexpr float PA_SIZE = 20.0f, PA_TWO_SIZE = 17.0f, PA_TWO_Y = 48.0f;
 void outline_rect(Canvas& cv, Rect r, float width, Color c) {
     Vec2 p[4] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
     cv.polyline(p, 4, width, c, true);
@@ -125,8 +127,12 @@ void draw_pa(Game& g) {
     cv.text("STORE PA", {r.x + 62, r.y + 30}, 16, at(YELLOW, a));
     std::string& typed = g.shell.hud_texts.pa_typed;
     typed.assign(g.score.pa.s, 0, shown);
-    if (g.settings.big_text)
+    if (g.settings.big_text) {
         text_lines(g, typed, {r.x + 62, r.y + 56}, r.w - 74, 27, at(WHITE, a), 2);
-    else
-        text_lines(g, typed, {r.x + 62, r.y + 52}, r.w - 74, 20, at(WHITE, a), 2);
+    } else {
+        // A message that takes two lines is set a little smaller and higher, so both stay in the panel.
+        const bool two = text_lines(g, g.score.pa.s, {}, r.w - 74, PA_SIZE, WHITE, 3, false, false) > 1;
+        text_lines(g, typed, {r.x + 62, r.y + (two ? PA_TWO_Y : 52)}, r.w - 74, two ? PA_TWO_SIZE : PA_SIZE,
+                   at(WHITE, a), 2);
+    }
 }

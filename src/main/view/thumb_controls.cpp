@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/overlay_layout.h"
 #include "content/palette.h"
 #include "content/round_cards.h"
 #include "content/store_layout.h"
@@ -28,6 +29,8 @@ constexpr float WARN_Y = HUD_H + 190;
 constexpr float NUDGE_SIZE = 34.0f, TUT_LINE_SIZE = 38.0f, TUT_PRACTICE_SIZE = 26.0f, HOW_TO_SIZE = 28.0f;
 constexpr float WARN_SIZE = 46.0f, WARN_SUB_SIZE = 30.0f, ANGEL_SIZE = 44.0f, STOP_SIZE = 40.0f;
 constexpr Color DIM_RED = hex(0x741917);
+// Room kept round the warning's letters, past their outline.
+constexpr float WARN_ROOM = 6.0f;
 // The thumb buttons' labels and their sizes.
 constexpr float SCREAM_LABEL_SIZE = 32.0f, BROWN_LABEL_SIZE = 24.0f, HOLD_LABEL_SIZE = 28.0f;
 const std::string SCREAM_LABEL = "WAAH!", BROWN_LABEL_TOP = "CODE", BROWN_LABEL_BOTTOM = "BROWN";
@@ -98,7 +101,8 @@ void draw_hints(Game& g) {
     const MumState st = g.mum.walker.state;
     if (g.round.tut) {
         if (g.round.elapsed < 4.0f) {
-            text(cv, {0, 334}, hands_line(g, WADDLE_HINT, line_buf), NUDGE_SIZE, WHITE, g.shell.vw);
+            text(cv, {0, FIRST_HINT_Y + hint_shift(g, FIRST_HINT_Y)}, hands_line(g, WADDLE_HINT, line_buf), NUDGE_SIZE,
+                 WHITE, g.shell.vw);
         } else if (g.score.stats.get("topples") == 0 && g.round.tut_sec >= 0 && st != MumState::Warn &&
                    st != MumState::Look) {
             draw_tut_arrow(g);
@@ -111,20 +115,59 @@ void draw_hints(Game& g) {
     }
     if (g.toddler.charge > 0.0f)
         centred(g.toddler.charge < 0.6f ? "WIGGLE..." : "IT'S GOING...!", WARN_Y + 70, NUDGE_SIZE, ORANGE);
-    if (!g.powers.picking.empty()) return;
+}
+
+int warning_lines(const Game& g, WarningLine out[2]) {
+    // Only while the round is live and no boost offer covers the view.
+    if (g.shell.screen != Screen::Play || g.round.end_t > 0.0f || !g.powers.picking.empty()) return 0;
+    const MumState st = g.mum.walker.state;
+    const float y = WARN_Y + hint_shift(g, WARN_Y);
     if (st == MumState::Warn) {
-        centred("MUM IS LOOKING UP!", WARN_Y, WARN_SIZE, YELLOW);
-        centred("let go. freeze. be an angel.", WARN_Y + 38, WARN_SUB_SIZE, WHITE);
-    } else if (st == MumState::Look && g.mum.walker.angel) {
-        centred("*innocent face*", WARN_Y, ANGEL_SIZE, PINK);
-    } else if (st == MumState::Look && !innocent(g)) {
+        out[0] = {"MUM IS LOOKING UP!", y, WARN_SIZE, YELLOW};
+        out[1] = {"let go. freeze. be an angel.", y + 38, WARN_SUB_SIZE, WHITE};
+        return 2;
+    }
+    if (st == MumState::Look && g.mum.walker.angel) {
+        out[0] = {"*innocent face*", y, ANGEL_SIZE, PINK};
+        return 1;
+    }
+    if (st == MumState::Look && !innocent(g)) {
         const char* line = g.toddler.chew_t > 0.0f        ? "SWALLOW! (crumbs on your face)"
                            : g.toddler.brown_hold >= 0.0f ? "STOP CLENCHING!"
                                                           : "STOP MOVING!";
-        centred(line, WARN_Y, STOP_SIZE, RED);
-    } else if (st == MumState::Hunt) {
-        centred("MUM IS COMING! HIDE!", WARN_Y, WARN_SIZE, RED);
+        out[0] = {line, y, STOP_SIZE, RED};
+        return 1;
     }
+    if (st == MumState::Hunt) {
+        out[0] = {"MUM IS COMING! HIDE!", y, WARN_SIZE, RED};
+        return 1;
+    }
+    return 0;
+}
+
+Rect warning_box(const Game& g) {
+    WarningLine lines[2];
+    const int n = warning_lines(g, lines);
+    if (n == 0 || !g.pf.canvas) return {};
+    // Its own buffer, so a marker placed while drawing the hints leaves their text alone.
+    static thread_local std::string line;
+    Rect box;
+    for (int i = 0; i < n; ++i) {
+        const float w = g.pf.canvas->measure(line.assign(lines[i].s), lines[i].size) + 2 * (TEXT_OUTLINE + WARN_ROOM);
+        const Rect r{(g.shell.vw - w) / 2, lines[i].y - 0.85f * lines[i].size - TEXT_OUTLINE - WARN_ROOM, w,
+                     1.15f * lines[i].size + 2 * (TEXT_OUTLINE + WARN_ROOM)};
+        box = i == 0 ? r : box.united(r);
+    }
+    return box;
+}
+
+void draw_warnings(Game& g) {
+    // Drawn after every floating text, in the room the plan keeps clear for them.
+    WarningLine lines[2];
+    const int n = warning_lines(g, lines);
+    for (int i = 0; i < n; ++i)
+        text(*g.pf.canvas, {0, lines[i].y}, g.shell.hud_texts.hint.assign(lines[i].s), lines[i].size, lines[i].col,
+             g.shell.vw);
 }
 
 bool prepare_hint_text(Game& g, const std::string& chars) {
@@ -156,5 +199,6 @@ void draw_tut_arrow(Game& g) {
     Vec2 side = Vec2{-face.y, face.x} * 22.0f;
     crude::tri(cv, tip, tip + face * 30.0f + side, tip + face * 30.0f - side, YELLOW, 4.0f, 890);
     rod(cv, tip + face * 26.0f, back, 14.0f, YELLOW, 891);
-    text(cv, {0, 334 + hint_shift(g, 334)}, g.shell.hud_texts.hint.assign(TUT_PUSH), NUDGE_SIZE, YELLOW, g.shell.vw);
+    text(cv, {0, FIRST_HINT_Y + hint_shift(g, FIRST_HINT_Y)}, g.shell.hud_texts.hint.assign(TUT_PUSH), NUDGE_SIZE,
+         YELLOW, g.shell.vw);
 }

@@ -32,6 +32,8 @@ void draw_world(Game& g) {
     Canvas& cv = *g.pf.canvas;
     cv.rect({0, 0, g.shell.vw, g.shell.vh}, BG);
 
+    // Where the floating texts go this frame, before the first of them is drawn.
+    plan_overlays(g);
     Vec2 off = world_off(g);
     float y0 = g.round.cam_y - 160.0f;
     float y1 = g.round.cam_y + g.shell.vh + 160.0f;

@@ -20,6 +20,7 @@
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/toml_config_store.h"
+#include "content/frame_limits.h"
 
 namespace {
 constexpr int CANVAS_W = 720;
@@ -28,7 +29,8 @@ constexpr int CANVAS_H = 1280;
 
 int view_height(int win_w, int win_h) {
     if (win_w <= 0 || win_h <= 0) return CANVAS_H;
-    return std::max(CANVAS_H, static_cast<int>(static_cast<long long>(CANVAS_W) * win_h / win_w));
+    const auto tall = static_cast<int>(static_cast<long long>(CANVAS_W) * win_h / win_w);
+    return std::clamp(tall, CANVAS_H, static_cast<int>(VIEW_MAX_H));
 }
 
 SdlWindow::SdlWindow() = default;
@@ -145,6 +147,11 @@ bool SdlWindow::quitting() const { return device_->quit; }
 float SdlWindow::elapsed() {
     Uint64 now = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    // No frame is shorter than the game's shortest: a faster display waits for it.
+    while (static_cast<double>(now - last_count_) / freq + carry_s_ < MIN_FRAME_S + 1.0 / 1024.0) {
+        SDL_Delay(1);
+        now = SDL_GetPerformanceCounter();
+    }
     // Whole 1/1024 s, the rest carried into the next frame: a replay stores a tick count
     // rather than a float, and no time is lost.
     const double raw = static_cast<double>(now - last_count_) / freq + carry_s_;

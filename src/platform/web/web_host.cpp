@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "content/frame_limits.h"
 #include "platform/game_entry.h"
 #include "platform/pad_reader.h"
 #include "platform/web/web_audio.h"
@@ -241,7 +242,7 @@ void WebHost::fit() {
     const auto sw = static_cast<float>(pw - (safe[1] + safe[3]) * kx);
     const auto sh = static_cast<float>(ph - (safe[0] + safe[2]) * ky);
     view_w_ = VIEW_W;
-    view_h_ = std::max(VIEW_H, VIEW_W * sh / sw);
+    view_h_ = std::clamp(VIEW_W * sh / sw, VIEW_H, VIEW_MAX_H);
     scale_ = std::min(sw / view_w_, sh / view_h_);
     offset_ = {sx + (sw - view_w_ * scale_) * 0.5f, sy + (sh - view_h_ * scale_) * 0.5f};
     beyond_.left = offset_.x / scale_;
