@@ -3,6 +3,8 @@
 local date = os.getenv("BOARD_DATE")
 local backend = os.getenv("BOARD_BACKEND") or "?"
 local mix = os.getenv("BOARD_MIX") or "9:1"
+local kept = os.getenv("BOARD_KEPT") or "-"
+local connections = tonumber(os.getenv("BOARD_CONNECTIONS") or "0")
 local threads = {}
 local ids = 5000
 
@@ -42,9 +44,9 @@ function done(summary, latency, requests)
   local secs = summary.duration / 1e6
   local e = summary.errors
   io.write(string.format(
-    '{"event":"board-bench","backend":"%s","mix":"%s","seconds":%.1f,"requests":%d,"rps":%.0f,"reads_per_s":%.0f,"posts_per_s":%.0f,' ..
+    '{"event":"board-bench","backend":"%s","mix":"%s","kept":"%s","connections":%d,"seconds":%.1f,"requests":%d,"rps":%.0f,"reads_per_s":%.0f,"posts_per_s":%.0f,' ..
     '"p50_ms":%.3f,"p99_ms":%.3f,"max_ms":%.3f,"errors":%d}\n',
-    backend, mix, secs, summary.requests, summary.requests / secs, reads / secs, posts / secs,
+    backend, mix, kept, connections, secs, summary.requests, summary.requests / secs, reads / secs, posts / secs,
     latency:percentile(50) / 1000, latency:percentile(99) / 1000, latency.max / 1000,
     e.connect + e.read + e.write + e.timeout + e.status))
 end

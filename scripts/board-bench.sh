@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Load benchmark of the leaderboard service: builds it optimised, starts it on loopback with each backend
 # (a fresh SQLite file, then a throwaway redis-server, then a throwaway Redis Cluster of three masters
-# with a replica each, made by scripts/redis-cluster.sh) with its rate limits off, and drives it with wrk:
-# nine board reads to one score post, then (SQLite) board reads only; beside them nginx serves the same
-# board reply as a static file, so the service's figure can be read against it from one run. Prints one
-# JSON line per run and a last line with the ratio of the SQLite reads to nginx.
-# Knobs: BENCH_SECONDS (10), BENCH_CONNECTIONS (16), BENCH_THREADS (wrk threads, 2), BOARD_THREADS (4).
+# with a replica each, made by scripts/redis-cluster.sh) with its rate limits off, and drives it with wrk.
+# On every backend the mix of nine board reads to one score post runs twice: with the kept board rows of
+# old (--kept-replies store: any change drops them all; Redis keeps none) and then per board, checked
+# against each board's change counter. Then SQLite board reads alone and nginx serving the same reply as
+# a static file take turns, BENCH_ROUNDS times at each of BENCH_TAIL_CONNECTIONS, so each of the
+# service's p99s has nginx's from the same minute beside it. Prints one JSON line per run, a line per
+# backend with the mix before and after, and a line per round with both p99s and their ratio (and the
+# bound under which the service's own histogram puts 99 % of that round's reads).
+# Knobs: BENCH_SECONDS (10, the mixes), BENCH_TAIL_SECONDS (5), BENCH_ROUNDS (3), BENCH_CONNECTIONS (16,
+# the mixes), BENCH_TAIL_CONNECTIONS ("16 64"), BENCH_THREADS (wrk threads, 2), BOARD_THREADS (4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,7 +18,10 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKRUMBLE_TESTS
 cmake --build build/release --target skrumble-board >/dev/null
 
 seconds="${BENCH_SECONDS:-10}"
+tail_seconds="${BENCH_TAIL_SECONDS:-5}"
+rounds="${BENCH_ROUNDS:-3}"
 conns="${BENCH_CONNECTIONS:-16}"
+tail_conns="${BENCH_TAIL_CONNECTIONS:-16 64}"
 wrk_threads="${BENCH_THREADS:-2}"
 board_threads="${BOARD_THREADS:-4}"
 work="$(mktemp -d)"
@@ -28,11 +36,12 @@ cleanup() {
 trap cleanup EXIT
 export BOARD_DATE="$(date -u +%F)"
 
-# Starts the service with the given store switches and sets $port.
+# Starts the service with the given store switches and sets $port and $board_pid.
 start_board() {
   local out="$work/board-$1.out"
   build/release/skrumble-board --listen 127.0.0.1:0 --threads "$board_threads" \
     --rate-limit-reads 0 --rate-limit-writes 0 --trust-scores "${@:2}" >"$out" 2>"$work/board-$1.err" &
+  board_pid=$!
   pids+=($!)
   for _ in $(seq 100); do
     port="$(grep -o '"port":[0-9]*' "$out" 2>/dev/null | cut -d: -f2 || true)"
@@ -44,28 +53,37 @@ start_board() {
   exit 1
 }
 
-# One wrk run against $port with the given backend name and mix; its JSON line goes to stdout and $work/runs.
+stop_board() {
+  kill "$board_pid"
+  wait "$board_pid" 2>/dev/null || true
+}
+
+# One wrk run: backend name, mix, port, kept-replies mode, connections, seconds. Its JSON line goes to
+# stdout and $work/runs.
 drive() {
-  BOARD_BACKEND="$1" BOARD_MIX="$2" wrk -t"$wrk_threads" -c"$conns" -d"${seconds}s" -s scripts/board-bench.lua \
-    "http://127.0.0.1:$3" | grep '^{"event":"board-bench"' | tee -a "$work/runs"
+  BOARD_BACKEND="$1" BOARD_MIX="$2" BOARD_KEPT="$4" BOARD_CONNECTIONS="$5" \
+    wrk -t"$wrk_threads" -c"$5" -d"${6:-$seconds}s" -s scripts/board-bench.lua "http://127.0.0.1:$3" |
+    grep '^{"event":"board-bench"' | tee -a "$work/runs"
 }
 
-run() {
-  local backend="$1"
-  shift
-  start_board "$backend" "$@"
-  drive "$backend" 9:1 "$port"
+# The 9 : 1 mix with the kept rows of old, then per board, on a fresh store each ($1 names the backend,
+# $2 makes a fresh store's switches from a name).
+mixes() {
+  for kept in store board; do
+    start_board "$1-$kept" $($2 "$kept") --kept-replies "$kept"
+    drive "$1" 9:1 "$port" "$kept" "$conns"
+    [ "$kept" = board ] && [ "$1" = sqlite ] && return 0  # kept running for the reads alone
+    stop_board
+  done
 }
 
-# The mix first, so the reads find a board of 5000 players.
-run sqlite --db "$work/board.db"
-drive sqlite reads "$port"
+sqlite_store() { echo "--db $work/board-$1.db"; }
+mixes sqlite sqlite_store
 
 # nginx with as many workers as the service has threads, serving the board reply the reads got.
 mkdir -p "$work/www"
 curl -fsS "http://127.0.0.1:$port/api/scores?game=aisle-zindle-skrumble&board=daily:$BOARD_DATE&player=0000000000000001&limit=10" \
   >"$work/www/board.json"
-kill "${pids[-1]}"
 chmod 755 "$work" "$work/www"
 chmod 644 "$work/www/board.json"
 nginx_port=""
@@ -98,8 +116,22 @@ CONF
   [ -n "$nginx_port" ] && break
 done
 [ -n "$nginx_port" ] || { echo "nginx did not start:" >&2; cat "$work/nginx.err" >&2; exit 1; }
-drive nginx static "$nginx_port"
-kill "${pids[-1]}"
+nginx_pid="${pids[-1]}"
+# Turn about, so the service and nginx meet the same machine (it is shared) within seconds of each other.
+# The service's own histogram of each round's reads (request read to reply made) says how much of the
+# tail is spent in its handlers, and how much between the socket and them.
+round=0
+for c in $tail_conns; do
+  for _ in $(seq "$rounds"); do
+    curl -fsS "http://127.0.0.1:$port/metrics" >"$work/metrics-$round-before"
+    drive sqlite reads "$port" board "$c" "$tail_seconds"
+    curl -fsS "http://127.0.0.1:$port/metrics" >"$work/metrics-$round-after"
+    drive nginx static "$nginx_port" - "$c" "$tail_seconds"
+    round=$((round + 1))
+  done
+done
+kill "$nginx_pid"
+stop_board
 
 # A throwaway redis-server; a random port that turns out taken just makes it exit, so try another.
 redis_up=""
@@ -116,8 +148,10 @@ for _ in 1 2 3 4 5; do
   [ -n "$redis_up" ] && break
 done
 [ -n "$redis_up" ] || { echo "redis-server did not start" >&2; exit 1; }
-run redis --redis "127.0.0.1:$redis_port"
-kill "${pids[-1]}"
+redis_pid="${pids[-1]}"
+redis_store() { redis-cli -p "$redis_port" flushall >/dev/null; echo "--redis 127.0.0.1:$redis_port"; }
+mixes redis redis_store
+kill "$redis_pid"
 
 # The cluster on a random block of ports below the ephemeral range (12 of them: six nodes and their
 # buses); a taken one makes the script fail, so try another.
@@ -130,18 +164,45 @@ for _ in 1 2 3 4 5; do
   seeds=""
 done
 [ -n "$seeds" ] || { echo "the Redis Cluster did not start:" >&2; cat "$work/cluster.err" >&2; exit 1; }
-run cluster --redis-cluster "$seeds"
-kill "${pids[-1]}"
+cluster_store() { echo "--redis-cluster $seeds"; }
+mixes cluster cluster_store
 scripts/redis-cluster.sh stop
 cluster_up=""
 
-python3 - "$work/runs" <<'PY'
-import json, sys
+python3 - "$work/runs" "$work" <<'PY'
+import json, re, sys
 runs = [json.loads(line) for line in open(sys.argv[1])]
-reads = next(r for r in runs if r["backend"] == "sqlite" and r["mix"] == "reads")
-static = next(r for r in runs if r["backend"] == "nginx")
-print(json.dumps({"event": "board-bench-ratio", "sqlite_reads_per_s": reads["reads_per_s"],
-                  "sqlite_reads_p99_ms": reads["p99_ms"], "nginx_per_s": static["reads_per_s"],
-                  "nginx_p99_ms": static["p99_ms"],
-                  "ratio": round(reads["reads_per_s"] / static["reads_per_s"], 3)}, separators=(",", ":")))
+
+def buckets(path):
+    out = {}
+    for l in open(path):
+        m = re.match(r'skrumble_read_seconds_bucket\{le="([^"]+)"\} (\d+)', l)
+        if m:
+            out[m.group(1)] = int(m.group(2))
+    return out
+
+def handler_p99_ms(i):
+    """The bucket bound under which 99 % of the round's reads were made, in ms."""
+    a, b = buckets("%s/metrics-%d-before" % (sys.argv[2], i)), buckets("%s/metrics-%d-after" % (sys.argv[2], i))
+    total = b["+Inf"] - a["+Inf"]
+    for le in a:
+        if total and (b[le] - a[le]) >= 0.99 * total:
+            return None if le == "+Inf" else float(le) * 1000
+    return None
+line = lambda d: print(json.dumps(d, separators=(",", ":")))
+for backend in ("sqlite", "redis", "cluster"):
+    mix = {r["kept"]: r for r in runs if r["backend"] == backend and r["mix"] == "9:1"}
+    if "store" in mix and "board" in mix:
+        b, a = mix["store"], mix["board"]
+        line({"event": "board-bench-kept", "backend": backend, "before_reads_per_s": b["reads_per_s"],
+              "after_reads_per_s": a["reads_per_s"], "before_p99_ms": b["p99_ms"], "after_p99_ms": a["p99_ms"],
+              "reads_ratio": round(a["reads_per_s"] / max(1, b["reads_per_s"]), 3)})
+reads = [r for r in runs if r["mix"] == "reads"]
+static = [r for r in runs if r["mix"] == "static"]
+for i, (s, n) in enumerate(zip(reads, static)):
+    line({"event": "board-bench-tail", "connections": s["connections"], "round": i, "board_p99_ms": s["p99_ms"],
+          "nginx_p99_ms": n["p99_ms"], "p99_ratio": round(s["p99_ms"] / max(n["p99_ms"], 1e-6), 2),
+          "handler_p99_under_ms": handler_p99_ms(i),
+          "board_reads_per_s": s["reads_per_s"], "nginx_per_s": n["reads_per_s"],
+          "throughput_ratio": round(s["reads_per_s"] / max(1, n["reads_per_s"]), 3)})
 PY

@@ -15,6 +15,9 @@ ctest --test-dir build/debug --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-2}"
 # Once more in view: a Redis Cluster master killed under eight posting threads, and how long posts got 503.
 build/debug/skrumble_tests --gtest_filter='RedisCluster.AKilledMasterLosesNoAcknowledgedScore' 2>/dev/null |
   grep '^{"event":"failover"'
+# And the farm: three instances behind nginx, one killed and one drained, and the share answered.
+build/debug/skrumble_tests --gtest_filter='BoardFarm.NginxFarmLosesNoAcknowledgedPost' 2>/dev/null |
+  grep '^{"event":"farm"'
 # Every screen's tap targets at the smallest phone: a thumb's size, none over another.
 bash scripts/tap-check.sh build/debug/skrumble
 # Both compilers must pin the same hashes: the determinism tests hold the seeded store and round.

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <new>
+#include <tuple>
 #include <nlohmann/json.hpp>
 
 #include "base/base64.h"
@@ -101,7 +102,7 @@ json row_json(const BoardRow& r) {
     return j;
 }
 
-BoardApi::Step now(BoardReply r) { return BoardApi::Step{std::move(r), nullptr, false, nullptr}; }
+BoardApi::Step now(BoardReply r) { return BoardApi::Step{std::move(r), nullptr, false, nullptr, nullptr}; }
 
 BoardReply checker_busy() {
     BoardReply r = error_reply(503, "too many scores are being checked, try again in a minute");
@@ -126,14 +127,15 @@ BoardReply out_of_memory() {
 }
 
 // A store call that fails is a 503: the request may simply be tried again.
-std::function<BoardReply()> stored(ScoreStore& store, const char* what, std::string player,
+std::function<BoardReply()> stored(ScoreStore& store, BoardMetrics* metrics, const char* what, std::string player,
                                    std::function<BoardReply(ScoreStore&)> fn) {
-    return [&store, what, player = std::move(player), fn = std::move(fn)] {
+    return [&store, metrics, what, player = std::move(player), fn = std::move(fn)] {
         try {
             return fn(store);
         } catch (const std::bad_alloc&) {
             return out_of_memory();
         } catch (const StoreError& e) {
+            if (metrics) metrics->store_error();
             std::cerr << "skrumble-board: " << what << " for player " << redact_player(player)
                       << " failed: " << e.what() << "\n";
             return resting();
@@ -162,6 +164,8 @@ BoardApi::BoardApi(ScoreStore& store, VersionNotice& notice, int reads_per_minut
     : store_(store),
       notice_(notice),
       reads_(reads_per_minute),
+      reads_per_minute_(reads_per_minute),
+      writes_per_minute_(writes_per_minute),
       writes_by_addr_(writes_per_minute),
       writes_by_player_(writes_per_minute),
       checking_(checking),
@@ -188,9 +192,95 @@ BoardApi::BoardApi(ScoreStore& store, VersionNotice& notice, int reads_per_minut
     }
 }
 
+void BoardApi::share_limits(RedisNodes& nodes) {
+    shared_reads_ = std::make_unique<SharedLimiter>(nodes, "reads", reads_per_minute_);
+    shared_writes_by_addr_ = std::make_unique<SharedLimiter>(nodes, "writes-addr", writes_per_minute_);
+    shared_writes_by_player_ = std::make_unique<SharedLimiter>(nodes, "writes-player", writes_per_minute_);
+}
+
+void BoardApi::report_to(BoardMetrics& metrics) {
+    metrics_ = &metrics;
+    auto length = [](const char* name, const char* help, const std::unique_ptr<WorkQueue>& q) {
+        return std::tuple{std::string(name), std::string(help),
+                          std::function<double()>([&q] { return q ? static_cast<double>(q->waiting()) : 0.0; })};
+    };
+    for (auto [name, help, read] :
+         {length("skrumble_read_queue_length", "Board reads waiting for a store thread.", read_queue_),
+          length("skrumble_write_queue_length", "Posts and deletions waiting for a store thread.", write_queue_)})
+        metrics.gauge(name, help, read);
+    metrics.gauge("skrumble_check_queue_length", "Posted replays waiting for a checker.",
+                  [this] { return static_cast<double>(checks_waiting()); });
+    metrics.gauge("skrumble_check_queue_capacity", "Posted replays that may wait for a checker.",
+                  [this] { return replay_queue_ ? static_cast<double>(checking_.queue) : 0.0; });
+    using Counts = CheckerPool::Counts;
+    struct Count {
+        const char* name;
+        const char* help;
+        unsigned long long Counts::*field;
+    };
+    for (const Count& c : {
+             Count{"skrumble_checks_run_total", "Replays a checker answered for.", &Counts::checks_run},
+             Count{"skrumble_checks_accepted_total", "Replays that gave the posted score.", &Counts::checks_accepted},
+             Count{"skrumble_checks_refused_total", "Replays refused (422), of every kind.", &Counts::checks_refused},
+             Count{"skrumble_checks_timed_out_total", "Replays out of time, or killed at the deadline.",
+                   &Counts::checks_timed_out},
+             Count{"skrumble_checks_failed_total", "Checks whose checker died or ran out of memory.",
+                   &Counts::checks_failed},
+             Count{"skrumble_checks_rules_total", "Replays of rules this service does not play.", &Counts::checks_rules},
+             Count{"skrumble_checkers_started_total", "Checker processes started.", &Counts::checkers_started},
+         })
+        metrics.counter(c.name, c.help, [this, field = c.field] { return static_cast<double>(checker_counts().*field); });
+    // Turned away with 503: no checker free or the service stopping, a full queue, or no turn in time.
+    metrics.counter("skrumble_checks_busy_total", "Posts turned away (503) because no checker could take them.", [this] {
+        return static_cast<double>(checker_counts().checks_busy + checks_turned_away_.load());
+    });
+    metrics.gauge("skrumble_checkers_capacity", "Checker processes at most.",
+                  [this] { return static_cast<double>(checker_counts().capacity); });
+    metrics.gauge("skrumble_checks_running", "Checks in progress.",
+                  [this] { return static_cast<double>(checker_counts().running); });
+}
+
+void BoardApi::health(std::function<void(BoardReply)> done) {
+    // Every checker at work and the queue behind them full: a post now would be turned away.
+    if (checkers_ && replay_queue_) {
+        CheckerPool::Counts n = checker_counts();
+        if (n.running >= n.capacity && checks_waiting() >= checking_.queue)
+            return done(error_reply(503, "every checker is busy"));
+    }
+    auto job = [this, done](bool in_time) {
+        if (!in_time) return done(error_reply(503, "the store queue is too long"));
+        try {
+            store_.ping();
+            done(ok_reply({{"ok", true}}));
+        } catch (const StoreError& e) {
+            if (metrics_) metrics_->store_error();
+            done(error_reply(503, "the store can't be reached"));
+        }
+    };
+    if (!read_queue_) return job(true);
+    if (!read_queue_->push(job)) done(error_reply(503, "the store queue is full"));
+}
+
+std::function<std::optional<BoardReply>()> BoardApi::shared_gate(
+    std::vector<std::pair<SharedLimiter*, std::string>> keys) {
+    if (keys.empty() || !keys.front().first) return nullptr;
+    return [this, keys = std::move(keys)]() -> std::optional<BoardReply> {
+        for (const auto& [limiter, key] : keys) {
+            bool failed = false;
+            if (int wait = limiter->check(key, &failed)) return too_many(wait);
+            if (failed && metrics_) metrics_->store_error();
+        }
+        return std::nullopt;
+    };
+}
+
 BoardApi::~BoardApi() {
-    if (checkers_) checkers_->stop();
+    stop_checks();
     replay_queue_.reset();
+}
+
+void BoardApi::stop_checks() {
+    if (checkers_) checkers_->stop();
 }
 
 CheckerPool::Counts BoardApi::checker_counts() const { return checkers_ ? checkers_->counts() : CheckerPool::Counts{}; }
@@ -200,6 +290,8 @@ std::size_t BoardApi::checks_waiting() const { return replay_queue_ ? replay_que
 BoardReply BoardApi::handle(const BoardRequest& req, const std::string& path) {
     try {
         Step s = plan(req, path);
+        if (s.gate)
+            if (auto r = s.gate()) return std::move(*r);
         if (s.check) {
             ReplayCheck::Verdict v = s.check();
             if (v.status != 200) return refusal(v);
@@ -222,7 +314,14 @@ void BoardApi::handle_async(const BoardRequest& req, const std::string& path, st
     // The replay plays on its own queue; only a score it gives goes on to the write queue.
     auto step = std::make_shared<Step>(std::move(s));
     bool queued = replay_queue_->push([this, step, shared_done](bool in_time) {
-        if (!in_time) return (*shared_done)(checker_busy());
+        if (!in_time) {
+            ++checks_turned_away_;
+            return (*shared_done)(checker_busy());
+        }
+        // Over the shared allowance: refused before a checker's time goes on it.
+        if (step->gate)
+            if (auto r = step->gate()) return (*shared_done)(std::move(*r));
+        step->gate = nullptr;
         ReplayCheck::Verdict v;
         try {
             v = step->check();
@@ -233,13 +332,25 @@ void BoardApi::handle_async(const BoardRequest& req, const std::string& path, st
         step->check = nullptr;
         queue_store_call(std::move(*step), shared_done);
     });
-    if (!queued) (*shared_done)(checker_busy());
+    if (!queued) {
+        ++checks_turned_away_;
+        (*shared_done)(checker_busy());
+    }
 }
 
 void BoardApi::queue_store_call(Step s, std::shared_ptr<std::function<void(BoardReply)>> done) {
     WorkQueue* q = s.writes ? write_queue_.get() : read_queue_.get();
-    if (!s.store_call || !q) return (*done)(s.store_call ? s.store_call() : std::move(s.reply));
-    bool queued = q->push([call = std::move(s.store_call), done](bool in_time) { (*done)(in_time ? call() : resting()); });
+    if (!s.store_call || !q) {
+        if (s.store_call && s.gate)
+            if (auto r = s.gate()) return (*done)(std::move(*r));
+        return (*done)(s.store_call ? s.store_call() : std::move(s.reply));
+    }
+    bool queued = q->push([call = std::move(s.store_call), gate = std::move(s.gate), done](bool in_time) {
+        if (!in_time) return (*done)(resting());
+        if (gate)
+            if (auto r = gate()) return (*done)(std::move(*r));
+        (*done)(call());
+    });
     if (!queued) (*done)(resting());
 }
 
@@ -298,15 +409,37 @@ BoardApi::Step BoardApi::read_board(const BoardRequest& req) {
     }
     // The generation is taken before the store is read: a post landing meanwhile moves it, so what
     // this read saw is never kept as newer than it is.
-    return {{}, stored(store_, "board read", player, [this, board, player, limit, generation, target = req.target](ScoreStore& store) {
-                BoardView v = store.board(board, player, limit);
-                json top = json::array();
-                for (const BoardRow& r : v.top) top.push_back(row_json(r));
-                BoardReply r = ok_reply({{"top", top}, {"total", v.total}, {"you", v.you ? row_json(*v.you) : json(nullptr)}});
-                if (generation) replies_.keep(target, *generation, r.body);
-                return r;
+    return {{}, stored(store_, metrics_, "board read", player, [this, board, player, limit, generation, target = req.target](ScoreStore& store) {
+                return board_reply(store, board, player, limit, generation, target);
             }),
-            false, nullptr};
+            false, nullptr, shared_gate({{shared_reads_.get(), req.client}})};
+}
+
+BoardReply BoardApi::board_reply(ScoreStore& store, const std::string& board, const std::string& player, int limit,
+                                 std::optional<unsigned long long> generation, const std::string& target) {
+    BoardView v;
+    if (!per_board_) {
+        v = store.board(board, player, limit);
+    } else {
+        // One read gives the counter, the total and the player's row, and the top rows only when the
+        // counter has moved past the kept ones.
+        std::optional<BoardTops::Kept> kept = tops_.latest(board, limit);
+        BoardHead head = store.head(board, player, limit, kept ? std::optional(kept->version) : std::nullopt);
+        if (head.top) {
+            v.top = std::move(*head.top);
+            if (head.version) tops_.keep(board, limit, *head.version, v.top);
+        } else {
+            v.top = *kept->rows;
+            for (BoardRow& row : v.top) row.you = !player.empty() && row.player == player;
+        }
+        v.total = head.total;
+        v.you = std::move(head.you);
+    }
+    json top = json::array();
+    for (const BoardRow& r : v.top) top.push_back(row_json(r));
+    BoardReply r = ok_reply({{"top", top}, {"total", v.total}, {"you", v.you ? row_json(*v.you) : json(nullptr)}});
+    if (generation) replies_.keep(target, *generation, r.body);
+    return r;
 }
 
 // The write limits, on the head alone, before its body is read: the address's allowance, and the
@@ -362,7 +495,7 @@ BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
         return now(error_reply(400, "replay must be base64"));
     // What the run came to as the checker played it; unplayed (--trust-scores), only its bytes tell.
     auto fingerprint = std::make_shared<std::string>(checking_.trust_scores ? ReplayCheck::digest(*replay) : "");
-    Step step{{}, stored(store_, "post", e.player, [e, replay, fingerprint](ScoreStore& store) {
+    Step step{{}, stored(store_, metrics_, "post", e.player, [e, replay, fingerprint](ScoreStore& store) {
                   // A run already kept for another player is theirs, whoever posts it again.
                   if (!replay->empty()) {
                       const std::string owner = store.keep_run(e, *replay, *fingerprint);
@@ -371,7 +504,8 @@ BoardApi::Step BoardApi::post_score(const BoardRequest& req) {
                   store.post(e);
                   return ok_reply({{"ok", true}});
               }),
-              true, nullptr};
+              true, nullptr,
+              shared_gate({{shared_writes_by_addr_.get(), req.client}, {shared_writes_by_player_.get(), e.player}})};
     if (checking_.trust_scores) return step;
     // Only a score its replay reproduces goes on the board.
     if (replay->empty()) return now(error_reply(422, "a score needs the replay of its round"));
@@ -408,7 +542,7 @@ BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
     } else if (std::string e = check_player(player); !e.empty()) {
         return now(error_reply(400, e));
     }
-    return {{}, stored(store_, "replay read", player, [board, player, row, form](ScoreStore& store) {
+    return {{}, stored(store_, metrics_, "replay read", player, [board, player, row, form](ScoreStore& store) {
                 BoardRow who;
                 who.player = player;
                 if (row > 0) {
@@ -423,7 +557,7 @@ BoardApi::Step BoardApi::read_replay(const BoardRequest& req) {
                 if (row > 0) j.update({{"name", who.name}, {"score", who.score}, {"rank", who.rank}});
                 return ok_reply(j);
             }),
-            false, nullptr};
+            false, nullptr, shared_gate({{shared_reads_.get(), req.client}})};
 }
 
 BoardApi::Step BoardApi::delete_scores(const BoardRequest& req) {
@@ -436,8 +570,9 @@ BoardApi::Step BoardApi::delete_scores(const BoardRequest& req) {
     for (const std::string& problem : {check_game(text_field(body, "game")), check_player(player)})
         if (!problem.empty()) return now(error_reply(400, problem));
     if (auto refused = limit_writer(req, player)) return now(std::move(*refused));
-    return {{}, stored(store_, "delete", player, [player](ScoreStore& store) {
+    return {{}, stored(store_, metrics_, "delete", player, [player](ScoreStore& store) {
                 return ok_reply({{"ok", true}, {"boards", store.erase(player)}});
             }),
-            true, nullptr};
+            true, nullptr,
+            shared_gate({{shared_writes_by_addr_.get(), req.client}, {shared_writes_by_player_.get(), player}})};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -6,12 +7,15 @@
 #include <string>
 
 #include "board_checks.h"
+#include "board_metrics.h"
 #include "board_request.h"
+#include "board_tops.h"
 #include "checker_pool.h"
 #include "rate_limiter.h"
 #include "replay_check.h"
 #include "reply_cache.h"
 #include "score_store.h"
+#include "shared_limiter.h"
 #include "version_notice.h"
 #include "work_queue.h"
 
@@ -44,6 +48,10 @@ public:
              int store_threads = 0, ReplayChecking checking = {});
     // The checkers are killed first, so a check in progress ends now, not at its deadline.
     ~BoardApi();
+    // Kills the checkers, those mid-check too: every check then answers 503 (come back later) at once.
+    // SIGTERM's drain calls it, so a post still being checked is never acknowledged and its game sends
+    // it again, while everything else in flight finishes.
+    void stop_checks();
 
     // For health and metrics: what the checkers have done, and the posts waiting for one.
     CheckerPool::Counts checker_counts() const;
@@ -55,9 +63,22 @@ public:
     // (a refusal, a kept board reply) calls done before this returns.
     void handle_async(const BoardRequest& req, const std::string& path, std::function<void(BoardReply)> done);
 
+    // With a Redis store: the limits are counted in it too, so every instance sharing it gives a client
+    // one allowance. Call before serving.
+    void share_limits(RedisNodes& nodes);
+    // Off: a board's kept rows go with any change to the store (as before the boards had counters).
+    void keep_per_board(bool on) { per_board_ = on; }
+    // Counts checks and store errors there, and shows the queues' lengths. Call before serving.
+    void report_to(BoardMetrics& metrics);
+    // 200 when the store answers and a checker could take a replay, else 503; done runs on a queue
+    // thread, or at once when the queues are full.
+    void health(std::function<void(BoardReply)> done);
+
     // Applies the write limits to a request whose head alone has arrived: a refusal to answer at
     // once, its body unread, or nothing when the body may come. A request that passed has
-    // admitted set when it is handled, so its allowances are not counted twice.
+    // admitted set when it is handled, so its allowances are not counted twice. Only the in-memory
+    // limits are counted here, on the connection's loop; the shared ones cost a store round trip, so
+    // the request's gate counts them on the worker it reaches, before its replay is played.
     std::optional<BoardReply> admit(const BoardRequest& head, const std::string& path);
 
     // Seconds since 1970, UTC, for deciding which days' boards take posts; tests set their own.
@@ -70,6 +91,8 @@ public:
         bool writes = false;
         // A post's replay, played back before its store call; the call is made only when it passes.
         std::function<ReplayCheck::Verdict()> check;
+        // Run first on the worker the step reaches (the shared limits' round trip): a reply stops it.
+        std::function<std::optional<BoardReply>()> gate;
     };
 
 private:
@@ -80,14 +103,26 @@ private:
     Step delete_scores(const BoardRequest& req);
     Step read_replay(const BoardRequest& req);
     void queue_store_call(Step s, std::shared_ptr<std::function<void(BoardReply)>> done);
+    // The shared limits' gate for these keys, or nothing without a shared store.
+    std::function<std::optional<BoardReply>()> shared_gate(std::vector<std::pair<SharedLimiter*, std::string>> keys);
+    BoardReply board_reply(ScoreStore& store, const std::string& board, const std::string& player, int limit,
+                           std::optional<unsigned long long> generation, const std::string& target);
     std::optional<BoardReply> limit_writer(const BoardRequest& req, const std::string& player);
 
     ScoreStore& store_;
     VersionNotice& notice_;
-    RateLimiter reads_, writes_by_addr_, writes_by_player_;
+    RateLimiter reads_;
+    int reads_per_minute_, writes_per_minute_;
+    RateLimiter writes_by_addr_, writes_by_player_;
     std::function<long long()> clock_ = utc_now_s;
     ReplayChecking checking_;
     ReplyCache replies_;
+    BoardTops tops_;
+    bool per_board_ = true;
+    BoardMetrics* metrics_ = nullptr;
+    std::unique_ptr<SharedLimiter> shared_reads_, shared_writes_by_addr_, shared_writes_by_player_;
     std::unique_ptr<CheckerPool> checkers_;
+    // Posts turned away before reaching the pool: the check queue full, or no turn in time.
+    std::atomic<unsigned long long> checks_turned_away_{0};
     std::unique_ptr<WorkQueue> read_queue_, write_queue_, replay_queue_;
 };

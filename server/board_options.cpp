@@ -21,6 +21,13 @@ const char* const BOARD_USAGE =
     "                            and load benchmarks only: anyone could post any score)\n"
     "  --max-connections N       open connections in all (default: what the descriptor limit leaves room for)\n"
     "  --max-per-address N       open connections from one client address (default 64, 0 = no limit)\n"
+    "  --metrics-allow CIDR[,CIDR...]   client addresses that may read GET /metrics (default loopback:\n"
+    "                            127.0.0.0/8,::1/128); behind a proxy the forwarded client address counts\n"
+    "  --drain-seconds N         on SIGTERM: /healthz answers 503, no new connections, posts still being\n"
+    "                            checked get 503 at once (the game sends them again), and the other\n"
+    "                            accepted requests get this long to finish before the process exits (default 1)\n"
+    "  --kept-replies board|store   board (default): each board's kept rows hold until that board changes;\n"
+    "                            store: until anything changes (the old way, kept for comparing in benchmarks)\n"
     "  --upload-memory MIB       memory the bodies of posts still arriving may hold in all (default 32);\n"
     "                            one address gets a sixteenth, a post waits for none: it is refused with 503\n"
     "  --checker RULES=PATH      play replays of that rules version with the checker program at PATH\n"
@@ -113,6 +120,16 @@ std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::stri
                     return std::nullopt;
                 }
             }
+        } else if (a == "--kept-replies") {
+            if (!value(v)) return std::nullopt;
+            if (v != "board" && v != "store") {
+                error = "--kept-replies wants board or store, not " + std::string(v);
+                return std::nullopt;
+            }
+            o.kept_per_board = v == "board";
+        } else if (a == "--metrics-allow") {
+            if (!value(v)) return std::nullopt;
+            o.metrics_allow = std::string(v);
         } else if (a == "--db" || a == "--public-url" || a == "--version-file" || a == "--tls-cert" ||
                    a == "--tls-key" || a == "--web") {
             if (!value(v)) return std::nullopt;
@@ -128,14 +145,15 @@ std::optional<BoardOptions> parse_board_options(int argc, char** argv, std::stri
                                                    : o.tls_key;
             dst = std::string(v);
         } else if (a == "--threads" || a == "--rate-limit-reads" || a == "--rate-limit-writes" ||
-                   a == "--max-connections" || a == "--max-per-address" || a == "--upload-memory" ||
-                   a == "--check-memory" || a == "--check-seconds") {
+                   a == "--max-connections" || a == "--max-per-address" || a == "--drain-seconds" ||
+                   a == "--upload-memory" || a == "--check-memory" || a == "--check-seconds") {
             if (!value(v)) return std::nullopt;
             int lo = a == "--threads" || a == "--max-connections" || a == "--upload-memory" || a == "--check-memory" ||
                              a == "--check-seconds"
                          ? 1
                          : 0;
             int& dst = a == "--threads"              ? o.threads
+                       : a == "--drain-seconds"      ? o.drain_seconds
                        : a == "--rate-limit-reads"   ? o.rate_reads
                        : a == "--rate-limit-writes"  ? o.rate_writes
                        : a == "--max-connections"    ? o.max_connections

@@ -26,6 +26,10 @@ struct BoardOptions {
     bool trust_scores = false;
     int max_connections = 0;       // 0: as many as the descriptor limit leaves room for
     int max_per_address = 64;      // connections from one client address; 0 = no limit
+    // Who may read GET /metrics: addresses and networks (CIDR), compared with the client address.
+    std::string metrics_allow = "127.0.0.0/8,::1/128";
+    int drain_seconds = 1;         // on SIGTERM, how long accepted requests have to finish
+    bool kept_per_board = true;    // false: any change to the store drops every board's kept rows
     int upload_memory_mib = 32;    // what unfinished post bodies may hold in all, in MiB
     // Rules version -> the checker program that plays it (--checker); empty: the skrumble-check
     // beside skrumble-board, for this build's rules.

@@ -34,6 +34,7 @@ constexpr size_t BODY_LIMIT = 1024;     // no honest request comes near it
 constexpr size_t HEADER_LIMIT = 8192;
 constexpr size_t POST_BODY_LIMIT = ReplayCheck::MAX_REPLAY_TEXT + 1024;
 constexpr auto IDLE = std::chrono::seconds(30);
+constexpr auto IDLE_GRACE = std::chrono::milliseconds(1000);  // a draining instance's idle connections, before closing
 // From a post's head to the end of its body: a whole replay over a slow phone network takes a few
 // seconds, so a body still trickling in after this is given up on and its memory goes back.
 constexpr auto BODY_DEADLINE = std::chrono::seconds(15);
@@ -46,6 +47,8 @@ struct Shared {
     // Connections being told 503: each holds a descriptor until its client has read the answer, so
     // past this many a flood is just closed on, keeping the descriptors the store needs.
     std::atomic<int> turning_away{0};
+    // SIGTERM: every answer closes its connection, so clients and proxies go elsewhere.
+    std::atomic<bool> draining{false};
 };
 constexpr int MAX_TURNING_AWAY = 32;
 
@@ -245,6 +248,7 @@ private:
         res_->set(http::field::cache_control, "no-store");
         for (auto& [k, v] : reply.headers) res_->set(k, v);
         res_->body() = std::move(reply.body);
+        keep_alive = keep_alive && !shared_.draining.load();
         res_->keep_alive(keep_alive);
         res_->prepare_payload();
         beast::get_lowest_layer(stream_).expires_after(IDLE);
@@ -263,6 +267,7 @@ private:
         head_->set(http::field::content_type, reply.content_type);
         for (auto& [k, v] : reply.headers) head_->set(k, v);
         head_->set(http::field::content_length, std::to_string(reply.source->size()));
+        keep_alive = keep_alive && !shared_.draining.load();
         head_->keep_alive(keep_alive);
         source_ = std::move(reply.source);
         beast::get_lowest_layer(stream_).expires_after(IDLE);
@@ -336,6 +341,39 @@ struct HttpServer::Impl {
     tcp::acceptor acceptor{ioc};
     asio::steady_timer retry{ioc};
     std::chrono::milliseconds backoff{0};
+    asio::steady_timer drain_timer{ioc};
+    std::chrono::steady_clock::time_point drain_until, shed_idle_at;
+
+    // SIGTERM: no new connections, every answer closes its connection, and the loops stop when none is
+    // left or the deadline passes. An idle connection may still send one request for a moment (a
+    // balancer's /healthz learns 503 on it, and a proxy's request already on its way is answered) before
+    // it is closed. A post whose store call was made but whose answer never went out was not
+    // acknowledged, so nothing acknowledged is lost either way.
+    std::function<void()> on_drain;
+    void drain(std::chrono::seconds deadline) {
+        if (shared.draining.exchange(true)) return;  // a second signal changes nothing
+        beast::error_code ignored;
+        acceptor.close(ignored);
+        retry.cancel();
+        if (on_drain) on_drain();
+        auto now = std::chrono::steady_clock::now();
+        drain_until = now + deadline;
+        shed_idle_at = now + std::min(IDLE_GRACE, std::chrono::duration_cast<std::chrono::milliseconds>(deadline) / 2);
+        drain_step();
+    }
+    void drain_step() {
+        if (std::chrono::steady_clock::now() >= shed_idle_at)
+            while (shared.table->shed_one()) {
+            }
+        if (shared.table->open() == 0 || std::chrono::steady_clock::now() >= drain_until) {
+            for (auto& loop : loops) loop->stop();
+            return;
+        }
+        drain_timer.expires_after(std::chrono::milliseconds(20));
+        drain_timer.async_wait([this](beast::error_code ec) {
+            if (!ec) drain_step();
+        });
+    }
 
     void accept() {
         asio::io_context& loop = *loops[next_loop++ % loops.size()];
@@ -396,6 +434,12 @@ HttpServer::HttpServer(const BoardOptions& options, const Router& router)
 
 HttpServer::~HttpServer() = default;
 
+bool HttpServer::draining() const { return impl_->shared.draining.load(); }
+
+void HttpServer::on_drain(std::function<void()> fn) { impl_->on_drain = std::move(fn); }
+
+int HttpServer::connections() const { return impl_->shared.table ? impl_->shared.table->open() : 0; }
+
 int HttpServer::run() {
     const BoardOptions& o = impl_->shared.opt;
     beast::error_code ec;
@@ -444,11 +488,8 @@ int HttpServer::run() {
         impl_->keep_running.push_back(asio::make_work_guard(*impl_->loops.back()));
     }
     asio::signal_set signals(impl_->ioc, SIGINT, SIGTERM);
-    signals.async_wait([this](beast::error_code, int) {
-        beast::error_code ignored;
-        impl_->acceptor.close(ignored);
-        impl_->retry.cancel();
-        for (auto& loop : impl_->loops) loop->stop();
+    signals.async_wait([this, &o](beast::error_code ec, int) {
+        if (!ec) impl_->drain(std::chrono::seconds(o.drain_seconds));
     });
     impl_->accept();
     std::vector<std::thread> pool;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "board_options.h"
@@ -14,6 +15,11 @@ public:
     // Listens, prints {"event":"listening",...} on stdout and serves until
     // SIGINT or SIGTERM. Returns the process exit status.
     int run();
+    // SIGTERM came: the instance is going, and answers /healthz with 503 meanwhile.
+    bool draining() const;
+    // Called once when SIGTERM comes, on the acceptor's thread, before the drain waits for anything.
+    void on_drain(std::function<void()> fn);
+    int connections() const;  // open right now
 
     struct Impl;
 

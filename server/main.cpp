@@ -6,8 +6,10 @@
 
 #include "board_api.h"
 #include "board_options.h"
+#include "board_metrics.h"
 #include "content/rules_version.h"
 #include "http_server.h"
+#include "ops_routes.h"
 #include "redis_store.h"
 #include "router.h"
 #include "sqlite_store.h"
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::unique_ptr<ScoreStore> store;
+    RedisStore* redis = nullptr;
     try {
         if (!opt->redis_cluster.empty())
             store = std::make_unique<RedisStore>(opt->redis_cluster);
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
             store = std::make_unique<RedisStore>(opt->redis_host, opt->redis_port);
         else
             store = std::make_unique<SqliteStore>(opt->db);
+        redis = dynamic_cast<RedisStore*>(store.get());
     } catch (const StoreError& e) {
         std::cerr << "skrumble-board: " << e.what() << "\n";
         return 1;
@@ -55,6 +59,25 @@ int main(int argc, char** argv) {
         return 1;
     }
     BoardApi& api = *api_owner;
+    // Many instances on one Redis count each client against one allowance there.
+    if (redis) api.share_limits(redis->nodes());
+    api.keep_per_board(opt->kept_per_board);
+    // SIGTERM: the checks still running end now with 503 (never acknowledged, so the game sends them
+    // again), while the rest of what is in flight finishes.
+    server.on_drain([&api] { api.stop_checks(); });
+    BoardMetrics metrics;
+    api.report_to(metrics);
+    metrics.gauge("skrumble_connections", "Connections open.", [&server] { return server.connections(); });
+    metrics.gauge("skrumble_draining", "1 while the instance drains for an exit.", [&server] {
+        return server.draining() ? 1.0 : 0.0;
+    });
+    router.observe(metrics);
+    OpsRoutes ops(api, metrics, opt->metrics_allow, [&server] { return server.draining(); });
+    if (!ops.ok()) {
+        std::cerr << "skrumble-board: " << ops.error() << "\n";
+        return 2;
+    }
+    ops.add_to(router);
     router.add(
         "/api/",
         [&api](const BoardRequest& req, const std::string& path, Router::Done done) {

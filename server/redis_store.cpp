@@ -35,6 +35,15 @@ long long packed(const std::string& board, long long score) {
 
 std::string rank_key(const std::string& board) { return "skrumble:{board:" + board + "}:rank"; }
 std::string names_key(const std::string& board) { return "skrumble:{board:" + board + "}:names"; }
+// A board's change counter starts from the time it was made (in microseconds), not from 0: a store that
+// lost its data and counts again never hands an instance a count its kept rows already carry.
+std::string counter_start() {
+    using namespace std::chrono;
+    return std::to_string(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+// The board's change counter, beside its keys: moved in the same step as every change to the board.
+std::string changes_key(const std::string& board) { return "skrumble:{board:" + board + "}:changes"; }
 std::string boards_key(const std::string& player) { return "skrumble:{player:" + player + "}:boards"; }
 // Replays beside their board, in the board's slot: player -> replay, and player -> its score; the
 // run's fingerprint -> player, and back, so a deletion can take the player's digest too.
@@ -48,7 +57,36 @@ std::string replay_digest_of_key(const std::string& board) { return "skrumble:{b
 const char* const POST_SCORE = R"(
 redis.call('ZADD', KEYS[1], 'GT', ARGV[1], ARGV[2])
 redis.call('HSET', KEYS[2], ARGV[2], ARGV[3])
+if redis.call('EXISTS', KEYS[3]) == 0 then redis.call('SET', KEYS[3], ARGV[4]) end
+redis.call('INCR', KEYS[3])
 return 1)";
+
+// The counter, the players, the asking player's score, rank and name, and (unless the counter equals
+// the caller's kept one) the top rows and their names, in one step. The rank counts the players whose
+// game score (the packed score's upper part) is higher. Absent values are '' so the reply's arrays keep
+// their places.
+const char* const HEAD = R"(
+local v = redis.call('GET', KEYS[3]) or '0'
+local total = redis.call('ZCARD', KEYS[1])
+local out = {v, total, '', 0, ''}
+if ARGV[1] ~= '' then
+  local s = redis.call('ZSCORE', KEYS[1], ARGV[1])
+  if s then
+    local span = tonumber(ARGV[2])
+    local above = string.format('%.0f', (math.floor(tonumber(s) / span) + 1) * span)
+    out[3] = s
+    out[4] = redis.call('ZCOUNT', KEYS[1], above, '+inf')
+    out[5] = redis.call('HGET', KEYS[2], ARGV[1]) or '?'
+  end
+end
+if ARGV[4] ~= v then
+  local top = redis.call('ZRANGE', KEYS[1], '+inf', '-inf', 'BYSCORE', 'REV', 'LIMIT', 0, tonumber(ARGV[3]), 'WITHSCORES')
+  local names = {}
+  for i = 1, #top, 2 do names[#names + 1] = redis.call('HGET', KEYS[2], top[i]) or '?' end
+  out[6] = top
+  out[7] = names
+end
+return out)";
 
 // In one step, in the board's slot: a run kept for another player is theirs (their id comes back and
 // nothing changes); otherwise only a better score's replay replaces the kept one, and the run it
@@ -75,6 +113,10 @@ redis.call('HDEL', KEYS[4], ARGV[1])
 local d = redis.call('HGET', KEYS[6], ARGV[1])
 if d and redis.call('HGET', KEYS[5], d) == ARGV[1] then redis.call('HDEL', KEYS[5], d) end
 redis.call('HDEL', KEYS[6], ARGV[1])
+if on > 0 then
+  if redis.call('EXISTS', KEYS[7]) == 0 then redis.call('SET', KEYS[7], ARGV[2]) end
+  redis.call('INCR', KEYS[7])
+end
 return on)";
 
 long long reply_ll(const redisReply* r) {
@@ -111,8 +153,8 @@ void RedisStore::post(const ScoreEntry& e) {
     // not hold the player (a post that failed after it) only costs the deletion a look.
     list_board(e.player, e.board);
     nodes_.run(rank_key(e.board),
-               {{"EVAL", POST_SCORE, "2", rank_key(e.board), names_key(e.board),
-                 std::to_string(packed(e.board, e.score)), e.player, e.name}},
+               {{"EVAL", POST_SCORE, "3", rank_key(e.board), names_key(e.board), changes_key(e.board),
+                 std::to_string(packed(e.board, e.score)), e.player, e.name, counter_start()}},
                true);
 }
 
@@ -175,6 +217,54 @@ BoardView RedisStore::board(const std::string& board, const std::string& player,
     return v;
 }
 
+BoardHead RedisStore::head(const std::string& board, const std::string& player, int limit,
+                           std::optional<unsigned long long> kept) {
+    const std::string rk = rank_key(board);
+    auto got = nodes_.run(rk, {{"EVAL", HEAD, "3", rk, names_key(board), changes_key(board), player,
+                                std::to_string(EARLY_SPAN), std::to_string(limit), kept ? std::to_string(*kept) : ""}});
+    const redisReply* r = got[0].get();
+    if (r->type != REDIS_REPLY_ARRAY || r->elements < 5) throw StoreError("board head: odd reply");
+    BoardHead h;
+    // Read as the exact integer: the counter is past what a double holds.
+    h.version = std::strtoull(reply_text(r->element[0]).c_str(), nullptr, 10);
+    h.total = reply_ll(r->element[1]);
+    if (r->element[2]->type == REDIS_REPLY_STRING && r->element[2]->len > 0) {
+        BoardRow me;
+        me.score = reply_ll(r->element[2]) / EARLY_SPAN;
+        me.rank = 1 + reply_ll(r->element[3]);
+        me.name = reply_text(r->element[4]);
+        me.you = true;
+        h.you = std::move(me);
+    }
+    if (r->elements >= 7) {
+        const redisReply* top = r->element[5];
+        const redisReply* names = r->element[6];
+        std::vector<BoardRow> rows;
+        long long prev_score = -1, prev_rank = 0;
+        for (size_t i = 0; top->type == REDIS_REPLY_ARRAY && i + 1 < top->elements; i += 2) {
+            BoardRow row;
+            row.player = reply_text(top->element[i]);
+            row.score = reply_ll(top->element[i + 1]) / EARLY_SPAN;
+            // Best first: tied rows share the first one's rank.
+            row.rank = row.score == prev_score ? prev_rank : static_cast<long long>(i / 2) + 1;
+            prev_score = row.score;
+            prev_rank = row.rank;
+            size_t n = i / 2;
+            row.name = names->type == REDIS_REPLY_ARRAY && n < names->elements ? reply_text(names->element[n]) : "?";
+            row.you = !player.empty() && row.player == player;
+            rows.push_back(std::move(row));
+        }
+        h.top = std::move(rows);
+    }
+    return h;
+}
+
+void RedisStore::ping() {
+    // One master answering says the map is read and the network is up; a master that is down shows in
+    // its own slots' requests, and its replica takes over within seconds.
+    nodes_.run("skrumble:{health}", {{"PING"}});
+}
+
 std::string RedisStore::keep_run(const ScoreEntry& e, const std::string& replay, const std::string& fingerprint) {
     list_board(e.player, e.board);
     return reply_text(nodes_.run(replays_key(e.board),
@@ -201,8 +291,9 @@ long long RedisStore::erase(const std::string& player) {
         std::string b(boards->element[i]->str, boards->element[i]->len);
         done.push_back(b);
         auto r = nodes_.run(rank_key(b),
-                            {{"EVAL", ERASE_FROM_BOARD, "6", rank_key(b), names_key(b), replays_key(b),
-                              replay_scores_key(b), replay_digests_key(b), replay_digest_of_key(b), player}},
+                            {{"EVAL", ERASE_FROM_BOARD, "7", rank_key(b), names_key(b), replays_key(b),
+                              replay_scores_key(b), replay_digests_key(b), replay_digest_of_key(b), changes_key(b),
+                              player, counter_start()}},
                             true);
         if (r[0]->type == REDIS_REPLY_INTEGER && r[0]->integer > 0) ++n;
     }

@@ -24,6 +24,11 @@ public:
     std::string describe() const override;
     std::string keep_run(const ScoreEntry& e, const std::string& replay, const std::string& fingerprint) override;
     std::string replay(const std::string& board, const std::string& player) override;
+    BoardHead head(const std::string& board, const std::string& player, int limit,
+                   std::optional<unsigned long long> kept) override;
+    void ping() override;
+    // The nodes, for what else instances share through the store (the rate limits).
+    RedisNodes& nodes() { return nodes_; }
 
 private:
     // Adds the board to the player's list, so a deletion finds it before the board holds the player.

@@ -12,6 +12,13 @@ const Router::Route* Router::route(const std::string& path) const {
 
 void Router::handle(const BoardRequest& req, Done done) const {
     std::string path = req.target.substr(0, req.target.find('?'));
+    if (metrics_) {
+        done = [m = metrics_, route = BoardMetrics::route_of(req.method, path), start = std::chrono::steady_clock::now(),
+                done = std::move(done)](BoardReply r) {
+            m->request(route, r.status, std::chrono::steady_clock::now() - start);
+            done(std::move(r));
+        };
+    }
     if (const Route* r = route(path)) return r->handler(req, path, std::move(done));
     done(error_reply(404, "no such path"));
 }
@@ -20,5 +27,11 @@ std::optional<BoardReply> Router::admit(const BoardRequest& head) const {
     std::string path = head.target.substr(0, head.target.find('?'));
     const Route* r = route(path);
     if (!r || !r->admission) return std::nullopt;
-    return r->admission(head, path);
+    auto start = std::chrono::steady_clock::now();
+    std::optional<BoardReply> refused = r->admission(head, path);
+    // A head turned away never reaches handle(), so it is counted here.
+    if (refused && metrics_)
+        metrics_->request(BoardMetrics::route_of(head.method, path), refused->status,
+                          std::chrono::steady_clock::now() - start);
+    return refused;
 }

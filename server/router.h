@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board_metrics.h"
 #include "board_request.h"
 
 // Hands each request to the first handler whose path prefix matches; anything
@@ -19,10 +20,14 @@ public:
     // prefix "/api/" matches "/api/..." ; prefix "/" matches every path.
     void add(std::string prefix, Handler handler, Admission admission = nullptr);
     void handle(const BoardRequest& req, Done done) const;
-    // The matching route's admission of a head, or nothing when it may go on.
+    // Counts every routed request there, by route and status, with its time to the reply.
+    void observe(BoardMetrics& metrics) { metrics_ = &metrics; }
+    // The matching route's admission of a head, or nothing when it may go on;
+    // a refusal is counted like a handled request.
     std::optional<BoardReply> admit(const BoardRequest& head) const;
 
 private:
+    BoardMetrics* metrics_ = nullptr;
     struct Route {
         std::string prefix;
         Handler handler;

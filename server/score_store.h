@@ -21,6 +21,16 @@ struct BoardView {
     std::optional<BoardRow> you;
 };
 
+// A board read against rows kept from before: the board's own change counter, its players and the
+// asking player's row, read together, and the top rows too unless the counter still says the kept ones
+// hold. version is nothing when the store keeps no counter (and then top is always read).
+struct BoardHead {
+    std::optional<unsigned long long> version;
+    long long total = 0;
+    std::optional<BoardRow> you;
+    std::optional<std::vector<BoardRow>> top;
+};
+
 // A checked score, ready to keep.
 struct ScoreEntry {
     std::string board;
@@ -67,4 +77,15 @@ public:
     // A number that moves whenever any board changes, through this process or another sharing the
     // store; nothing when the store can't tell, and then no reply is kept for reuse.
     virtual std::optional<unsigned long long> generation() const { return std::nullopt; }
+    // The board's change counter (moved by every post to it or deletion from it, through any process
+    // sharing the store), its total and the player's row, and its top rows unless the counter equals
+    // kept, all in one read.
+    virtual BoardHead head(const std::string& board_id, const std::string& player, int limit,
+                           std::optional<unsigned long long> kept) {
+        (void)kept;
+        BoardView v = board(board_id, player, limit);
+        return {std::nullopt, v.total, v.you, std::move(v.top)};
+    }
+    // Throws StoreError when the store can't be reached right now.
+    virtual void ping() { board("daily:2020-01-01", "", 1); }
 };

@@ -26,7 +26,8 @@ CREATE TABLE IF NOT EXISTS replays(board TEXT NOT NULL, player TEXT NOT NULL, sc
   replay BLOB NOT NULL, digest TEXT NOT NULL, PRIMARY KEY(board, player)) WITHOUT ROWID;
 -- digest: the run's fingerprint, what happened in it, not its bytes.
 CREATE INDEX IF NOT EXISTS replays_digest ON replays(board, digest);
-CREATE TABLE IF NOT EXISTS boards(board TEXT PRIMARY KEY, players INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS boards(board TEXT PRIMARY KEY, players INTEGER NOT NULL,
+  changes INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;
 CREATE TRIGGER IF NOT EXISTS scores_in AFTER INSERT ON scores BEGIN
   INSERT INTO boards(board, players) VALUES(new.board, 1)
     ON CONFLICT(board) DO UPDATE SET players = players + 1;
@@ -48,6 +49,22 @@ CREATE TRIGGER IF NOT EXISTS bands_move AFTER UPDATE OF score ON scores
   UPDATE bands SET players = players - 1 WHERE board = old.board AND band = old.score >> 10;
   INSERT INTO bands(board, band, players) VALUES(new.board, new.score >> 10, 1)
     ON CONFLICT(board, band) DO UPDATE SET players = players + 1;
+END;
+)";
+
+// Each board's change counter, moved by every row written to it or taken off it, whichever process
+// writes: the instances' kept rows of a board hold while it stands. Added to older files here; the
+// insert's step makes the board's row itself when it runs before scores_in.
+const char* const CHANGES = R"(
+CREATE TRIGGER IF NOT EXISTS changes_in AFTER INSERT ON scores BEGIN
+  INSERT INTO boards(board, players, changes) VALUES(new.board, 0, 1)
+    ON CONFLICT(board) DO UPDATE SET changes = changes + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS changes_up AFTER UPDATE ON scores BEGIN
+  UPDATE boards SET changes = changes + 1 WHERE board = new.board;
+END;
+CREATE TRIGGER IF NOT EXISTS changes_out AFTER DELETE ON scores BEGIN
+  UPDATE boards SET changes = changes + 1 WHERE board = old.board;
 END;
 )";
 
@@ -84,10 +101,11 @@ int busy_wait(void*, int tries) {
 struct SqliteStore::Conn {
     sqlite3* db = nullptr;
     sqlite3_stmt *begin = nullptr, *commit = nullptr, *rollback = nullptr, *upsert = nullptr, *top = nullptr,
-                 *total = nullptr, *mine = nullptr, *higher = nullptr, *erase = nullptr;
+                 *total = nullptr, *mine = nullptr, *higher = nullptr, *erase = nullptr,
+                 *head = nullptr;
 
     ~Conn() {
-        for (sqlite3_stmt* s : {begin, commit, rollback, upsert, top, total, mine, higher, erase}) sqlite3_finalize(s);
+        for (sqlite3_stmt* s : {begin, commit, rollback, upsert, top, total, mine, higher, erase, head}) sqlite3_finalize(s);
         sqlite3_close_v2(db);
     }
     [[noreturn]] void fail(const char* what) const {
@@ -112,6 +130,13 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
     auto c = open_conn();
     char* err = nullptr;
     if (sqlite3_exec(c->db, SCHEMA, nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string msg = err ? err : "unknown";
+        sqlite3_free(err);
+        throw StoreError("cannot set up " + path_ + ": " + msg);
+    }
+    // A file from before the counters: the column is added once ("duplicate column" after that).
+    sqlite3_exec(c->db, "ALTER TABLE boards ADD COLUMN changes INTEGER NOT NULL DEFAULT 0", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(c->db, CHANGES, nullptr, nullptr, &err) != SQLITE_OK) {
         std::string msg = err ? err : "unknown";
         sqlite3_free(err);
         throw StoreError("cannot set up " + path_ + ": " + msg);
@@ -206,6 +231,7 @@ std::unique_ptr<SqliteStore::Conn> SqliteStore::take() {
     c->mine = c->prepare("SELECT name, score FROM scores WHERE board = ?1 AND player = ?2");
     c->higher = c->prepare(RANK);
     c->erase = c->prepare("DELETE FROM scores WHERE player = ?1");
+    c->head = c->prepare("SELECT players, changes FROM boards WHERE board = ?1");
     return c;
 }
 
@@ -301,53 +327,97 @@ std::string SqliteStore::replay(const std::string& board, const std::string& pla
     return out;
 }
 
+std::optional<BoardRow> SqliteStore::player_row(Conn& c, const std::string& board, const std::string& player) {
+    std::optional<BoardRow> out;
+    if (player.empty()) return out;
+    c.text(c.mine, 1, board);
+    c.text(c.mine, 2, player);
+    if (sqlite3_step(c.mine) == SQLITE_ROW) {
+        BoardRow me;
+        me.name = reinterpret_cast<const char*>(sqlite3_column_text(c.mine, 0));
+        me.score = sqlite3_column_int64(c.mine, 1);
+        me.you = true;
+        c.text(c.higher, 1, board);
+        sqlite3_bind_int64(c.higher, 2, me.score);
+        if (sqlite3_step(c.higher) == SQLITE_ROW) me.rank = sqlite3_column_int64(c.higher, 0);
+        sqlite3_reset(c.higher);
+        out = std::move(me);
+    }
+    sqlite3_reset(c.mine);
+    return out;
+}
+
+std::vector<BoardRow> SqliteStore::top_rows(Conn& c, const std::string& board, const std::string& player, int limit) {
+    std::vector<BoardRow> out;
+    c.text(c.top, 1, board);
+    sqlite3_bind_int(c.top, 2, limit);
+    int rc;
+    long long prev_score = -1, prev_rank = 0, index = 0;
+    while ((rc = sqlite3_step(c.top)) == SQLITE_ROW) {
+        ++index;
+        BoardRow r;
+        r.score = sqlite3_column_int64(c.top, 2);
+        // Rows come best first, so the players above a row are the rows above it
+        // with a higher score; tied rows share the first one's rank.
+        r.rank = r.score == prev_score ? prev_rank : index;
+        prev_score = r.score;
+        prev_rank = r.rank;
+        r.name = reinterpret_cast<const char*>(sqlite3_column_text(c.top, 1));
+        r.player = reinterpret_cast<const char*>(sqlite3_column_text(c.top, 0));
+        r.you = !player.empty() && player == r.player;
+        out.push_back(std::move(r));
+    }
+    sqlite3_reset(c.top);
+    if (rc != SQLITE_DONE) c.fail("board");
+    return out;
+}
+
+BoardHead SqliteStore::head(const std::string& board, const std::string& player, int limit,
+                            std::optional<unsigned long long> kept) {
+    auto c = take();
+    BoardHead h;
+    c->run(c->begin);
+    try {
+        c->text(c->head, 1, board);
+        h.version = 0;
+        if (sqlite3_step(c->head) == SQLITE_ROW) {
+            h.total = sqlite3_column_int64(c->head, 0);
+            h.version = static_cast<unsigned long long>(sqlite3_column_int64(c->head, 1));
+        }
+        sqlite3_reset(c->head);
+        if (h.version != kept) h.top = top_rows(*c, board, player, limit);
+        h.you = player_row(*c, board, player);
+        c->run(c->commit);
+    } catch (...) {
+        c->run(c->rollback);
+        throw;
+    }
+    give(std::move(c));
+    return h;
+}
+
+void SqliteStore::ping() {
+    auto c = take();
+    c->text(c->head, 1, "daily:2020-01-01");
+    int rc = sqlite3_step(c->head);
+    sqlite3_reset(c->head);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) c->fail("ping");
+    give(std::move(c));
+}
+
 BoardView SqliteStore::board(const std::string& board, const std::string& player, int limit) {
     auto c = take();
     BoardView v;
     // One read transaction, so top, total and the player's rank agree.
     c->run(c->begin);
     try {
-        c->text(c->top, 1, board);
-        sqlite3_bind_int(c->top, 2, limit);
-        int rc;
-        long long prev_score = -1, prev_rank = 0, index = 0;
-        while ((rc = sqlite3_step(c->top)) == SQLITE_ROW) {
-            ++index;
-            BoardRow r;
-            r.score = sqlite3_column_int64(c->top, 2);
-            // Rows come best first, so the players above a row are the rows above it
-            // with a higher score; tied rows share the first one's rank.
-            r.rank = r.score == prev_score ? prev_rank : index;
-            prev_score = r.score;
-            prev_rank = r.rank;
-            r.name = reinterpret_cast<const char*>(sqlite3_column_text(c->top, 1));
-            r.player = reinterpret_cast<const char*>(sqlite3_column_text(c->top, 0));
-            r.you = !player.empty() && player == r.player;
-            v.top.push_back(std::move(r));
-        }
-        sqlite3_reset(c->top);
-        if (rc != SQLITE_DONE) c->fail("board");
+        v.top = top_rows(*c, board, player, limit);
 
         c->text(c->total, 1, board);
         if (sqlite3_step(c->total) == SQLITE_ROW) v.total = sqlite3_column_int64(c->total, 0);
         sqlite3_reset(c->total);
 
-        if (!player.empty()) {
-            c->text(c->mine, 1, board);
-            c->text(c->mine, 2, player);
-            if (sqlite3_step(c->mine) == SQLITE_ROW) {
-                BoardRow me;
-                me.name = reinterpret_cast<const char*>(sqlite3_column_text(c->mine, 0));
-                me.score = sqlite3_column_int64(c->mine, 1);
-                me.you = true;
-                c->text(c->higher, 1, board);
-                sqlite3_bind_int64(c->higher, 2, me.score);
-                if (sqlite3_step(c->higher) == SQLITE_ROW) me.rank = sqlite3_column_int64(c->higher, 0);
-                sqlite3_reset(c->higher);
-                v.you = std::move(me);
-            }
-            sqlite3_reset(c->mine);
-        }
+        v.you = player_row(*c, board, player);
         c->run(c->commit);
     } catch (...) {
         c->run(c->rollback);

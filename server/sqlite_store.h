@@ -27,6 +27,9 @@ public:
     std::string keep_run(const ScoreEntry& e, const std::string& replay, const std::string& fingerprint) override;
     std::string replay(const std::string& board, const std::string& player) override;
     std::optional<unsigned long long> generation() const override { return generation_.load(); }
+    BoardHead head(const std::string& board, const std::string& player, int limit,
+                   std::optional<unsigned long long> kept) override;
+    void ping() override;
 
     struct Conn;
 
@@ -36,6 +39,8 @@ private:
     void give(std::unique_ptr<Conn> c);
     void finish_write(std::unique_ptr<Conn> c, int rc, const char* what);
     long long next_reached();
+    static std::optional<BoardRow> player_row(Conn& c, const std::string& board, const std::string& player);
+    static std::vector<BoardRow> top_rows(Conn& c, const std::string& board, const std::string& player, int limit);
     static int one_off(Conn& c, const char* sql, std::initializer_list<std::string> texts, const std::string* blob,
                        int blob_at, std::string* column0 = nullptr);
     std::unique_lock<std::timed_mutex> lock_writes();

@@ -181,6 +181,10 @@ public:
 
     void kill_hard() { end(SIGKILL); }
     void stop() { end(SIGTERM); }
+    // Sends the signal and returns at once; the child is reaped later.
+    void signal(int sig) {
+        if (pid_ > 0) kill(pid_, sig);
+    }
     pid_t pid() const { return pid_; }
 
 private:
@@ -281,6 +285,7 @@ public:
     pid_t pid() const { return child_ ? child_->pid() : -1; }
     void kill_hard() { child_->kill_hard(); }
     void stop() { child_.reset(); }
+    void terminate() { child_->signal(SIGTERM); }  // SIGTERM without waiting: the drain starts
 
 private:
     int port_ = 0;

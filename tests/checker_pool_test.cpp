@@ -234,7 +234,7 @@ TEST(CheckerPoolLimits, AHungOrDeadCheckerCostsOnlyItsPost) {
 }
 
 // SIGTERM during four checks that would run to their deadline ends the service and its checkers
-// at once, not at the deadline.
+// at once, not at the deadline; each of the four is told to come back (never acknowledged).
 TEST(CheckerPoolLimits, SigtermEndsTheServiceDuringLongChecks) {
     const Played& p = todays_daily();
     ScratchDir dir;
@@ -245,9 +245,10 @@ TEST(CheckerPoolLimits, SigtermEndsTheServiceDuringLongChecks) {
                               false));
     std::vector<std::thread> posts;
     std::atomic<int> answered{0};
+    std::vector<HttpAnswer> answers(4);
     for (int i = 0; i < 4; ++i)
         posts.emplace_back([&, i] {
-            post(service.port(), post_body(player_id(i), p.total, p.replay));
+            answers[i] = post(service.port(), post_body(player_id(i), p.total, p.replay));
             ++answered;
         });
     const bool four = wait_for([&] { return started_checkers(dir).size() >= 4; });
@@ -258,5 +259,9 @@ TEST(CheckerPoolLimits, SigtermEndsTheServiceDuringLongChecks) {
     for (auto& t : posts) t.join();
     ASSERT_TRUE(four) << "four checks did not start";
     EXPECT_LT(took, std::chrono::seconds(10)) << "it waited for the checks' deadline";
+    for (const HttpAnswer& a : answers) {
+        EXPECT_EQ(a.status, 503) << a.body;
+        EXPECT_NE(a.headers.find("Retry-After"), std::string::npos) << a.headers;
+    }
     for (pid_t pid : started_checkers(dir)) EXPECT_NE(kill(pid, 0), 0) << "checker " << pid << " outlived the service";
 }

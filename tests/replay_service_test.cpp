@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -226,6 +227,10 @@ TEST(ReplayCheckQueue, AFloodIsToldToComeBackAndReadsGoOn) {
     }
     // One is playing and one waits, so the flood is answered before handle_async returns.
     for (int i = 0; i < 4; ++i) EXPECT_EQ(send(), std::optional<int>(503));
+    // No checker free and the queue full: a load balancer is told to look elsewhere.
+    std::atomic<int> health{0};
+    api.health([&](BoardReply r) { health = r.status; });
+    EXPECT_EQ(health.load(), 503);
     int read_status = 0;
     api.handle_async(request("GET", "/api/scores?game=aisle-zindle-skrumble&board=daily:" + utc_date(0), "", ""),
                      "/api/scores", [&](BoardReply r) {
@@ -240,9 +245,46 @@ TEST(ReplayCheckQueue, AFloodIsToldToComeBackAndReadsGoOn) {
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 2);
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 503), static_cast<long>(statuses.size()) - 2);
     EXPECT_EQ(read_status, 200);
+    lock.unlock();
+    std::promise<int> healthy;
+    api.health([&](BoardReply r) { healthy.set_value(r.status); });
+    EXPECT_EQ(healthy.get_future().get(), 200);
 
     // A budget too short for a whole round: 503, never a verdict on half a round.
     EXPECT_EQ(ReplayCheck::check(p.replay, utc_date(0), p.total, std::chrono::steady_clock::now()).status, 503);
+}
+
+// SIGTERM once a post's replay has passed: no new connections, the post is still stored and answered,
+// and only then does the process exit. (One still being checked is told 503 to come back: the checker
+// pool's SIGTERM test.)
+TEST(ReplayCheckQueue, ADrainFinishesThePostItAccepted) {
+    const Played& p = todays_daily();
+    ASSERT_FALSE(p.replay.empty());
+    ScratchDir dir;
+    const std::vector<std::string> args = {"--db", dir.file("board.db"), "--drain-seconds", "120"};
+    BoardService service;
+    ASSERT_TRUE(service.start(args, false));
+    const int port = service.port();
+    std::promise<HttpAnswer> answer;
+    std::thread poster([&] {
+        answer.set_value(http_post(port, "/api/scores", body(p.total, base64_encode(p.replay)), "application/json",
+                                   "127.0.0.1", 120));
+    });
+    // Until the replay has passed.
+    for (;;) {
+        std::string m = http_get(port, "/metrics").body;
+        if (m.find("skrumble_checks_accepted_total 1") != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    service.stop();  // SIGTERM, and waits for the exit
+    poster.join();
+    HttpAnswer a = answer.get_future().get();
+    EXPECT_EQ(a.status, 200) << a.body;
+    EXPECT_NE(a.headers.find("Connection: close"), std::string::npos);
+    EXPECT_EQ(http_get(port, "/healthz").status, 0);  // gone
+    ASSERT_TRUE(service.start(args, false));
+    json j = http_get(service.port(), "/api/scores?game=aisle-zindle-skrumble&board=daily:" + utc_date(0)).json();
+    EXPECT_EQ(j["top"][0]["score"], p.total);
 }
 
 // The board screen plays a top row's run back as a ghost round, to the total the row shows; a row
