@@ -11,6 +11,8 @@
 #include "content/shopper_types.h"
 #include "main/progress/badges.h"
 #include "main/progress/daily.h"
+#include "main/round/scoring.h"
+#include "main/round/state_hash.h"
 #include "main/progress/progress.h"
 #include "main/round/crowd.h"
 #include "main/round/mess.h"
@@ -234,15 +236,40 @@ TEST(Badges, AnAwardHappensOnceWithItsDatePopAndSound) {
     award(g, "gary");
     EXPECT_EQ(g.progress.badges.at("gary"), "2026-12-30");
     EXPECT_EQ(g.progress.new_badges.size(), 1u);
-    EXPECT_EQ(g.score.pops.size(), 1u);
+    EXPECT_EQ(g.score.badge_pops.size(), 1u);
     EXPECT_EQ(rig.audio.count("star"), 1);
 
     // Away from the store a badge is kept quietly.
     g.shell.screen = Screen::PartyEnd;
     award(g, "party");
     EXPECT_EQ(g.progress.badges.at("party"), "2027-01-02");
-    EXPECT_EQ(g.score.pops.size(), 1u);
+    EXPECT_EQ(g.score.badge_pops.size(), 1u);
     EXPECT_EQ(rig.audio.count("star"), 1);
+}
+
+// A badge is the player's, not the round's: a round where one is awarded goes on exactly as one
+// where the player already had it, its pops and generator included, so a daily's replay (which
+// holds no badges) plays as it was played.
+TEST(Badges, AnAwardLeavesTheRoundAsItWas) {
+    TestRig with(5), without(5);
+    Game& a = with.quiet_round();
+    Game& b = without.quiet_round();
+    b.progress.badges["gary"] = "2026-12-01";
+    award(a, "gary");
+    award(b, "gary");
+    EXPECT_EQ(a.score.badge_pops.size(), 1u);
+    EXPECT_TRUE(b.score.badge_pops.empty());
+    for (int f = 0; f < 90; ++f) {
+        for (Game* g : {&a, &b}) {
+            // Knocks in one spot, which merge into one count or stack, and new pops take turns at the generator.
+            if (f % 3 == 0) pop(*g, g->toddler.pp - Vec2{0, 190}, "BONK!", WHITE, 28, f % 2 ? "bonk" : "");
+            g->frame(1.0f / 60.0f);
+        }
+        ASSERT_EQ(a.rng.state(), b.rng.state()) << "frame " << f;
+        ASSERT_EQ(a.score.pops.size(), b.score.pops.size()) << "frame " << f;
+        for (std::size_t i = 0; i < a.score.pops.size(); ++i) EXPECT_EQ(a.score.pops[i].s, b.score.pops[i].s);
+    }
+    EXPECT_EQ(state_hash(a), state_hash(b));
 }
 
 TEST(Badges, TheCheckAwardsInTableOrderAndTheResultsNameTheFirst) {

@@ -36,6 +36,7 @@ void award(Game& g, const std::string& id) {
     q.col = YELLOW;
     q.size = BADGE_POP_SIZE;
     g.score.badge_pops.push_back(std::move(q));
+    place_pop(g, g.score.badge_pops.back());
     play(g, "star", 1.3f);
 }
 

@@ -20,6 +20,8 @@ constexpr float POP_WALL_MARGIN = 6.0f, POP_GAP = 6.0f;
 
 // Far enough up to clear anything a pop could meet, in steps small enough to look packed.
 constexpr float LIFT_STEP = 2.0f, LIFT_MAX = 600.0f;
+// Badge pops a new pop keeps clear of; a round rarely awards more at once.
+constexpr std::size_t BADGE_POPS_SEEN = 4;
 
 // Two turned boxes closer than gap along no side's normal touch.
 bool boxes_touch(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b, float gap) {
@@ -85,10 +87,13 @@ void place_pop(Game& g, Pop& q) {
     if (x1 - x0 > hi - lo) q.shift.x = (lo + hi - x0 - x1) / 2;
     else if (x0 < lo) q.shift.x = lo - x0;
     else if (x1 > hi) q.shift.x = hi - x1;
-    std::array<std::array<Vec2, 4>, POPS_MAX + 1> others;
+    // The badges' pops too: where a pop stands is only drawn, never played, so keeping clear of
+    // them changes nothing of the round.
+    std::array<std::array<Vec2, 4>, POPS_MAX + 1 + BADGE_POPS_SEEN> others;
     std::size_t n = 0;
-    for (const Pop& o : g.score.pops)
-        if (&o != &q && n < others.size()) others[n++] = pop_room(g, o);
+    for (const std::vector<Pop>* list : {&g.score.pops, &g.score.badge_pops})
+        for (const Pop& o : *list)
+            if (&o != &q && n < others.size()) others[n++] = pop_room(g, o);
     const std::array<Vec2, 4> placed = pop_room(g, q);
     auto touches_any = [&] {
         std::array<Vec2, 4> mine = placed;
