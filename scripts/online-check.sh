@@ -51,8 +51,13 @@ p1=$(grep -o 'player = "[0-9a-f]*"' "$W/d1/save.cfg" | cut -d'"' -f2)
 curl -s "$API/api/replays?game=aisle-zindle-skrumble&board=daily:$D&player=$p1" |
   python3 -c "import base64,json,sys; sys.stdout.buffer.write(base64.b64decode(json.load(sys.stdin)['replay']))" > "$W/best.skr"
 "$B/skrumble" --replay "$W/best.skr" --headless > "$W/replayed.out" 2>/dev/null
+# A daily's replay holds nothing of its player's lifetime (outfit, badges, totals after the round), so
+# only the round itself is compared, as replay-cross.sh does.
+round_only() {
+  grep '"event":"round"' "$1" | sed -E 's/,"outfit":"[^"]*"//; s/,"badges":\[[^]]*\]//; s/,"(rounds_played|total_chaos|stickers|best|stars_ever)":[0-9.e+-]+//g'
+}
 check "the kept replay plays back to the round's own line" \
-  '[ -s "$W/replayed.out" ] && [ "$(grep "\"event\":\"round\"" "$W/replayed.out")" = "$(grep "\"event\":\"round\"" "$W/daily1.out")" ]'
+  '[ -s "$W/replayed.out" ] && [ "$(round_only "$W/replayed.out")" = "$(round_only "$W/daily1.out")" ]'
 
 # The update event: newer under our address, older, and newer elsewhere.
 notice() { echo "$1" > "$W/notice.json"; sleep 1.2; }
