@@ -46,6 +46,8 @@ std::string GameAdapter::probe() const {
     j += ",\"daily_date\":" + quoted(g_.modes.daily_run_date);
     j += ",\"total\":" + std::to_string(g_.modes.result.total);
     j += ",\"board_status\":" + quoted(g_.online.lb_status);
+    // The hands the game last saw: touch, keys or pad.
+    j += ",\"hands\":" + quoted(g_.input.hands == Hands::Pad ? "pad" : g_.input.hands == Hands::Keys ? "keys" : "touch");
     j += ",\"buttons\":[";
     bool first = true;
     for (const ButtonHit& b : g_.input.btns) {

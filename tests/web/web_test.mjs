@@ -103,13 +103,15 @@ function pixel(img, x, y) {
 
 // Plays the round on screen to its end: runs at Mum, screaming, until she has seen enough, with
 // the touch stick held at c. Returns the state on the screen the round ends on.
-async function playRound(page, c) {
+async function playRound(page, c, viaPad = false) {
   const roundStart = Date.now();
   let told = 0, stuckSince = Date.now(), lastElapsed = -1;
   let s = await state(page);
   let holding = false;
+  const stick = (x, y, south = false) => page.evaluate((ax, ay, b) => window.__pad.push(ax, ay, b), x, y, south);
+  let sawPad = false, south = false;
   const release = async () => {
-    if (holding) await page.touchscreen.touchEnd();
+    if (holding) await (viaPad ? stick(0, 0) : page.touchscreen.touchEnd());
     holding = false;
   };
   while (s.game.screen === 'play' || s.game.screen === 'paused') {
@@ -138,15 +140,23 @@ async function playRound(page, c) {
       // There, circle round her so there is always movement for her to see.
       if (Math.hypot(dx, dy) < 60) [dx, dy] = [-(my - ty), mx - tx];
       const n = Math.max(Math.hypot(dx, dy), 1);
-      if (!holding) {
-        await page.touchscreen.touchStart(c.x, c.y);
+      if (viaPad) {
+        // South screams: pressed one turn, let go the next.
+        south = !south;
+        await stick(dx / n, dy / n, south);
         holding = true;
+      } else {
+        if (!holding) {
+          await page.touchscreen.touchStart(c.x, c.y);
+          holding = true;
+        }
+        await page.touchscreen.touchMove(c.x + (50 * dx) / n, c.y + (50 * dy) / n);
       }
-      await page.touchscreen.touchMove(c.x + (50 * dx) / n, c.y + (50 * dy) / n);
-      await page.keyboard.press('Space');
+      if (!viaPad) await page.keyboard.press('Space');
     }
     await sleep(100);
     s = await state(page);
+    sawPad = sawPad || s.game.hands === 'pad';
     if (Date.now() - told > 10000) {
       told = Date.now();
       const g = s.game;
@@ -156,6 +166,7 @@ async function playRound(page, c) {
   await release();
   await waitScreen(page, 'results', 10000).catch(() => {});
   s = await state(page);
+  s.sawPad = sawPad;
   console.log(`round finished on "${s.game.screen}" after ${((Date.now() - roundStart) / 1000).toFixed(1)} s`);
   return s;
 }
@@ -184,10 +195,12 @@ async function dailyOnBoard(page, c) {
   await page.waitForFunction(() => ['intro', 'play'].includes(window.skrumble.screen()), { timeout: 15000, polling: 50 });
   if ((await state(page)).game.screen === 'intro') await tap(page, 'go');
   await waitScreen(page, 'play');
-  const s = await playRound(page, c);
+  // Steered by a gamepad's stick: the service, the desktop and the page's own ghost round must all
+  // play a pad's round back (the tutorial and the desktop's run are touch).
+  const s = await playRound(page, c, true);
   const g = s.game;
-  check(s.game.screen === 'results' && g.mode === 'daily' && g.total > 0,
-    `the daily of ${g.daily_date} finishes on the results screen (total ${g.total}, set-up ${g.setup})`);
+  check(s.game.screen === 'results' && g.mode === 'daily' && g.total > 0 && s.sawPad,
+    `the daily of ${g.daily_date}, played with a pad, finishes on the results screen (total ${g.total}, set-up ${g.setup}, pad seen ${s.sawPad})`);
   const dump = spawnSync(desktop, ['--dump-store', '--mode', 'daily', '--date', g.daily_date, '--data-dir',
     path.join(boardDir, 'dump')], { encoding: 'utf8' });
   const want = dump.status === 0 ? JSON.parse(dump.stdout.trim().split('\n').pop()).setup : '?';
@@ -292,6 +305,20 @@ try {
     if (m.type() === 'error' && !m.location().url.endsWith('/favicon.ico')) console.log(`page: ${m.text()} (${m.location().url})`);
   });
   await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel) Mobile Safari/537.36' });
+  // A gamepad with the standard mapping whose stick the test pushes (the Gamepad API as the page reads it).
+  await page.evaluateOnNewDocument(() => {
+    const pad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0],
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    window.__pad = {
+      push: (x, y, south) => {
+        pad.axes[0] = x;
+        pad.axes[1] = y;
+        pad.buttons[0] = { pressed: south, touched: south, value: south ? 1 : 0 };
+        pad.timestamp = performance.now();
+      },
+    };
+    Object.defineProperty(navigator, 'getGamepads', { value: () => [pad] });
+  });
   // A share sheet that keeps what it was handed; __noShare makes the page fall back to a download.
   await page.evaluateOnNewDocument(() => {
     window.__shared = [];
@@ -505,7 +532,9 @@ try {
   await waitScreen(page, 'title', 5000).catch(() => {});
   check((await state(page)).game.screen === 'title', 'back on the results leads to the title');
   await page.reload();
-  await waitScreen(page, 'title', 20000);
+  // The title's buttons are there once its first frame has drawn, not when the game says "title".
+  await page.waitForFunction(() => document.body.dataset.ready === '1' && window.skrumble.screen() === 'title' &&
+    window.skrumble.state().game.buttons.some((b) => b.id === 'shop'), { timeout: 20000, polling: 50 });
   await tap(page, 'shop');
   await waitScreen(page, 'shop', 5000).catch(() => {});
   await safeAreaKept(page, 'shop');
