@@ -12,12 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "main/game.h"
-#include "main/online/online.h"
+#include "sim/game.h"
+#include "sim/online/online.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/soft_screen.h"
-#include "platform/net.h"
+#include "ports/net.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "replay/replay.h"
-#include "replay/replay_codec.h"
+#include "sim/record/replay.h"
+#include "sim/record/replay_codec.h"
 #include "replay_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/small_toml.h"
-#include "platform/toml_config_store.h"
-#include "platform/toml_salvage.h"
+#include "platform/core/small_toml.h"
+#include "platform/core/toml_config_store.h"
+#include "platform/core/toml_salvage.h"
 
 namespace {
 std::size_t keys(const Config& c) {

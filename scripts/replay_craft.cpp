@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "replay/replay_codec.h"
+#include "sim/record/replay_codec.h"
 
 namespace {
 

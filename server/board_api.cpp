@@ -14,7 +14,7 @@
 #include "content/lb_words.h"
 #include "content/rules_version.h"
 #include "redact.h"
-#include "replay/replay_codec.h"
+#include "sim/record/replay_codec.h"
 
 using nlohmann::json;
 

@@ -14,7 +14,7 @@
 
 #include "checker_wire.h"
 #include "content/rules_version.h"
-#include "replay/replay_codec.h"
+#include "sim/record/replay_codec.h"
 
 extern char** environ;
 

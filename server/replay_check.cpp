@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "main/game.h"
-#include "replay/replay_codec.h"
+#include "sim/game.h"
+#include "sim/record/replay_codec.h"
 #include "replay/replay_player.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "content/store_layout.h"
-#include "main/round/hazards.h"
-#include "main/round/mum.h"
-#include "main/round/scoring.h"
-#include "main/round/toddler.h"
+#include "sim/round/hazards.h"
+#include "sim/round/mum.h"
+#include "sim/round/score_steps.h"
+#include "sim/round/toddler.h"
 #include "mum_scene.h"
 #include "test_game.h"
 

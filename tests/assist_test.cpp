@@ -5,18 +5,18 @@
 
 #include "content/assist_rules.h"
 #include "content/bust_lines.h"
-#include "main/progress/daily.h"
-#include "main/progress/party.h"
-#include "main/progress/progress.h"
-#include "main/progress/settings.h"
-#include "main/round/mum.h"
-#include "main/round/round.h"
-#include "main/shell/input.h"
+#include "sim/progress/daily.h"
+#include "sim/progress/party.h"
+#include "sim/progress/progress.h"
+#include "sim/progress/settings.h"
+#include "sim/round/mum.h"
+#include "sim/round/round.h"
+#include "sim/shell/input.h"
 #include "mum_scene.h"
 #include "recording_canvas.h"
-#include "replay/replay_codec.h"
+#include "sim/record/replay_codec.h"
 #include "replay/replay_player.h"
-#include "replay/replay_recorder.h"
+#include "sim/record/replay_recorder.h"
 
 namespace {
 // How long Mum's warning lasts in a round of that mode, with Assist on or off.

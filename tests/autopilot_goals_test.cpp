@@ -3,10 +3,10 @@
 
 #include <functional>
 
-#include "app/autopilot.h"
+#include "tools/autopilot.h"
 #include "content/store_layout.h"
-#include "main/round/scoring.h"
-#include "main/shell/input.h"
+#include "sim/round/score_steps.h"
+#include "sim/shell/input.h"
 #include "test_game.h"
 
 namespace {

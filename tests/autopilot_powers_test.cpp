@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/autopilot.h"
-#include "main/round/powerups.h"
+#include "tools/autopilot.h"
+#include "sim/round/powerups.h"
 #include "test_game.h"
 
 namespace {

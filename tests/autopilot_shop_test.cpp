@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/autopilot.h"
+#include "tools/autopilot.h"
 #include "test_game.h"
 
 namespace {

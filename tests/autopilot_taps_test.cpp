@@ -3,9 +3,9 @@
 // draw pass runs at all (a capture's undrawn set-up) goes to the actions by id.
 #include <gtest/gtest.h>
 
-#include "app/autopilot.h"
+#include "tools/autopilot.h"
 #include "app/options.h"
-#include "app/round_watch.h"
+#include "tools/round_watch.h"
 #include "test_game.h"
 
 TEST(AutopilotTaps, AButtonNotDrawnFailsTheRunUnlessNothingIsEverDrawn) {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/alloc_count.h"
-#include "platform/frame_loop.h"
-#include "platform/game_entry.h"
+#include "platform/core/alloc_count.h"
+#include "platform/core/frame_loop.h"
+#include "platform/core/game_entry.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/soft_screen.h"

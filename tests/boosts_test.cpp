@@ -4,13 +4,13 @@
 #include <set>
 
 #include "content/powers.h"
-#include "main/progress/progress.h"
-#include "main/round/mess.h"
-#include "main/round/powerups.h"
-#include "main/round/scoring.h"
-#include "main/round/toddler.h"
-#include "main/shell/actions.h"
-#include "main/shell/input.h"
+#include "sim/progress/progress.h"
+#include "sim/round/mess.h"
+#include "sim/round/powerups.h"
+#include "sim/round/score_steps.h"
+#include "sim/round/toddler.h"
+#include "sim/shell/actions.h"
+#include "sim/shell/input.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 

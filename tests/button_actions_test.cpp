@@ -6,9 +6,9 @@
 
 #include "content/pa_lines.h"
 #include "content/palette.h"
-#include "main/progress/progress.h"
-#include "main/round/round.h"
-#include "main/shell/actions.h"
+#include "sim/progress/progress.h"
+#include "sim/round/round.h"
+#include "sim/shell/actions.h"
 #include "test_game.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "content/captions.h"
-#include "main/round/mum.h"
-#include "main/round/round.h"
-#include "main/round/scoring.h"
-#include "main/round/toddler.h"
-#include "main/shell/actions.h"
-#include "main/view/draw.h"
+#include "sim/round/mum.h"
+#include "sim/round/round.h"
+#include "sim/round/score_steps.h"
+#include "sim/round/toddler.h"
+#include "sim/shell/actions.h"
+#include "view/draw.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/commas.h"
 #include "content/pa_lines.h"
-#include "main/round/round.h"
-#include "main/round/scoring.h"
+#include "sim/round/round.h"
+#include "sim/round/score_steps.h"
 #include "test_game.h"
 
 TEST(Chaos, MultiplierStepsEveryFiveKnocksAndCapsAtFour) {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "content/shopper_types.h"
-#include "crude/art.h"
-#include "main/round/actors.h"
-#include "main/round/shopper.h"
+#include "view/crude/art.h"
+#include "sim/round/actors.h"
+#include "sim/round/shopper.h"
 #include "paper.h"
 
 using namespace crude;

@@ -16,7 +16,7 @@
 #include "content/rules_version.h"
 #include "played_daily.h"
 #include "redis_cluster_process.h"
-#include "replay/replay_codec.h"
+#include "sim/record/replay_codec.h"
 #include "sqlite_store.h"
 #include "test_game.h"
 

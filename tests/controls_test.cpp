@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "content/controls.h"
-#include "main/shell/actions.h"
-#include "main/shell/input.h"
+#include "sim/shell/actions.h"
+#include "sim/shell/input.h"
 #include "test_game.h"
 
 namespace {

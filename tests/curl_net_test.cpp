@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/curl_net.h"
+#include "platform/desktop/curl_net.h"
 
 namespace {
 // Answers each GET with a kept-alive 200 and closes the connection on any POST, counting them.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "content/dad_lines.h"
-#include "main/round/crowd.h"
-#include "main/round/round.h"
+#include "sim/round/crowd.h"
+#include "sim/round/round.h"
 #include "test_game.h"
 
 namespace {

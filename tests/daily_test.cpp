@@ -5,10 +5,10 @@
 
 #include "base/calendar.h"
 
-#include "main/progress/daily.h"
-#include "main/progress/progress.h"
-#include "main/round/round.h"
-#include "main/shell/actions.h"
+#include "sim/progress/daily.h"
+#include "sim/progress/progress.h"
+#include "sim/round/round.h"
+#include "sim/shell/actions.h"
 #include "test_game.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "base/fnv.h"
 #include "cli_run.h"
-#include "main/round/state_hash.h"
-#include "main/shell/actions.h"
+#include "sim/round/state_hash.h"
+#include "sim/shell/actions.h"
 #include "test_game.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "crude/art.h"
-#include "crude/kit.h"
+#include "view/crude/art.h"
+#include "view/crude/kit.h"
 #include "paper.h"
 
 using namespace crude;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "main/round/round.h"
-#include "main/round/scoring.h"
-#include "main/round/toddler.h"
+#include "sim/round/round.h"
+#include "sim/round/score_steps.h"
+#include "sim/round/toddler.h"
 #include "test_game.h"
 
 namespace {

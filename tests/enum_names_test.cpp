@@ -15,12 +15,12 @@
 #include "content/powers.h"
 #include "content/shopper_types.h"
 #include "content/twists.h"
-#include "main/progress/shop_tab.h"
-#include "main/round/actors.h"
-#include "main/round/mess_records.h"
-#include "main/round/outcome.h"
-#include "main/round/shopper.h"
-#include "main/shell/screen.h"
+#include "sim/progress/shop_tab.h"
+#include "sim/round/actors.h"
+#include "sim/round/mess_records.h"
+#include "sim/round/outcome.h"
+#include "sim/round/shopper.h"
+#include "sim/shell/screen.h"
 
 namespace {
 // Every value of a table comes back from its own name, and the names are all different.

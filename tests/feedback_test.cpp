@@ -4,13 +4,13 @@
 #include <iterator>
 #include <set>
 
-#include "app/autopilot.h"
+#include "tools/autopilot.h"
 #include "content/mum_list.h"
 #include "content/pa_lines.h"
 #include "content/palette.h"
 #include "content/pop_sizes.h"
-#include "main/round/round.h"
-#include "main/round/scoring.h"
+#include "sim/round/round.h"
+#include "sim/round/score_steps.h"
 #include "test_game.h"
 
 TEST(Feedback, PaDropsALineOverAFreshOneUnlessForced) {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/flash_meter.h"
+#include "tools/flash_meter.h"
 
 namespace {
 constexpr int W = 10, H = 10, FPS = 60;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_loop.h"
-#include "platform/game_entry.h"
+#include "platform/core/frame_loop.h"
+#include "platform/core/game_entry.h"
 
 namespace {
 std::vector<std::string> calls;

@@ -2,13 +2,13 @@
 // replay of a slowed round plays back the same.
 #include <gtest/gtest.h>
 
-#include "main/progress/daily.h"
-#include "main/progress/party.h"
-#include "main/progress/settings.h"
-#include "main/round/round.h"
-#include "replay/replay_codec.h"
+#include "sim/progress/daily.h"
+#include "sim/progress/party.h"
+#include "sim/progress/settings.h"
+#include "sim/round/round.h"
+#include "sim/record/replay_codec.h"
 #include "replay/replay_player.h"
-#include "replay/replay_recorder.h"
+#include "sim/record/replay_recorder.h"
 #include "test_game.h"
 
 namespace {

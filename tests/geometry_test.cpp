@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/store_layout.h"
-#include "main/round/crowd.h"
-#include "main/round/geometry.h"
+#include "sim/round/crowd.h"
+#include "sim/round/geometry.h"
 #include "test_game.h"
 
 namespace {

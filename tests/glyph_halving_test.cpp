@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/glyph_halving.h"
+#include "platform/core/glyph_halving.h"
 
 namespace {
 // Where the ink of a bitmap sits from the pen, in pixels of its own size: the coverage-weighted

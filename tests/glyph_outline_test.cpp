@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/glyph_outline.h"
+#include "platform/core/glyph_outline.h"
 
 namespace {
 // The outline by its definition: each pixel takes ink from its distance to the nearest body

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/glyph_pages.h"
+#include "platform/core/glyph_pages.h"
 
 namespace {
 struct CountingTextures : PageTextures {

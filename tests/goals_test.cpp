@@ -4,8 +4,8 @@
 #include "content/goals.h"
 #include "content/items.h"
 #include "content/twists.h"
-#include "main/round/round.h"
-#include "main/round/scoring.h"
+#include "sim/round/round.h"
+#include "sim/round/score_steps.h"
 #include "test_game.h"
 
 namespace {

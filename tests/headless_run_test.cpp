@@ -5,10 +5,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/headless_run.h"
+#include "tools/headless_run.h"
 #include "cli_run.h"
-#include "main/progress/progress.h"
-#include "main/round/round.h"
+#include "sim/progress/progress.h"
+#include "sim/round/round.h"
 #include "test_game.h"
 
 using nlohmann::json;

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scoring.h"
-#include "main/menus/menus.h"
-#include "main/round/round.h"
-#include "main/shell/input.h"
+#include "view/menus/menus.h"
+#include "sim/round/round.h"
+#include "sim/shell/input.h"
 #include "test_game.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "atlas/atlas_cells.h"
+#include "view/atlas/atlas_cells.h"
 #include "content/items.h"
-#include "main/game.h"
+#include "sim/game.h"
 #include "paper.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
-#include "platform/null_canvas.h"
-#include "platform/null_audio.h"
+#include "ports/null_canvas.h"
+#include "ports/null_audio.h"
 #include "test_game.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "main/round/mess.h"
-#include "main/round/round.h"
+#include "sim/round/mess.h"
+#include "sim/round/round.h"
 #include "test_game.h"
 
 namespace {

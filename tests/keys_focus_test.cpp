@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "content/scoring.h"
-#include "main/online/online.h"
-#include "main/progress/party.h"
-#include "main/progress/progress.h"
-#include "main/round/round.h"
-#include "main/shell/actions.h"
-#include "main/shell/input.h"
+#include "sim/online/online.h"
+#include "sim/progress/party.h"
+#include "sim/progress/progress.h"
+#include "sim/round/round.h"
+#include "sim/shell/actions.h"
+#include "sim/shell/input.h"
 #include "test_game.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include "board_process.h"
 #include "content/lb_words.h"
 #include "content/rules_version.h"
-#include "main/menus/menus.h"
-#include "main/online/online.h"
-#include "main/shell/actions.h"
-#include "platform/curl_net.h"
-#include "platform/version.h"
-#include "replay/replay_codec.h"
+#include "view/menus/menus.h"
+#include "sim/online/online.h"
+#include "sim/shell/actions.h"
+#include "platform/desktop/curl_net.h"
+#include "ports/version.h"
+#include "sim/record/replay_codec.h"
 #include "test_game.h"
 
 using nlohmann::json;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "main/shell/actions.h"
+#include "sim/shell/actions.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "main/round/mess.h"
-#include "main/round/round.h"
+#include "sim/round/mess.h"
+#include "sim/round/round.h"
 #include "test_game.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/mum_lines.h"
-#include "main/round/mum.h"
+#include "sim/round/mum.h"
 #include "mum_scene.h"
 
 namespace {

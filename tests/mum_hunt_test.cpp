@@ -2,7 +2,7 @@
 
 #include "content/mum_lines.h"
 #include "content/pa_lines.h"
-#include "main/round/mum.h"
+#include "sim/round/mum.h"
 #include "mum_scene.h"
 
 namespace {

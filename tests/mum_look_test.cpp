@@ -2,9 +2,9 @@
 
 #include "content/mum_lines.h"
 #include "content/palette.h"
-#include "main/round/mum.h"
-#include "main/round/round.h"
-#include "main/round/scoring.h"
+#include "sim/round/mum.h"
+#include "sim/round/round.h"
+#include "sim/round/score_steps.h"
 #include "mum_scene.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "main/round/mum.h"
+#include "sim/round/mum.h"
 #include "test_game.h"
 
 struct MumScene {

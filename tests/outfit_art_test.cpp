@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "content/outfits.h"
-#include "crude/art.h"
-#include "crude/outfit_art.h"
+#include "view/crude/art.h"
+#include "view/crude/outfit_art.h"
 #include "paper.h"
 
 using namespace crude;

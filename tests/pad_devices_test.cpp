@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pad_round.h"
-#include "platform/pad_reader.h"
+#include "platform/core/pad_reader.h"
 #include "platform/sdl/sdl_pad.h"
 
 namespace {

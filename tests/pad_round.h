@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "main/shell/input.h"
+#include "sim/shell/input.h"
 #include "test_game.h"
 
 struct PadDriver {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "main/shell/input.h"
+#include "sim/shell/input.h"
 #include "pad_round.h"
 #include "test_game.h"
 

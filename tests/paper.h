@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/boil.h"
-#include "platform/canvas.h"
+#include "ports/canvas.h"
 #include "platform/headless/soft_screen.h"
-#include "platform/null_canvas.h"
+#include "ports/null_canvas.h"
 #include "platform/sdl/sdl_canvas.h"
 
 #ifndef SKRUMBLE_FONT_PATH

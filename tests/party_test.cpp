@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "main/progress/party.h"
-#include "main/progress/progress.h"
-#include "main/round/round.h"
-#include "main/shell/actions.h"
+#include "sim/progress/party.h"
+#include "sim/progress/progress.h"
+#include "sim/round/round.h"
+#include "sim/shell/actions.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 

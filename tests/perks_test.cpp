@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "main/progress/progress.h"
-#include "main/round/mum.h"
-#include "main/round/round.h"
-#include "main/round/toddler.h"
-#include "main/shell/actions.h"
+#include "sim/progress/progress.h"
+#include "sim/round/mum.h"
+#include "sim/round/round.h"
+#include "sim/round/toddler.h"
+#include "sim/shell/actions.h"
 #include "test_game.h"
 
 namespace {

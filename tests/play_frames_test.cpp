@@ -4,8 +4,8 @@
 
 #include <unistd.h>
 
-#include "app/bench_replays.h"
-#include "app/play_frames.h"
+#include "tools/bench_replays.h"
+#include "tools/play_frames.h"
 
 namespace {
 // Sixty frames a second of round time, each costing what cost(sec, frame) says.

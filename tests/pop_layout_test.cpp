@@ -7,22 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "app/autopilot.h"
+#include "tools/autopilot.h"
 #include "content/captions.h"
 #include "content/palette.h"
 #include "content/store_layout.h"
-#include "main/game.h"
-#include "main/round/round.h"
-#include "main/round/scoring.h"
-#include "main/shell/actions.h"
-#include "main/shell/overlay_layout.h"
-#include "main/view/draw.h"
+#include "sim/game.h"
+#include "sim/round/round.h"
+#include "sim/round/score_steps.h"
+#include "sim/shell/actions.h"
+#include "sim/shell/overlay_places.h"
+#include "view/draw.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
 #include "platform/headless/soft_screen.h"
-#include "platform/null_audio.h"
+#include "ports/null_audio.h"
 #include "platform/sdl/sdl_canvas.h"
-#include "crude/kit.h"
+#include "view/crude/kit.h"
 
 void setup_pops(Game& g);
 

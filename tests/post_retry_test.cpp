@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "content/post_rules.h"
-#include "main/online/online.h"
-#include "platform/net.h"
+#include "sim/online/online.h"
+#include "ports/net.h"
 #include "test_game.h"
 
 using nlohmann::json;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "main/round/mess.h"
-#include "main/round/powerups.h"
+#include "sim/round/mess.h"
+#include "sim/round/powerups.h"
 #include "test_game.h"
 
 namespace {

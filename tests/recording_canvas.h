@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/null_canvas.h"
+#include "ports/null_canvas.h"
 
 class RecordingCanvas : public NullCanvas {
 public:

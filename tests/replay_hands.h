@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/rng.h"
-#include "main/game.h"
-#include "main/shell/input.h"
+#include "sim/game.h"
+#include "sim/shell/input.h"
 #include "pad_round.h"
 #include "test_game.h"
 

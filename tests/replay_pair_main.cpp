@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/reports.h"
-#include "replay/replay_codec.h"
+#include "sim/record/replay_codec.h"
 #include "replay/replay_player.h"
 
 int main(int argc, char** argv) {

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "content/rules_version.h"
-#include "main/progress/progress.h"
-#include "main/shell/input.h"
-#include "replay/memory_config_store.h"
-#include "replay/replay_codec.h"
-#include "replay/replay_recorder.h"
-#include "replay/replay_start_fields.h"
+#include "sim/progress/progress.h"
+#include "sim/shell/input.h"
+#include "sim/record/memory_config_store.h"
+#include "sim/record/replay_codec.h"
+#include "sim/record/replay_recorder.h"
+#include "sim/record/replay_start_fields.h"
 #include "test_game.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/reports.h"
-#include "main/progress/daily.h"
-#include "main/progress/progress.h"
-#include "main/shell/input.h"
-#include "replay/replay_codec.h"
+#include "sim/progress/daily.h"
+#include "sim/progress/progress.h"
+#include "sim/shell/input.h"
+#include "sim/record/replay_codec.h"
 #include "replay/replay_player.h"
-#include "replay/replay_recorder.h"
+#include "sim/record/replay_recorder.h"
 #include "replay_hands.h"
 #include "test_game.h"
 

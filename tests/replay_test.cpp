@@ -11,14 +11,14 @@
 
 #include "app/replay_files.h"
 #include "cli_run.h"
-#include "main/progress/daily.h"
-#include "main/progress/progress.h"
+#include "sim/progress/daily.h"
+#include "sim/progress/progress.h"
 #include "content/frame_limits.h"
-#include "main/round/state_hash.h"
+#include "sim/round/state_hash.h"
 #include "content/rules_version.h"
-#include "replay/replay_codec.h"
+#include "sim/record/replay_codec.h"
 #include "replay/replay_player.h"
-#include "replay/replay_recorder.h"
+#include "sim/record/replay_recorder.h"
 #include "test_game.h"
 
 namespace {

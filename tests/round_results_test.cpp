@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "main/progress/progress.h"
-#include "main/round/scoring.h"
+#include "sim/progress/progress.h"
+#include "sim/round/score_steps.h"
 #include "test_game.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "base/commas.h"
-#include "main/round/round.h"
-#include "main/shell/actions.h"
-#include "main/view/draw.h"
+#include "sim/round/round.h"
+#include "sim/shell/actions.h"
+#include "view/draw.h"
 #include "test_game.h"
 #include "view_recorder.h"
 

@@ -1,8 +1,8 @@
 // Setting up a round: what it resets, what it keeps, and which draws it makes in which order.
 #include <gtest/gtest.h>
 
-#include "main/round/round.h"
-#include "main/round/scoring.h"
+#include "sim/round/round.h"
+#include "sim/round/score_steps.h"
 #include "test_game.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "base/boil.h"
 #include "content/overlay_layout.h"
-#include "main/round/round.h"
-#include "main/shell/actions.h"
-#include "main/shell/input.h"
+#include "sim/round/round.h"
+#include "sim/shell/actions.h"
+#include "sim/shell/input.h"
 #include "test_game.h"
 
 TEST(RoundStep, FrameClampsLongStepsAndAdvancesTheRoundOnlyInPlay) {

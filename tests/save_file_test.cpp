@@ -9,11 +9,11 @@
 #include <sstream>
 
 #include "content/aisles.h"
-#include "main/progress/daily.h"
-#include "main/progress/progress.h"
-#include "main/round/round.h"
-#include "main/shell/actions.h"
-#include "platform/toml_salvage.h"
+#include "sim/progress/daily.h"
+#include "sim/progress/progress.h"
+#include "sim/round/round.h"
+#include "sim/shell/actions.h"
+#include "platform/core/toml_salvage.h"
 #include "test_game.h"
 
 namespace {

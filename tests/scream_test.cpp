@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "main/round/scoring.h"
-#include "main/round/toddler.h"
+#include "sim/round/score_steps.h"
+#include "sim/round/toddler.h"
 #include "test_game.h"
 
 namespace {

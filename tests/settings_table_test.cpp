@@ -7,10 +7,10 @@
 #include "content/number_text.h"
 #include "content/perks.h"
 #include "content/powers.h"
-#include "main/menus/menus.h"
-#include "main/progress/progress.h"
-#include "main/progress/settings_table.h"
-#include "main/shell/actions.h"
+#include "view/menus/menus.h"
+#include "sim/progress/progress.h"
+#include "sim/progress/settings_table.h"
+#include "sim/shell/actions.h"
 #include "test_game.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "main/progress/progress.h"
-#include "main/shell/actions.h"
+#include "sim/progress/progress.h"
+#include "sim/shell/actions.h"
 #include "test_game.h"
 
 namespace {

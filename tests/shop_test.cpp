@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "atlas/bounds_canvas.h"
+#include "view/atlas/bounds_canvas.h"
 #include "content/palette.h"
 #include "content/perks.h"
-#include "crude/kit.h"
-#include "main/progress/shop.h"
-#include "main/shell/actions.h"
+#include "view/crude/kit.h"
+#include "sim/progress/shop.h"
+#include "sim/shell/actions.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "content/mum_lines.h"
-#include "main/round/crowd.h"
-#include "main/round/geometry.h"
+#include "sim/round/crowd.h"
+#include "sim/round/geometry.h"
 #include "test_game.h"
 
 namespace {

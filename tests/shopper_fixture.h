@@ -1,7 +1,7 @@
 #pragma once
 // A shopper of a given type browsing in place for as long as a test runs.
 #include "content/shopper_types.h"
-#include "main/round/shopper.h"
+#include "sim/round/shopper.h"
 
 inline Shopper standing(const char* type, Vec2 p) {
     Shopper s;

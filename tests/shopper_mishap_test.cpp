@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "content/shopper_lines.h"
-#include "main/round/crowd.h"
-#include "main/round/scoring.h"
+#include "sim/round/crowd.h"
+#include "sim/round/score_steps.h"
 #include "shopper_fixture.h"
 #include "test_game.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "content/mum_lines.h"
-#include "main/round/crowd.h"
-#include "main/round/geometry.h"
-#include "main/round/round.h"
+#include "sim/round/crowd.h"
+#include "sim/round/geometry.h"
+#include "sim/round/round.h"
 #include "shopper_fixture.h"
 #include "test_game.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "main/round/crowd.h"
-#include "main/round/round.h"
+#include "sim/round/crowd.h"
+#include "sim/round/round.h"
 #include "shopper_fixture.h"
 #include "test_game.h"
 

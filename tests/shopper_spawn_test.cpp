@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/store_layout.h"
-#include "main/round/crowd.h"
-#include "main/round/round.h"
+#include "sim/round/crowd.h"
+#include "sim/round/round.h"
 #include "shopper_fixture.h"
 #include "test_game.h"
 

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "main/round/crowd.h"
-#include "main/round/geometry.h"
-#include "main/round/round.h"
+#include "sim/round/crowd.h"
+#include "sim/round/geometry.h"
+#include "sim/round/round.h"
 #include "test_game.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <string>
 
-#include "main/game.h"
-#include "main/progress/daily.h"
-#include "main/round/round.h"
-#include "main/shell/actions.h"
-#include "platform/input_event.h"
-#include "replay/memory_config_store.h"
-#include "replay/replay_device.h"
+#include "sim/game.h"
+#include "sim/progress/daily.h"
+#include "sim/round/round.h"
+#include "sim/shell/actions.h"
+#include "ports/input_event.h"
+#include "sim/record/memory_config_store.h"
+#include "sim/record/replay_device.h"
 
 namespace {
 // Holds one arrow key at a time, turning every couple of seconds.

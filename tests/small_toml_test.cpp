@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/small_toml.h"
-#include "platform/toml_config_store.h"
-#include "platform/toml_salvage.h"
+#include "platform/core/small_toml.h"
+#include "platform/core/toml_config_store.h"
+#include "platform/core/toml_salvage.h"
 
 namespace {
 std::string text_of(const Config& c) { return TomlConfigStore::to_toml(c); }

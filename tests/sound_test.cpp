@@ -9,8 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/sound_dump.h"
-#include "main/shell/sound.h"
+#include "tools/sound_dump.h"
+#include "sim/shell/sound.h"
 #include "test_game.h"
 
 namespace fs = std::filesystem;

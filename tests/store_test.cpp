@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "main/round/round.h"
+#include "sim/round/round.h"
 #include "test_game.h"
 
 TEST(Store, NormalAisleHas216ShelfItemsIn28Sections) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/mum_lines.h"
-#include "main/round/mum.h"
-#include "main/round/round.h"
+#include "sim/round/mum.h"
+#include "sim/round/round.h"
 #include "mum_scene.h"
 
 TEST(Suspicion, DecaysTwoPerSecondAndStaysPinnedInTheFinale) {

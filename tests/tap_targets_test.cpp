@@ -2,9 +2,9 @@
 // size, or pushed over its neighbour, fails on that button.
 #include <gtest/gtest.h>
 
-#include "app/tap_check.h"
-#include "main/menus/menus.h"
-#include "main/shell/actions.h"
+#include "tools/tap_check.h"
+#include "view/menus/menus.h"
+#include "sim/shell/actions.h"
 #include "test_game.h"
 
 namespace {

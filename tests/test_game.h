@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "main/game.h"
-#include "main/round/round.h"
-#include "main/view/attach_view.h"
+#include "sim/game.h"
+#include "sim/round/round.h"
+#include "view/attach_view.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
 #include "platform/headless/recording_audio.h"
-#include "platform/null_canvas.h"
-#include "platform/toml_config_store.h"
+#include "ports/null_canvas.h"
+#include "platform/core/toml_config_store.h"
 
 // A fresh directory under the system's temporary folder, removed with everything in it.
 struct ScratchDir {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/palette.h"
-#include "main/shell/actions.h"
+#include "sim/shell/actions.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 

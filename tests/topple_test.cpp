@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "main/round/toddler.h"
+#include "sim/round/toddler.h"
 #include "test_game.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "base/commas.h"
 #include "content/trip_rules.h"
-#include "main/progress/progress.h"
-#include "main/round/mum.h"
-#include "main/round/round.h"
-#include "main/shell/actions.h"
+#include "sim/progress/progress.h"
+#include "sim/round/mum.h"
+#include "sim/round/round.h"
+#include "sim/shell/actions.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 

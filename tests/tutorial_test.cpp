@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "main/progress/progress.h"
-#include "main/round/round.h"
-#include "main/round/scoring.h"
-#include "main/shell/overlay_layout.h"
-#include "main/shell/actions.h"
-#include "main/shell/input.h"
+#include "sim/progress/progress.h"
+#include "sim/round/round.h"
+#include "sim/round/score_steps.h"
+#include "sim/shell/overlay_places.h"
+#include "sim/shell/actions.h"
+#include "sim/shell/input.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 

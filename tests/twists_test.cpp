@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "main/round/round.h"
-#include "main/round/toddler.h"
+#include "sim/round/round.h"
+#include "sim/round/toddler.h"
 #include "test_game.h"
 
 TEST(Twists, WetFloorLoosensTheGripButNeverTightensIce) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/palette.h"
-#include "main/menus/menus.h"
-#include "main/view/draw.h"
+#include "view/menus/menus.h"
+#include "view/draw.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 

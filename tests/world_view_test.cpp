@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "atlas/atlas_cells.h"
+#include "view/atlas/atlas_cells.h"
 #include "base/boil.h"
 #include "content/items.h"
 #include "content/palette.h"
 #include "content/store_layout.h"
-#include "main/round/mum.h"
-#include "main/round/scoring.h"
-#include "main/view/draw.h"
+#include "sim/round/mum.h"
+#include "sim/round/score_steps.h"
+#include "view/draw.h"
 #include "test_game.h"
 #include "view_recorder.h"
 

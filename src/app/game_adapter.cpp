@@ -1,6 +1,6 @@
 #include "app/game_adapter.h"
-#include "main/progress/daily.h"
-#include "main/round/round.h"
+#include "sim/progress/daily.h"
+#include "sim/round/round.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "main/game.h"
-#include "platform/game_entry.h"
+#include "sim/game.h"
+#include "platform/core/game_entry.h"
 
 // Hands a backend the game's entry points and nothing else.
 class GameAdapter final : public GameEntry {

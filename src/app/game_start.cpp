@@ -2,8 +2,8 @@
 
 #include "app/options.h"
 #include "app/replay_files.h"
-#include "main/game.h"
-#include "main/view/attach_view.h"
+#include "sim/game.h"
+#include "view/attach_view.h"
 
 std::string api_base_of(std::string url) {
     while (!url.empty() && url.back() == '/') url.pop_back();

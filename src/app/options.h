@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/view_beyond.h"
+#include "ports/view_beyond.h"
 #include <vector>
 
 // The command-line switches of the developer and capture modes.

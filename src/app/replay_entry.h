@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/reports.h"
-#include "main/game.h"
-#include "platform/game_entry.h"
+#include "sim/game.h"
+#include "platform/core/game_entry.h"
 #include "replay/replay_player.h"
 
 // A replay as a window's game: one recorded frame per window frame, the player's own input

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "main/game.h"
-#include "replay/replay_recorder.h"
+#include "sim/game.h"
+#include "sim/record/replay_recorder.h"
 
 namespace fs = std::filesystem;
 

@@ -9,10 +9,10 @@
 #include "app/options.h"
 #include "app/replay_entry.h"
 #include "app/reports.h"
-#include "main/game.h"
-#include "main/progress/daily.h"
+#include "sim/game.h"
+#include "sim/progress/daily.h"
 #include "platform/sdl/sdl_window.h"
-#include "replay/replay_codec.h"
+#include "sim/record/replay_codec.h"
 #include "replay/replay_player.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "content/aisle_rules.h"
 #include "content/store_layout.h"
 #include "content/toddler_rules.h"
-#include "main/game.h"
-#include "main/progress/daily.h"
-#include "main/progress/party.h"
-#include "main/progress/progress.h"
-#include "main/round/hazards.h"
-#include "main/round/round.h"
+#include "sim/game.h"
+#include "sim/progress/daily.h"
+#include "sim/progress/party.h"
+#include "sim/progress/progress.h"
+#include "sim/round/hazards.h"
+#include "sim/round/round.h"
 
 using nlohmann::ordered_json;
 

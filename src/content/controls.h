@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/input_event.h"
+#include "ports/input_event.h"
 
 struct ControlDef {
     std::string_view id;     // saved under this in the save's controls section

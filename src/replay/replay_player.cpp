@@ -1,9 +1,9 @@
 #include "replay/replay_player.h"
 
 #include "base/boil.h"
-#include "main/game.h"
-#include "main/round/state_hash.h"
-#include "main/view/attach_view.h"
+#include "sim/game.h"
+#include "sim/round/state_hash.h"
+#include "view/attach_view.h"
 
 ReplayPlayer::ReplayPlayer(const Replay& replay, Canvas* canvas, Audio* audio, bool font_loaded)
     : feed_(replay, canvas, audio, font_loaded) {

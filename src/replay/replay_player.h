@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "replay/replay_feed.h"
+#include "sim/record/replay_feed.h"
 
 // Plays a recorded round again as it was played: the simulation fed the recorded frames, and
 // the view's draw pass run after every update, since drawing takes turns at the shared generator
@@ -30,7 +30,7 @@ public:
     // It finished with the recorded total, setup and outcome.
     bool matches() const { return feed_.matches(); }
     Game& game() { return feed_.game(); }
-    // Where the played game stands (main/round/state_hash.h): two players of one replay that
+    // Where the played game stands (sim/round/state_hash.h): two players of one replay that
     // end on different hashes played it differently.
     uint64_t state_hash() const;
     const Replay& replay() const { return feed_.replay(); }

@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "platform/picture_file.h"
-#include "platform/version.h"
+#include "platform/desktop/picture_file.h"
+#include "ports/version.h"
 
 std::string local_date_text() {
     std::time_t now = std::time(nullptr);

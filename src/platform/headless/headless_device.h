@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/device.h"
+#include "ports/device.h"
 
 // A desktop without a screen: a settable date, a clipboard kept in memory, and, for tests,
 // a switch that makes it pose as a phone whose vibrations are logged.

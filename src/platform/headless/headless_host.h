@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/draw_list.h"
-#include "platform/frame_loop.h"
+#include "platform/core/draw_list.h"
+#include "platform/core/frame_loop.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/soft_screen.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <set>
 
-#include "platform/input_event.h"
+#include "ports/input_event.h"
 
 // Held keys of a run without a keyboard, set by whoever feeds the events.
 class HeadlessKeys : public KeyState {

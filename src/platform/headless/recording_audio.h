@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
+#include "ports/audio.h"
 
 class RecordingAudio : public Audio {
 public:

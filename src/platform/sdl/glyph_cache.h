@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "base/flat_map64.h"
-#include "platform/glyph_outline.h"
-#include "platform/glyph_pages.h"
-#include "platform/glyph_source.h"
-#include "platform/page_textures.h"
+#include "platform/core/glyph_outline.h"
+#include "platform/core/glyph_pages.h"
+#include "platform/core/glyph_source.h"
+#include "platform/core/page_textures.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 // Glyphs of the one font, rendered on demand by SDL_ttf per pixel size and outline width and
-// packed into texture pages (platform/glyph_pages.h). When the page being filled is full the
+// packed into texture pages (platform/core/glyph_pages.h). When the page being filled is full the
 // owner calls make_room().
 class GlyphCache final : public GlyphSource, private PageTextures {
 public:

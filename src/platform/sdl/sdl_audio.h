@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio.h"
+#include "ports/audio.h"
 #include "platform/sdl/mixer.h"
 
 // Sound on the SDL audio device: our mixer, pulled by the device's callback thread.

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "platform/picture_file.h"
-#include "platform/version.h"
+#include "platform/desktop/picture_file.h"
+#include "ports/version.h"
 
 bool SdlDevice::is_phone() const {
     const char* p = SDL_GetPlatform();

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/device.h"
+#include "ports/device.h"
 
 struct SDL_Window;
 struct _SDL_Haptic;

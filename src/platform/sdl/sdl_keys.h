@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/input_event.h"
+#include "ports/input_event.h"
 
 class SdlKeys : public KeyState {
 public:

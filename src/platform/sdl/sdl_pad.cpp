@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_pad.h"
 
-#include "platform/pad_reader.h"
+#include "platform/core/pad_reader.h"
 
 #include <SDL.h>
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/vec2.h"
-#include "platform/input_event.h"
+#include "ports/input_event.h"
 
 union SDL_Event;
 struct _SDL_GameController;

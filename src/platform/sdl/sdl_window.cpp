@@ -9,17 +9,17 @@
 
 #include <cstdio>
 
-#include "platform/curl_net.h"
-#include "platform/game_entry.h"
-#include "platform/audio.h"
-#include "platform/canvas.h"
-#include "platform/null_audio.h"
+#include "platform/desktop/curl_net.h"
+#include "platform/core/game_entry.h"
+#include "ports/audio.h"
+#include "ports/canvas.h"
+#include "ports/null_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_pad.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_keys.h"
-#include "platform/toml_config_store.h"
+#include "platform/core/toml_config_store.h"
 #include "content/frame_limits.h"
 
 namespace {

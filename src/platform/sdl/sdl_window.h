@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_loop.h"
-#include "platform/platform.h"
+#include "platform/core/frame_loop.h"
+#include "ports/platform.h"
 
 class GameEntry;
 struct SDL_Window;

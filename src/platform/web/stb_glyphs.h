@@ -5,17 +5,17 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/glyph_outline.h"
-#include "platform/glyph_pages.h"
-#include "platform/glyph_source.h"
-#include "platform/page_textures.h"
+#include "platform/core/glyph_outline.h"
+#include "platform/core/glyph_pages.h"
+#include "platform/core/glyph_source.h"
+#include "platform/core/page_textures.h"
 
 struct stbtt_fontinfo;
 
 // Glyphs rasterised by stb_truetype into WebGL texture pages. Sizes follow the desktop's font
 // library (pixels per em, ascent rounded up, whole-pixel advances) so text lays out alike; an
 // outline is the glyph grown by that many pixels with round corners, from a distance field.
-// Pages fill and recycle as on the desktop (platform/glyph_pages.h).
+// Pages fill and recycle as on the desktop (platform/core/glyph_pages.h).
 class StbGlyphs final : public GlyphSource, private PageTextures {
 public:
     static constexpr int SIZE = GlyphPages::SIZE;

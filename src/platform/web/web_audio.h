@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
+#include "ports/audio.h"
 
 // Web Audio: every sound is one buffer at 22050 Hz; each start is a source node playing at the
 // pitch it was started with. A sound keeps at most its number of voices: a start while all are

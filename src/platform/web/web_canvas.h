@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/tess_canvas.h"
+#include "platform/core/tess_canvas.h"
 
 class StbGlyphs;
 

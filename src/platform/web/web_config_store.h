@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/toml_config_store.h"
+#include "platform/core/toml_config_store.h"
 
 // The same TOML files as the desktop, in a directory that lives in the browser's IndexedDB. The
 // page loads it before the game starts; every change is written back after the frame that made

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/version.h"
+#include "ports/version.h"
 
 namespace {
 // The page side lives in pre.js.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/device.h"
+#include "ports/device.h"
 
 // The browser as a device: its local date, the clipboard, new tabs for addresses, vibration.
 class WebDevice final : public Device {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "content/frame_limits.h"
-#include "platform/game_entry.h"
-#include "platform/pad_reader.h"
+#include "platform/core/game_entry.h"
+#include "platform/core/pad_reader.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_config_store.h"

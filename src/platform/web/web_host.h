@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_loop.h"
-#include "platform/input_event.h"
-#include "platform/pad_reader.h"
+#include "platform/core/frame_loop.h"
+#include "ports/input_event.h"
+#include "platform/core/pad_reader.h"
 
 class GameEntry;
 class WebCanvas;

@@ -1,7 +1,7 @@
 #pragma once
 #include <set>
 
-#include "platform/input_event.h"
+#include "ports/input_event.h"
 
 // Keys held, as the page's key events delivered them to the game.
 class WebKeys final : public KeyState {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/net.h"
+#include "ports/net.h"
 
 struct emscripten_fetch_t;
 

@@ -1,8 +1,0 @@
-#include "main/view/attach_view.h"
-
-#include "main/game.h"
-#include "main/view/draw.h"
-
-void attach_view(Game& g) {
-    g.shell.share_card_painter = [](Game& game, Canvas& cv) { draw_share_card(game, cv); };
-}

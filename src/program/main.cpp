@@ -1,0 +1,3 @@
+#include "program/app.h"
+
+int main(int argc, char** argv) { return run_app(argc, argv); }

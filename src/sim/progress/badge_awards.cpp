@@ -1,0 +1,96 @@
+// Badges: the award itself and the check that runs when a round finishes.
+#include <algorithm>
+#include <string>
+
+#include "content/badges.h"
+#include "content/outfits.h"
+#include "content/palette.h"
+#include "content/powers.h"
+#include "sim/game.h"
+#include "sim/progress/badge_awards.h"
+#include "sim/progress/daily.h"
+#include "sim/progress/progress.h"
+#include "sim/round/round.h"
+#include "sim/round/score_steps.h"
+#include "sim/shell/sound.h"
+
+namespace {
+constexpr int BADGE_POP_SIZE = 32;
+}  // namespace
+
+void award(Game& g, const std::string& id) {
+    if (g.progress.badges.count(id)) return;
+    g.progress.badge_nodes.insert(g.progress.badges, id, today(g));
+    g.progress.new_badges.push_back(id);
+    // The end-of-round check runs before the screen changes, so its badges pop in the store too.
+    if (g.shell.screen != Screen::Play) return;
+    // Stacked over the toddler, which the camera always keeps in view.
+    const float lift = 190.0f + 40.0f * static_cast<float>(g.progress.new_badges.size() - 1);
+    // Which badges a player has is theirs, not the round's: the pop stands apart from the round's
+    // own and takes no turn at its generator, so a daily goes the same way for a newcomer and a veteran.
+    Pop q;
+    q.p = g.toddler.pp - Vec2{0, lift};
+    q.s.assign("BADGE: ").append(badge_def(id).name);
+    q.base = q.s;
+    q.tag = "badge";
+    q.col = YELLOW;
+    q.size = BADGE_POP_SIZE;
+    g.score.badge_pops.push_back(std::move(q));
+    place_pop(g, g.score.badge_pops.back());
+    play(g, "star", 1.3f);
+}
+
+std::string badge_name(const std::string& id) { return std::string(badge_def(id).name); }
+
+void check_badges(Game& g) {
+    // A trip awards its badge as it is won, after this check; a save with a won trip and no
+    // badge catches up here.
+    if (g.progress.trips_done > 0) award(g, "trip");
+
+    const bool busted = g.round.outcome == Outcome::Busted;
+    const bool home = g.round.outcome == Outcome::Checkout;
+    int aisles_seen = 0;
+    for (const AisleDef& a : aisles()) {
+        auto it = g.progress.aisles_played.find(std::string(a.id));
+        aisles_seen += it != g.progress.aisles_played.end() && it->second ? 1 : 0;
+    }
+    int outfits_owned = 0;
+    for (const ShopItem& o : OUTFITS) outfits_owned += g.shop.owned.count(std::string(o.id)) ? 1 : 0;
+
+    const std::pair<const char*, bool> checks[] = {
+        {"nap", g.progress.rounds_played >= 10},
+        {"jam", g.score.stats.get("splats") >= 10},
+        {"caught", busted},
+        {"two", home && g.mum.strikes >= 2},
+        {"never", home && g.score.stats.get("angels") == 0},
+        {"eggs", g.progress.eggs_total >= 100},
+        {"spirit", g.score.stats.get("browns") >= 3},
+        {"hands", g.score.stats.get("topples") >= 10},
+        {"fuss", g.score.stars >= 1},
+        {"skrumble", g.score.stars >= 3},
+        {"viral", g.score.stats.get("viral") > 0},
+        {"close", g.score.stats.get("close") > 0},
+        {"wasnt", g.score.stats.get("deniable") >= 5},
+        {"synergies", g.progress.synergies_found.size() >= SYNERGIES.size()},
+        {"aisles", aisles_seen >= static_cast<int>(aisles().size())},
+        {"bagging", aisle_open(g, aisle_row("checkout"))},
+        {"regret", g.mess.damages >= 500.0f},
+        {"hoard", g.progress.stickers >= 5000},
+        {"fashion", outfits_owned >= 5},
+        {"closet", outfits_owned == static_cast<int>(OUTFITS.size())},
+        {"sixfig", g.progress.total_chaos >= 100000},
+        {"legend", g.modes.result.total >= 40000},
+    };
+    for (const auto& [id, holds] : checks)
+        if (holds) award(g, id);
+}
+
+int badges_per_page(const Game& g) {
+    const float room = g.shell.vh - 205 - BADGE_GRID_TOP + BADGE_CELL_GAP;
+    return 2 * std::max(1, static_cast<int>(room / (BADGE_CELL_H + BADGE_CELL_GAP)));
+}
+
+int badge_pages(const Game& g) {
+    const int n = badges_per_page(g);
+    return (static_cast<int>(BADGES.size()) + n - 1) / n;
+}

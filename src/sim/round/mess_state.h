@@ -1,0 +1,18 @@
+#pragma once
+// The mess on the floor: spills, clouds, scream rings and the tally of what was wrecked.
+
+#include <vector>
+
+#include "base/tally.h"
+#include "sim/round/mess_records.h"
+
+struct MessState {
+    float land_cd = 0.0f;
+    std::vector<Slick> slicks;
+    std::vector<StinkCloud> clouds;
+    std::vector<FlourCloud> flours;
+    std::vector<ScreamRing> rings;
+    float damages = 0.0f;
+    // Items knocked loose by kind, in the order first knocked: the receipt's lines.
+    Tally wrecked;
+};

@@ -1,0 +1,59 @@
+// Mum hunting the toddler down, and the states she cannot move in: gagging and slipping.
+#include <cmath>
+
+#include "content/mum_lines.h"
+#include "content/mum_rules.h"
+#include "content/pa_lines.h"
+#include "sim/game.h"
+#include "sim/round/geometry.h"
+#include "sim/round/mum.h"
+#include "sim/round/score_steps.h"
+#include "sim/shell/sound.h"
+
+void mum_hunt(Game& g, float dt, Vec2 mp) {
+    g.mum.walker.timer -= dt;
+    // Re-aim at the toddler four times a second.
+    const bool beat = std::trunc(g.mum.walker.timer * 4.0f) != std::trunc((g.mum.walker.timer + dt) * 4.0f);
+    if (g.mum.walker.route.empty() || beat) route_into(g, mp, g.toddler.pp, g.mum.walker.route);
+    walk_route(g, g.mum.walker, g.modes.finale ? MUM_CHASE_FINALE : MUM_CHASE, dt);
+    if (los(g, mp, g.toddler.pp)) {
+        Vec2 to = g.toddler.pp - mp;
+        if (to.length() > 0.0f) g.mum.walker.dir = to.unit();
+    }
+    watch(g, g.mum.walker, dt);
+    if (g.mum.walker.state != MumState::Hunt || g.round.end_t > 0.0f) return;
+    if (g.mum.walker.timer > 0.0f) return;
+    if (g.modes.finale) {
+        // Suspicion is pinned at 100, so the next browse step starts the next hunt.
+        g.mum.walker.state = MumState::Browse;
+        g.mum.walker.timer = 1.5f;
+        g.mum.walker.route.clear();
+        return;
+    }
+    g.mum.suspicion = 45.0f;
+    g.mum.walker.state = MumState::Browse;
+    g.mum.walker.timer = next_look(g);
+    g.mum.walker.route.clear();
+    mum_say(g, "Hmph.");
+}
+
+void mum_rest(Game& g, float dt) {
+    g.mum.walker.timer -= dt;
+    if (g.mum.walker.timer > 0.0f) return;
+    g.mum.walker.state = MumState::Browse;
+    g.mum.walker.timer = RECOVER_BROWSE;
+}
+
+void mum_trip(Game& g) {
+    g.mum.walker.state = MumState::Slip;
+    g.mum.walker.timer = SLIP_LEN;
+    g.mum.walker.route.clear();
+    add_chaos(g, 80.0f * mult(g));
+    g.score.stats["slips"] += 1;
+    mum_say(g, g.rng.pick(MUM_SLIP));
+    play(g, "slip", 0.8f);
+    caption_sound(g, "mum_slip", g.mum.walker.p);
+    g.score.hitstop = 0.1f;
+    pa_say(g, g.rng.pick(PA_SLIP));
+    goal_event(g, GoalEvent::SlipMum);
+}

@@ -1,0 +1,51 @@
+// The button registry: rebuilt by every draw pass (the view's button() fills it), so a tap
+// always finds the buttons of the frame the player saw.
+#include "sim/game.h"
+#include "sim/round/toddler.h"
+#include "sim/shell/actions.h"
+#include "sim/shell/input.h"
+
+namespace {
+constexpr float PRESS_T = 0.15f;
+}
+
+void register_hit(Game& g, Rect r, const std::string& id) { g.input.btns.add(r, id); }
+
+std::string hit_button(const Game& g, Vec2 pos) {
+    // Newest first: whatever was drawn on top takes the tap.
+    for (auto it = g.input.btns.rbegin(); it != g.input.btns.rend(); ++it)
+        if (it->r.contains(pos)) return it->id;
+    return "";
+}
+
+void press_touch(Game& g, int idx, Vec2 pos) {
+    // A finger or a click puts the focus ring away.
+    g.input.focus_shown = false;
+    std::string id = hit_button(g, pos);
+    // A boost offer takes the press that picks a card and swallows every other: no scream, no stick.
+    if (g.shell.screen == Screen::Play && !g.powers.picking.empty() && !answers_offer(id)) return;
+    if (!id.empty()) {
+        if (id == "brown") g.toddler.brown_idx = idx;
+        press_button(g, id);
+        return;
+    }
+    if (g.shell.screen == Screen::Play && g.round.end_t <= 0.0f && g.input.joy_idx < 0) {
+        g.input.joy_idx = idx;
+        g.input.joy_o = g.input.joy_p = pos;
+    }
+}
+
+void press_button(Game& g, const std::string& id) {
+    g.input.btn_down = id;
+    g.input.btn_t = PRESS_T;
+    activate(g, id);
+}
+
+void release_touch(Game& g, int idx) {
+    if (idx == g.input.joy_idx) {
+        g.input.joy_idx = -1;
+    } else if (idx == g.toddler.brown_idx) {
+        g.toddler.brown_idx = -1;
+        brown_let_go(g);
+    }
+}

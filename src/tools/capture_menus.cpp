@@ -1,0 +1,53 @@
+// The title and the two menu screens with a player some way in.
+#include "sim/game.h"
+#include "sim/shell/actions.h"
+#include "sim/shell/input.h"
+
+namespace {
+void seasoned_player(Game& g) {
+    g.progress.rounds_played = 14;
+    g.progress.total_chaos = 186420;
+    g.progress.stickers = 2340;
+    g.progress.stars_ever = 7;
+    g.progress.streak = 3;
+    g.progress.aisle_best["zindle"] = 41200;
+}
+}  // namespace
+
+void setup_title(Game& g) {
+    seasoned_player(g);
+    // Mid-tantrum: the last second of the three.
+    g.shell.t = 2.4f;
+}
+
+// What a first visit shows: a new player's title at its first frame. The web page shows this picture,
+// tappable, while the game itself is still on its way.
+void setup_first_title(Game& g) { g.shell.t = 0.0f; }
+
+void setup_title_refused(Game& g) {
+    g.shell.t = 1.0f;
+    g.progress.streak = 3;
+    activate(g, "party");
+    if (!g.shell.notes.empty()) g.shell.notes.back().t = 0.3f;
+}
+
+void setup_aisles(Game& g) {
+    seasoned_player(g);
+    g.shell.screen = Screen::Aisles;
+}
+
+void setup_moves(Game& g) {
+    seasoned_player(g);
+    g.shell.t = 0.7f;
+    g.shell.screen = Screen::Moves;
+}
+
+// The controls screen with scream moved to Q, waiting for pause's new key, the pad's ring on it.
+void setup_controls(Game& g) {
+    seasoned_player(g);
+    g.shell.screen = Screen::Controls;
+    rebind(g, "scream", Key::Q);
+    g.input.binding = "pause";
+    g.input.focus_shown = true;
+    g.input.focus = "bind:pause";
+}
