@@ -15,9 +15,9 @@ namespace {
 Game& quiet(TestRig& rig, const std::string& aisle) {
     Game& g = rig.quiet_round(aisle);
     g.round.elapsed = 30.0f;
-    g.mum.walker.p = {535, 150};
-    g.mum.walker.state = MumState::Browse;
-    g.mum.walker.timer = 99.0f;
+    g.mum.p = {535, 150};
+    g.mum.state = MumState::Browse;
+    g.mum.timer = 99.0f;
     return g;
 }
 
@@ -66,13 +66,13 @@ TEST(Freezers, HideOnlyAStillToddlerPressedAgainstThemInFrozenFoods) {
 TEST(Freezers, MumHuntingRightAtTheFreezerCannotSeeTheToddler) {
     for (float x : {625.0f, 560.0f}) {
         MumScene s(380.0f, "frozen");
-        s.g.mum.walker.p = {600, 1880};
+        s.g.mum.p = {600, 1880};
         stand(s.g, {x, 1600});  // within her shorter sight in the cold
-        s.g.mum.walker.state = MumState::Hunt;
-        s.g.mum.walker.timer = 3.0f;  // late in the hunt, being seen at all counts
-        s.g.mum.walker.dir = (s.g.toddler.pp - s.g.mum.walker.p).unit();
-        for (int i = 0; i < 6; ++i) watch(s.g, s.g.mum.walker, 0.1f);
-        EXPECT_EQ(s.g.mum.strikes, x > 620.0f ? 0 : 1) << x;
+        s.g.mum.state = MumState::Hunt;
+        s.g.mum.timer = 3.0f;  // late in the hunt, being seen at all counts
+        s.g.mum.dir = (s.g.toddler.pp - s.g.mum.p).unit();
+        for (int i = 0; i < 6; ++i) watch(s.g, s.g.mum, 0.1f);
+        EXPECT_EQ(s.g.mum_watch.strikes, x > 620.0f ? 0 : 1) << x;
     }
 }
 
@@ -81,7 +81,7 @@ TEST(Freezers, HidingPaysOncePerHunt) {
     Game& g = quiet(rig, "frozen");
     g.score.goals = {Goal{goal_row("coldstore")}};
     g.score.goals[0].g.need = 3;  // so every payout shows
-    g.mum.walker.state = MumState::Hunt;
+    g.mum.state = MumState::Hunt;
     auto hide_and_leave = [&] {
         stand(g, {92, 1000});
         update_freezer_hide(g);
@@ -94,9 +94,9 @@ TEST(Freezers, HidingPaysOncePerHunt) {
     EXPECT_EQ(std::count_if(g.score.pops.begin(), g.score.pops.end(), [](const Pop& p) { return p.tag == "freezer"; }),
               1);
 
-    g.mum.walker.state = MumState::Browse;
+    g.mum.state = MumState::Browse;
     update_freezer_hide(g);
-    g.mum.walker.state = MumState::Hunt;
+    g.mum.state = MumState::Hunt;
     hide_and_leave();
     EXPECT_EQ(goal_n(g, "coldstore"), 2) << "a new hunt pays again";
 }
@@ -263,9 +263,9 @@ TEST(Cashier, CallsMumOnMischiefAtMostEverySevenSecondsAndNotInTheFirstFour) {
     TestRig rig;
     Game& g = rig.quiet_round("checkout");
     g.score.goals = {Goal{goal_row("bagging")}};
-    g.mum.walker.state = MumState::Browse;
-    g.mum.walker.timer = 99.0f;
-    g.mum.suspicion = 90.0f;
+    g.mum.state = MumState::Browse;
+    g.mum.timer = 99.0f;
+    g.mum_watch.suspicion = 90.0f;
     stand(g, {360, 1000});
     g.toddler.guilty_t = 100.0f;  // mischief the whole time
     int calls = 0;
@@ -281,7 +281,7 @@ TEST(Cashier, CallsMumOnMischiefAtMostEverySevenSecondsAndNotInTheFirstFour) {
     }
     EXPECT_NEAR(first, 4.0f, dt + 1e-3f);
     EXPECT_EQ(calls, 3) << "at 4, 11 and 18 s";
-    EXPECT_FLOAT_EQ(g.mum.suspicion, 100.0f) << "capped";
+    EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 100.0f) << "capped";
     EXPECT_TRUE(g.score.goals[0].done);
     EXPECT_EQ(rig.audio.count("tattle"), 3);
     EXPECT_FALSE(g.hazards.cashier.say.empty());

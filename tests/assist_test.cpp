@@ -32,9 +32,9 @@ float warning_in(const std::string& mode, bool assist) {
     }
     if (mode == "free") start_round(g);
     g.shell.screen = Screen::Play;
-    g.mum.suspicion = 0.0f;
-    mum_looks_up(g, g.mum.walker.p);
-    return g.mum.walker.timer;
+    g.mum_watch.suspicion = 0.0f;
+    mum_looks_up(g, g.mum.p);
+    return g.mum.timer;
 }
 
 // Taps the last drawn button with that id as a finger on its middle would; false when none is up.
@@ -55,7 +55,7 @@ bool tap(Game& g, const std::string& id) {
 // Busts the toddler in a fresh look: one count short of the limit, seen until she busts.
 std::string bust_line_for(const std::function<void(MumScene&)>& doing) {
     MumScene m;
-    m.g.mum.strikes = max_strikes(m.g) - 1;
+    m.g.mum_watch.strikes = max_strikes(m.g) - 1;
     doing(m);
     for (int i = 0; i < 20 && m.g.round.end_t <= 0.0f; ++i) m.steps(1);
     EXPECT_EQ(m.g.round.outcome, Outcome::Busted);
@@ -109,18 +109,18 @@ TEST(Assist, TheBustedResultsSayWhatGaveTheToddlerAway) {
          [](MumScene& m) {
              m.freeze();
              noise(m.g, m.g.toddler.pp, 10.0f);
-             m.g.mum.alarm_by_tattle = true;
-             m.g.mum.walker.state = MumState::Hunt;
-             m.g.mum.walker.timer = 4.0f;
+             m.g.mum_watch.alarm_by_tattle = true;
+             m.g.mum.state = MumState::Hunt;
+             m.g.mum.timer = 4.0f;
          },
          BustReason::Tattle},
         {"heard",
          [](MumScene& m) {
              m.freeze();
-             m.g.mum.alarm_by_tattle = true;
+             m.g.mum_watch.alarm_by_tattle = true;
              noise(m.g, m.g.toddler.pp, 10.0f);
-             m.g.mum.walker.state = MumState::Hunt;
-             m.g.mum.walker.timer = 4.0f;
+             m.g.mum.state = MumState::Hunt;
+             m.g.mum.timer = 4.0f;
          },
          BustReason::Noise},
     };
@@ -270,11 +270,11 @@ TEST(Assist, MarksChewingAndShowsTheLooksConeJustBeforeSheLooks) {
         v.draw();
         EXPECT_EQ(v.cv.find(std::string(ASSIST_CHEWING)), nullptr);
 
-        v.g.mum.walker.state = MumState::Warn;
-        v.g.mum.walker.timer = ASSIST_CONE_LEAD + 0.2f;
+        v.g.mum.state = MumState::Warn;
+        v.g.mum.timer = ASSIST_CONE_LEAD + 0.2f;
         v.draw();
         EXPECT_FALSE(v.look_cone()) << "still the warning's amber";
-        v.g.mum.walker.timer = ASSIST_CONE_LEAD * 0.5f;
+        v.g.mum.timer = ASSIST_CONE_LEAD * 0.5f;
         v.draw();
         EXPECT_EQ(v.look_cone(), !daily);
     }

@@ -31,9 +31,9 @@ TEST(AutopilotGoals, GoesForEachAisleGoalItIsGiven) {
         {"frozen", "coldstore", 2.0f,
          [](Game& g) {
              // Mum is already on the hunt: the nearer wall freezer is the place to be.
-             g.mum.walker.state = MumState::Hunt;
-             g.mum.walker.timer = 6.0f;
-             g.mum.walker.p = {535, 300};
+             g.mum.state = MumState::Hunt;
+             g.mum.timer = 6.0f;
+             g.mum.p = {535, 300};
              g.toddler.pp = {185, 1500};
          }},
         {"frozen", "zamboni", 10.0f, [](Game&) {}},
@@ -52,7 +52,7 @@ TEST(AutopilotGoals, GoesForEachAisleGoalItIsGiven) {
         TestRig rig(7);
         Game& g = rig.quiet_round(c.aisle);
         g.score.goals = {Goal{goal_row(c.goal)}};
-        g.mum.walker.timer = 99.0f;  // no looks to freeze for
+        g.mum.timer = 99.0f;  // no looks to freeze for
         c.setup(g);
         Autopilot bot(g, 7);
         play_for(g, bot, c.secs);
@@ -67,12 +67,12 @@ TEST(AutopilotGoals, HopsOffTheBeltAndFreezesWhenMumLooksUp) {
         TestRig rig(seed);
         Game& g = rig.quiet_round("checkout");
         g.score.goals = {Goal{goal_row("express")}};
-        g.mum.walker.timer = 99.0f;
+        g.mum.timer = 99.0f;
         Autopilot bot(g, seed);
         for (int i = 0; i < 40 && !BELT.contains(g.toddler.pp); ++i) play_for(g, bot, 0.5f);
         ASSERT_TRUE(BELT.contains(g.toddler.pp)) << "it never rode the belt";
-        g.mum.walker.state = MumState::Warn;
-        g.mum.walker.timer = 5.0f;
+        g.mum.state = MumState::Warn;
+        g.mum.timer = 5.0f;
         play_for(g, bot, 1.2f);
         froze += !BELT.contains(g.toddler.pp) && input_vector(g).length() < 0.01f;
     }

@@ -42,9 +42,9 @@ TEST(AutopilotPowers, FetchesAPrizeWhileMumIsBusyButNotUnderHerNose) {
         Autopilot ap(g, 3);
         for (int i = 0; i < 300 && !g.powers.power; ++i) {
             // Mum browses on the spot, never looking up.
-            g.mum.walker.p = mum_at;
-            g.mum.walker.state = MumState::Browse;
-            g.mum.walker.timer = 99.0f;
+            g.mum.p = mum_at;
+            g.mum.state = MumState::Browse;
+            g.mum.timer = 99.0f;
             frame(g, ap);
         }
         EXPECT_EQ(!g.powers.power, near_mum) << (near_mum ? "next to Mum" : "Mum far off");

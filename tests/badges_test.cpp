@@ -56,16 +56,16 @@ Shopper of_type(const char* type, Vec2 at) {
 }
 // Mum looking straight at the toddler up the right lane, a flour cloud at `flour`.
 void looked_at_in_flour(Game& g, Vec2 flour) {
-    g.mum.walker.p = {535, 1880};
+    g.mum.p = {535, 1880};
     g.toddler.pp = {535, 1500};
-    g.mum.walker.state = MumState::Look;
-    g.mum.walker.timer = 2.4f;
-    g.mum.walker.base = g.mum.walker.dir = (g.toddler.pp - g.mum.walker.p).unit();
+    g.mum.state = MumState::Look;
+    g.mum.timer = 2.4f;
+    g.mum.base = g.mum.dir = (g.toddler.pp - g.mum.p).unit();
     FlourCloud f;
     f.p = flour;
     f.t = 1.0f;
     g.mess.flours.push_back(f);
-    watch(g, g.mum.walker, 0.1f);
+    watch(g, g.mum, 0.1f);
 }
 // A scored daily go today, with the streak as it stood after yesterday's.
 Setup daily_after(int streak) {
@@ -93,8 +93,8 @@ const std::vector<Row>& rows() {
         {"butter", "Butterfingers picked", [](Game& g) { pick_boost(g, Boost::Butter); },
          [](Game& g) { pick_boost(g, Boost::Keeper); }},
         {"caught", "busted", finished([](Game& g) { g.round.outcome = Outcome::Busted; }), finished([](Game&) {})},
-        {"two", "checkout on two strikes", finished([](Game& g) { g.mum.strikes = 2; }), finished([](Game& g) {
-             g.mum.strikes = 2;
+        {"two", "checkout on two strikes", finished([](Game& g) { g.mum_watch.strikes = 2; }), finished([](Game& g) {
+             g.mum_watch.strikes = 2;
              g.round.outcome = Outcome::Busted;
          })},
         {"party", "WHO WON? tapped", [](Game& g) { activate(g, "party_end"); },

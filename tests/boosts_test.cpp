@@ -322,13 +322,13 @@ TEST(BoostOffer, APadWalksOnlyTheCards) {
 TEST(BoostOffer, NothingPressedOnTheCardReachesTheRound) {
     OfferRig o;
     Game& g = o.g;
-    g.mum.walker.p = g.toddler.pp + Vec2{40, 0};  // in earshot: a scream would raise her suspicion
+    g.mum.p = g.toddler.pp + Vec2{40, 0};  // in earshot: a scream would raise her suspicion
     g.toddler.belly = 100.0f;
-    g.mum.suspicion = 20.0f;
-    const float cd = g.toddler.scream_cd, susp = g.mum.suspicion;
+    g.mum_watch.suspicion = 20.0f;
+    const float cd = g.toddler.scream_cd, susp = g.mum_watch.suspicion;
     const std::size_t rings = g.mess.rings.size();
     auto untouched = [&](const char* after) {
-        EXPECT_FLOAT_EQ(g.mum.suspicion, susp) << after;
+        EXPECT_FLOAT_EQ(g.mum_watch.suspicion, susp) << after;
         EXPECT_FLOAT_EQ(g.toddler.scream_cd, cd) << after;
         EXPECT_EQ(g.mess.rings.size(), rings) << after;
         EXPECT_EQ(g.score.stats.get("screams"), 0) << after;

@@ -25,8 +25,8 @@ Game& captioned_round(TestRig& rig) {
     Game& g = rig.quiet_round();
     g.settings.captions_on = true;
     g.toddler.pp = {185, 1000};
-    g.mum.walker.p = {535, 1400};
-    g.mum.walker.state = MumState::Browse;
+    g.mum.p = {535, 1400};
+    g.mum.state = MumState::Browse;
     return g;
 }
 }  // namespace
@@ -43,7 +43,7 @@ TEST(Captions, EachSoundLeavesItsWordAtItsSource) {
     const std::vector<Case> cases = {
         {"scream", [&] { do_scream(g); }, g.toddler.pp},
         {"crash", [&] { topple(g, sec); }, section_middle(g, sec)},
-        {"mum_look", [&] { mum_looks_up(g, g.mum.walker.p); }, g.mum.walker.p},
+        {"mum_look", [&] { mum_looks_up(g, g.mum.p); }, g.mum.p},
     };
     for (const Case& c : cases) {
         c.act();
@@ -58,13 +58,13 @@ TEST(Captions, EachSoundLeavesItsWordAtItsSource) {
 TEST(Captions, MumsWarningLastsUntilSheLooksAndEveryWordExpires) {
     TestRig rig;
     Game& g = captioned_round(rig);
-    g.mum.suspicion = 0.0f;
-    mum_looks_up(g, g.mum.walker.p);
+    g.mum_watch.suspicion = 0.0f;
+    mum_looks_up(g, g.mum.p);
     const Caption* warn = find_caption(g, "mum_look");
     ASSERT_NE(warn, nullptr);
-    EXPECT_GE(warn->life, g.mum.walker.timer) << "the word is up for the whole warning";
+    EXPECT_GE(warn->life, g.mum.timer) << "the word is up for the whole warning";
     // Through the warning her word stays; by the time she has looked a while it has gone.
-    while (g.mum.walker.state == MumState::Warn) {
+    while (g.mum.state == MumState::Warn) {
         EXPECT_NE(find_caption(g, "mum_look"), nullptr);
         update_play(g, 1.0f / 60.0f);
     }

@@ -59,7 +59,7 @@ TEST(CodeBrown, TapHoldAndOverflowGiveTheirClouds) {
         EXPECT_NEAR(g.score.chaos, c.chaos, 1e-3f) << c.what;
         EXPECT_FLOAT_EQ(g.toddler.belly, 0.0f) << c.what;
         EXPECT_EQ(g.score.stats.get("browns"), 1) << c.what;
-        EXPECT_EQ(g.mum.last_crime, "the Code Brown") << c.what;
+        EXPECT_EQ(g.mum_watch.last_crime, "the Code Brown") << c.what;
     }
 }
 
@@ -104,25 +104,25 @@ TEST(CodeBrown, CloudDrivesShoppersOutAndMakesHuntingMumGag) {
         s.state = i == 4 ? ShopperState::Flee : ShopperState::Walk;
         g.crowd.shoppers.push_back(s);
     }
-    g.mum.walker.p = {300, 1000};
-    g.mum.walker.state = MumState::Hunt;
-    g.mum.walker.route = {{185, 1000}};
+    g.mum.p = {300, 1000};
+    g.mum.state = MumState::Hunt;
+    g.mum.route = {{185, 1000}};
     g.mess.clouds.push_back({g.toddler.pp, 0.35f, 6.0f, false, 384.0f, 0});
     update_clouds(g);
     // At 0.35 s the cloud is half grown (192): Mum at 115 is inside.
-    EXPECT_EQ(g.mum.walker.state, MumState::Gag);
-    EXPECT_FLOAT_EQ(g.mum.walker.timer, 4.0f);
-    EXPECT_TRUE(g.mum.walker.route.empty());
-    EXPECT_FLOAT_EQ(g.mum.suspicion, 15.0f);
+    EXPECT_EQ(g.mum.state, MumState::Gag);
+    EXPECT_FLOAT_EQ(g.mum.timer, 4.0f);
+    EXPECT_TRUE(g.mum.route.empty());
+    EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 15.0f);
     EXPECT_EQ(g.mess.clouds[0].n, 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(g.crowd.shoppers[static_cast<std::size_t>(i)].state, ShopperState::Flee);
     EXPECT_TRUE(g.score.goals[0].done);
     EXPECT_TRUE(g.score.goals[1].done);
     EXPECT_FLOAT_EQ(g.score.chaos, 4 * 40.0f + 150.0f + 1000.0f);
     // Mum is hit only once per cloud.
-    g.mum.walker.state = MumState::Browse;
+    g.mum.state = MumState::Browse;
     update_clouds(g);
-    EXPECT_EQ(g.mum.walker.state, MumState::Browse);
+    EXPECT_EQ(g.mum.state, MumState::Browse);
     // Faded clouds go a second after their life.
     g.mess.clouds[0].t = 7.01f;
     update_clouds(g);

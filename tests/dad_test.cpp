@@ -44,8 +44,8 @@ Game& looking_dad(TestRig& rig) {
     g.toddler.pp = {500, 1100};
     g.toddler.pspeed = 100.0f;
     g.toddler.pv = {100, 0};
-    g.mum.suspicion = 0.0f;
-    g.mum.walker.line.clear();
+    g.mum_watch.suspicion = 0.0f;
+    g.mum.line.clear();
     rig.audio.played.clear();
     return g;
 }
@@ -120,17 +120,17 @@ TEST(Dad, TellsOnAMisbehavingToddlerHeCanSee) {
         g.powers.power = c.power;
         if (c.flour) g.mess.flours.push_back(FlourCloud{c.at, 1.0f});
         if (c.over) g.round.end_t = 1.0f;
-        g.mum.last_crime = "running";
+        g.mum_watch.last_crime = "running";
         update_dad(g, 0.01f);
         if (!c.tells) {
-            EXPECT_FLOAT_EQ(g.mum.suspicion, 0.0f) << c.what;
+            EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 0.0f) << c.what;
             EXPECT_EQ(g.score.stats.get("tattles"), 0) << c.what;
             continue;
         }
-        EXPECT_FLOAT_EQ(g.mum.suspicion, 22.0f) << c.what;
+        EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 22.0f) << c.what;
         EXPECT_EQ(g.score.stats.get("tattles"), 1);
-        EXPECT_EQ(g.mum.crimes["running"], 1);
-        EXPECT_EQ(g.mum.walker.line, MUM_TO_DAD);
+        EXPECT_EQ(g.mum_watch.crimes["running"], 1);
+        EXPECT_EQ(g.mum.line, MUM_TO_DAD);
         EXPECT_TRUE(says(DAD_TELL, g.crowd.dad.say));
         EXPECT_EQ(rig.audio.count("tattle"), 1);
         EXPECT_FLOAT_EQ(g.crowd.dad.cd, 8.0f);
@@ -150,7 +150,7 @@ TEST(Dad, TellsAtMostOncePerLookAndSaysFineUnlessHeJustTold) {
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = looking_dad(rig);
-        g.mum.suspicion = 10.0f;
+        g.mum_watch.suspicion = 10.0f;
         g.crowd.dad.cd = c.cd;
         while (g.crowd.dad.state == DadState::Look) update_dad(g, 0.01f);
         EXPECT_EQ(g.score.stats.get("tattles"), c.tells) << "cd " << c.cd;
@@ -171,5 +171,5 @@ TEST(Dad, WithoutDadNothingHappens) {
     g.toddler.pspeed = 100.0f;
     for (int i = 0; i < 60 * 30; ++i) update_dad(g, 1.0f / 60.0f);
     EXPECT_EQ(g.crowd.dad.state, DadState::Sports);
-    EXPECT_FLOAT_EQ(g.mum.suspicion, 0.0f);
+    EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 0.0f);
 }

@@ -44,7 +44,7 @@ TEST(Eating, OnlyLandedEdibleSnacksWithinReachAreEaten) {
         if (!c.eaten) continue;
         EXPECT_FLOAT_EQ(g.score.chaos, 3.0f);
         EXPECT_FLOAT_EQ(g.toddler.chew_t, 1.1f);
-        EXPECT_EQ(g.mum.last_crime, "eating crisps off the floor");
+        EXPECT_EQ(g.mum_watch.last_crime, "eating crisps off the floor");
     }
 }
 

@@ -158,7 +158,7 @@ TEST(Feedback, MumTicksOffHerListAndTheLastEntryCallsLastOrders) {
     g.round.elapsed = 21.5f;
     update_list(g, 0.0f);
     EXPECT_EQ(g.score.list_i, 1);
-    EXPECT_EQ(g.mum.walker.line, MUM_GOT[0]);
+    EXPECT_EQ(g.mum.line, MUM_GOT[0]);
     g.round.elapsed = 128.5f;
     update_list(g, 0.0f);
     EXPECT_EQ(g.score.list_i, 5);
@@ -166,7 +166,7 @@ TEST(Feedback, MumTicksOffHerListAndTheLastEntryCallsLastOrders) {
     g.round.elapsed = 128.7f;
     update_list(g, 0.0f);
     EXPECT_EQ(g.score.list_i, 6);
-    EXPECT_EQ(g.mum.walker.line, MUM_GOT[5]);
+    EXPECT_EQ(g.mum.line, MUM_GOT[5]);
     EXPECT_EQ(g.score.pa.s, PA_LAST[0]);
     g.round.elapsed = 149.9f;
     update_list(g, 0.0f);

@@ -197,7 +197,7 @@ TEST(Geometry, WorkedExamples) {
 TEST(Geometry, WalkerFollowsItsRouteWithoutOvershooting) {
     TestRig rig;
     Game& g = rig.free_round();
-    Mum& m = g.mum.walker;
+    Mum& m = g.mum;
     m.p = {185, 500};
     m.route = {{185, 510}, {185, 600}};
     walk_route(g, m, 100, 0.2f);  // 20 units wanted, 10 to the waypoint

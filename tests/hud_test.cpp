@@ -98,7 +98,7 @@ TEST(Hud, TopBandTexts) {
     HudRig h;
     h.g.score.chaos = 12345.6f;
     h.g.score.stars = 2;
-    h.g.mum.strikes = 2;
+    h.g.mum_watch.strikes = 2;
     h.g.score.combo = 0;
     h.draw();
     ASSERT_NE(h.cv.find("12,345"), nullptr);
@@ -107,7 +107,7 @@ TEST(Hud, TopBandTexts) {
     EXPECT_NE(h.cv.find("now: "), nullptr);
 
     h.g.score.stars = 3;
-    h.g.mum.strikes = 0;
+    h.g.mum_watch.strikes = 0;
     h.draw();
     EXPECT_NE(h.cv.find("ALL STARS! KEEP GOING!"), nullptr);
     const ViewRecorder::Text* s = h.cv.find("SUSPICION");
@@ -196,7 +196,7 @@ TEST(Hud, MarkerPointsAtMumAndKeepsClearOfChipsAndThumbButtons) {
         HudRig h;
         ASSERT_EQ(h.g.score.goals.size(), 3u);
         h.g.round.cam_y = 500;
-        h.g.mum.walker.p = r.mum + Vec2{0, h.g.round.cam_y};
+        h.g.mum.p = r.mum + Vec2{0, h.g.round.cam_y};
         h.g.score.pa.t = r.pa_t;
         h.g.settings.lefty = r.lefty;
         h.g.toddler.belly = 100;  // the Code Brown button shows too
@@ -226,7 +226,7 @@ TEST(Hud, MarkerAboveKeepsOffThePaPanelAndTheLastStarStampOffTheEndStamp) {
     for (bool high : {false, true}) {
         HudRig h;
         h.g.round.cam_y = 500;
-        h.g.mum.walker.p = Vec2{360, 100 + h.g.round.cam_y};
+        h.g.mum.p = Vec2{360, 100 + h.g.round.cam_y};
         pa_say(h.g, "Attention staff: we have a minor fuss in progress. Remain calm. Remain professional.", true);
         h.g.score.pa_high = high;
         Vec2 at;
@@ -264,8 +264,8 @@ TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
     };
     for (const Row& r : rows) {
         HudRig h;
-        h.g.mum.walker.state = r.state;
-        h.g.mum.walker.angel = r.angel;
+        h.g.mum.state = r.state;
+        h.g.mum.angel = r.angel;
         h.g.toddler.chew_t = r.chew_t;
         h.draw();
         EXPECT_NE(h.cv.find(r.line), nullptr) << r.line;
@@ -274,7 +274,7 @@ TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
         EXPECT_EQ(h.cv.find(r.line), nullptr) << r.line;
     }
     HudRig h;
-    h.g.mum.walker.state = MumState::Warn;
+    h.g.mum.state = MumState::Warn;
     h.g.powers.picking = {Boost::Butter, Boost::Keeper};
     h.g.powers.pick_combo = 20;
     h.draw();
@@ -374,10 +374,10 @@ TEST(Hud, PaAndWarningsMoveOffTheToddlerAndMum) {
         h.g.round.cam_y = 500;
         h.g.toddler.pp = r.toddler + Vec2{0, h.g.round.cam_y};
         h.g.toddler.pv = {};
-        h.g.mum.walker.p = r.mum + Vec2{0, h.g.round.cam_y};
-        h.g.mum.walker.cart = {0, 1};
-        h.g.mum.walker.state = MumState::Warn;
-        h.g.mum.walker.timer = 5.0f;
+        h.g.mum.p = r.mum + Vec2{0, h.g.round.cam_y};
+        h.g.mum.cart = {0, 1};
+        h.g.mum.state = MumState::Warn;
+        h.g.mum.timer = 5.0f;
         pa_say(h.g, "Attention shoppers: a small person is loose in aisle seven.", true);
         update_overlays(h.g, 1.0f / 60.0f);
         h.draw();
@@ -406,8 +406,8 @@ TEST(Hud, PaMovesOnlyOnceItIsInTheWay) {
     // Moved up off the toddler, the PA stays up while he stands clear of both places.
     HudRig h;
     h.g.round.cam_y = 500;
-    h.g.mum.walker.p = {520, 1100};
-    h.g.mum.walker.cart = {0, 1};
+    h.g.mum.p = {520, 1100};
+    h.g.mum.cart = {0, 1};
     pa_say(h.g, "Would the owner of a small loud child please collect it.", true);
     h.g.toddler.pp = {200, 500 + 880};
     update_overlays(h.g, 1.0f / 60.0f);
@@ -456,7 +456,7 @@ TEST(Hud, TutorialLineMovesOffTheToddler) {
     g.pf.canvas = &cv;
     g.round.elapsed = 5.0f;  // past the first nudge: the line that points at the wobbly shelf
     g.round.cam_y = 500;
-    g.mum.walker.p = {600, 500 + 1150};
+    g.mum.p = {600, 500 + 1150};
     const std::string push(TUT_PUSH);
     struct Row {
         float toddler_y;  // on screen

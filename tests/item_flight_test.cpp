@@ -43,7 +43,7 @@ TEST(ItemFlight, KnockLaunchesScoresAndMakesTheToddlerGuilty) {
     EXPECT_FLOAT_EQ(g.mess.damages, 4.99f);
     EXPECT_EQ(g.score.stats.get("knocked"), 1);
     EXPECT_FLOAT_EQ(g.toddler.guilty_t, 2.2f);
-    EXPECT_EQ(g.mum.last_crime, "knocking over the cereal");
+    EXPECT_EQ(g.mum_watch.last_crime, "knocking over the cereal");
 }
 
 TEST(ItemFlight, EggsNeverBounceTheyBreakOutsideTheShelf) {

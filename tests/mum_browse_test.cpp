@@ -31,24 +31,24 @@ TEST(MumBrowse, SheLooksUpRoughlyAtTheToddlerAfterAWarning) {
         g.round.elapsed = 10.0f;  // too early to hunt
         g.toddler.pp = {185, 1300};
         g.round.tut = c.tut_first;
-        g.mum.walker.state = MumState::Browse;
-        g.mum.walker.timer = 0.05f;
-        g.mum.suspicion = c.suspicion + 0.2f;  // one step of decay
+        g.mum.state = MumState::Browse;
+        g.mum.timer = 0.05f;
+        g.mum_watch.suspicion = c.suspicion + 0.2f;  // one step of decay
         m.steps(1);
-        ASSERT_EQ(g.mum.walker.state, MumState::Warn);
-        EXPECT_NEAR(g.mum.walker.timer, c.warn, 1e-4f);
-        EXPECT_FLOAT_EQ(g.mum.walker.whip, 1.0f);
-        EXPECT_TRUE(in(MUM_LOOK, g.mum.walker.line));
-        const Vec2 to = (g.toddler.pp - g.mum.walker.p).unit();
-        EXPECT_LE(std::acos(std::clamp(to.dot(g.mum.walker.base), -1.0f, 1.0f)), 0.35f + 1e-4f);
-        EXPECT_EQ(g.mum.walker.dir, g.mum.walker.base);
+        ASSERT_EQ(g.mum.state, MumState::Warn);
+        EXPECT_NEAR(g.mum.timer, c.warn, 1e-4f);
+        EXPECT_FLOAT_EQ(g.mum.whip, 1.0f);
+        EXPECT_TRUE(in(MUM_LOOK, g.mum.line));
+        const Vec2 to = (g.toddler.pp - g.mum.p).unit();
+        EXPECT_LE(std::acos(std::clamp(to.dot(g.mum.base), -1.0f, 1.0f)), 0.35f + 1e-4f);
+        EXPECT_EQ(g.mum.dir, g.mum.base);
         // The cone holds still through the warning even if the toddler runs off.
-        const Vec2 base = g.mum.walker.base;
+        const Vec2 base = g.mum.base;
         g.toddler.pp = {185, 300};
-        while (g.mum.walker.state == MumState::Warn) m.steps(1);
-        EXPECT_EQ(g.mum.walker.state, MumState::Look);
-        EXPECT_FLOAT_EQ(g.mum.walker.timer, 2.4f);
-        EXPECT_EQ(g.mum.walker.base, base);
+        while (g.mum.state == MumState::Warn) m.steps(1);
+        EXPECT_EQ(g.mum.state, MumState::Look);
+        EXPECT_FLOAT_EQ(g.mum.timer, 2.4f);
+        EXPECT_EQ(g.mum.base, base);
     }
 }
 
@@ -73,8 +73,8 @@ TEST(MumBrowse, LooksComeFasterLateInTheRoundWithSuspicionAndModifiers) {
         MumScene m;
         Game& g = m.g;
         g.round.elapsed = c.elapsed;
-        g.mum.suspicion = c.suspicion;
-        if (*c.up) g.mum.mum_ups = {c.up};
+        g.mum_watch.suspicion = c.suspicion;
+        if (*c.up) g.mum_watch.mum_ups = {c.up};
         g.modes.twist = c.twist;
         float lo = 1e9f, hi = 0.0f;
         for (int i = 0; i < 400; ++i) {
@@ -93,37 +93,37 @@ TEST(MumBrowse, TheGroupChatUnfoldsInOrderBetweenRemarks) {
     MumScene m;
     Game& g = m.g;
     g.round.elapsed = 10.0f;
-    g.mum.walker.state = MumState::Browse;
+    g.mum.state = MumState::Browse;
     std::vector<std::string> said;
-    for (int i = 0; i < 20000 && g.mum.chat_i < 5; ++i) {
-        g.mum.walker.timer = 100.0f;  // keep her browsing
+    for (int i = 0; i < 20000 && g.mum_watch.chat_i < 5; ++i) {
+        g.mum.timer = 100.0f;  // keep her browsing
         update_mum(g, 0.05f);
-        if (g.mum.walker.line_t == 2.6f) said.push_back(g.mum.walker.line);
+        if (g.mum.line_t == 2.6f) said.push_back(g.mum.line);
     }
-    ASSERT_EQ(g.mum.chat_i, 5);
+    ASSERT_EQ(g.mum_watch.chat_i, 5);
     std::vector<std::string> arc;
     bool remark = false;
     for (const std::string& s : said) {
         if (in(MUM_BROWSE, s)) remark = true;
         else arc.push_back(s);
     }
-    EXPECT_EQ(arc, g.mum.chat_arc);
+    EXPECT_EQ(arc, g.mum_watch.chat_arc);
     EXPECT_TRUE(remark);
 }
 
 TEST(MumBrowse, SheWalksBetweenBrowseSpots) {
     MumScene m;
     Game& g = m.g;
-    g.mum.walker.state = MumState::Browse;
-    const Vec2 start = g.mum.walker.p;
+    g.mum.state = MumState::Browse;
+    const Vec2 start = g.mum.p;
     float moved = 0.0f;
     for (int i = 0; i < 200; ++i) {
-        g.mum.walker.timer = 100.0f;
-        Vec2 before = g.mum.walker.p;
+        g.mum.timer = 100.0f;
+        Vec2 before = g.mum.p;
         m.steps(1);
-        moved = std::max(moved, dist(before, g.mum.walker.p));
+        moved = std::max(moved, dist(before, g.mum.p));
     }
-    EXPECT_GT(dist(start, g.mum.walker.p), 50.0f);
+    EXPECT_GT(dist(start, g.mum.p), 50.0f);
     EXPECT_LE(moved, 42.0f * 0.1f + 1e-3f);
 }
 

@@ -18,30 +18,30 @@ TEST(MumLook, MisbehavingInTheConeCountsOnceSeenForMumSee) {
     Game& g = m.g;
     g.score.combo = 7;
     g.score.combo_t = 1.0f;
-    g.mum.suspicion = 20.0f;
+    g.mum_watch.suspicion = 20.0f;
     m.wriggle();
     m.steps(2);
-    EXPECT_EQ(g.mum.strikes, 0);
-    EXPECT_NEAR(g.mum.walker.seen, 0.2f, 1e-5f);
+    EXPECT_EQ(g.mum_watch.strikes, 0);
+    EXPECT_NEAR(g.mum.seen, 0.2f, 1e-5f);
     m.steps(1);  // 0.3 s seen: exactly enough
-    EXPECT_EQ(g.mum.strikes, 1);
-    EXPECT_FLOAT_EQ(g.mum.walker.seen, 0.0f);
-    EXPECT_EQ(g.mum.walker.state, MumState::Gag);
-    EXPECT_FLOAT_EQ(g.mum.walker.timer, 1.8f);
-    EXPECT_FLOAT_EQ(g.mum.suspicion, 55.0f);
+    EXPECT_EQ(g.mum_watch.strikes, 1);
+    EXPECT_FLOAT_EQ(g.mum.seen, 0.0f);
+    EXPECT_EQ(g.mum.state, MumState::Gag);
+    EXPECT_FLOAT_EQ(g.mum.timer, 1.8f);
+    EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 55.0f);
     EXPECT_EQ(g.score.combo, 0);
-    EXPECT_FLOAT_EQ(g.mum.timeout_t, 1.2f);
-    EXPECT_TRUE(in(COUNT_ONE, g.mum.walker.line));
+    EXPECT_FLOAT_EQ(g.mum_watch.timeout_t, 1.2f);
+    EXPECT_TRUE(in(COUNT_ONE, g.mum.line));
     EXPECT_TRUE(m.popped("count", "THAT'S ONE!"));
     EXPECT_GE(g.shell.shake, 8.0f);
-    EXPECT_FALSE(g.mum.walker.angel);
+    EXPECT_FALSE(g.mum.angel);
 
     // The second count is TWO, in red; a normal round is still on.
     g.score.pops.clear();
     m.look();
     m.steps(3);
-    EXPECT_EQ(g.mum.strikes, 2);
-    EXPECT_TRUE(in(COUNT_TWO, g.mum.walker.line));
+    EXPECT_EQ(g.mum_watch.strikes, 2);
+    EXPECT_TRUE(in(COUNT_TWO, g.mum.line));
     ASSERT_FALSE(g.score.pops.empty());
     EXPECT_EQ(g.score.pops.back().base, "THAT'S TWO!");
     EXPECT_EQ(g.score.pops.back().col, RED);
@@ -59,19 +59,19 @@ TEST(MumLook, TheSightingThatReachesTheLimitBusts) {
         MumScene m;
         Game& g = m.g;
         if (c.trip) g.modes.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
-        g.mum.strikes = c.strikes_before;
-        g.mum.walker.seen = 0.25f;  // left over from an earlier look
+        g.mum_watch.strikes = c.strikes_before;
+        g.mum.seen = 0.25f;  // left over from an earlier look
         m.wriggle();
         m.steps(1);
         EXPECT_EQ(g.round.outcome, Outcome::Busted);
-        EXPECT_EQ(g.mum.strikes, c.strikes_before + 1);
-        EXPECT_EQ(g.mum.walker.state, MumState::Hunt);
-        EXPECT_TRUE(in(BUSTED, g.mum.walker.line));
+        EXPECT_EQ(g.mum_watch.strikes, c.strikes_before + 1);
+        EXPECT_EQ(g.mum.state, MumState::Hunt);
+        EXPECT_TRUE(in(BUSTED, g.mum.line));
         // The round is over: nothing more happens to her.
-        Vec2 at = g.mum.walker.p;
+        Vec2 at = g.mum.p;
         update_play(g, 0.1f);
-        EXPECT_EQ(g.mum.walker.state, MumState::Hunt);
-        EXPECT_EQ(g.mum.walker.p, at);
+        EXPECT_EQ(g.mum.state, MumState::Hunt);
+        EXPECT_EQ(g.mum.p, at);
     }
 }
 
@@ -103,8 +103,8 @@ TEST(MumLook, WhatCountsAsInnocent) {
         g.toddler.pushing = c.push;
         EXPECT_EQ(innocent(g), c.innocent);
         m.steps(4);
-        EXPECT_EQ(g.mum.strikes, c.innocent ? 0 : 1);
-        EXPECT_EQ(g.mum.walker.angel, c.innocent);
+        EXPECT_EQ(g.mum_watch.strikes, c.innocent ? 0 : 1);
+        EXPECT_EQ(g.mum.angel, c.innocent);
     }
 }
 
@@ -125,19 +125,19 @@ TEST(MumLook, SlidingOnTheIceWithoutInputIsFrozen) {
 TEST(MumLook, AnInnocentLookIsAnAngelAndSeenDrainsAway) {
     MumScene m;
     Game& g = m.g;
-    g.mum.walker.seen = 0.25f;
+    g.mum.seen = 0.25f;
     m.freeze();
     m.steps(1);
-    EXPECT_TRUE(g.mum.walker.angel);
+    EXPECT_TRUE(g.mum.angel);
     EXPECT_EQ(g.score.stats.get("angels"), 1);
-    EXPECT_NEAR(g.mum.walker.seen, 0.15f, 1e-5f);
+    EXPECT_NEAR(g.mum.seen, 0.15f, 1e-5f);
     m.steps(5);
     EXPECT_EQ(g.score.stats.get("angels"), 1);  // once per look
-    EXPECT_FLOAT_EQ(g.mum.walker.seen, 0.0f);
+    EXPECT_FLOAT_EQ(g.mum.seen, 0.0f);
     // Without recent mischief there is nothing to deny.
     EXPECT_EQ(g.score.stats.get("deniable"), 0);
     EXPECT_TRUE(g.score.stamps.empty());
-    EXPECT_EQ(g.mum.strikes, 0);
+    EXPECT_EQ(g.mum_watch.strikes, 0);
 }
 
 TEST(MumLook, FreezingInTheConePaysDeniableForRecentMischief) {
@@ -200,7 +200,7 @@ TEST(MumLook, HiddenToddlersAreNotSeen) {
     const Case cases[] = {
         {"behind her",
          [](MumScene& m) {
-             m.g.mum.walker.base = m.g.mum.walker.dir = {0, 1};
+             m.g.mum.base = m.g.mum.dir = {0, 1};
          }},
         {"out of range",
          [](MumScene& m) {
@@ -208,7 +208,7 @@ TEST(MumLook, HiddenToddlersAreNotSeen) {
          }},
         {"behind the island",
          [](MumScene& m) {
-             m.g.mum.walker.p = {185, 1700};
+             m.g.mum.p = {185, 1700};
              m.g.toddler.pp = {535, 1700};
              m.look();
          }},
@@ -227,22 +227,22 @@ TEST(MumLook, HiddenToddlersAreNotSeen) {
         c.hide(m);
         m.wriggle();
         m.steps(10);
-        EXPECT_EQ(m.g.mum.strikes, 0);
-        EXPECT_FALSE(m.g.mum.walker.angel);
+        EXPECT_EQ(m.g.mum_watch.strikes, 0);
+        EXPECT_FALSE(m.g.mum.angel);
     }
 }
 
 TEST(MumLook, ConeGrowsWithSuspicionAndModifiers) {
     MumScene m;
     Game& g = m.g;
-    g.mum.suspicion = 0.0f;
+    g.mum_watch.suspicion = 0.0f;
     EXPECT_FLOAT_EQ(mum_range(g), 470.0f);
     EXPECT_FLOAT_EQ(mum_half(g), 0.5f);
-    g.mum.suspicion = 100.0f;
+    g.mum_watch.suspicion = 100.0f;
     EXPECT_FLOAT_EQ(mum_range(g), 580.0f);
     EXPECT_FLOAT_EQ(mum_half(g), 0.75f);
-    g.mum.suspicion = 0.0f;
-    g.mum.mum_ups = {"glasses"};
+    g.mum_watch.suspicion = 0.0f;
+    g.mum_watch.mum_ups = {"glasses"};
     EXPECT_NEAR(mum_range(g), 470.0f * 1.18f, 1e-3f);
     g.modes.twist = Twist::Glasses;
     EXPECT_NEAR(mum_range(g), 470.0f * 1.18f * 0.75f, 1e-3f);
@@ -251,15 +251,15 @@ TEST(MumLook, ConeGrowsWithSuspicionAndModifiers) {
 
     // The eyes upgrade sees a short way behind her.
     MumScene back(150.0f);
-    back.g.mum.walker.base = back.g.mum.walker.dir = {0, 1};
+    back.g.mum.base = back.g.mum.dir = {0, 1};
     back.wriggle();
     back.steps(3);
-    EXPECT_EQ(back.g.mum.strikes, 0);
-    back.g.mum.mum_ups = {"eyes"};
+    EXPECT_EQ(back.g.mum_watch.strikes, 0);
+    back.g.mum_watch.mum_ups = {"eyes"};
     back.look();
-    back.g.mum.walker.base = back.g.mum.walker.dir = {0, 1};
+    back.g.mum.base = back.g.mum.dir = {0, 1};
     back.steps(3);
-    EXPECT_EQ(back.g.mum.strikes, 1);
+    EXPECT_EQ(back.g.mum_watch.strikes, 1);
 }
 
 TEST(MumLook, TheLookSweepsAndEndsWithAClearLine) {
@@ -268,15 +268,15 @@ TEST(MumLook, TheLookSweepsAndEndsWithAClearLine) {
     g.toddler.pp = {185, 1000};  // well out of sight
     const float swing = std::sin(0.5f * 2.2f) * 0.45f;
     m.steps(5);
-    EXPECT_NEAR(std::atan2(g.mum.walker.dir.x, -g.mum.walker.dir.y), swing, 1e-4f);
+    EXPECT_NEAR(std::atan2(g.mum.dir.x, -g.mum.dir.y), swing, 1e-4f);
     m.steps(19);  // 2.4 s in all, give or take rounding
-    EXPECT_EQ(g.mum.walker.state, MumState::Look);
+    EXPECT_EQ(g.mum.state, MumState::Look);
     m.steps(1);
-    EXPECT_EQ(g.mum.walker.state, MumState::Browse);
+    EXPECT_EQ(g.mum.state, MumState::Browse);
     const float late = std::lerp(1.0f, 0.55f, 30.0f / 150.0f);
-    EXPECT_GE(g.mum.walker.timer, 5.0f * late);
-    EXPECT_LE(g.mum.walker.timer, 8.0f * late);
-    EXPECT_TRUE(in(MUM_CLEAR, g.mum.walker.line));
+    EXPECT_GE(g.mum.timer, 5.0f * late);
+    EXPECT_LE(g.mum.timer, 8.0f * late);
+    EXPECT_TRUE(in(MUM_CLEAR, g.mum.line));
 }
 
 TEST(MumLook, ACountHoldsTheToddlerStillFor1Point2Seconds) {
@@ -284,9 +284,9 @@ TEST(MumLook, ACountHoldsTheToddlerStillFor1Point2Seconds) {
     Game& g = m.g;
     m.rig.keys.down.insert(Key::Up);  // running away up the lane, in plain view
     int frames = 0;
-    while (g.mum.strikes == 0 && frames++ < 40) update_play(g, 0.05f);
-    ASSERT_EQ(g.mum.strikes, 1);
-    EXPECT_FLOAT_EQ(g.mum.timeout_t, 1.2f);
+    while (g.mum_watch.strikes == 0 && frames++ < 40) update_play(g, 0.05f);
+    ASSERT_EQ(g.mum_watch.strikes, 1);
+    EXPECT_FLOAT_EQ(g.mum_watch.timeout_t, 1.2f);
 
     // Still holding Up: the toddler skids to a stop and stays there until the time-out ends.
     for (int i = 0; i < 8; ++i) update_play(g, 0.05f);
@@ -296,7 +296,7 @@ TEST(MumLook, ACountHoldsTheToddlerStillFor1Point2Seconds) {
         EXPECT_EQ(g.toddler.last_move, Vec2{});
     }
     EXPECT_LT(dist(g.toddler.pp, held), 2.0f);
-    EXPECT_LE(g.mum.timeout_t, 1e-4f);
+    EXPECT_LE(g.mum_watch.timeout_t, 1e-4f);
     for (int i = 0; i < 10; ++i) update_play(g, 0.05f);
     EXPECT_GT(held.y - g.toddler.pp.y, 60.0f);
 }

@@ -15,17 +15,17 @@ struct MumScene {
         g.crowd.shoppers.clear();
         g.score.goals.clear();
         g.round.elapsed = 30.0f;
-        g.mum.walker.p = {535, 1880};
+        g.mum.p = {535, 1880};
         g.toddler.pp = {535, 1880 - gap};
         look();
     }
     // A fresh look straight at the toddler.
     void look() {
-        g.mum.walker.state = MumState::Look;
-        g.mum.walker.timer = 2.4f;
-        g.mum.walker.lt = 0.0f;
-        g.mum.walker.denied = g.mum.walker.close = false;
-        g.mum.walker.base = g.mum.walker.dir = (g.toddler.pp - g.mum.walker.p).unit();
+        g.mum.state = MumState::Look;
+        g.mum.timer = 2.4f;
+        g.mum.lt = 0.0f;
+        g.mum.denied = g.mum.close = false;
+        g.mum.base = g.mum.dir = (g.toddler.pp - g.mum.p).unit();
     }
     void wriggle() {
         g.toddler.pspeed = 120.0f;

@@ -180,8 +180,8 @@ TEST(Powers, TheMagnetFlingsLooseGroceriesAtTheNearestGrownUp) {
         Game& g = prize_round(rig);
         g.powers.power = Power::Magnet;
         g.powers.power_t = 8.0f;
-        g.mum.walker.state = MumState::Browse;
-        g.mum.walker.p = c.mum_near ? g.toddler.pp + Vec2{0, -300} : Vec2{535, 100};
+        g.mum.state = MumState::Browse;
+        g.mum.p = c.mum_near ? g.toddler.pp + Vec2{0, -300} : Vec2{535, 100};
         if (c.shopper) {
             Shopper s;
             s.state = ShopperState::Browse;
@@ -200,7 +200,7 @@ TEST(Powers, TheMagnetFlingsLooseGroceriesAtTheNearestGrownUp) {
         const Item& it = g.round.items[0];
         Vec2 aim =
             c.orbit ? g.toddler.pp + Vec2{std::cos(3 * g.shell.t + it.salt), std::sin(3 * g.shell.t + it.salt)} * 60.0f
-                    : (c.shopper && c.shopper_x > 0 ? g.crowd.shoppers[0].p : g.mum.walker.p);
+                    : (c.shopper && c.shopper_x > 0 ? g.crowd.shoppers[0].p : g.mum.p);
         const float speed = 340.0f * (1.0f - std::exp(-0.4f));
         EXPECT_NEAR(it.v.length(), speed, 0.5f) << c.what;
         EXPECT_GT(it.v.unit().dot((aim - it.p).unit()), 0.999f) << c.what;

@@ -83,7 +83,7 @@ TEST(RoundStep, TutorialIsTheFirstRoundAndSkipsTheIntro) {
     start_round(g);
     EXPECT_TRUE(g.round.tut);
     EXPECT_EQ(g.shell.screen, Screen::Play);
-    EXPECT_FLOAT_EQ(g.mum.walker.timer, 15.0f);
+    EXPECT_FLOAT_EQ(g.mum.timer, 15.0f);
     EXPECT_GE(g.round.tut_sec, 0);
     rig.free_round();
     EXPECT_FALSE(g.round.tut);
@@ -113,10 +113,10 @@ TEST(RoundStep, PausedRoundStandsStillWhileTheShellClocksRun) {
     g.shell.shake = 10.0f;
     g.shell.share_t = 1.0f;
     const float elapsed = g.round.elapsed;
-    const Vec2 mum = g.mum.walker.p;
+    const Vec2 mum = g.mum.p;
     for (int i = 0; i < 10; ++i) g.frame(1.0f / 60.0f);
     EXPECT_EQ(g.round.elapsed, elapsed);
-    EXPECT_EQ(g.mum.walker.p, mum);
+    EXPECT_EQ(g.mum.p, mum);
     EXPECT_EQ(g.input.btn_down, "");
     EXPECT_NEAR(g.shell.shake, 10.0f - 40.0f / 6.0f, 1e-4f);
     EXPECT_NEAR(g.shell.share_t, 1.0f - 1.0f / 6.0f, 1e-4f);
@@ -150,15 +150,15 @@ TEST(RoundStep, TopOfTheStoreComesOutBelowTheHudAndGoalChips) {
         TestRig rig;
         Game& g = rig.quiet_round(c.aisle);
         g.pf.view_h = c.vh;
-        g.mum.walker.timer = 1e6f;
+        g.mum.timer = 1e6f;
         float last = 1e9f;
         for (int f = 0; f < 2000 && std::fabs(g.round.cam_y - last) > 0.01f; ++f) {
             last = g.round.cam_y;
             g.toddler.pp = c.toddler;
             g.toddler.pv = {};
-            g.mum.walker.p = c.mum;
-            g.mum.walker.route.clear();
-            g.mum.walker.cart = {0, -1};
+            g.mum.p = c.mum;
+            g.mum.route.clear();
+            g.mum.cart = {0, -1};
             g.frame(1.0f / 60.0f);
         }
         const float off_y = -g.round.cam_y;
@@ -166,8 +166,8 @@ TEST(RoundStep, TopOfTheStoreComesOutBelowTheHudAndGoalChips) {
         const Rect display = g.round.displays.front().r;
         const float tops[] = {
             top_on_screen(TODDLER_BODY, g.toddler.pp),
-            top_on_screen(MUM_BODY, g.mum.walker.p),
-            top_on_screen(CART_BODY, g.mum.walker.p + g.mum.walker.cart * 46.0f + Vec2{0, 8}),
+            top_on_screen(MUM_BODY, g.mum.p),
+            top_on_screen(CART_BODY, g.mum.p + g.mum.cart * 46.0f + Vec2{0, 8}),
             display.y + off_y,
         };
         for (float top : tops) EXPECT_GE(top, CHIPS_BOTTOM);

@@ -8,7 +8,7 @@ namespace {
 Game& screaming_round(TestRig& rig) {
     Game& g = rig.quiet_round();
     g.toddler.pp = {185, 1000};
-    g.mum.walker.p = {535, 1000};
+    g.mum.p = {535, 1000};
     for (float dx : {50.0f, 150.0f, 249.0f, 260.0f}) {
         Shopper s;
         s.p = {185 + dx, 1000};
@@ -28,7 +28,7 @@ TEST(Scream, FreezesShoppersInRangeAndMumHearsIt) {
     EXPECT_FLOAT_EQ(g.toddler.scream_cd, 6.0f);
     EXPECT_FLOAT_EQ(g.toddler.scream_t, 0.8f);
     EXPECT_FLOAT_EQ(g.toddler.guilty_t, 2.2f);
-    EXPECT_EQ(g.mum.last_crime, "screaming");
+    EXPECT_EQ(g.mum_watch.last_crime, "screaming");
     EXPECT_EQ(g.mess.rings.size(), 1u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(g.crowd.shoppers[static_cast<std::size_t>(i)].state, ShopperState::Frozen) << i;
@@ -39,8 +39,8 @@ TEST(Scream, FreezesShoppersInRangeAndMumHearsIt) {
     EXPECT_TRUE(g.score.goals[0].done);
     EXPECT_TRUE(g.score.goals[1].done);
     EXPECT_FLOAT_EQ(g.score.chaos, 45.0f + 1000.0f) << "three frozen, plus two goals";
-    EXPECT_FLOAT_EQ(g.mum.suspicion, 6.0f);
-    EXPECT_FALSE(g.mum.walker.line.empty());
+    EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 6.0f);
+    EXPECT_FALSE(g.mum.line.empty());
 }
 
 TEST(Scream, DuringItsCoolDownNothingHappensAtAll) {
@@ -52,9 +52,9 @@ TEST(Scream, DuringItsCoolDownNothingHappensAtAll) {
     EXPECT_EQ(g.score.stats.get("screams"), 0);
     EXPECT_TRUE(g.mess.rings.empty());
     EXPECT_TRUE(g.score.pops.empty());
-    EXPECT_FLOAT_EQ(g.mum.suspicion, 0.0f);
+    EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 0.0f);
     EXPECT_FLOAT_EQ(g.shell.shake, 0.0f);
-    EXPECT_TRUE(g.mum.walker.line.empty());
+    EXPECT_TRUE(g.mum.line.empty());
     for (const Shopper& s : g.crowd.shoppers) EXPECT_EQ(s.state, ShopperState::Walk);
 }
 

@@ -19,8 +19,8 @@ Shopper filming(Game& g) {
     s.told = true;
     s.life = 40.0f;
     g.toddler.pp = {185, 620};
-    g.mum.walker.p = {535, 1880};
-    g.mum.walker.state = MumState::Browse;
+    g.mum.p = {535, 1880};
+    g.mum.state = MumState::Browse;
     return s;
 }
 }  // namespace
@@ -63,16 +63,16 @@ TEST(ShopperFilm, MumCatchesTheFilmingUpCloseOrInHerLook) {
         TestRig rig;
         Game& g = rig.free_round();
         Shopper s = filming(g);
-        g.mum.walker.p = c.mum;
-        g.mum.walker.state = c.state;
-        g.mum.walker.dir = (s.p - c.mum).unit();
-        g.mum.suspicion = 30.0f;
+        g.mum.p = c.mum;
+        g.mum.state = c.state;
+        g.mum.dir = (s.p - c.mum).unit();
+        g.mum_watch.suspicion = 30.0f;
         update_shopper(g, s, 0.1f);
         EXPECT_EQ(s.state, c.caught ? ShopperState::Flee : ShopperState::Film) << c.what;
         if (!c.caught) continue;
-        EXPECT_FLOAT_EQ(g.mum.suspicion, 50.0f) << c.what;
+        EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 50.0f) << c.what;
         EXPECT_EQ(s.say, "ok ok deleting");
-        EXPECT_NE(std::find(MUM_FILM.begin(), MUM_FILM.end(), g.mum.walker.line), MUM_FILM.end());
+        EXPECT_NE(std::find(MUM_FILM.begin(), MUM_FILM.end(), g.mum.line), MUM_FILM.end());
         EXPECT_EQ(g.score.stats.get("viral"), 0);
     }
 }
@@ -96,7 +96,7 @@ TEST(ShopperFilm, TheTeenFilmsInsteadOfTellingAndOnlyOnce) {
     EXPECT_TRUE(s.route.empty());
     EXPECT_EQ(g.score.stats.get("spotted"), 0);
     // Caught and running, it never notices again.
-    g.mum.walker.p = {185, 1150};
+    g.mum.p = {185, 1150};
     update_shopper(g, s, 0.02f);
     ASSERT_EQ(s.state, ShopperState::Flee);
     s.state = ShopperState::Walk;

@@ -76,7 +76,7 @@ TEST(ShopperNotice, OnlyGuiltSeenForAQuarterSecondSendsThemToMum) {
     EXPECT_FLOAT_EQ(s.notice, 0.0f);
 
     g.toddler.guilty_t = 2.0f;
-    g.mum.last_crime = "knocking over the eggs";
+    g.mum_watch.last_crime = "knocking over the eggs";
     for (int i = 0; i < 12; ++i) update_shopper(g, s, 0.02f);
     EXPECT_EQ(s.state, ShopperState::Browse) << "0.24 s is not long enough";
     EXPECT_GT(s.notice, 0.2f);
@@ -85,9 +85,9 @@ TEST(ShopperNotice, OnlyGuiltSeenForAQuarterSecondSendsThemToMum) {
     EXPECT_EQ(s.state, ShopperState::Tattle);
     EXPECT_EQ(s.say, "!");
     EXPECT_FALSE(s.route.empty());
-    EXPECT_EQ(s.route.back(), g.mum.walker.p);
+    EXPECT_EQ(s.route.back(), g.mum.p);
     EXPECT_EQ(g.score.stats.get("spotted"), 1);
-    EXPECT_EQ(g.mum.crimes["knocking over the eggs"], 1);
+    EXPECT_EQ(g.mum_watch.crimes["knocking over the eggs"], 1);
     EXPECT_FALSE(s.told) << "has not told Mum yet";
 
     // Out of sight, the notice wears off again.
@@ -119,36 +119,36 @@ TEST(ShopperNotice, SomeNeverNotice) {
 TEST(ShopperNotice, TattleReachesMumAndRaisesHerSuspicion) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.mum.walker.p = {535, 1400};
-    g.mum.suspicion = 10.0f;
-    g.mum.last_crime = "screaming";
+    g.mum.p = {535, 1400};
+    g.mum_watch.suspicion = 10.0f;
+    g.mum_watch.last_crime = "screaming";
     Shopper s = standing("Coupon Lady", {185, 900}, {0, 1});
     s.state = ShopperState::Tattle;
-    s.route = route(g, s.p, g.mum.walker.p);
+    s.route = route(g, s.p, g.mum.p);
     int steps = 0;
     while (s.state == ShopperState::Tattle && steps < 2000) {
         update_shopper(g, s, 0.02f);
         ++steps;
         // Mum wanders off; the tattler follows her.
-        if (steps == 100) g.mum.walker.p = {535, 1700};
+        if (steps == 100) g.mum.p = {535, 1700};
     }
     ASSERT_EQ(s.state, ShopperState::Leave);
-    EXPECT_LE(dist(s.p, g.mum.walker.p), 70.0f);
+    EXPECT_LE(dist(s.p, g.mum.p), 70.0f);
     // About 900 units at 1.5 x 66 units/s.
     EXPECT_LT(steps * 0.02f, 12.0f);
-    EXPECT_FLOAT_EQ(g.mum.suspicion, 50.0f);
+    EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 50.0f);
     EXPECT_EQ(g.score.stats.get("tattles"), 1);
-    EXPECT_EQ(g.mum.crimes["screaming"], 1);
+    EXPECT_EQ(g.mum_watch.crimes["screaming"], 1);
     EXPECT_TRUE(s.told);
-    EXPECT_TRUE(in_pool(MUM_HEARD, g.mum.walker.line)) << g.mum.walker.line;
+    EXPECT_TRUE(in_pool(MUM_HEARD, g.mum.line)) << g.mum.line;
     EXPECT_EQ(s.route.back(), nearest_exit(s.p));
 
     // Suspicion stops at 100.
-    g.mum.suspicion = 90.0f;
-    Shopper t = standing("Gary", g.mum.walker.p + Vec2{0, -40}, {0, 1});
+    g.mum_watch.suspicion = 90.0f;
+    Shopper t = standing("Gary", g.mum.p + Vec2{0, -40}, {0, 1});
     t.state = ShopperState::Tattle;
     update_shopper(g, t, 0.02f);
-    EXPECT_FLOAT_EQ(g.mum.suspicion, 100.0f);
+    EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 100.0f);
 }
 
 TEST(ShopperNotice, AFrozenTattlerHasNotToldAndNoticesAgain) {
@@ -172,17 +172,17 @@ TEST(ShopperNotice, InTheRoundAWitnessRunsToMumAndTellsHer) {
     g.crowd.shoppers = {standing("Gym Bro", {185, 1000}, {0, 1})};
     g.round.spawn_t = 1000.0f;
     g.toddler.pp = {185, 1080};
-    g.mum.walker.p = {185, 1500};
-    g.mum.walker.timer = 100.0f;  // keeps browsing
+    g.mum.p = {185, 1500};
+    g.mum.timer = 100.0f;  // keeps browsing
     float before = 0.0f;
     for (int i = 0; i < 600 && g.score.stats.get("tattles") == 0; ++i) {
         g.toddler.guilty_t = 1.0f;
-        before = g.mum.suspicion;
+        before = g.mum_watch.suspicion;
         update_play(g, 1.0f / 60.0f);
     }
     ASSERT_EQ(g.score.stats.get("tattles"), 1);
     EXPECT_EQ(g.score.stats.get("spotted"), 1);
     // Gym Bro adds 30; Mum's own decay takes a sliver off in the same step.
-    EXPECT_NEAR(g.mum.suspicion - before, 30.0f, 0.1f);
+    EXPECT_NEAR(g.mum_watch.suspicion - before, 30.0f, 0.1f);
     EXPECT_EQ(g.crowd.shoppers[0].state, ShopperState::Leave);
 }

@@ -10,7 +10,7 @@ TEST(ShopperSpawn, DrawsTypeExitSaltPhaseAndLifeInThatOrder) {
     TestRig rig;
     Game& g = rig.free_round();
     g.crowd.shoppers.clear();
-    g.mum.suspicion = 50.0f;  // Security may come too
+    g.mum_watch.suspicion = 50.0f;  // Security may come too
     for (int n = 0; n < 40; ++n) {
         Rng mirror = g.rng;
         spawn_shopper(g);
@@ -67,7 +67,7 @@ TEST(ShopperSpawn, SecurityOnlyComesWhenMumIsSuspicious) {
     TestRig rig;
     Game& g = rig.free_round();
     auto securities = [&](float suspicion) {
-        g.mum.suspicion = suspicion;
+        g.mum_watch.suspicion = suspicion;
         int n = 0;
         for (int i = 0; i < 3000; ++i) n += pick_shopper_type(g).name == "Security";
         return n;

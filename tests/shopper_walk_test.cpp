@@ -78,7 +78,7 @@ TEST(ShopperWalk, SecuritySpeedsUpAndSeesFurtherWithSuspicion) {
     TestRig rig;
     Game& g = rig.free_round();
     for (auto [sus, speed, vis] : {std::tuple{0.0f, 44.0f, 200.0f}, {100.0f, 93.5f, 380.0f}}) {
-        g.mum.suspicion = sus;
+        g.mum_watch.suspicion = sus;
         Shopper s = walker(g, "Security", {185, 400});
         s.route = {{185, 1400}};
         update_shopper(g, s, 0.1f);
@@ -90,7 +90,7 @@ TEST(ShopperWalk, SecuritySpeedsUpAndSeesFurtherWithSuspicion) {
 TEST(ShopperWalk, SecurityClosesInOnTheToddlerButOnlyWhereItCanStand) {
     TestRig rig;
     Game& g = rig.free_round();
-    g.mum.suspicion = 60.0f;
+    g.mum_watch.suspicion = 60.0f;
     // Beside the bottom island, where a raw offset often lands inside it.
     g.toddler.pp = {290, 1700};
     int near = 0;

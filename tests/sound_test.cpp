@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 TEST(Sound, StartupLoadsEverySoundWithFourVoices) {
     TestRig rig;
-    EXPECT_EQ(rig.g().shell.players.size(), 29u);
+    EXPECT_EQ(rig.g().shell.sound_voices.size(), 29u);
     ASSERT_EQ(rig.audio.loaded.size(), 29u);
     for (const auto& [name, l] : rig.audio.loaded) EXPECT_EQ(l.voices, 4) << name;
     EXPECT_EQ(rig.audio.loaded.at("bonk").samples, 2646u);
@@ -48,7 +48,7 @@ TEST(Sound, WithAScreenTheBankWaitsForTheFirstFrameAndTheGeneratorDoesNot) {
     g.frame(1.0f / 60.0f);
     ASSERT_EQ(audio.loaded.size(), plain.audio.loaded.size());
     for (const auto& [name, l] : plain.audio.loaded) EXPECT_EQ(audio.loaded.at(name).samples, l.samples) << name;
-    EXPECT_EQ(g.shell.players, plain.g().shell.players);
+    EXPECT_EQ(g.shell.sound_voices, plain.g().shell.sound_voices);
 }
 
 TEST(Sound, PlayPassesNameAndPitchAndIgnoresUnknownNames) {

@@ -96,10 +96,10 @@ TEST(ToddlerMove, StrikeTimeOutStopsTheWishButNotTheSlide) {
     Game& g = quiet_round(rig, "frozen");
     rig.keys.down = {Key::Up};
     g.toddler.pv = {0, -264};
-    g.mum.timeout_t = 1.2f;
+    g.mum_watch.timeout_t = 1.2f;
     move_toddler(g, 0.1f);
     EXPECT_EQ(g.toddler.last_move, (Vec2{}));
-    EXPECT_NEAR(g.mum.timeout_t, 1.1f, 1e-5f);
+    EXPECT_NEAR(g.mum_watch.timeout_t, 1.1f, 1e-5f);
     EXPECT_NEAR(g.toddler.pv.y, -264.0f * std::exp(-3.2f * 0.1f), 0.01f) << "slides on with ice grip";
 }
 

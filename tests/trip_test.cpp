@@ -34,7 +34,7 @@ void play_leg(Game& g, const Leg& leg) {
     g.score.chaos = leg.chaos;
     g.round.outcome = leg.outcome;
     g.mess.damages = leg.damages;
-    for (const auto& [crime, n] : leg.crimes) g.mum.crimes[crime] += n;
+    for (const auto& [crime, n] : leg.crimes) g.mum_watch.crimes[crime] += n;
     finish_round(g);
 }
 
@@ -64,8 +64,8 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
 
         play_leg(g, {9345.0f, Outcome::Checkout, 100.25f, {{"knocking over the eggs", 2}, {"screaming", 1}}});
         EXPECT_EQ(g.shell.screen, Screen::TripNext);
-        ASSERT_EQ(g.mum.mum_ups.size(), 1u);
-        EXPECT_EQ(g.modes.run.up.id, g.mum.mum_ups[0]);
+        ASSERT_EQ(g.mum_watch.mum_ups.size(), 1u);
+        EXPECT_EQ(g.modes.run.up.id, g.mum_watch.mum_ups[0]);
         EXPECT_EQ(g.modes.run.leg, 1);
         const int leg0_stickers = g.modes.result.stickers;
 
@@ -73,17 +73,17 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         EXPECT_EQ(g.round.aisle, Aisle::Frozen);
         EXPECT_TRUE(g.crowd.dad.present) << "Dad always comes in the middle leg";
         play_leg(g, {12000.0f, Outcome::Checkout, 1187.38f, {{"screaming", 2}, {"the Code Brown", 1}}});
-        ASSERT_EQ(g.mum.mum_ups.size(), 2u);
-        EXPECT_NE(g.mum.mum_ups[0], g.mum.mum_ups[1]) << "the second upgrade is a new one";
-        EXPECT_EQ(g.modes.run.up.id, g.mum.mum_ups[1]);
+        ASSERT_EQ(g.mum_watch.mum_ups.size(), 2u);
+        EXPECT_NE(g.mum_watch.mum_ups[0], g.mum_watch.mum_ups[1]) << "the second upgrade is a new one";
+        EXPECT_EQ(g.modes.run.up.id, g.mum_watch.mum_ups[1]);
         const int leg1_stickers = g.modes.result.stickers;
 
         activate(g, "next_leg");
         EXPECT_EQ(g.round.aisle, Aisle::Checkout) << "the finale is played in The Checkout even while it is locked";
         EXPECT_TRUE(g.modes.finale);
         EXPECT_FLOAT_EQ(round_len(g), 30.0f);
-        EXPECT_FLOAT_EQ(g.mum.suspicion, 100.0f);
-        EXPECT_EQ(g.mum.walker.state, MumState::Hunt);
+        EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 100.0f);
+        EXPECT_EQ(g.mum.state, MumState::Hunt);
         play_leg(g, {2000.0f, Outcome::Checkout, 0.0f, {}});
         EXPECT_EQ(g.modes.result.total, 7400) << "2000 chaos + 400 checkout + 5000 finale";
 
@@ -114,10 +114,10 @@ TEST(Trip, AStrikeCarriesIntoTheNextLegWhereABustEndsTheTripLost) {
     Game& g = traveller(rig);
     g.progress.trip_best = 20000;
     activate(g, "trip");
-    g.mum.strikes = 1;
+    g.mum_watch.strikes = 1;
     play_leg(g, {15000.0f, Outcome::Checkout, 10.0f, {}});
     activate(g, "next_leg");
-    EXPECT_EQ(g.mum.strikes, 1);
+    EXPECT_EQ(g.mum_watch.strikes, 1);
     EXPECT_EQ(max_strikes(g), 2) << "the next count busts";
     play_leg(g, {4000.0f, Outcome::Busted, 5.0f, {}});
 
@@ -126,13 +126,13 @@ TEST(Trip, AStrikeCarriesIntoTheNextLegWhereABustEndsTheTripLost) {
     EXPECT_EQ(g.modes.result.trip.total, 18000 + 4000);
     EXPECT_EQ(g.progress.trips_done, 0);
     EXPECT_EQ(g.progress.trip_best, 22000) << "a lost trip still sets the record";
-    EXPECT_EQ(g.mum.mum_ups.size(), 1u) << "no upgrade after a bust";
+    EXPECT_EQ(g.mum_watch.mum_ups.size(), 1u) << "no upgrade after a bust";
     EXPECT_TRUE(has(std::vector<std::string>(TRIP_LOSE.begin(), TRIP_LOSE.end()), g.modes.result.trip.line));
 
     // A new trip starts clean.
     activate(g, "trip");
-    EXPECT_EQ(g.mum.strikes, 0);
-    EXPECT_TRUE(g.mum.mum_ups.empty());
+    EXPECT_EQ(g.mum_watch.strikes, 0);
+    EXPECT_TRUE(g.mum_watch.mum_ups.empty());
     EXPECT_TRUE(g.modes.run.done.empty());
 }
 
@@ -207,7 +207,7 @@ TEST(Trip, TheScreensShowTheNextLegAndTheSummary) {
     activate(g, "home");
     EXPECT_EQ(g.shell.screen, Screen::Title);
     EXPECT_TRUE(g.modes.run.empty());
-    EXPECT_TRUE(g.mum.mum_ups.empty());
+    EXPECT_TRUE(g.mum_watch.mum_ups.empty());
     // The end screen without a finished trip falls back to the title.
     g.modes.result = RoundResult{};
     g.shell.screen = Screen::TripEnd;
@@ -229,7 +229,7 @@ TEST(Trip, LeavingMidTripDropsItWithoutASummary) {
         activate(g, way);
         EXPECT_EQ(g.shell.screen, Screen::Title);
         EXPECT_TRUE(g.modes.run.empty());
-        EXPECT_TRUE(g.mum.mum_ups.empty());
+        EXPECT_TRUE(g.mum_watch.mum_ups.empty());
         EXPECT_EQ(g.progress.trip_best, 0);
         EXPECT_EQ(g.progress.trips_done, 0);
         EXPECT_EQ(g.progress.stickers, banked) << "the finished leg's stickers stay earned";

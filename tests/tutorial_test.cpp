@@ -27,7 +27,7 @@ TEST(Tutorial, OnlyTheVeryFirstRoundIsTheTutorialAndSkipsTheIntroCard) {
     EXPECT_TRUE(g.round.tut);
     EXPECT_EQ(g.shell.screen, Screen::Play);
     EXPECT_EQ(round_mode(g), "tutorial");
-    EXPECT_FLOAT_EQ(g.mum.walker.timer, 15.0f);
+    EXPECT_FLOAT_EQ(g.mum.timer, 15.0f);
     // The pointed section is the lowest of the left wall, right beside the toddler.
     ASSERT_GE(g.round.tut_sec, 0);
     int lowest_left = -1;

@@ -32,7 +32,7 @@ struct WorldRig {
     // Mum's cone: the fan polygon that starts at her feet.
     const ViewRecorder::Poly* cone() const {
         for (const auto& p : cv.polys)
-            if (p.pts.size() == 22 && p.pts.front() == g.mum.walker.p) return &p;
+            if (p.pts.size() == 22 && p.pts.front() == g.mum.p) return &p;
         return nullptr;
     }
 };
@@ -193,41 +193,41 @@ TEST(WorldView, LooseItemsComeFromTheAtlasAtFullSizeOnceItIsReady) {
 TEST(WorldView, ConeStopsAtShelvesAndOnlyShowsWhileMumWatches) {
     WorldRig w;
     Game& g = w.g;
-    g.mum.walker.p = {360, 1000};
-    g.mum.walker.dir = {1, 0};
+    g.mum.p = {360, 1000};
+    g.mum.dir = {1, 0};
     g.round.cam_y = 600;
     float range = mum_range(g);
     // A thin shelf across the middle ray only, a quarter of the way out.
     g.round.shelves = {{360 + range / 4, 995, 40, 10}};
 
     for (MumState st : {MumState::Browse, MumState::Gag, MumState::Slip}) {
-        g.mum.walker.state = st;
+        g.mum.state = st;
         w.draw();
         EXPECT_EQ(w.cone(), nullptr) << st;
     }
-    g.mum.walker.state = MumState::Look;
+    g.mum.state = MumState::Look;
     w.draw();
     const ViewRecorder::Poly* c = w.cone();
     ASSERT_NE(c, nullptr);
     EXPECT_NEAR(c->pts[11].x, 360 + range / 4, 0.01f);  // ray 10 of 0..20
-    EXPECT_NEAR(dist(c->pts[1], g.mum.walker.p), range, 0.01f);
+    EXPECT_NEAR(dist(c->pts[1], g.mum.p), range, 0.01f);
     EXPECT_GT(c->col.r, c->col.b);  // red
 
     auto stripes = [&] {
         return std::count_if(w.cv.segs.begin(), w.cv.segs.end(), [&](const ViewRecorder::Seg& s) {
-            return s.a == g.mum.walker.p && s.col.r == 1 && s.col.g == 1 && s.col.b == 1;
+            return s.a == g.mum.p && s.col.r == 1 && s.col.g == 1 && s.col.b == 1;
         });
     };
     EXPECT_EQ(stripes(), 0);
     g.settings.cb_on = true;
-    g.mum.walker.state = MumState::Hunt;
+    g.mum.state = MumState::Hunt;
     w.draw();
     c = w.cone();
     ASSERT_NE(c, nullptr);
     EXPECT_GT(c->col.b, c->col.r);  // blue for colour-blind players
     EXPECT_EQ(stripes(), 7);
     // The warning flickers amber whatever the setting, without stripes.
-    g.mum.walker.state = MumState::Warn;
+    g.mum.state = MumState::Warn;
     w.draw();
     c = w.cone();
     ASSERT_NE(c, nullptr);
@@ -261,9 +261,9 @@ TEST(WorldView, PopsAndBubblesStayWhollyInView) {
         const std::string s = c.bubble ? "I am buying the big tub and you cannot stop me." : "GRAVITY WINS!";
         const Vec2 world = c.screen + Vec2{0, g.round.cam_y};
         if (c.bubble) {
-            g.mum.walker.p = world;
-            g.mum.walker.line = s;
-            g.mum.walker.line_t = 2;
+            g.mum.p = world;
+            g.mum.line = s;
+            g.mum.line_t = 2;
         } else {
             pop(g, world, s, WHITE, 44, "topple");
             g.score.pops.back().t = 0.1f;  // at its largest

@@ -33,11 +33,11 @@ std::string num(float v) {
 std::string GameAdapter::probe() const {
     std::string j = "{\"screen\":" + quoted(std::string(name_of(g_.shell.screen)));
     j += ",\"toddler\":[" + num(g_.toddler.pp.x) + "," + num(g_.toddler.pp.y) + "]";
-    j += ",\"mum\":[" + num(g_.mum.walker.p.x) + "," + num(g_.mum.walker.p.y) + "]";
+    j += ",\"mum\":[" + num(g_.mum.p.x) + "," + num(g_.mum.p.y) + "]";
     j += ",\"elapsed\":" + num(g_.round.elapsed);
-    j += ",\"mum_state\":" + quoted(std::string(name_of(g_.mum.walker.state)));
-    j += ",\"suspicion\":" + num(g_.mum.suspicion);
-    j += ",\"strikes\":" + std::to_string(g_.mum.strikes);
+    j += ",\"mum_state\":" + quoted(std::string(name_of(g_.mum.state)));
+    j += ",\"suspicion\":" + num(g_.mum_watch.suspicion);
+    j += ",\"strikes\":" + std::to_string(g_.mum_watch.strikes);
     j += ",\"rounds_played\":" + std::to_string(g_.progress.rounds_played);
     j += ",\"total_chaos\":" + std::to_string(g_.progress.total_chaos);
     // The round in play or just finished: its set-up, mode and day, and the total it came to.

@@ -113,10 +113,10 @@ std::string trace_report(const Game& g) {
     j["elapsed"] = g.round.elapsed;
     j["chaos"] = g.score.chaos;
     j["combo"] = g.score.combo;
-    j["strikes"] = g.mum.strikes;
-    j["suspicion"] = g.mum.suspicion;
+    j["strikes"] = g.mum_watch.strikes;
+    j["suspicion"] = g.mum_watch.suspicion;
     j["pp"] = vec(g.toddler.pp);
-    j["mum"] = name_of(g.mum.walker.state);
+    j["mum"] = name_of(g.mum.state);
     j["shoppers"] = g.crowd.shoppers.size();
     if (g.crowd.dad.present) j["dad"] = name_of(g.crowd.dad.state);
     j["mop"] = vec(g.crowd.mop.p);
@@ -199,7 +199,7 @@ std::string trip_report(const Game& g) {
     j["crimes"] = crimes;
     j["worst"] = tr.worst;
     j["worst_n"] = tr.worst_n;
-    j["mum_ups"] = g.mum.mum_ups;
+    j["mum_ups"] = g.mum_watch.mum_ups;
     j["stickers"] = tr.stickers;
     j["trips_done"] = g.progress.trips_done;
     j["trip_best"] = g.progress.trip_best;

@@ -50,8 +50,9 @@ public:
     MessState mess;
     // The toddler.
     ToddlerState toddler;
-    // Mum, her suspicion and her strikes.
-    MumWatch mum;
+    // Mum walking the aisle, and her watch on the toddler: suspicion, strikes, chatter.
+    Mum mum;
+    MumWatch mum_watch;
     // Shoppers, staff, the mop-bot and Dad.
     CrowdState crowd;
     // The aisle's mister, cashier and fog.

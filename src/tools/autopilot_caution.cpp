@@ -11,7 +11,7 @@ constexpr double MISS_CHANCE = 0.25;
 }  // namespace
 
 Vec2 Autopilot::caution(Vec2 wish, float dt) {
-    const MumState state = g_.mum.walker.state;
+    const MumState state = g_.mum.state;
     if (state == MumState::Warn && mum_seen_ != MumState::Warn) {
         look_t_ = 0.0f;
         react_ = static_cast<float>(rng_.range(REACT_MIN, REACT_MAX));
@@ -29,7 +29,7 @@ Vec2 Autopilot::caution(Vec2 wish, float dt) {
     if (state == MumState::Hunt) {
         if (Vec2 hide; hide_in_freezer(hide)) return hide;
         // Get away from her, along the lane, to break her line of sight.
-        Vec2 away = g_.toddler.pp - g_.mum.walker.p;
+        Vec2 away = g_.toddler.pp - g_.mum.p;
         if (away.length() < 1.0f) return wish;
         return (Vec2{0, away.y >= 0 ? 1.0f : -1.0f} + away.unit() * 0.3f).unit();
     }

@@ -76,7 +76,7 @@ bool Autopilot::try_goal(const GoalDef& goal) {
         case E::Bowl: return pick_bowl(std::nullopt);
         // To hide from a hunt there has to be one: wreck things under a shopper's nose.
         case E::FreezerHide:
-            return g_.round.aisle == Aisle::Frozen && g_.mum.walker.state != MumState::Hunt && pick_bowl(std::nullopt);
+            return g_.round.aisle == Aisle::Frozen && g_.mum.state != MumState::Hunt && pick_bowl(std::nullopt);
         case E::Splat:
             for (const Item& it : g_.round.items)
                 if (it.alive && it.shelf && it.disp < 0 && item_def(it.kind).splat) return pick_push_kind(it.kind);
@@ -228,10 +228,10 @@ void Autopilot::goal_interrupt() {
         }
     }
     if (task_ != Task::Crowd && g_.toddler.belly >= 100.0f && wants(GoalEvent::BrownMum) &&
-        dist(g_.mum.walker.p, g_.toddler.pp) > BROWN_MUM_R) {
+        dist(g_.mum.p, g_.toddler.pp) > BROWN_MUM_R) {
         task_ = Task::Crowd;
         crowd_ = -1;
-        head_for(g_.mum.walker.p, {});
+        head_for(g_.mum.p, {});
         task_t_ = 8.0f;
     }
 }
@@ -239,7 +239,7 @@ void Autopilot::goal_interrupt() {
 // Follows a goal's moving target: a shopper or Mum walks on.
 void Autopilot::goal_follow() {
     if (task_ != Task::Crowd) return;
-    Vec2 p = g_.mum.walker.p;
+    Vec2 p = g_.mum.p;
     if (crowd_ >= 0) {
         std::size_t i = static_cast<std::size_t>(crowd_);
         if (i >= g_.crowd.shoppers.size()) return;
@@ -292,7 +292,7 @@ Vec2 Autopilot::glide(Vec2 wish, float dt) {
 bool Autopilot::hold_brown() const {
     // Save it for Mum, or for a crowd, while there is time to get there.
     if (round_len(g_) - g_.round.elapsed < 12.0f) return false;
-    if (wants(GoalEvent::BrownMum)) return dist(g_.mum.walker.p, g_.toddler.pp) > BROWN_MUM_R;
+    if (wants(GoalEvent::BrownMum)) return dist(g_.mum.p, g_.toddler.pp) > BROWN_MUM_R;
     return false;
 }
 

@@ -16,14 +16,14 @@ constexpr double READ_MAX = 1.5;
 }  // namespace
 
 bool Autopilot::pick_prize() {
-    const MumState mum = g_.mum.walker.state;
+    const MumState mum = g_.mum.state;
     if (mum == MumState::Warn || mum == MumState::Look || mum == MumState::Hunt || g_.round.end_t > 0.0f) return false;
     const Prize* best = nullptr;
     float best_d = PRIZE_SEEK_R;
     for (const Prize& pr : g_.powers.prizes) {
         float d = dist(pr.p, g_.toddler.pp);
         // Only one it can get to before it vanishes, and not from under Mum's nose.
-        if (d >= best_d || pr.t + d / RUN_SPEED >= PRIZE_LIFE || dist(pr.p, g_.mum.walker.p) < MUM_CLEARANCE) continue;
+        if (d >= best_d || pr.t + d / RUN_SPEED >= PRIZE_LIFE || dist(pr.p, g_.mum.p) < MUM_CLEARANCE) continue;
         best_d = d;
         best = &pr;
     }

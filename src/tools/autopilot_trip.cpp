@@ -61,7 +61,7 @@ Vec2 Autopilot::evade() {
     const Lap lap = lap_near(g_, g_.toddler.pp);
     const float p = lap.perimeter();
     const float me = lap.param(g_.toddler.pp);
-    const float her = lap.param(g_.mum.walker.p);
+    const float her = lap.param(g_.mum.p);
     // How far ahead of her it is, going clockwise.
     const float ahead = std::fmod(me - her + p, p);
     float dir = 0.0f;

@@ -17,8 +17,8 @@ void setup_captions(Game& g) {
     g.round.elapsed = 30.0f;
     g.toddler.pp = {185, 1300};
     g.round.cam_y = 640;
-    g.mum.walker.p = {535, 1620};
-    g.mum.walker.state = MumState::Browse;
+    g.mum.p = {535, 1620};
+    g.mum.state = MumState::Browse;
     // A section in view, away from the toddler's own words.
     for (const auto& [sec, slots] : g.round.sections) {
         const Vec2 m = section_middle(g, sec);
@@ -28,7 +28,7 @@ void setup_captions(Game& g) {
         }
     }
     do_scream(g);
-    mum_looks_up(g, g.mum.walker.p);
+    mum_looks_up(g, g.mum.p);
     caption_sound(g, "gasp", {420, g.round.cam_y + g.shell.vh + 400});
     g.score.stamps.clear();
     for (Caption& c : g.score.captions) c.t = 0.3f;

@@ -60,7 +60,7 @@ void setup_icon(Game& g) {
     start_round(g);
     g.shell.screen = Screen::Play;
     g.crowd.shoppers.clear();
-    g.mum.walker.p = {535, 120};
+    g.mum.p = {535, 120};
     g.toddler.pp = {185, 1290};
     g.toddler.pv = {};
     g.toddler.pface = 1;
@@ -90,8 +90,8 @@ void setup_feature(Game& g) {
     g.score.pa.t = 0;
     g.toddler.scream_t = 0.5f;
     g.shop.outfit = "viking";
-    g.mum.walker.p = {520, 1470};
-    g.mum.walker.dir = (g.toddler.pp - g.mum.walker.p).unit();
+    g.mum.p = {520, 1470};
+    g.mum.dir = (g.toddler.pp - g.mum.p).unit();
     g.mess.rings.push_back({g.toddler.pp + Vec2{0, -30}, 0.3f});
     strew(g, g.toddler.pp + Vec2{20, 30}, 90);
     g.mess.slicks.push_back({g.toddler.pp + Vec2{70, 60}, 28, hex(0xffd23f), SlickKind::Splat, 2, 31, 0.0f});

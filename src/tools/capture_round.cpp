@@ -23,8 +23,8 @@ void busy_store(Game& g) {
     g.score.stars = 1;
     g.score.combo = 12;
     g.score.combo_t = 1.0f;
-    g.mum.strikes = 1;
-    g.mum.suspicion = 52;
+    g.mum_watch.strikes = 1;
+    g.mum_watch.suspicion = 52;
     g.toddler.belly = 100;
     g.toddler.scream_cd = 2.5f;
     g.score.list_i = 2;
@@ -32,12 +32,12 @@ void busy_store(Game& g) {
     if (g.score.goals.size() > 1) g.score.goals[1].n = g.score.goals[1].g.need > 1 ? g.score.goals[1].g.need / 2 : 0;
 
     // Mum looks up the aisle from below the toddler.
-    g.mum.walker.p = {535, 1560};
-    g.mum.walker.state = MumState::Look;
-    g.mum.walker.timer = 2.0f;
-    g.mum.walker.dir = Vec2{-0.45f, -1.0f}.unit();
-    g.mum.walker.cart = {0, 1};
-    g.mum.walker.seen = 0.2f;
+    g.mum.p = {535, 1560};
+    g.mum.state = MumState::Look;
+    g.mum.timer = 2.0f;
+    g.mum.dir = Vec2{-0.45f, -1.0f}.unit();
+    g.mum.cart = {0, 1};
+    g.mum.seen = 0.2f;
 
     // A few groceries in the air and on the floor near the toddler.
     int knocked = 0;

@@ -13,7 +13,7 @@ void setup_store_top(Game& g) {
     activate(g, "go");
     g.crowd.shoppers.clear();
     const Vec2 toddler{250, 60}, mum{540, 150};
-    g.mum.walker.timer = 1e6f;
+    g.mum.timer = 1e6f;
     // The camera comes to rest on its own, as it does in play.
     float last = 1e9f;
     for (int f = 0; f < 2000 && std::abs(g.round.cam_y - last) > 0.01f; ++f) {
@@ -21,11 +21,11 @@ void setup_store_top(Game& g) {
         g.toddler.pp = toddler;
         g.toddler.pv = {};
         g.toddler.pface = 1.0f;
-        g.mum.walker.p = mum;
-        g.mum.walker.route.clear();
-        g.mum.walker.cart = {1, 0};
+        g.mum.p = mum;
+        g.mum.route.clear();
+        g.mum.cart = {1, 0};
         g.frame(1.0f / 60.0f);
     }
-    g.mum.walker.state = MumState::Warn;
-    g.mum.walker.dir = (toddler - mum).unit();
+    g.mum.state = MumState::Warn;
+    g.mum.dir = (toddler - mum).unit();
 }

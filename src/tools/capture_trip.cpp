@@ -17,7 +17,7 @@ void finish_leg(Game& g, float chaos, Outcome outcome, float damages, std::initi
     g.score.chaos = chaos;
     g.round.outcome = outcome;
     g.mess.damages = damages;
-    for (const auto& [crime, n] : crimes) g.mum.crimes[crime] += n;
+    for (const auto& [crime, n] : crimes) g.mum_watch.crimes[crime] += n;
     finish_round(g);
 }
 }  // namespace

@@ -77,8 +77,8 @@ void collect_bubbles(Game& g, std::vector<BubbleSay>& out) {
             out.push_back({p, &what, MARK_SAYS, WHITE});
     }
     if (g.crowd.mop.say_t > 0.0f) out.push_back({g.crowd.mop.p + Vec2{0, -50}, &g.crowd.mop.say, MOP_SAYS, STAFF_BLUE});
-    if (g.mum.walker.line_t > 0.0f)
-        out.push_back({g.mum.walker.p + Vec2{0, -180}, &g.mum.walker.line, MUM_SAYS, MUM_PINK});
+    if (g.mum.line_t > 0.0f)
+        out.push_back({g.mum.p + Vec2{0, -180}, &g.mum.line, MUM_SAYS, MUM_PINK});
     if (g.crowd.dad.present && g.crowd.dad.say_t > 0.0f)
         out.push_back({DAD_P + Vec2{0, -130}, &g.crowd.dad.say, DAD_SAYS, STAFF_BLUE});
     if (g.round.aisle == Aisle::Checkout && g.hazards.cashier.say_t > 0.0f)

@@ -35,9 +35,9 @@ void fan(Canvas& cv, Vec2 o, Vec2 dir, float len, float a0, float span, int n, C
 }  // namespace
 
 void draw_cone(Game& g, Vec2 off) {
-    const MumState st = g.mum.walker.state;
+    const MumState st = g.mum.state;
     // With Assist the look's own cone shows a moment before she looks.
-    bool warn = st == MumState::Warn && !(assist_in_play(g) && g.mum.walker.timer <= ASSIST_CONE_LEAD);
+    bool warn = st == MumState::Warn && !(assist_in_play(g) && g.mum.timer <= ASSIST_CONE_LEAD);
     if (!warn && st != MumState::Warn && st != MumState::Look && st != MumState::Hunt) return;
     Canvas& cv = *g.pf.canvas;
     CanvasFrame world(cv, off);
@@ -46,12 +46,12 @@ void draw_cone(Game& g, Vec2 off) {
     if (warn) {
         // Amber in both modes: a warning, not a look yet.
         col = at(CONE_AMBER, 0.12f + 0.18f * std::fabs(std::sin(18.0f * g.shell.t)));
-    } else if (st == MumState::Look && g.mum.walker.angel) {
+    } else if (st == MumState::Look && g.mum.angel) {
         col = g.settings.cb_on ? at(WHITE, 0.3f) : CONE_ANGEL;
     }
 
-    Vec2 o = g.mum.walker.p;
-    Vec2 dir = g.mum.walker.dir.unit();
+    Vec2 o = g.mum.p;
+    Vec2 dir = g.mum.dir.unit();
     float h = mum_half(g);
     float range = mum_range(g);
     // Fan outline: o, then the 21 ray ends.
@@ -78,9 +78,9 @@ void draw_fans(Game& g) {
     if (g.crowd.dad.present && (g.crowd.dad.state == DadState::Warn || g.crowd.dad.state == DadState::Look))
         fan(cv, DAD_P + Vec2{0, -40}, g.crowd.dad.dir.unit(), 340.0f, -1.05f, 2.1f, 13,
             at(SKY, g.crowd.dad.state == DadState::Warn ? 0.12f : 0.22f));
-    bool eyes = std::find(g.mum.mum_ups.begin(), g.mum.mum_ups.end(), "eyes") != g.mum.mum_ups.end();
-    if (eyes && (g.mum.walker.state == MumState::Look || g.mum.walker.state == MumState::Hunt))
-        fan(cv, g.mum.walker.p, -g.mum.walker.dir.unit(), 0.45f * mum_range(g), -0.45f, 0.9f, 9,
+    bool eyes = std::find(g.mum_watch.mum_ups.begin(), g.mum_watch.mum_ups.end(), "eyes") != g.mum_watch.mum_ups.end();
+    if (eyes && (g.mum.state == MumState::Look || g.mum.state == MumState::Hunt))
+        fan(cv, g.mum.p, -g.mum.dir.unit(), 0.45f * mum_range(g), -0.45f, 0.9f, 9,
             g.settings.cb_on ? EYES_BLUE : at(RED, 0.12f));
     if (g.round.aisle == Aisle::Checkout)
         fan(cv, CASHIER_P, {0, 1}, 430.0f, -0.75f, 1.5f, 13, at(YELLOW, g.hazards.cashier.cd > 0.0f ? 0.1f : 0.18f));

@@ -88,11 +88,11 @@ void draw_hud(Game& g, bool live) {
     if (live) register_hit(g, {g.shell.vw - 96, 8, 88, 88}, "pause");
 
     float half = g.shell.vw / 2.0f;
-    mum_head(cv, {34, 160}, 1.2f, g.mum.suspicion > 60.0f);
+    mum_head(cv, {34, 160}, 1.2f, g.mum_watch.suspicion > 60.0f);
     std::string& label = g.shell.hud_texts.suspicion;
     label.assign("SUSPICION");
-    if (g.mum.strikes > 0) label.append(COUNT_SEPARATOR).append(COUNT_WORDS[std::clamp(g.mum.strikes, 1, 3) - 1]);
-    bar(g, {58, 146, half - 80, 28}, g.mum.suspicion / 100.0f, RED, label);
+    if (g.mum_watch.strikes > 0) label.append(COUNT_SEPARATOR).append(COUNT_WORDS[std::clamp(g.mum_watch.strikes, 1, 3) - 1]);
+    bar(g, {58, 146, half - 80, 28}, g.mum_watch.suspicion / 100.0f, RED, label);
     diaper(cv, {half + 22, 160}, 1.0f, 701);
     bool full = g.toddler.belly >= 100.0f;
     bar(g, {half + 44, 146, half - 64, 28}, g.toddler.belly / 100.0f,

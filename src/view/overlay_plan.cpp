@@ -121,8 +121,8 @@ void plan_overlays(Game& g) {
     if (g.score.pa.t > 0.0f) plan.taken.push_back(pa_box(g, g.score.pa_high));
     plan.taken.push_back(toddler_on_screen(g));
     // Mum and her cart: the player must see where she is and which way she looks.
-    const Vec2 mp = g.mum.walker.p + Vec2{(g.shell.vw - WORLD_W) / 2, -g.round.cam_y};
-    const Vec2 cp = mp + g.mum.walker.cart * 46.0f + Vec2{0, 8};
+    const Vec2 mp = g.mum.p + Vec2{(g.shell.vw - WORLD_W) / 2, -g.round.cam_y};
+    const Vec2 cp = mp + g.mum.cart * 46.0f + Vec2{0, 8};
     plan.taken.push_back({mp.x + MUM_BODY.x, mp.y + MUM_BODY.y, MUM_BODY.w, MUM_BODY.h});
     plan.taken.push_back({cp.x + CART_BODY.x, cp.y + CART_BODY.y, CART_BODY.w, CART_BODY.h});
     if (controls) {

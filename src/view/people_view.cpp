@@ -55,7 +55,7 @@ void draw_actors(Game& g, Vec2 off, float y0, float y1) {
     for (int i = 0; i < static_cast<int>(g.crowd.shoppers.size()); ++i)
         if (g.crowd.shoppers[static_cast<std::size_t>(i)].state != ShopperState::Gone)
             order.push_back({g.crowd.shoppers[static_cast<std::size_t>(i)].p.y, Actor::Shopper, i});
-    order.push_back({g.mum.walker.p.y, Actor::Mum, 0});
+    order.push_back({g.mum.p.y, Actor::Mum, 0});
     order.push_back({g.toddler.pp.y, Actor::Toddler, 0});
     order.push_back({g.crowd.mop.p.y, Actor::Mop, 0});
     if (g.round.aisle == Aisle::Checkout) order.push_back({CASHIER_P.y, Actor::Cashier, 0});
@@ -169,32 +169,32 @@ void draw_shopper(Game& g, const Shopper& s, Vec2 off, bool in_sight) {
 
 void draw_mum(Game& g, Vec2 off) {
     Canvas& cv = *g.pf.canvas;
-    Vec2 cp = g.mum.walker.p + g.mum.walker.cart * 46.0f + Vec2{0, 8};
+    Vec2 cp = g.mum.p + g.mum.cart * 46.0f + Vec2{0, 8};
     // The cart ahead of her (up the screen) stands behind her.
-    bool cart_behind = g.mum.walker.cart.y < 0.0f;
+    bool cart_behind = g.mum.cart.y < 0.0f;
     if (cart_behind) {
         CanvasFrame f(cv, off + cp);
         cart(cv);
     }
     {
-        CanvasFrame f(cv, off + g.mum.walker.p);
+        CanvasFrame f(cv, off + g.mum.p);
         shadow(cv, 24.0f);
     }
     {
-        float fl = facing(g.mum.walker.dir);
-        CanvasFrame f(cv, off + g.mum.walker.p, g.mum.walker.state == MumState::Slip ? PI / 2 : 0.0f, 1.1f * fl, 1.1f);
-        crude::mum(cv, g.mum.walker.state, g.mum.walker.ph, {std::fabs(g.mum.walker.dir.x), g.mum.walker.dir.y},
-                   std::sin(22.0f * g.shell.t) * g.mum.walker.whip * 12.0f);
+        float fl = facing(g.mum.dir);
+        CanvasFrame f(cv, off + g.mum.p, g.mum.state == MumState::Slip ? PI / 2 : 0.0f, 1.1f * fl, 1.1f);
+        crude::mum(cv, g.mum.state, g.mum.ph, {std::fabs(g.mum.dir.x), g.mum.dir.y},
+                   std::sin(22.0f * g.shell.t) * g.mum.whip * 12.0f);
     }
     if (!cart_behind) {
         CanvasFrame f(cv, off + cp);
         cart(cv);
     }
     CanvasFrame world(cv, off);
-    Vec2 mark = g.mum.walker.p + Vec2{-60, -200};
-    if (g.mum.walker.state == MumState::Warn)
+    Vec2 mark = g.mum.p + Vec2{-60, -200};
+    if (g.mum.state == MumState::Warn)
         text(cv, mark, "!", MUM_MARK_SIZE, YELLOW, 120);
-    else if ((g.mum.walker.state == MumState::Look || g.mum.walker.state == MumState::Hunt) && g.mum.walker.seen > 0.0f)
+    else if ((g.mum.state == MumState::Look || g.mum.state == MumState::Hunt) && g.mum.seen > 0.0f)
         text(cv, mark, "!!", MUM_MARK_SIZE, RED, 120);
 }
 
@@ -253,7 +253,7 @@ void draw_toddler(Game& g, Vec2 off) {
         CanvasFrame f(cv, off + g.toddler.pp);
         float rx = 30.0f + 3.0f * std::sin(5.0f * g.shell.t);
         foot_ring(cv, rx, at(INK, 0.6f), 9.0f);
-        foot_ring(cv, rx, g.mum.walker.angel ? PINK : YELLOW, 5.0f);
+        foot_ring(cv, rx, g.mum.angel ? PINK : YELLOW, 5.0f);
         shadow(cv, 18.0f);
     }
     const float sq = toddler_squash(g);
@@ -263,7 +263,7 @@ void draw_toddler(Game& g, Vec2 off) {
     } else if (g.toddler.pushing) {
         jit = {3.0f * std::sin(40.0f * g.shell.t), 0.0f};
     }
-    Vec2 look = g.mum.walker.angel ? Vec2{0, -0.8f} : Vec2{0.6f * g.toddler.pface, 0.2f};
+    Vec2 look = g.mum.angel ? Vec2{0, -0.8f} : Vec2{0.6f * g.toddler.pface, 0.2f};
     if (g.powers.power)
         cv.arc(off + g.toddler.pp, 34.0f + 3.0f * std::sin(10.0f * g.shell.t), 0.0f, 2.0f * PI, 5.0f,
                at(power_row(*g.powers.power).col, 0.9f), 32);
@@ -285,7 +285,7 @@ void draw_toddler(Game& g, Vec2 off) {
     }
     if (g.toddler.chew_t > 0.0f)
         for (int k = 0; k < 4; ++k) cv.disc({-8.0f + 5.0f * k, -50.0f + 3.0f * (k % 2)}, 2.5f, BROWN);
-    if (g.mum.walker.angel) cv.arc({0, -92}, 14.0f, 0.0f, 2.0f * PI, 4.0f, YELLOW, 20);
+    if (g.mum.angel) cv.arc({0, -92}, 14.0f, 0.0f, 2.0f * PI, 4.0f, YELLOW, 20);
     if (g.powers.power == Power::Pacifier) {
         blob(cv, {0, -52}, 7.0f, PINK, 2.0f, 975);
         cv.arc({0, -46}, 5.0f, 0.0f, PI, 3.0f, SKY, 10);

@@ -133,7 +133,7 @@ bool prepare_stamp_headlines(Game& g) {
 }
 
 bool mum_marker_spot(const Game& g, Vec2& at_p, bool& above) {
-    Vec2 sp = g.mum.walker.p + Vec2{(g.shell.vw - WORLD_W) / 2, -g.round.cam_y};
+    Vec2 sp = g.mum.p + Vec2{(g.shell.vw - WORLD_W) / 2, -g.round.cam_y};
     above = sp.y < HUD_H + 8;
     bool below = sp.y > g.shell.vh + 60;
     if (!above && !below) return false;
@@ -170,7 +170,7 @@ void draw_mum_marker(Game& g) {
     bool above = false;
     if (!mum_marker_spot(g, m, above)) return;
     Canvas& cv = *g.pf.canvas;
-    const MumState st = g.mum.walker.state;
+    const MumState st = g.mum.state;
     bool watching = st == MumState::Look || st == MumState::Hunt;
     Color col = WHITE;
     if (st == MumState::Warn && static_cast<int>(8.0f * g.shell.t) % 2 == 0) col = YELLOW;

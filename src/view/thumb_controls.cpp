@@ -98,7 +98,7 @@ void draw_hints(Game& g) {
         line_buf.assign(s);
         text(cv, {0, y + hint_shift(g, y)}, line_buf, size, col, g.shell.vw);
     };
-    const MumState st = g.mum.walker.state;
+    const MumState st = g.mum.state;
     if (g.round.tut) {
         if (g.round.elapsed < 4.0f) {
             text(cv, {0, FIRST_HINT_Y + hint_shift(g, FIRST_HINT_Y)}, hands_line(g, WADDLE_HINT, line_buf), NUDGE_SIZE,
@@ -120,14 +120,14 @@ void draw_hints(Game& g) {
 int warning_lines(const Game& g, WarningLine out[2]) {
     // Only while the round is live and no boost offer covers the view.
     if (g.shell.screen != Screen::Play || g.round.end_t > 0.0f || !g.powers.picking.empty()) return 0;
-    const MumState st = g.mum.walker.state;
+    const MumState st = g.mum.state;
     const float y = WARN_Y + hint_shift(g, WARN_Y);
     if (st == MumState::Warn) {
         out[0] = {"MUM IS LOOKING UP!", y, WARN_SIZE, YELLOW};
         out[1] = {"let go. freeze. be an angel.", y + 38, WARN_SUB_SIZE, WHITE};
         return 2;
     }
-    if (st == MumState::Look && g.mum.walker.angel) {
+    if (st == MumState::Look && g.mum.angel) {
         out[0] = {"*innocent face*", y, ANGEL_SIZE, PINK};
         return 1;
     }

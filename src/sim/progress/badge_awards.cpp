@@ -61,7 +61,7 @@ void check_badges(Game& g) {
         {"nap", g.progress.rounds_played >= 10},
         {"jam", g.score.stats.get("splats") >= 10},
         {"caught", busted},
-        {"two", home && g.mum.strikes >= 2},
+        {"two", home && g.mum_watch.strikes >= 2},
         {"never", home && g.score.stats.get("angels") == 0},
         {"eggs", g.progress.eggs_total >= 100},
         {"spirit", g.score.stats.get("browns") >= 3},

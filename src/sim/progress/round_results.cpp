@@ -56,7 +56,7 @@ void finish_round(Game& g) {
             r.to_next = row.threshold - total;
             break;
         }
-    if (busted) r.gave_away = std::string(bust_line(g.mum.bust_reason));
+    if (busted) r.gave_away = std::string(bust_line(g.mum_watch.bust_reason));
     // Party rounds are everyone's, so they neither add to the run nor break it.
     if (g.modes.party.empty()) g.modes.busts_in_row = busted ? g.modes.busts_in_row + 1 : 0;
     r.assist_offer = busted && g.modes.busts_in_row >= ASSIST_OFFER_BUSTS && !g.settings.assist_on && !fair(g);

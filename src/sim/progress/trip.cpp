@@ -18,7 +18,7 @@ bool trip_open(const Game& g) { return g.progress.stars_ever >= aisle_row("froze
 
 void clear_trip(Game& g) {
     g.modes.run = TripRun{};
-    g.mum.mum_ups.clear();
+    g.mum_watch.mum_ups.clear();
 }
 
 void start_trip(Game& g) {
@@ -28,7 +28,7 @@ void start_trip(Game& g) {
     const Aisle mid = middle.empty() ? Aisle::Frozen : g.rng.pick(middle);
     clear_trip(g);
     g.modes.run.legs = {Aisle::Zindle, mid, Aisle::Checkout};
-    g.mum.strikes = 0;
+    g.mum_watch.strikes = 0;
     start_round(g);
 }
 
@@ -37,17 +37,17 @@ void trip_leg_done(Game& g) {
     g.modes.run.total += g.modes.result.total;
     g.modes.run.stickers += g.modes.result.stickers;
     g.modes.run.damages += g.mess.damages;
-    for (const auto& [crime, n] : g.mum.crimes) g.modes.run.crimes[crime] += n;
+    for (const auto& [crime, n] : g.mum_watch.crimes) g.modes.run.crimes[crime] += n;
 
     if (g.round.outcome == Outcome::Busted) return end_trip(g, false);
     if (g.modes.finale || g.modes.run.leg >= TRIP_LEGS - 1) return end_trip(g, true);
 
     std::vector<const MumUpgradeDef*> left;
     for (const MumUpgradeDef& u : MUM_UPGRADES)
-        if (!has(g.mum.mum_ups, u.id)) left.push_back(&u);
+        if (!has(g.mum_watch.mum_ups, u.id)) left.push_back(&u);
     if (!left.empty()) {
         const MumUpgradeDef& u = *left[g.rng.pick_index(left.size())];
-        g.mum.mum_ups.emplace_back(u.id);
+        g.mum_watch.mum_ups.emplace_back(u.id);
         g.modes.run.up = {std::string(u.id), std::string(u.name), std::string(u.desc), std::string(u.line)};
     }
     g.modes.run.leg += 1;

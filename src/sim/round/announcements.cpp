@@ -60,8 +60,8 @@ void place_messages(Game& g) {
     // Which messages may show: the PA, the teaching and warning lines, the early rounds' how-to.
     const bool pa_up = g.score.pa.t > 0.0f;
     const bool hints_up =
-        g.round.end_t <= 0.0f && (g.round.tut || g.toddler.charge > 0.0f || g.mum.walker.state == MumState::Warn ||
-                                  g.mum.walker.state == MumState::Look || g.mum.walker.state == MumState::Hunt);
+        g.round.end_t <= 0.0f && (g.round.tut || g.toddler.charge > 0.0f || g.mum.state == MumState::Warn ||
+                                  g.mum.state == MumState::Look || g.mum.state == MumState::Hunt);
     const bool how_to_up =
         g.round.end_t <= 0.0f && !g.round.tut && g.progress.rounds_played < 3 && g.round.elapsed < 6.0f;
     // Each moves only off someone and onto no one, so none flickers at the edge; each new PA

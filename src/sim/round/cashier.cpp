@@ -26,7 +26,7 @@ void update_cashier(Game& g, float dt) {
     g.hazards.cashier.cd = CASHIER_CD;
     g.hazards.cashier.say = g.rng.pick(CASHIER);
     g.hazards.cashier.say_t = CASHIER_SAY_T;
-    g.mum.suspicion = std::min(100.0f, g.mum.suspicion + CASHIER_SUSPICION);
+    g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + CASHIER_SUSPICION);
     g.score.stats["tattles"] += 1;
     witnessed(g);
     play(g, "tattle", 1.2f);

@@ -23,12 +23,12 @@ void update_clouds(Game& g) {
             add_chaos(g, 40.0f * mult(g));
             if (++c.n == 4) goal_event(g, GoalEvent::Brown4);
         }
-        if (!c.mum_hit && dist(g.mum.walker.p, c.p) < r) {
+        if (!c.mum_hit && dist(g.mum.p, c.p) < r) {
             c.mum_hit = true;
-            g.mum.walker.state = MumState::Gag;
-            g.mum.walker.timer = 4.0f;
-            g.mum.walker.route.clear();
-            g.mum.suspicion = std::min(100.0f, g.mum.suspicion + 15.0f);
+            g.mum.state = MumState::Gag;
+            g.mum.timer = 4.0f;
+            g.mum.route.clear();
+            g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + 15.0f);
             mum_say(g, g.rng.pick(MUM_GAG));
             add_chaos(g, 150.0f * mult(g));
             goal_event(g, GoalEvent::BrownMum);

@@ -53,7 +53,7 @@ void update_dad(Game& g, float dt) {
         if (sees && !innocent(g) && g.crowd.dad.cd <= 0.0f && g.round.end_t <= 0.0f) {
             g.crowd.dad.cd = DAD_TELL_CD;
             dad_say(g.crowd.dad, g.rng.pick(DAD_TELL), 2.4f);
-            g.mum.suspicion = std::min(100.0f, g.mum.suspicion + DAD_TATTLE);
+            g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + DAD_TATTLE);
             g.score.stats["tattles"] += 1;
             witnessed(g);
             play(g, "tattle", 0.8f);

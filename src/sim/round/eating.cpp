@@ -43,7 +43,7 @@ void eat_snacks(Game& g) {
         g.score.stats["eaten"] += 1;
         g.toddler.chew_t = sticky ? STICKY_CHEW * CHEW : CHEW;
         goal_event(g, GoalEvent::Eat);
-        g.mum.last_crime.assign("eating ").append(name_of(it.kind)).append(" off the floor");
+        g.mum_watch.last_crime.assign("eating ").append(name_of(it.kind)).append(" off the floor");
         goal_event(g, GoalEvent::Eat, it.kind);
         if (it.kind == ItemKind::Lolly) {
             g.toddler.brainfreeze_t = 1.0f;

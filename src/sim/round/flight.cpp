@@ -119,9 +119,9 @@ void bowl(Game& g, Item& it) {
         goal_event(g, GoalEvent::Bowl, it.kind);
         return;
     }
-    bool mum_open = g.mum.walker.state == MumState::Browse || g.mum.walker.state == MumState::Warn ||
-                    g.mum.walker.state == MumState::Look;
-    if (mum_open && dist(g.mum.walker.p, it.p) <= MUM_HIT_R) {
+    bool mum_open = g.mum.state == MumState::Browse || g.mum.state == MumState::Warn ||
+                    g.mum.state == MumState::Look;
+    if (mum_open && dist(g.mum.p, it.p) <= MUM_HIT_R) {
         it.v = it.v * -0.3f;
         mum_trip(g);
     }

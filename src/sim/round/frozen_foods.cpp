@@ -21,7 +21,7 @@ bool in_freezer(const Game& g) {
 }
 
 void update_freezer_hide(Game& g) {
-    if (g.mum.walker.state != MumState::Hunt) {
+    if (g.mum.state != MumState::Hunt) {
         g.hazards.hid_this_hunt = false;
         return;
     }

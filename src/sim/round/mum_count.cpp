@@ -12,16 +12,16 @@
 int max_strikes(const Game& g) { return g.modes.run.empty() ? MAX_STRIKES : 2; }
 
 void mum_counts(Game& g, Mum& m, Vec2 at) {
-    ++g.mum.strikes;
+    ++g.mum_watch.strikes;
     m.seen = 0.0f;
     m.state = MumState::Gag;
     m.timer = COUNT_GAG;
     m.route.clear();
-    g.mum.suspicion = 55.0f;
+    g.mum_watch.suspicion = 55.0f;
     g.score.combo = 0;
     g.score.combo_t = 0.0f;
-    g.mum.timeout_t = COUNT_TIMEOUT;
-    const bool first = g.mum.strikes == 1;
+    g.mum_watch.timeout_t = COUNT_TIMEOUT;
+    const bool first = g.mum_watch.strikes == 1;
     mum_say(g, g.rng.pick(first ? COUNT_ONE : COUNT_TWO));
     pop(g, at + Vec2{0, -150}, first ? "THAT'S ONE!" : "THAT'S TWO!", first ? ORANGE : RED, 48, "count");
     play(g, "slip", 0.7f);
@@ -30,12 +30,12 @@ void mum_counts(Game& g, Mum& m, Vec2 at) {
 }
 
 void noodle_escape(Game& g) {
-    g.mum.noodle_used = true;
-    g.mum.walker.seen = 0.0f;
-    g.mum.walker.state = MumState::Slip;
-    g.mum.walker.timer = NOODLE_SLIP;
-    g.mum.walker.route.clear();
-    g.mum.suspicion = std::max(g.mum.suspicion, 70.0f);
+    g.mum_watch.noodle_used = true;
+    g.mum.seen = 0.0f;
+    g.mum.state = MumState::Slip;
+    g.mum.timer = NOODLE_SLIP;
+    g.mum.route.clear();
+    g.mum_watch.suspicion = std::max(g.mum_watch.suspicion, 70.0f);
     mum_say(g, g.rng.pick(NOODLE));
     pop(g, g.toddler.pp + Vec2{0, -150}, "WRIGGLED FREE!", PINK, 44, "noodle");
     play(g, "slip", 1.3f);

@@ -11,48 +11,48 @@
 #include "sim/shell/sound.h"
 
 void mum_hunt(Game& g, float dt, Vec2 mp) {
-    g.mum.walker.timer -= dt;
+    g.mum.timer -= dt;
     // Re-aim at the toddler four times a second.
-    const bool beat = std::trunc(g.mum.walker.timer * 4.0f) != std::trunc((g.mum.walker.timer + dt) * 4.0f);
-    if (g.mum.walker.route.empty() || beat) route_into(g, mp, g.toddler.pp, g.mum.walker.route);
-    walk_route(g, g.mum.walker, g.modes.finale ? MUM_CHASE_FINALE : MUM_CHASE, dt);
+    const bool beat = std::trunc(g.mum.timer * 4.0f) != std::trunc((g.mum.timer + dt) * 4.0f);
+    if (g.mum.route.empty() || beat) route_into(g, mp, g.toddler.pp, g.mum.route);
+    walk_route(g, g.mum, g.modes.finale ? MUM_CHASE_FINALE : MUM_CHASE, dt);
     if (los(g, mp, g.toddler.pp)) {
         Vec2 to = g.toddler.pp - mp;
-        if (to.length() > 0.0f) g.mum.walker.dir = to.unit();
+        if (to.length() > 0.0f) g.mum.dir = to.unit();
     }
-    watch(g, g.mum.walker, dt);
-    if (g.mum.walker.state != MumState::Hunt || g.round.end_t > 0.0f) return;
-    if (g.mum.walker.timer > 0.0f) return;
+    watch(g, g.mum, dt);
+    if (g.mum.state != MumState::Hunt || g.round.end_t > 0.0f) return;
+    if (g.mum.timer > 0.0f) return;
     if (g.modes.finale) {
         // Suspicion is pinned at 100, so the next browse step starts the next hunt.
-        g.mum.walker.state = MumState::Browse;
-        g.mum.walker.timer = 1.5f;
-        g.mum.walker.route.clear();
+        g.mum.state = MumState::Browse;
+        g.mum.timer = 1.5f;
+        g.mum.route.clear();
         return;
     }
-    g.mum.suspicion = 45.0f;
-    g.mum.walker.state = MumState::Browse;
-    g.mum.walker.timer = next_look(g);
-    g.mum.walker.route.clear();
+    g.mum_watch.suspicion = 45.0f;
+    g.mum.state = MumState::Browse;
+    g.mum.timer = next_look(g);
+    g.mum.route.clear();
     mum_say(g, "Hmph.");
 }
 
 void mum_rest(Game& g, float dt) {
-    g.mum.walker.timer -= dt;
-    if (g.mum.walker.timer > 0.0f) return;
-    g.mum.walker.state = MumState::Browse;
-    g.mum.walker.timer = RECOVER_BROWSE;
+    g.mum.timer -= dt;
+    if (g.mum.timer > 0.0f) return;
+    g.mum.state = MumState::Browse;
+    g.mum.timer = RECOVER_BROWSE;
 }
 
 void mum_trip(Game& g) {
-    g.mum.walker.state = MumState::Slip;
-    g.mum.walker.timer = SLIP_LEN;
-    g.mum.walker.route.clear();
+    g.mum.state = MumState::Slip;
+    g.mum.timer = SLIP_LEN;
+    g.mum.route.clear();
     add_chaos(g, 80.0f * mult(g));
     g.score.stats["slips"] += 1;
     mum_say(g, g.rng.pick(MUM_SLIP));
     play(g, "slip", 0.8f);
-    caption_sound(g, "mum_slip", g.mum.walker.p);
+    caption_sound(g, "mum_slip", g.mum.p);
     g.score.hitstop = 0.1f;
     pa_say(g, g.rng.pick(PA_SLIP));
     goal_event(g, GoalEvent::SlipMum);

@@ -24,22 +24,22 @@ bool has(const std::vector<std::string>& list, const char* id) {
 }  // namespace
 
 void mum_look(Game& g, float dt) {
-    g.mum.walker.timer -= dt;
-    g.mum.walker.lt += dt;
-    g.mum.walker.dir = rotated(g.mum.walker.base, std::sin(g.mum.walker.lt * SWEEP_RATE) * SWEEP_WIDTH);
-    watch(g, g.mum.walker, dt);
+    g.mum.timer -= dt;
+    g.mum.lt += dt;
+    g.mum.dir = rotated(g.mum.base, std::sin(g.mum.lt * SWEEP_RATE) * SWEEP_WIDTH);
+    watch(g, g.mum, dt);
     // A count, an escape or a bust has already moved her on.
-    if (g.mum.walker.state != MumState::Look || g.round.end_t > 0.0f) return;
-    if (g.mum.walker.timer <= 0.0f) {
-        g.mum.walker.state = MumState::Browse;
-        g.mum.walker.timer = next_look(g);
+    if (g.mum.state != MumState::Look || g.round.end_t > 0.0f) return;
+    if (g.mum.timer <= 0.0f) {
+        g.mum.state = MumState::Browse;
+        g.mum.timer = next_look(g);
         mum_say(g, g.rng.pick(MUM_CLEAR));
     }
 }
 
 void watch(Game& g, Mum& m, float dt) {
     bool cone = in_cone(m.p, m.dir, mum_range(g), mum_half(g), g.toddler.pp);
-    if (!cone && has(g.mum.mum_ups, "eyes")) cone = in_cone(m.p, -m.dir, 0.45f * mum_range(g), 0.45f, g.toddler.pp);
+    if (!cone && has(g.mum_watch.mum_ups, "eyes")) cone = in_cone(m.p, -m.dir, 0.45f * mum_range(g), 0.45f, g.toddler.pp);
     const bool sight = cone && los(g, m.p, g.toddler.pp);
     const bool floury = in_flour(g, g.toddler.pp);
     const bool visible = sight && !in_freezer(g) && g.powers.power != Power::Pacifier && !floury;
@@ -57,13 +57,13 @@ void watch(Game& g, Mum& m, float dt) {
                     g.round.tut_warned = true;
                     pop(g, g.toddler.pp + Vec2{0, -150}, "She'd have caught you! Freeze next time.", RED, 30, "tut");
                 }
-            } else if (perk_in_play(g) == Perk::Noodle && !g.mum.noodle_used) {
+            } else if (perk_in_play(g) == Perk::Noodle && !g.mum_watch.noodle_used) {
                 noodle_escape(g);
-            } else if (g.mum.strikes < max_strikes(g) - 1) {
+            } else if (g.mum_watch.strikes < max_strikes(g) - 1) {
                 mum_counts(g, m, g.toddler.pp);
             } else {
-                ++g.mum.strikes;
-                g.mum.bust_reason = caught_for(g);
+                ++g.mum_watch.strikes;
+                g.mum_watch.bust_reason = caught_for(g);
                 end_round(g, Outcome::Busted);
             }
         }
@@ -106,14 +106,14 @@ void deniable(Game& g, Mum& m) {
 }
 
 float mum_range(const Game& g) {
-    float r = MUM_RANGE + 110.0f * g.mum.suspicion / 100.0f;
+    float r = MUM_RANGE + 110.0f * g.mum_watch.suspicion / 100.0f;
     if (g.round.aisle == Aisle::Frozen) r *= 0.72f;
-    if (has(g.mum.mum_ups, "glasses")) r *= 1.18f;
+    if (has(g.mum_watch.mum_ups, "glasses")) r *= 1.18f;
     if (g.modes.twist == Twist::Glasses) r *= 0.75f;
     return r;
 }
 
-float mum_half(const Game& g) { return MUM_HALF + 0.25f * g.mum.suspicion / 100.0f; }
+float mum_half(const Game& g) { return MUM_HALF + 0.25f * g.mum_watch.suspicion / 100.0f; }
 
 BustReason caught_for(const Game& g) {
     if (g.toddler.chew_t > 0.0f) return BustReason::Chewed;
@@ -121,7 +121,7 @@ BustReason caught_for(const Game& g) {
     if (g.toddler.brown_hold >= 0.0f) return BustReason::Clenched;
     if (!innocent(g)) return BustReason::Moved;
     // Standing still and caught all the same: she was hunting, sent by whoever last raised the alarm.
-    return g.mum.alarm_by_tattle ? BustReason::Tattle : BustReason::Noise;
+    return g.mum_watch.alarm_by_tattle ? BustReason::Tattle : BustReason::Noise;
 }
 
 bool innocent(const Game& g) {

@@ -1,5 +1,6 @@
 #pragma once
-// Mum: her walker, her suspicion and strikes, what gave the toddler away, and her chatter.
+// Watching the toddler: Mum's suspicion and strikes, what gave the toddler away, and her chatter.
+// Mum herself, walking the aisle, is the game's `mum`.
 
 #include <string>
 #include <vector>
@@ -10,7 +11,6 @@
 
 struct MumWatch {
     float suspicion = 0.0f;
-    Mum walker;
     int strikes = 0;
     float timeout_t = 0.0f;
     bool noodle_used = false;

@@ -19,9 +19,9 @@ void make_round_room(Game& g) {
         s.route.reserve(ROUTE_ROOM);
         s.say.reserve(LINE_ROOM);
     }
-    for (std::vector<Vec2>* r : {&g.mum.walker.route, &g.crowd.mop.route}) r->reserve(ROUTE_ROOM);
-    for (std::string* line : {&g.score.pa.s, &g.mum.walker.line, &g.crowd.mop.say, &g.crowd.dad.say,
-                              &g.hazards.cashier.say, &g.mum.last_crime, &g.score.pop_text})
+    for (std::vector<Vec2>* r : {&g.mum.route, &g.crowd.mop.route}) r->reserve(ROUTE_ROOM);
+    for (std::string* line : {&g.score.pa.s, &g.mum.line, &g.crowd.mop.say, &g.crowd.dad.say,
+                              &g.hazards.cashier.say, &g.mum_watch.last_crime, &g.score.pop_text})
         line->reserve(LINE_ROOM);
     g.shell.hud_texts.reserve(LINE_ROOM);
     g.shell.overlay_plan.reserve(PLAN_ROOM);
@@ -54,7 +54,7 @@ void make_round_room(Game& g) {
     g.score.tiers_hit.reserve(COMBO_TIERS.size());
     g.powers.picking.reserve(BOOSTS.size());
     g.powers.powers_taken.reserve(POWERS_ROOM);
-    g.mum.crimes.reserve(CRIMES_ROOM, LINE_ROOM);
+    g.mum_watch.crimes.reserve(CRIMES_ROOM, LINE_ROOM);
     g.mess.wrecked.reserve(items_table().size(), LINE_ROOM);
     g.progress.new_badges.reserve(BADGES.size());
     g.progress.badge_nodes.fill(BADGES.size(), LINE_ROOM);

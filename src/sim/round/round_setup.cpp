@@ -202,18 +202,18 @@ void start_round(Game& g) {
     // 8.
     g.score.hitstop = 0.0f;
     g.toddler.stomp_t = 0.0f;
-    g.mum.chat_arc = GROUP_CHAT[g.rng.pick_index(GROUP_CHAT.size())];
-    g.mum.chat_i = 0;
+    g.mum_watch.chat_arc = GROUP_CHAT[g.rng.pick_index(GROUP_CHAT.size())];
+    g.mum_watch.chat_i = 0;
     // 9.
     g.round.tut = g.progress.rounds_played == 0;
     g.round.tut_looks = 0;
     g.round.tut_warned = false;
-    g.mum.noodle_used = false;
-    g.mum.bust_reason = BustReason::None;
-    g.mum.alarm_by_tattle = false;
+    g.mum_watch.noodle_used = false;
+    g.mum_watch.bust_reason = BustReason::None;
+    g.mum_watch.alarm_by_tattle = false;
     // 10.
-    if (g.modes.run.empty()) g.mum.strikes = 0;
-    g.mum.timeout_t = 0.0f;
+    if (g.modes.run.empty()) g.mum_watch.strikes = 0;
+    g.mum_watch.timeout_t = 0.0f;
     g.toddler.gag_self = 0.0f;
     // 11.
     if (fair(g)) g.round.tut = false;
@@ -229,8 +229,8 @@ void start_round(Game& g) {
     // 14.
     g.powers.picking.clear();
     g.score.tiers_hit.clear();
-    g.mum.crimes.clear();
-    g.mum.last_crime = "existing";
+    g.mum_watch.crimes.clear();
+    g.mum_watch.last_crime = "existing";
     g.mess.damages = 0.0f;
     g.mess.wrecked.clear();
     // 15.
@@ -260,7 +260,7 @@ void start_round(Game& g) {
     g.toddler.pp = {185, 1900};
     g.toddler.pv = {0, 0};
     g.toddler.belly = g.toddler.scream_cd = g.toddler.scream_t = g.toddler.guilty_t = g.toddler.sugar_t =
-        g.mum.suspicion = 0.0f;
+        g.mum_watch.suspicion = 0.0f;
     // 20.
     g.mess.slicks.clear();
     g.mess.clouds.clear();
@@ -274,10 +274,10 @@ void start_round(Game& g) {
     // 21.
     build_store(g);
     // 22.
-    g.mum.walker = Mum{};
+    g.mum = Mum{};
     // 23.
     if (g.round.tut) {
-        g.mum.walker.timer = 15.0f;
+        g.mum.timer = 15.0f;
         float best = 1e30f;
         g.round.tut_sec = -1;
         for (const auto& [id, slots] : g.round.sections) {
@@ -308,10 +308,10 @@ void start_round(Game& g) {
     // 27.
     if (!g.modes.run.empty()) g.score.list_i = 3 * g.modes.run.leg;
     if (g.modes.finale) {
-        g.mum.walker.p = {535, 300};
-        g.mum.suspicion = 100.0f;
-        g.mum.walker.state = MumState::Hunt;
-        g.mum.walker.timer = 7.0f;
+        g.mum.p = {535, 300};
+        g.mum_watch.suspicion = 100.0f;
+        g.mum.state = MumState::Hunt;
+        g.mum.timer = 7.0f;
         mum_say(g, FINALE_MUM[g.rng.pick_index(FINALE_MUM.size())]);
     }
     // 28.

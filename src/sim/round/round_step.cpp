@@ -116,8 +116,8 @@ void update_play(Game& g, float dt) {
 
 float camera_top(const Game& g) {
     float top = g.toddler.pp.y + TODDLER_BODY.y;
-    top = std::min(top, g.mum.walker.p.y + MUM_BODY.y);
-    top = std::min(top, g.mum.walker.p.y + g.mum.walker.cart.y * 46.0f + 8.0f + CART_BODY.y);
+    top = std::min(top, g.mum.p.y + MUM_BODY.y);
+    top = std::min(top, g.mum.p.y + g.mum.cart.y * 46.0f + 8.0f + CART_BODY.y);
     // The top display, the one the round's first display is.
     if (!g.round.displays.empty()) top = std::min(top, g.round.displays.front().r.y);
     return std::min(0.0f, top - CHIPS_BOTTOM - TOP_CLEAR);
@@ -132,8 +132,8 @@ void end_round(Game& g, Outcome kind) {
     g.score.slowmo = 0.0f;
     if (kind == Outcome::Checkout && g.score.stats.get("tattles") == 0) goal_event(g, GoalEvent::NoWitness);
     if (kind == Outcome::Busted) {
-        g.mum.walker.state = MumState::Hunt;
-        g.mum.walker.dir = (g.toddler.pp - g.mum.walker.p).unit();
+        g.mum.state = MumState::Hunt;
+        g.mum.dir = (g.toddler.pp - g.mum.p).unit();
         mum_say(g, BUSTED[g.rng.pick_index(BUSTED.size())]);
         play(g, "caught");
         g.shell.shake = 22.0f;

@@ -28,7 +28,7 @@ void do_scream(Game& g) {
     g.toddler.scream_cd = scream_cd_len(g);
     g.toddler.scream_t = 0.8f;
     g.score.stats["screams"] += 1;
-    g.mum.last_crime = "screaming";
+    g.mum_watch.last_crime = "screaming";
     g.toddler.guilty_t = GUILT;
     g.mess.rings.push_back({g.toddler.pp, 0.0f});
     play(g, "scream", static_cast<float>(g.rng.range(0.95, 1.1)));
@@ -59,7 +59,7 @@ void do_scream(Game& g) {
         g.score.stats["frozen"] += n;
         if (n >= 3) goal_event(g, GoalEvent::Freeze3);
     }
-    if (dist(g.mum.walker.p, g.toddler.pp) <= MUM_EARSHOT) {
+    if (dist(g.mum.p, g.toddler.pp) <= MUM_EARSHOT) {
         noise(g, g.toddler.pp, 6.0f);
         mum_say(g, g.rng.pick(MUM_SCREAM));
     }

@@ -17,11 +17,11 @@ void shopper_film(Game& g, Shopper& s, float dt) {
     if (s.say_t < -1.0f) say(s, FILMING[g.rng.pick_index(FILMING.size())]);
 
     bool caught =
-        dist(g.mum.walker.p, s.p) <= 220.0f ||
-        ((g.mum.walker.state == MumState::Look || g.mum.walker.state == MumState::Hunt) &&
-         in_cone(g.mum.walker.p, g.mum.walker.dir, mum_range(g), mum_half(g), s.p) && los(g, g.mum.walker.p, s.p));
+        dist(g.mum.p, s.p) <= 220.0f ||
+        ((g.mum.state == MumState::Look || g.mum.state == MumState::Hunt) &&
+         in_cone(g.mum.p, g.mum.dir, mum_range(g), mum_half(g), s.p) && los(g, g.mum.p, s.p));
     if (caught) {
-        g.mum.suspicion = std::min(100.0f, g.mum.suspicion + 20.0f);
+        g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + 20.0f);
         mum_say(g, MUM_FILM[g.rng.pick_index(MUM_FILM.size())]);
         say(s, "ok ok deleting");
         s.state = ShopperState::Flee;

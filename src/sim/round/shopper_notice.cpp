@@ -45,7 +45,7 @@ void shopper_notice(Game& g, Shopper& s, float dt) {
         return;
     }
     s.state = ShopperState::Tattle;
-    route_into(g, s.p, g.mum.walker.p, s.route);
+    route_into(g, s.p, g.mum.p, s.route);
     say(s, "!");
     g.score.stats["spotted"] += 1;
     witnessed(g);
@@ -56,11 +56,11 @@ void shopper_notice(Game& g, Shopper& s, float dt) {
 void shopper_tattle(Game& g, Shopper& s, float spd, float dt) {
     // Mum keeps moving: re-aim twice a second.
     if (static_cast<int>(s.life * 2.0f) != static_cast<int>((s.life + dt) * 2.0f))
-        route_into(g, s.p, g.mum.walker.p, s.route);
+        route_into(g, s.p, g.mum.p, s.route);
     walk_route(g, s, spd * 1.5f, dt);
-    if (dist(s.p, g.mum.walker.p) > 70.0f) return;
-    g.mum.suspicion = std::min(100.0f, g.mum.suspicion + s.ty->tattle);
-    g.mum.alarm_by_tattle = true;
+    if (dist(s.p, g.mum.p) > 70.0f) return;
+    g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + s.ty->tattle);
+    g.mum_watch.alarm_by_tattle = true;
     g.score.stats["tattles"] += 1;
     witnessed(g);
     s.told = true;

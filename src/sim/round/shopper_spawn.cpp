@@ -10,7 +10,7 @@
 
 const ShopperType& pick_shopper_type(Game& g) {
     // Security only turns up once Mum is properly suspicious.
-    auto allowed = [&g](const ShopperType& t) { return t.kind != ShopperKind::Security || g.mum.suspicion >= 35.0f; };
+    auto allowed = [&g](const ShopperType& t) { return t.kind != ShopperKind::Security || g.mum_watch.suspicion >= 35.0f; };
     float total = 0.0f;
     const ShopperType* last = nullptr;
     for (const ShopperType& t : shopper_types())

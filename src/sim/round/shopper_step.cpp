@@ -28,8 +28,8 @@ void update_shopper(Game& g, Shopper& s, float dt) {
     float spd = ty.speed;
     if (ty.kind == ShopperKind::Security) {
         // The more suspicious Mum is, the keener the guard.
-        spd *= lerp(0.8f, 1.7f, g.mum.suspicion / 100.0f);
-        s.vis = 200.0f + 180.0f * g.mum.suspicion / 100.0f;
+        spd *= lerp(0.8f, 1.7f, g.mum_watch.suspicion / 100.0f);
+        s.vis = 200.0f + 180.0f * g.mum_watch.suspicion / 100.0f;
     }
 
     if (s.state == ShopperState::Walk || s.state == ShopperState::Browse) {
@@ -110,7 +110,7 @@ void shopper_browse(Game& g, Shopper& s, float dt) {
     }
     s.state = ShopperState::Walk;
     Vec2 dest = lane_point(g);
-    if (ty.kind == ShopperKind::Security && g.mum.suspicion > 45.0f) {
+    if (ty.kind == ShopperKind::Security && g.mum_watch.suspicion > 45.0f) {
         // Closing in: somewhere near the toddler, but on the walkway. A spot inside a
         // shelf or past the wall could never be reached and would pin the guard there.
         float ox = static_cast<float>(g.rng.range(-160.0, 160.0));

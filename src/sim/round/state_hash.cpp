@@ -18,8 +18,8 @@ uint64_t state_hash(const Game& g) {
     h.bits(g.round.elapsed);
     h.bits(g.score.chaos);
     h.i(g.score.combo);
-    h.i(g.mum.strikes);
-    h.bits(g.mum.suspicion);
+    h.i(g.mum_watch.strikes);
+    h.bits(g.mum_watch.suspicion);
     h.bits(g.toddler.belly);
     vec(h, g.toddler.pp);
     vec(h, g.toddler.pv);
@@ -29,10 +29,10 @@ uint64_t state_hash(const Game& g) {
         h.i(it.alive);
         h.i(it.shelf);
     }
-    h.s(name_of(g.mum.walker.state));
-    vec(h, g.mum.walker.p);
-    vec(h, g.mum.walker.dir);
-    h.bits(g.mum.walker.timer);
+    h.s(name_of(g.mum.state));
+    vec(h, g.mum.p);
+    vec(h, g.mum.dir);
+    h.bits(g.mum.timer);
     for (const Shopper& s : g.crowd.shoppers) {
         h.s(s.ty->name);
         h.s(name_of(s.state));

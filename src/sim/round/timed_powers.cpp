@@ -64,10 +64,10 @@ void update_magnet(Game& g, float dt) {
     }
     // Someone at a left exit is half out of the store: not worth aiming at.
     if (target && target->x < 0.0f) target = nullptr;
-    if (!target && dist(g.mum.walker.p, g.toddler.pp) <= MAGNET_TARGET_R &&
-        (g.mum.walker.state == MumState::Browse || g.mum.walker.state == MumState::Warn ||
-         g.mum.walker.state == MumState::Look))
-        target = &g.mum.walker.p;
+    if (!target && dist(g.mum.p, g.toddler.pp) <= MAGNET_TARGET_R &&
+        (g.mum.state == MumState::Browse || g.mum.state == MumState::Warn ||
+         g.mum.state == MumState::Look))
+        target = &g.mum.p;
 
     const float ease = 1.0f - std::exp(-MAGNET_EASE * dt);
     for (Item& it : g.round.items) {

@@ -64,8 +64,8 @@ float toddler_speed(Game& g, float dt) {
 
 void move_toddler(Game& g, float dt) {
     Vec2 move = input_vector(g);
-    if (g.mum.timeout_t > 0.0f) {
-        g.mum.timeout_t -= dt;
+    if (g.mum_watch.timeout_t > 0.0f) {
+        g.mum_watch.timeout_t -= dt;
         move = {};
     }
     g.toddler.last_move = move;

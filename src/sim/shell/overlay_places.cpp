@@ -51,8 +51,8 @@ bool covers_someone(const Game& g, const Rect& r) {
     auto at_spot = [&](const Rect& body, Vec2 p) {
         return Rect{off.x + p.x + body.x, off.y + p.y + body.y, body.w, body.h};
     };
-    const Rect bodies[3] = {at_spot(TODDLER_BODY, g.toddler.pp), at_spot(MUM_BODY, g.mum.walker.p),
-                            at_spot(CART_BODY, g.mum.walker.p + g.mum.walker.cart * 46.0f + Vec2{0, 8})};
+    const Rect bodies[3] = {at_spot(TODDLER_BODY, g.toddler.pp), at_spot(MUM_BODY, g.mum.p),
+                            at_spot(CART_BODY, g.mum.p + g.mum.cart * 46.0f + Vec2{0, 8})};
     for (const Rect& b : bodies)
         if (meets(r, b)) return true;
     return false;

@@ -53,7 +53,7 @@ struct ShellState {
     void (*share_card_painter)(Game&, Canvas&) = nullptr;
     // The sound bank: sound name -> its voice limit. The players themselves, holding
     // the buffers, live in the platform's audio.
-    std::map<std::string, int> players;
+    std::map<std::string, int> sound_voices;
     // With a screen, the bank is synthesized on the frame after the first drawn one, its noise off
     // this copy of the generator as start-up found it (the generator itself moved on at once).
     bool bank_waits = false;

@@ -11,15 +11,15 @@ constexpr int SOUND_VOICES = 4;
 }  // namespace
 
 void build_sound_bank(Game& g, Rng& rng) {
-    g.shell.players.clear();
+    g.shell.sound_voices.clear();
     for (auto& [name, pcm] : sfx::make_all(rng)) {
         if (g.pf.audio) g.pf.audio->load(name, std::move(pcm), SOUND_VOICES);
-        g.shell.players[name] = SOUND_VOICES;
+        g.shell.sound_voices[name] = SOUND_VOICES;
     }
 }
 
 void play(Game& g, const std::string& name, float pitch) {
-    if (!g.pf.audio || !g.shell.players.count(name)) return;
+    if (!g.pf.audio || !g.shell.sound_voices.count(name)) return;
     // Muting is the master output's business: a muted game still starts its voices.
     g.pf.audio->play(name, pitch);
 }
