@@ -1,0 +1,2 @@
+#include "sim/game.h"
+#include "view/draw.h"
