@@ -1,0 +1,23 @@
+// The screens' rules in one table, in the order of the Screen enum; each entry is filled in its
+// screen's own file.
+#include "sim/shell/screens/screen_rules.h"
+
+#include <iterator>
+
+#include "sim/game.h"
+
+namespace {
+constexpr const ScreenRules* SCREEN_RULES[] = {
+    &TITLE_RULES,     &AISLES_RULES,   &INTRO_RULES,       &PLAY_RULES,       &PAUSED_RULES,
+    &RESULTS_RULES,   &SHOP_RULES,     &SETTINGS_RULES,    &BOARD_RULES,      &GHOST_RULES,
+    &BADGES_RULES,    &TRIP_NEXT_RULES, &TRIP_END_RULES,   &PARTY_SETUP_RULES, &PARTY_NEXT_RULES,
+    &PARTY_END_RULES, &MOVES_RULES,    &CONTROLS_RULES,
+};
+static_assert(std::size(SCREEN_RULES) == SCREEN_NAMES.names.size());
+}  // namespace
+
+const ScreenRules& screen_rules(Screen s) { return *SCREEN_RULES[static_cast<std::size_t>(s)]; }
+
+void press_focused(Game& g, bool) {
+    if (focused(g)) press_focus(g);
+}
