@@ -5,8 +5,12 @@
 
 namespace {
 void leave_board(Game& g) { g.shell.screen = g.online.lb_back; }
+void watch_update(Game& g, float dt) {
+    rest_clocks(g, dt);
+    update_ghost(g);
+}
 void stop_watching(Game& g) { stop_ghost(g, ""); }
 }  // namespace
 
 constinit const ScreenRules BOARD_RULES{.screen = Screen::Board, .back = leave_board};
-constinit const ScreenRules GHOST_RULES{.screen = Screen::Ghost, .back = stop_watching};
+constinit const ScreenRules GHOST_RULES{.screen = Screen::Ghost, .update = watch_update, .back = stop_watching};

@@ -15,8 +15,7 @@ void leave_controls(Game& g) {
 std::string chosen_aisle(const Game& g) { return "aisle:" + std::string(aisle_row(g.round.aisle).id); }
 }  // namespace
 
-constinit const ScreenRules AISLES_RULES{
-    .screen = Screen::Aisles, .back = return_to_title, .ring_start = chosen_aisle};
+constinit const ScreenRules AISLES_RULES{.screen = Screen::Aisles, .back = return_to_title, .ring_start = chosen_aisle};
 constinit const ScreenRules SHOP_RULES{.screen = Screen::Shop, .back = return_to_title};
 constinit const ScreenRules SETTINGS_RULES{.screen = Screen::Settings, .back = return_to_title};
 constinit const ScreenRules BADGES_RULES{.screen = Screen::Badges, .back = return_to_title};

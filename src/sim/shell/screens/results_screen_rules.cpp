@@ -6,6 +6,11 @@
 #include "sim/shell/screens/screen_rules.h"
 
 namespace {
+void results_update(Game& g, float dt) {
+    g.shell.results_age += dt;
+    g.input.leave_t = 0.0f;
+}
+
 void restart(Game& g) {
     if (g.modes.party.empty() && g.shell.results_age >= RESULTS_KEY_WAIT) start_round(g);
 }
@@ -18,5 +23,8 @@ void results_enter(Game& g, bool) {
 }
 }  // namespace
 
-constinit const ScreenRules RESULTS_RULES{
-    .screen = Screen::Results, .back = return_to_title, .scream = restart, .enter = results_enter};
+constinit const ScreenRules RESULTS_RULES{.screen = Screen::Results,
+                                          .update = results_update,
+                                          .back = return_to_title,
+                                          .scream = restart,
+                                          .enter = results_enter};

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "sim/game.h"
+#include "sim/round/round.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/actions.h"
 #include "sim/shell/screens/screen_rules.h"
@@ -14,6 +15,11 @@ void intro_enter(Game& g, bool) {
         press_focus(g);
     else
         go(g);
+}
+
+void play_update(Game& g, float dt) {
+    rest_clocks(g, dt);
+    update_play(g, dt);
 }
 
 // The end countdown cannot be paused: the round is already decided, and it still finishes.
@@ -55,6 +61,7 @@ void paused_enter(Game& g, bool) {
 constinit const ScreenRules INTRO_RULES{
     .screen = Screen::Intro, .back = return_to_title, .scream = go, .enter = intro_enter};
 constinit const ScreenRules PLAY_RULES{.screen = Screen::Play,
+                                       .update = play_update,
                                        .back = pause_round,
                                        .hidden = pause_round,
                                        .steers = true,

@@ -8,15 +8,19 @@
 
 namespace {
 constexpr const ScreenRules* SCREEN_RULES[] = {
-    &TITLE_RULES,     &AISLES_RULES,   &INTRO_RULES,       &PLAY_RULES,       &PAUSED_RULES,
-    &RESULTS_RULES,   &SHOP_RULES,     &SETTINGS_RULES,    &BOARD_RULES,      &GHOST_RULES,
-    &BADGES_RULES,    &TRIP_NEXT_RULES, &TRIP_END_RULES,   &PARTY_SETUP_RULES, &PARTY_NEXT_RULES,
-    &PARTY_END_RULES, &MOVES_RULES,    &CONTROLS_RULES,
+    &TITLE_RULES,    &AISLES_RULES,      &INTRO_RULES,      &PLAY_RULES,      &PAUSED_RULES, &RESULTS_RULES,
+    &SHOP_RULES,     &SETTINGS_RULES,    &BOARD_RULES,      &GHOST_RULES,     &BADGES_RULES, &TRIP_NEXT_RULES,
+    &TRIP_END_RULES, &PARTY_SETUP_RULES, &PARTY_NEXT_RULES, &PARTY_END_RULES, &MOVES_RULES,  &CONTROLS_RULES,
 };
 static_assert(std::size(SCREEN_RULES) == SCREEN_NAMES.names.size());
 }  // namespace
 
 const ScreenRules& screen_rules(Screen s) { return *SCREEN_RULES[static_cast<std::size_t>(s)]; }
+
+void rest_clocks(Game& g, float) {
+    g.shell.results_age = 0.0f;
+    g.input.leave_t = 0.0f;
+}
 
 void press_focused(Game& g, bool) {
     if (focused(g)) press_focus(g);

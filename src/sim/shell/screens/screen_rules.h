@@ -1,6 +1,6 @@
 #pragma once
-// What each screen does with the player's hands: the input code and back look the screen up here
-// rather than asking which screen it is. Each screen (or family of
+// What each screen does with the frame and the player's hands: the frame step, the input code and
+// back look the screen up here rather than asking which screen it is. Each screen (or family of
 // screens) fills its rules in its own file beside this one; how a screen is drawn is the view's
 // (src/view/screen_draws.h), as the simulation may not call the view. A tap on a button does what
 // its id says wherever it is drawn (actions.cpp); the rules hold what a screen does besides.
@@ -15,11 +15,16 @@
 
 class Game;
 
+// The results' age and the title's wait for a second back run on their own screens only: on every
+// other they stand at nought. A screen with nothing else to update takes this.
+void rest_clocks(Game& g, float dt);
 // Enter on a menu: the button the focus ring is on, if any.
 void press_focused(Game& g, bool ring_was_shown);
 
 struct ScreenRules {
     Screen screen;
+    // Each frame while the screen is up.
+    void (*update)(Game& g, float dt) = rest_clocks;
     // Back: the phone's back button, and what Escape and the pad's east do unless escape says otherwise.
     void (*back)(Game& g) = nullptr;
     void (*escape)(Game& g) = ::back;

@@ -1,4 +1,6 @@
 // The title: the scream and Enter start a round, and back from the keys asks before it leaves.
+#include <algorithm>
+
 #include "sim/game.h"
 #include "sim/round/round.h"
 #include "sim/shell/screens/screen_rules.h"
@@ -7,6 +9,11 @@
 namespace {
 // How long the title waits for a second back before it forgets the first.
 constexpr float LEAVE_ASK_T = 2.0f;
+
+void title_update(Game& g, float dt) {
+    g.shell.results_age = 0.0f;
+    g.input.leave_t = std::max(g.input.leave_t - dt, 0.0f);
+}
 
 void leave_game(Game& g) {
     if (g.pf.device) g.pf.device->request_quit();
@@ -33,6 +40,7 @@ void title_enter(Game& g, bool ring_was_shown) {
 }  // namespace
 
 constinit const ScreenRules TITLE_RULES{.screen = Screen::Title,
+                                        .update = title_update,
                                         .back = leave_game,
                                         .escape = back_from_title_keys,
                                         .scream = start_round,
