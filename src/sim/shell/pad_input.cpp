@@ -29,7 +29,8 @@ void press_pad(Game& g, PadButton b) {
     if (is_dpad(b)) {
         g.input.pad_dpad |= bit_of(b);
         if (pad_steers(g)) return;
-        if (!g.powers.picking.empty())
+        // Not steering in play is a boost offer; the pause card over one walks its own buttons.
+        if (screen_rules(g.shell.screen).steers)
             step_offer_focus(g, b == PadButton::Up || b == PadButton::Left ? -1 : 1);
         else
             move_focus(g, dir_of(b));
