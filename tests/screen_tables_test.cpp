@@ -36,4 +36,38 @@ TEST(ScreenTables, ClocksRunOnlyOnTheirOwnScreen) {
         EXPECT_FLOAT_EQ(g.input.leave_t, s == Screen::Title ? 1.0f - DT : 0.0f) << s;
     }
 }
+
+// A screen value past the enum (none is ever set, but a bad one must not index past the tables)
+// stays put through back, keys, the pad, a tap and a frame, and draws nothing.
+TEST(ScreenTables, AScreenPastTheEndDoesNothing) {
+    TestRig rig;
+    Game& g = rig.g();
+    const auto past = static_cast<Screen>(SCREEN_NAMES.names.size());
+    g.shell.screen = past;
+    g.frame(1.0f / 30.0f);
+    g.draw();
+    EXPECT_TRUE(g.input.btns.empty());
+    for (const Key k : {Key::Escape, Key::Enter, Key::Space, Key::P}) {
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::KeyDown;
+        ev.key = k;
+        g.on_input(ev);
+    }
+    for (const PadButton b : {PadButton::East, PadButton::Start, PadButton::South, PadButton::Up}) {
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::PadDown;
+        ev.pad = b;
+        g.on_input(ev);
+    }
+    InputEvent touch;
+    touch.kind = InputEvent::Kind::TouchDown;
+    touch.index = 1;
+    touch.pos = {100, 100};
+    g.on_input(touch);
+    g.on_lifecycle(Lifecycle::Back);
+    g.on_lifecycle(Lifecycle::Pause);
+    EXPECT_EQ(g.shell.screen, past);
+    EXPECT_LT(g.input.joy_idx, 0);
+    EXPECT_FALSE(g.shell.quit_requested);
+}
 }  // namespace

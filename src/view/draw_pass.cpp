@@ -36,9 +36,14 @@ constexpr const ScreenDraw* SCREEN_DRAWS[] = {
     &TRIP_END_DRAW, &PARTY_SETUP_DRAW, &PARTY_NEXT_DRAW, &PARTY_END_DRAW, &MOVES_DRAW,  &CONTROLS_DRAW,
 };
 static_assert(std::size(SCREEN_DRAWS) == SCREEN_NAMES.names.size());
+// A screen past the table's end draws nothing.
+constexpr ScreenDraw NO_DRAW{.screen = static_cast<Screen>(std::size(SCREEN_DRAWS)), .draw = [](Game&) {}};
 }  // namespace
 
-const ScreenDraw& screen_draw(Screen s) { return *SCREEN_DRAWS[static_cast<std::size_t>(s)]; }
+const ScreenDraw& screen_draw(Screen s) {
+    const auto i = static_cast<std::size_t>(s);
+    return i < std::size(SCREEN_DRAWS) ? *SCREEN_DRAWS[i] : NO_DRAW;
+}
 
 void Game::draw() {
     input.btns.clear();

@@ -15,6 +15,7 @@ struct ScreenDraw {
     bool spares_frames = true;
 };
 
+// How s is drawn; a screen past the enum's end draws nothing.
 const ScreenDraw& screen_draw(Screen s);
 
 extern const ScreenDraw TITLE_DRAW, AISLES_DRAW, INTRO_DRAW, PLAY_DRAW, PAUSED_DRAW, RESULTS_DRAW, SHOP_DRAW,

@@ -127,7 +127,9 @@ void Game::on_lifecycle(Lifecycle kind) {
     }
 }
 
-void back(Game& g) { screen_rules(g.shell.screen).back(g); }
+void back(Game& g) {
+    if (const auto leave = screen_rules(g.shell.screen).back) leave(g);
+}
 
 void return_to_title(Game& g) {
     leave_party(g);

@@ -13,9 +13,14 @@ constexpr const ScreenRules* SCREEN_RULES[] = {
     &TRIP_END_RULES, &PARTY_SETUP_RULES, &PARTY_NEXT_RULES, &PARTY_END_RULES, &MOVES_RULES,  &CONTROLS_RULES,
 };
 static_assert(std::size(SCREEN_RULES) == SCREEN_NAMES.names.size());
+// A screen past the table's end has no back and no keys of its own: only the ring's Enter.
+constexpr ScreenRules NO_RULES{.screen = static_cast<Screen>(std::size(SCREEN_RULES))};
 }  // namespace
 
-const ScreenRules& screen_rules(Screen s) { return *SCREEN_RULES[static_cast<std::size_t>(s)]; }
+const ScreenRules& screen_rules(Screen s) {
+    const auto i = static_cast<std::size_t>(s);
+    return i < std::size(SCREEN_RULES) ? *SCREEN_RULES[i] : NO_RULES;
+}
 
 void rest_clocks(Game& g, float) {
     g.shell.results_age = 0.0f;

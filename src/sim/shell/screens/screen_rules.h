@@ -48,6 +48,7 @@ struct ScreenRules {
     void (*bare_tap)(Game& g, int idx, Vec2 pos) = nullptr;
 };
 
+// The rules of s; a screen past the enum's end gets rules that do nothing.
 const ScreenRules& screen_rules(Screen s);
 
 // One per screen, in the files of their families.
