@@ -92,3 +92,32 @@ TEST(Pad, MenusFocusTheBiggestButtonFirstAndEastGoesBack) {
     g.on_input(touch);
     EXPECT_FALSE(g.input.focus_shown);
 }
+
+TEST(Pad, PauseCardOverABoostOfferWalksItsOwnButtons) {
+    TestRig rig;
+    Game& g = rig.quiet_round();
+    g.powers.picking = {Boost::Banana, Boost::Keeper};
+    step(g);
+    press_button(g, "pause");
+    ASSERT_EQ(g.shell.screen, Screen::Paused);
+    step(g);
+    // The d-pad walks the card's buttons, as the arrow keys do: the offer waits under the card.
+    InputEvent down;
+    down.kind = InputEvent::Kind::KeyDown;
+    down.key = Key::Down;
+    g.on_input(down);
+    step(g);
+    ASSERT_NE(focused(g), nullptr);
+    EXPECT_EQ(focused(g)->id, "quit");
+    tap(g, PadButton::Up);
+    step(g);
+    EXPECT_EQ(focused(g)->id, "resume");
+    tap(g, PadButton::Down);
+    step(g);
+    EXPECT_EQ(focused(g)->id, "quit");
+    tap(g, PadButton::Up);
+    step(g);
+    tap(g, PadButton::South);
+    EXPECT_EQ(g.shell.screen, Screen::Play);
+    EXPECT_FALSE(g.powers.picking.empty());
+}

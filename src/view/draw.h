@@ -21,6 +21,8 @@ class Game;
 
 // The whole screen in view units: the view and what lies past its edges (a notch, bars).
 Rect whole_screen(const Game& g);
+// Past the view's edges the screen gets the backgrounds; past its top in a round, the HUD's band.
+void fill_beyond(Game& g, bool band);
 // End of a draw pass: paints the requested atlas at the second, then hands it over.
 void atlas_frame_done(Game& g);
 void draw_title(Game& g);

@@ -4,6 +4,7 @@
 #include "sim/round/toddler.h"
 #include "sim/shell/actions.h"
 #include "sim/shell/input.h"
+#include "sim/shell/screens/screen_rules.h"
 
 namespace {
 constexpr float PRESS_T = 0.15f;
@@ -22,17 +23,14 @@ void press_touch(Game& g, int idx, Vec2 pos) {
     // A finger or a click puts the focus ring away.
     g.input.focus_shown = false;
     std::string id = hit_button(g, pos);
-    // A boost offer takes the press that picks a card and swallows every other: no scream, no stick.
-    if (g.shell.screen == Screen::Play && !g.powers.picking.empty() && !answers_offer(id)) return;
+    const ScreenRules& rules = screen_rules(g.shell.screen);
+    if (rules.hears_tap && !rules.hears_tap(g, id)) return;
     if (!id.empty()) {
         if (id == "brown") g.toddler.brown_idx = idx;
         press_button(g, id);
         return;
     }
-    if (g.shell.screen == Screen::Play && g.round.end_t <= 0.0f && g.input.joy_idx < 0) {
-        g.input.joy_idx = idx;
-        g.input.joy_o = g.input.joy_p = pos;
-    }
+    if (rules.bare_tap) rules.bare_tap(g, idx, pos);
 }
 
 void press_button(Game& g, const std::string& id) {

@@ -10,6 +10,7 @@
 #include "content/scoring.h"
 #include "sim/game.h"
 #include "sim/shell/input.h"
+#include "sim/shell/screens/screen_rules.h"
 
 namespace {
 // A neighbour off the focus's line counts as further away, and one not even beside it far more.
@@ -20,11 +21,10 @@ bool on_offer(const Game& g) { return g.shell.screen == Screen::Play && !g.power
 // Under a boost offer only its cards can be focused: the round's buttons wait below the veil.
 bool eligible(const Game& g, const ButtonHit& h) { return !on_offer(g) || h.id.starts_with("boost:"); }
 
-// Where a screen's ring starts: on the aisle select the aisle already chosen, which its frame
-// marks; elsewhere nothing in particular.
+// Where a screen's ring starts, if it says.
 std::string starting_focus(const Game& g) {
-    if (g.shell.screen == Screen::Aisles) return "aisle:" + std::string(aisle_row(g.round.aisle).id);
-    return "";
+    const auto start = screen_rules(g.shell.screen).ring_start;
+    return start ? start(g) : "";
 }
 
 const ButtonHit* newest_named(const Game& g, const std::string& id) {

@@ -8,8 +8,8 @@
 #include "sim/online/online.h"
 #include "sim/progress/progress.h"
 #include "sim/progress/settings_table.h"
-#include "sim/round/round.h"
 #include "sim/shell/actions.h"
+#include "sim/shell/screens/screen_rules.h"
 #include "sim/shell/shell.h"
 #include "sim/shell/sound.h"
 #include "ports/audio.h"
@@ -81,10 +81,7 @@ void Game::frame(float elapsed_s) {
         score.hitstop = 0.0f;
         score.slowmo = 0.0f;
     }
-    shell.results_age = shell.screen == Screen::Results ? shell.results_age + dt : 0.0f;
-    input.leave_t = shell.screen == Screen::Title ? std::max(input.leave_t - dt, 0.0f) : 0.0f;
-    if (shell.screen == Screen::Play) update_play(*this, dt);
-    if (shell.screen == Screen::Ghost) update_ghost(*this);
+    screen_rules(shell.screen).update(*this, dt);
     // A post owed to the board is sent again on any screen, a round's too; a long stall counts once.
     lb_retry_tick(*this, std::min(elapsed_s, 1.0f));
     shell.shake = std::max(0.0f, shell.shake - 40.0f * dt);

@@ -1,28 +1,17 @@
-// Input events, lifecycle notifications and what "back" means on each screen.
-#include <set>
+// Input events and lifecycle notifications, handed to what the screen in view does with them
+// (sim/shell/screens/).
 #include <string>
 
-#include "content/scoring.h"
 #include "sim/game.h"
-#include "sim/online/online.h"
 #include "sim/progress/party.h"
 #include "sim/progress/progress.h"
 #include "sim/progress/trip.h"
-#include "sim/round/round.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/actions.h"
 #include "sim/shell/input.h"
+#include "sim/shell/screens/screen_rules.h"
 #include "ports/device.h"
 #include "sim/record/replay_recorder.h"
-
-namespace {
-// How long the title waits for a second back before it forgets the first.
-constexpr float LEAVE_ASK_T = 2.0f;
-// Screens whose back leads home to the title.
-const std::set<Screen> MENU_SCREENS = {Screen::Moves,    Screen::Results,    Screen::Intro,     Screen::Shop,
-                                       Screen::Aisles,   Screen::TripNext,   Screen::TripEnd,   Screen::Badges,
-                                       Screen::Settings, Screen::PartySetup, Screen::PartyNext, Screen::PartyEnd};
-}  // namespace
 
 void Game::on_input(const InputEvent& event) {
     // A negative zero is the same place as zero: taken one way, it is recorded one way.
@@ -72,55 +61,27 @@ void press_key(Game& g, Key k) {
         g.input.binding.clear();
         return;
     }
-    if (g.shell.screen == Screen::Play && !g.powers.picking.empty()) {
-        press_key_on_offer(g, k);
-        return;
-    }
+    const ScreenRules& rules = screen_rules(g.shell.screen);
+    if (rules.takes_key && rules.takes_key(g, k)) return;
     const bool ring_was_shown = g.input.focus_shown;
     // Off the play screen the keys walk the focus ring, as the pad does.
-    if (g.shell.screen != Screen::Play) {
+    if (!rules.steers) {
         g.input.focus_shown = true;
         if (focus_key(g, k)) return;
     }
-    // Outside a party, the title and results screens start the next round straight away; the
-    // results only once they have been seen a moment, so a scream at the checkout does not skip them.
-    bool restart = g.shell.screen == Screen::Title || (g.shell.screen == Screen::Results && g.modes.party.empty() &&
-                                                       g.shell.results_age >= RESULTS_KEY_WAIT);
     const std::optional<Control> control = control_of(g, k);
     if (control == Control::Scream) {
-        if (g.shell.screen == Screen::Play)
-            do_scream(g);
-        else if (g.shell.screen == Screen::Intro)
-            activate(g, "go");
-        else if (restart)
-            start_round(g);
+        if (rules.scream) rules.scream(g);
     } else if (control == Control::Brown) {
         brown_press(g);
     } else if (control == Control::Pause) {
-        if (g.shell.screen == Screen::Play || g.shell.screen == Screen::Paused) back(g);
+        if (rules.pauses) back(g);
     }
     switch (k) {
         case Key::Enter:
-            // Enter takes the focused button, but on the title before the ring has shown (by a key
-            // before this one, or the pad) it starts a round at once. Before a screen's first
-            // frame there is no ring yet: Enter keeps its own meaning there.
-            if (g.shell.screen == Screen::Title && !ring_was_shown)
-                start_round(g);
-            else if (g.shell.screen != Screen::Play && focused(g))
-                press_focus(g);
-            else if (g.shell.screen == Screen::Intro)
-                activate(g, "go");
-            else if (g.shell.screen == Screen::Paused)
-                g.shell.screen = Screen::Play;
-            else if (restart)
-                start_round(g);
+            if (rules.enter) rules.enter(g, ring_was_shown);
             break;
-        case Key::Escape:
-            if (g.shell.screen == Screen::Title)
-                back_from_title_keys(g);
-            else
-                back(g);
-            break;
+        case Key::Escape: rules.escape(g); break;
         default: break;
     }
 }
@@ -149,14 +110,6 @@ void press_key_on_offer(Game& g, Key k) {
 
 bool answers_offer(std::string_view id) { return id.starts_with("boost:") || id == "pause"; }
 
-void back_from_title_keys(Game& g) {
-    if (g.input.leave_t > 0.0f) {
-        back(g);
-    } else {
-        g.input.leave_t = LEAVE_ASK_T;
-    }
-}
-
 void Game::on_lifecycle(Lifecycle kind) {
     if (shell.recorder) shell.recorder->lifecycle(kind);
     switch (kind) {
@@ -165,11 +118,7 @@ void Game::on_lifecycle(Lifecycle kind) {
         case Lifecycle::Pause:
             // Its key comes up where the game cannot hear it.
             input.shift_held = false;
-            // The end countdown runs on, so the round still finishes.
-            if (shell.screen == Screen::Play && round.end_t <= 0.0f) {
-                shell.screen = Screen::Paused;
-                input.joy_idx = -1;
-            }
+            if (const auto hide = screen_rules(shell.screen).hidden) hide(*this);
             break;
         case Lifecycle::Quit:
             if (pf.device) pf.device->request_quit();
@@ -179,26 +128,7 @@ void Game::on_lifecycle(Lifecycle kind) {
 }
 
 void back(Game& g) {
-    if (g.shell.screen == Screen::Play) {
-        if (g.round.end_t <= 0.0f) {
-            g.shell.screen = Screen::Paused;
-            g.input.joy_idx = -1;
-        }
-    } else if (g.shell.screen == Screen::Paused) {
-        g.shell.screen = Screen::Play;
-    } else if (g.shell.screen == Screen::Board) {
-        g.shell.screen = g.online.lb_back;
-    } else if (g.shell.screen == Screen::Controls) {
-        g.input.binding.clear();
-        g.shell.screen = Screen::Moves;
-    } else if (g.shell.screen == Screen::Ghost) {
-        stop_ghost(g, "");
-    } else if (g.shell.screen == Screen::Title) {
-        if (g.pf.device) g.pf.device->request_quit();
-        g.shell.quit_requested = true;
-    } else if (MENU_SCREENS.count(g.shell.screen)) {
-        return_to_title(g);
-    }
+    if (const auto leave = screen_rules(g.shell.screen).back) leave(g);
 }
 
 void return_to_title(Game& g) {

@@ -31,7 +31,6 @@ std::string& hands_line(const Game& g, const HandsLine& line, std::string& out);
 // While the boost offer is up, keys and presses answer it and nothing else.
 void press_key_on_offer(Game& g, Key k);
 bool answers_offer(std::string_view id);
-void back_from_title_keys(Game& g);
 Key bound(const Game& g, std::string_view control);
 // The control a key is on, "" for none.
 std::optional<Control> control_of(const Game& g, Key k);

@@ -4,6 +4,7 @@
 #include "sim/game.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/input.h"
+#include "sim/shell/screens/screen_rules.h"
 
 namespace {
 bool is_dpad(PadButton b) {
@@ -21,14 +22,15 @@ Vec2 dir_of(PadButton b) {
 }
 }  // namespace
 
-bool pad_steers(const Game& g) { return g.shell.screen == Screen::Play && g.powers.picking.empty(); }
+bool pad_steers(const Game& g) { return screen_rules(g.shell.screen).steers && g.powers.picking.empty(); }
 
 void press_pad(Game& g, PadButton b) {
     g.input.focus_shown = true;
     if (is_dpad(b)) {
         g.input.pad_dpad |= bit_of(b);
         if (pad_steers(g)) return;
-        if (!g.powers.picking.empty())
+        // Not steering in play is a boost offer; the pause card over one walks its own buttons.
+        if (screen_rules(g.shell.screen).steers)
             step_offer_focus(g, b == PadButton::Up || b == PadButton::Left ? -1 : 1);
         else
             move_focus(g, dir_of(b));
@@ -44,13 +46,11 @@ void press_pad(Game& g, PadButton b) {
         case PadButton::East:
             if (pad_steers(g))
                 brown_press(g);
-            else if (g.shell.screen == Screen::Title)
-                back_from_title_keys(g);
-            else if (g.shell.screen != Screen::Play)
-                back(g);  // a boost card is answered, not backed out of
+            else if (!screen_rules(g.shell.screen).steers)
+                screen_rules(g.shell.screen).escape(g);  // a boost card is answered, not backed out of
             break;
         case PadButton::Start:
-            if (g.shell.screen == Screen::Play || g.shell.screen == Screen::Paused)
+            if (screen_rules(g.shell.screen).pauses)
                 back(g);
             else
                 press_key(g, Key::Enter);

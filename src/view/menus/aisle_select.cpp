@@ -10,6 +10,7 @@
 #include "sim/shell/input.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "view/screen_draws.h"
 
 namespace {
 constexpr float MARGIN = 48.0f;
@@ -101,3 +102,5 @@ void draw_aisles(Game& g) {
 
     button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", "back", false, 50);
 }
+
+constinit const ScreenDraw AISLES_DRAW{.screen = Screen::Aisles, .draw = draw_aisles};

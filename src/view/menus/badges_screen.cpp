@@ -12,6 +12,7 @@
 #include "sim/shell/input.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "view/screen_draws.h"
 
 namespace {
 constexpr float MARGIN = 48.0f;
@@ -105,3 +106,5 @@ void draw_badges(Game& g) {
         button(g, {MARGIN, by, g.shell.vw - 2 * MARGIN, 90}, "BACK", "back", false, 46);
     }
 }
+
+constinit const ScreenDraw BADGES_DRAW{.screen = Screen::Badges, .draw = draw_badges};

@@ -14,6 +14,7 @@
 #include "sim/shell/input.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "view/screen_draws.h"
 
 namespace {
 // The row's wobble follows its rank; any rank the service sends gives one without overflowing.
@@ -99,3 +100,5 @@ void draw_board(Game& g) {
     else
         board_off(g, cv);
 }
+
+constinit const ScreenDraw BOARD_DRAW{.screen = Screen::Board, .draw = draw_board};

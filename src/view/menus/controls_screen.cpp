@@ -6,6 +6,7 @@
 #include "view/menus/menus.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "view/screen_draws.h"
 
 namespace {
 constexpr float MARGIN = 48.0f;
@@ -42,3 +43,5 @@ void draw_controls_screen(Game& g) {
     button(g, {MARGIN + hw + 12, g.shell.vh - 150, hw, 100}, "BACK", "controls_back", true, 50);
     draw_notes(g);
 }
+
+constinit const ScreenDraw CONTROLS_DRAW{.screen = Screen::Controls, .draw = draw_controls_screen};

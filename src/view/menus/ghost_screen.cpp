@@ -5,6 +5,7 @@
 #include "sim/online/ghost_boil.h"
 #include "ports/canvas.h"
 #include "sim/record/replay_feed.h"
+#include "view/screen_draws.h"
 
 void draw_ghost_round(Game& g) {
     if (g.online.ghost) with_ghost_boil(g, [&] { g.online.ghost->game().draw(); });
@@ -20,3 +21,5 @@ void draw_ghost(Game& g) {
             TextAlign::Centre, 5, INK);
     button(g, {48, g.shell.vh - band + 62, g.shell.vw - 96, 76}, "STOP WATCHING", "ghost_stop", false, 34);
 }
+
+constinit const ScreenDraw GHOST_DRAW{.screen = Screen::Ghost, .draw = draw_ghost};

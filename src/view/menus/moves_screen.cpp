@@ -10,6 +10,7 @@
 #include "sim/shell/input.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "view/screen_draws.h"
 
 namespace {
 constexpr float MARGIN = 48.0f;
@@ -130,3 +131,5 @@ void draw_moves(Game& g) {
     button(g, {MARGIN + 2 * (tw3 + GAP), g.shell.vh - 254, tw3, 88}, "SETTINGS", "settings", false, 28);
     button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", "back", true, 50);
 }
+
+constinit const ScreenDraw MOVES_DRAW{.screen = Screen::Moves, .draw = draw_moves};

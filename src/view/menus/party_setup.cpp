@@ -8,6 +8,7 @@
 #include "view/menus/menus.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "view/screen_draws.h"
 
 void draw_party_setup(Game& g) {
     if (!g.pf.canvas) return;
@@ -28,3 +29,5 @@ void draw_party_setup(Game& g) {
                     TextAlign::Centre, 5, INK);
     button(g, {48, g.shell.vh - 130, g.shell.vw - 96, 88}, "BACK", "back", false, 36);
 }
+
+constinit const ScreenDraw PARTY_SETUP_DRAW{.screen = Screen::PartySetup, .draw = draw_party_setup};

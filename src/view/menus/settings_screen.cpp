@@ -10,6 +10,7 @@
 #include "view/draw.h"
 #include "ports/canvas.h"
 #include "ports/device.h"
+#include "view/screen_draws.h"
 
 bool setting_on(const Game& g, const std::string& id) {
     const SettingDef* s = setting_def(id);
@@ -57,3 +58,5 @@ void draw_settings(Game& g) {
            g.progress.reset_armed ? 30 : 32);
     button(g, {48, by + 102, g.shell.vw - 96, 90}, "BACK", "back", true, 50);
 }
+
+constinit const ScreenDraw SETTINGS_DRAW{.screen = Screen::Settings, .draw = draw_settings};

@@ -16,6 +16,7 @@
 #include "sim/shell/input.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "view/screen_draws.h"
 
 namespace {
 constexpr float MARGIN = 48.0f;
@@ -207,3 +208,5 @@ void draw_shop(Game& g) {
     }
     button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", "back", false, 50);
 }
+
+constinit const ScreenDraw SHOP_DRAW{.screen = Screen::Shop, .draw = draw_shop};

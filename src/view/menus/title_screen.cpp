@@ -15,6 +15,7 @@
 #include "sim/shell/input.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "view/screen_draws.h"
 
 namespace {
 constexpr float TAU = 6.28318530718f;
@@ -118,3 +119,5 @@ void draw_title(Game& g) {
     }
     draw_notes(g);
 }
+
+constinit const ScreenDraw TITLE_DRAW{.screen = Screen::Title, .draw = draw_title};

@@ -15,6 +15,7 @@
 #include "sim/shell/input.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "view/screen_draws.h"
 
 namespace {
 std::string upper(std::string_view s) {
@@ -110,3 +111,13 @@ void draw_intro(Game& g) {
 
     button(g, {48, g.shell.vh - 190, g.shell.vw - 96, 120}, "LET'S GO!", "go", true, 64);
 }
+
+namespace {
+// The card over the frozen store.
+void draw_intro_screen(Game& g) {
+    draw_world(g);
+    draw_intro(g);
+}
+}  // namespace
+
+constinit const ScreenDraw INTRO_DRAW{.screen = Screen::Intro, .draw = draw_intro_screen};

@@ -17,6 +17,7 @@
 #include "sim/round/round.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "view/screen_draws.h"
 
 namespace {
 Color player_col(int index) { return PARTY_COLS[std::clamp(index, 0, 3)]; }
@@ -109,3 +110,6 @@ void draw_party_end(Game& g) {
     button(g, {48, by, g.shell.vw - 96, 110}, "REMATCH (new store)", "party_again", true, 48);
     button(g, {48, by + 124, g.shell.vw - 96, 88}, "HOME", "home", false, 36);
 }
+
+constinit const ScreenDraw PARTY_NEXT_DRAW{.screen = Screen::PartyNext, .draw = draw_party_next};
+constinit const ScreenDraw PARTY_END_DRAW{.screen = Screen::PartyEnd, .draw = draw_party_end};

@@ -5,6 +5,7 @@
 #include "view/menus/menus.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "view/screen_draws.h"
 
 void draw_pause(Game& g) {
     if (!g.pf.canvas) return;
@@ -18,3 +19,15 @@ void draw_pause(Game& g) {
     // What the round just stamped stays in sight while it waits.
     draw_stamp(g, true);
 }
+
+namespace {
+// The stopped round under its HUD, still, and the card over both.
+void draw_paused(Game& g) {
+    draw_world(g);
+    fill_beyond(g, true);
+    draw_hud(g, false);
+    draw_pause(g);
+}
+}  // namespace
+
+constinit const ScreenDraw PAUSED_DRAW{.screen = Screen::Paused, .draw = draw_paused};

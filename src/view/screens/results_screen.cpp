@@ -15,6 +15,7 @@
 #include "sim/progress/shop.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "view/screen_draws.h"
 
 namespace {
 struct CounterRow {
@@ -186,3 +187,5 @@ void draw_results(Game& g) {
         crude::text(cv, {0, by + 232}, saved, fit_size(g, saved, 18, g.shell.vw - 24), ACCENT, g.shell.vw, 4);
     }
 }
+
+constinit const ScreenDraw RESULTS_DRAW{.screen = Screen::Results, .draw = draw_results};

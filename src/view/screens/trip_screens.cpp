@@ -10,6 +10,7 @@
 #include "sim/round/round.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "view/screen_draws.h"
 
 namespace {
 // "knocking over the eggs" -> "Knocking Over The Eggs".
@@ -132,3 +133,6 @@ void draw_trip_end(Game& g) {
     button(g, {48, by, g.shell.vw - 96, 110}, "ANOTHER TRIP!", "trip", true, 50);
     button(g, {48, by + 124, g.shell.vw - 96, 88}, "HOME", "home", false, 36);
 }
+
+constinit const ScreenDraw TRIP_NEXT_DRAW{.screen = Screen::TripNext, .draw = draw_trip_next};
+constinit const ScreenDraw TRIP_END_DRAW{.screen = Screen::TripEnd, .draw = draw_trip_end};
