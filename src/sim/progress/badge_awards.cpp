@@ -37,7 +37,7 @@ void award(Game& g, const std::string& id) {
     q.size = BADGE_POP_SIZE;
     g.score.badge_pops.push_back(std::move(q));
     place_pop(g, g.score.badge_pops.back());
-    play(g, "star", 1.3f);
+    play(g, Sound::Star, 1.3f);
 }
 
 std::string badge_name(const std::string& id) { return std::string(badge_def(id).name); }

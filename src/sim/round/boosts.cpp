@@ -26,7 +26,7 @@ void offer_boosts(Game& g) {
     // The finger that was steering has to come off to pick a card, and a focus starts on the first.
     g.input.joy_idx = -1;
     g.input.focus.clear();
-    play(g, "star", 1.2f);
+    play(g, Sound::Star, 1.2f);
     buzz(g, 120);
 }
 

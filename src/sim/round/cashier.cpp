@@ -29,7 +29,7 @@ void update_cashier(Game& g, float dt) {
     g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + CASHIER_SUSPICION);
     g.score.stats["tattles"] += 1;
     witnessed(g);
-    play(g, "tattle", 1.2f);
+    play(g, Sound::Tattle, 1.2f);
     caption_sound(g, "cashier", CASHIER_P);
     goal_event(g, GoalEvent::Cashier);
 }

@@ -104,7 +104,7 @@ void land(Game& g, Item& it) {
     it.sq = 0.22f;
     if (g.mess.land_cd <= 0.0f && dist(it.p, g.toddler.pp) <= SOUND_RANGE) {
         g.mess.land_cd = LAND_CD;
-        play(g, std::string(item_def(it.kind).land_snd), static_cast<float>(g.rng.range(0.85, 1.2)));
+        play(g, item_def(it.kind).land_snd, static_cast<float>(g.rng.range(0.85, 1.2)));
     }
 }
 

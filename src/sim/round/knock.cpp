@@ -58,6 +58,6 @@ void knock(Game& g, Item& it, Vec2 push, bool quiet) {
         g.shell.shake = std::max(g.shell.shake, 3.0f);
         buzz(g, 10);
     }
-    play(g, "bonk", static_cast<float>(g.rng.range(0.85, 1.3)));
+    play(g, Sound::Bonk, static_cast<float>(g.rng.range(0.85, 1.3)));
     combo_cheer(g);
 }

@@ -54,7 +54,7 @@ void update_mop(Game& g, float dt) {
             g.crowd.mop.say = g.rng.pick(MOP_MESS);
             g.crowd.mop.say_t = 2.0f;
             // Its grumble is heard as well as read.
-            play(g, "blip", 0.5f);
+            play(g, Sound::Blip, 0.5f);
             caption_sound(g, "mop", g.crowd.mop.p);
         }
     }

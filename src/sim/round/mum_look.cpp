@@ -91,7 +91,7 @@ void deniable(Game& g, Mum& m) {
             big_stamp(g, g.rng.pick(DENY), "+", PINK)
                 .sub.append(commas(static_cast<long long>(bonus)))
                 .append("  (Mum saw nothing)");
-            play(g, "sugar", 0.7f);
+            play(g, Sound::Sugar, 0.7f);
             buzz(g, 60);
             goal_event(g, GoalEvent::Deniable);
         }

@@ -85,7 +85,7 @@ void goal_event(Game& g, GoalEvent ev, std::optional<ItemKind> kind, int n) {
         g.score.stats["goals"] += 1;
         add_chaos(g, GOAL_CHAOS, false);
         big_stamp(g, "MISCHIEF DONE!", goal.g.name, GREEN).sub.append("  +500");
-        play(g, "stamp");
+        play(g, Sound::Stamp);
         buzz(g, 80);
     }
 }

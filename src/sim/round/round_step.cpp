@@ -135,10 +135,10 @@ void end_round(Game& g, Outcome kind) {
         g.mum.state = MumState::Hunt;
         g.mum.dir = (g.toddler.pp - g.mum.p).unit();
         mum_say(g, BUSTED[g.rng.pick_index(BUSTED.size())]);
-        play(g, "caught");
+        play(g, Sound::Caught);
         g.shell.shake = 22.0f;
         buzz(g, 400);
     } else {
-        play(g, "checkout");
+        play(g, Sound::Checkout);
     }
 }

@@ -31,7 +31,7 @@ void do_scream(Game& g) {
     g.mum_watch.last_crime = "screaming";
     g.toddler.guilty_t = GUILT;
     g.mess.rings.push_back({g.toddler.pp, 0.0f});
-    play(g, "scream", static_cast<float>(g.rng.range(0.95, 1.1)));
+    play(g, Sound::Scream, static_cast<float>(g.rng.range(0.95, 1.1)));
     caption_sound(g, "scream", g.toddler.pp);
     buzz(g, 60);
     g.shell.shake = std::max(g.shell.shake, 8.0f);

@@ -38,7 +38,7 @@ void shopper_film(Game& g, Shopper& s, float dt) {
         .append(commas(static_cast<long long>(bonus)));
     pop(g, s.p - Vec2{0, 150}, g.score.pop_text, SKY, 38, "viral");
     say(s, "posted. ur famous kid");
-    play(g, "viral");
+    play(g, Sound::Viral);
     pa_say(g, PA_VIRAL[g.rng.pick_index(PA_VIRAL.size())]);
     goal_event(g, GoalEvent::Viral);
     s.state = ShopperState::Leave;

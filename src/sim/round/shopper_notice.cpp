@@ -40,7 +40,7 @@ void shopper_notice(Game& g, Shopper& s, float dt) {
         s.route.clear();
         s.told = true;
         say(s, FILMING[g.rng.pick_index(FILMING.size())]);
-        play(g, "viral", 0.8f);
+        play(g, Sound::Viral, 0.8f);
         caption_sound(g, "film", s.p);
         return;
     }
@@ -49,7 +49,7 @@ void shopper_notice(Game& g, Shopper& s, float dt) {
     say(s, "!");
     g.score.stats["spotted"] += 1;
     witnessed(g);
-    play(g, "tattle", 1.3f);
+    play(g, Sound::Tattle, 1.3f);
     caption_sound(g, "gasp", s.p);
 }
 
@@ -67,7 +67,7 @@ void shopper_tattle(Game& g, Shopper& s, float spd, float dt) {
     const ShopperType& ty = *s.ty;
     say(s, ty.tell[g.rng.pick_index(ty.tell.size())]);
     mum_say(g, MUM_HEARD[g.rng.pick_index(MUM_HEARD.size())]);
-    play(g, "tattle");
+    play(g, Sound::Tattle);
     caption_sound(g, "tell", s.p);
     s.state = ShopperState::Leave;
     route_into(g, s.p, nearest_exit(s.p), s.route);
