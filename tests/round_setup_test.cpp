@@ -17,8 +17,8 @@ void dirty(Game& g) {
     g.score.combo = 12;
     g.score.combo_t = 1.0f;
     g.score.stars = 2;
-    g.score.stats["knocked"] = 40;
-    g.score.stats["angels"] = 2;
+    g.score.stats[Stat::Knocked] = 40;
+    g.score.stats[Stat::Angels] = 2;
     g.score.list_i = 4;
     g.score.recent = {{1.0f, 2.0f}};
     g.score.pa.s = "Cleanup!";
@@ -102,9 +102,9 @@ TEST(RoundSetup, StartRoundResetsTheRoundAndKeepsOnlyWhatItShould) {
     EXPECT_FLOAT_EQ(g.round.spawn_t, 2.0f);
     // 17 counters in their order, then the two of powers and boosts; nothing left over.
     std::vector<std::string> names;
-    for (const auto& [name, n] : g.score.stats.entries()) {
-        names.push_back(name);
-        EXPECT_EQ(n, 0) << name;
+    for (Stat s : g.score.stats) {
+        names.emplace_back(name_of(s));
+        EXPECT_EQ(g.score.stats.get(s), 0) << name_of(s);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"knocked", "eaten", "slips", "frozen", "browns", "screams", "tattles",
                                                "splats", "spotted", "topples", "deniable", "close", "restocks",
@@ -320,7 +320,7 @@ TEST(RoundSetup, EndingARound) {
     rig.free_round();
     g.shell.screen = Screen::Play;
     g.score.goals = {{goal_row("nowit"), 0, false}};
-    g.score.stats["tattles"] = 1;
+    g.score.stats[Stat::Tattles] = 1;
     g.mum.p = {535, 1880};
     g.toddler.pp = {535, 1580};
     end_round(g, Outcome::Busted);

@@ -65,7 +65,7 @@ TEST(ShareCard, KnockedItemsBecomeReceiptLinesInTheOrderFirstKnocked) {
     for (const auto& [kind, n] : g.modes.result.wrecked) order.push_back(kind), total += n;
     EXPECT_EQ(order, kinds);
     EXPECT_EQ(g.modes.result.wrecked.count(kinds.front()), 3);
-    EXPECT_EQ(total, g.modes.result.stats.get("knocked")) << "every knock is on the receipt";
+    EXPECT_EQ(total, g.modes.result.stats.get(Stat::Knocked)) << "every knock is on the receipt";
     start_round(g);
     EXPECT_TRUE(g.mess.wrecked.empty()) << "a new round starts a new receipt";
 }

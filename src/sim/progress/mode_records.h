@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "base/counters.h"
 #include "base/tally.h"
 #include "content/aisles.h"
+#include "content/round_stats.h"
 #include "content/twists.h"
 #include "sim/round/outcome.h"
 
@@ -108,7 +108,7 @@ struct RoundResult {
     int stickers = 0;
     bool best = false;
     int prev_best = 0;
-    Counters stats;
+    RoundStats stats;
     Tally wrecked;  // items knocked loose by kind, first knocked first
     std::string rank;
     int stars = 0;

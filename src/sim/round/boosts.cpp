@@ -35,7 +35,7 @@ void pick_boost(Game& g, Boost id) {
     if (has_boost(g, id)) return;
     g.powers.picking.clear();
     g.powers.boosts.push_back(id);
-    g.score.stats["boosts"] += 1;
+    g.score.stats[Stat::Boosts] += 1;
     if (id == Boost::Butter) award(g, "butter");
     // The offer stood the round still; the combo gets a fresh window to carry on.
     g.score.combo_t = combo_window(g);

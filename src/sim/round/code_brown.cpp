@@ -51,7 +51,7 @@ void brown_release(Game& g) {
 void do_brown(Game& g, float k) {
     if (g.shell.screen != Screen::Play || g.round.end_t > 0.0f || g.toddler.belly < 100.0f) return;
     g.toddler.belly = 0.0f;
-    g.score.stats["browns"] += 1;
+    g.score.stats[Stat::Browns] += 1;
     g.mum_watch.last_crime = "the Code Brown";
     float r = BROWN_R * (0.5f + 0.7f * k);
     if (perk_in_play(g) == Perk::Fibre) {

@@ -40,7 +40,7 @@ void eat_snacks(Game& g) {
         const float before = g.toddler.belly;
         g.toddler.belly = std::min(100.0f, g.toddler.belly + static_cast<float>(def.edible));
         add_chaos(g, 3.0f);
-        g.score.stats["eaten"] += 1;
+        g.score.stats[Stat::Eaten] += 1;
         g.toddler.chew_t = sticky ? STICKY_CHEW * CHEW : CHEW;
         goal_event(g, GoalEvent::Eat);
         g.mum_watch.last_crime.assign("eating ").append(name_of(it.kind)).append(" off the floor");

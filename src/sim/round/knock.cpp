@@ -51,7 +51,7 @@ void knock(Game& g, Item& it, Vec2 push, bool quiet) {
     combo_tier(g);
     add_chaos(g, static_cast<float>(def.pts) * mult(g));
 
-    g.score.stats["knocked"] += 1;
+    g.score.stats[Stat::Knocked] += 1;
     g.toddler.guilty_t = GUILT;
     if (!quiet) {
         pop(g, it.p + it.face * 20.0f, g.rng.pick(BONKS), def.col, 30, "bonk");

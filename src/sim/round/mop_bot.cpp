@@ -42,7 +42,7 @@ void update_mop(Game& g, float dt) {
     for (Item& it : g.round.items) {
         if (it.shelf || !it.alive || it.z > 0.0f || dist(it.p, g.crowd.mop.p) > MOP_REACH) continue;
         it.alive = false;
-        g.score.stats["cleaned"] += 1;
+        g.score.stats[Stat::Cleaned] += 1;
         g.crowd.mop.busy = 0.5f;
     }
 

@@ -49,7 +49,7 @@ void mum_trip(Game& g) {
     g.mum.timer = SLIP_LEN;
     g.mum.route.clear();
     add_chaos(g, 80.0f * mult(g));
-    g.score.stats["slips"] += 1;
+    g.score.stats[Stat::Slips] += 1;
     mum_say(g, g.rng.pick(MUM_SLIP));
     play(g, Sound::Slip, 0.8f);
     caption_sound(g, "mum_slip", g.mum.p);

@@ -130,7 +130,7 @@ void end_round(Game& g, Outcome kind) {
     g.input.joy_idx = -1;
     g.toddler.brown_hold = -1.0f;
     g.score.slowmo = 0.0f;
-    if (kind == Outcome::Checkout && g.score.stats.get("tattles") == 0) goal_event(g, GoalEvent::NoWitness);
+    if (kind == Outcome::Checkout && g.score.stats.get(Stat::Tattles) == 0) goal_event(g, GoalEvent::NoWitness);
     if (kind == Outcome::Busted) {
         g.mum.state = MumState::Hunt;
         g.mum.dir = (g.toddler.pp - g.mum.p).unit();

@@ -47,7 +47,7 @@ void shopper_notice(Game& g, Shopper& s, float dt) {
     s.state = ShopperState::Tattle;
     route_into(g, s.p, g.mum.p, s.route);
     say(s, "!");
-    g.score.stats["spotted"] += 1;
+    g.score.stats[Stat::Spotted] += 1;
     witnessed(g);
     play(g, Sound::Tattle, 1.3f);
     caption_sound(g, "gasp", s.p);
@@ -61,7 +61,7 @@ void shopper_tattle(Game& g, Shopper& s, float spd, float dt) {
     if (dist(s.p, g.mum.p) > 70.0f) return;
     g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + s.ty->tattle);
     g.mum_watch.alarm_by_tattle = true;
-    g.score.stats["tattles"] += 1;
+    g.score.stats[Stat::Tattles] += 1;
     witnessed(g);
     s.told = true;
     const ShopperType& ty = *s.ty;

@@ -42,7 +42,7 @@ void tyler_hunt(Game& g, Shopper& s, float dt) {
         say(s, TYLER_STEAL[g.rng.pick_index(TYLER_STEAL.size())]);
         pop(g, s.p - Vec2{0, 110}, "STOLEN!", RED, 28, "stolen");
         play(g, Sound::Chomp, 1.4f);
-        g.score.stats["stolen"] += 1;
+        g.score.stats[Stat::Stolen] += 1;
         return;
     }
     if (s.seek <= 0.0f) {

@@ -33,7 +33,7 @@ void splat(Game& g, Item& it) {
         g.mess.slicks.push_back(sl);
         pop(g, p - Vec2{0, 20}, "STICKY!", def.splat_col, 30, "splat");
         add_chaos(g, 12.0f * mult(g));
-        g.score.stats["splats"] += 1;
+        g.score.stats[Stat::Splats] += 1;
         goal_event(g, GoalEvent::Splat);
         goal_event(g, GoalEvent::Splat, ItemKind::Honey);
         play(g, Sound::Splat, 0.7f);
@@ -45,7 +45,7 @@ void splat(Game& g, Item& it) {
     g.mess.slicks.push_back(sl);
     pop(g, p - Vec2{0, 20}, "SPLAT!", def.splat_col, 30, "splat");
     add_chaos(g, 8.0f * mult(g));
-    g.score.stats["splats"] += 1;
+    g.score.stats[Stat::Splats] += 1;
     goal_event(g, GoalEvent::Splat);
     goal_event(g, GoalEvent::Splat, it.kind);
     burst(g, p, def.splat_col, 8, 160.0f);

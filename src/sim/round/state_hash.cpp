@@ -38,9 +38,9 @@ uint64_t state_hash(const Game& g) {
         h.s(name_of(s.state));
         vec(h, s.p);
     }
-    for (const auto& [name, n] : g.score.stats.entries()) {
-        h.s(name);
-        h.i(n);
+    for (Stat s : g.score.stats) {
+        h.s(name_of(s));
+        h.i(g.score.stats.get(s));
     }
     for (const Slick& sl : g.mess.slicks) vec(h, sl.p);
     // Where the generator stands: one draw more or less anywhere shows here.

@@ -88,7 +88,7 @@ void topple(Game& g, int sec, bool chained) {
     }
     if (n == 0) return;
 
-    g.score.stats["topples"] += 1;
+    g.score.stats[Stat::Topples] += 1;
     add_chaos(g, 150.0f * mult(g));
     pop(g, g.toddler.pp - Vec2{0, 125}, g.rng.pick(TOPPLES), ORANGE, 44, "topple");
     play(g, Sound::Crash, static_cast<float>(g.rng.range(0.9, 1.1)));
@@ -96,7 +96,7 @@ void topple(Game& g, int sec, bool chained) {
     play(g, Sound::Stomp);
     g.score.hitstop = 0.07f;
     g.toddler.stomp_t = 0.5f;
-    if (g.score.stats.get("topples") == 1 || g.rng.real() < 0.2) pa_say(g, g.rng.pick(PA_TOPPLE));
+    if (g.score.stats.get(Stat::Topples) == 1 || g.rng.real() < 0.2) pa_say(g, g.rng.pick(PA_TOPPLE));
     g.shell.shake = std::max(g.shell.shake, 14.0f);
     buzz(g, 150);
     noise(g, g.toddler.pp, 7.0f);
