@@ -5,6 +5,7 @@
 
 #include "base/tally.h"
 #include "content/aisles.h"
+#include "content/receipt.h"
 #include "content/round_stats.h"
 #include "content/twists.h"
 #include "sim/round/outcome.h"
@@ -109,7 +110,7 @@ struct RoundResult {
     bool best = false;
     int prev_best = 0;
     RoundStats stats;
-    Tally wrecked;  // items knocked loose by kind, first knocked first
+    Wrecked wrecked;
     std::string rank;
     int stars = 0;
     std::vector<GoalSummary> goals;

@@ -34,8 +34,7 @@ void knock(Game& g, Item& it, Vec2 push, bool quiet) {
     ++g.score.combo;
     g.score.combo_t = combo_window(g);
     g.mess.damages += price_of(it.kind);
-    // The receipt lists kinds by name.
-    ++g.mess.wrecked[std::string(name_of(it.kind))];
+    ++g.mess.wrecked[it.kind];
     if (it.kind == ItemKind::Eggs) ++g.progress.eggs_total;
     if (g.score.combo >= 20) award(g, "combo20");
     if (g.score.combo >= 50) award(g, "combo50");
