@@ -52,6 +52,9 @@ void dirty(Game& g) {
     g.mum_watch.chat_i = 3;
     g.mum_watch.last_crime = "eating";
     g.mum_watch.crimes["eating"] = 2;
+    g.score.stats[Stat::Stolen] = 2;
+    g.score.stats[Stat::Angels] = 1;
+    g.score.stats[Stat::Knocked] = 9;
     g.hazards.mist.next = 0.0f;
     g.hazards.cashier.cd = 0.0f;
     g.hazards.mist_acc = 1.0f;
@@ -100,7 +103,7 @@ TEST(RoundSetup, StartRoundResetsTheRoundAndKeepsOnlyWhatItShould) {
     EXPECT_EQ(g.score.combo, 0);
     EXPECT_EQ(g.round.outcome, Outcome::None);
     EXPECT_FLOAT_EQ(g.round.spawn_t, 2.0f);
-    // 17 counters in their order, then the two of powers and boosts; nothing left over.
+    // Every counter at 0, in the table's order, the ones counted last round among them.
     std::vector<std::string> names;
     for (Stat s : g.score.stats) {
         names.emplace_back(name_of(s));
@@ -108,7 +111,8 @@ TEST(RoundSetup, StartRoundResetsTheRoundAndKeepsOnlyWhatItShould) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"knocked", "eaten", "slips", "frozen", "browns", "screams", "tattles",
                                                "splats", "spotted", "topples", "deniable", "close", "restocks",
-                                               "cleaned", "goals", "bowls", "viral", "powers", "boosts"}));
+                                               "cleaned", "goals", "bowls", "viral", "powers", "boosts", "angels",
+                                               "stolen"}));
     EXPECT_EQ(g.score.stars, 0);
     EXPECT_EQ(g.score.list_i, 0);
     EXPECT_TRUE(g.score.recent.empty() && g.score.stamps.empty() && g.score.pops.empty() && g.score.parts.empty() &&
