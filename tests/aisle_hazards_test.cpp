@@ -272,9 +272,9 @@ TEST(Cashier, CallsMumOnMischiefAtMostEverySevenSecondsAndNotInTheFirstFour) {
     float first = -1.0f;
     const float dt = 0.05f;
     for (int i = 0; i < 400; ++i) {  // 20 s
-        const int before = g.score.stats.get("tattles");
+        const int before = g.score.stats.get(Stat::Tattles);
         update_cashier(g, dt);
-        if (g.score.stats.get("tattles") > before) {
+        if (g.score.stats.get(Stat::Tattles) > before) {
             if (first < 0.0f) first = (i + 1) * dt;
             ++calls;
         }
@@ -313,6 +313,6 @@ TEST(Cashier, LetsAnInnocentToddlerBe) {
         if (c.pacifier) g.powers.power = Power::Pacifier;
         if (c.ended) g.round.end_t = 1.0f;
         update_cashier(g, 0.01f);
-        EXPECT_EQ(g.score.stats.get("tattles"), c.calls ? 1 : 0) << c.what;
+        EXPECT_EQ(g.score.stats.get(Stat::Tattles), c.calls ? 1 : 0) << c.what;
     }
 }

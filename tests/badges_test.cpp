@@ -31,13 +31,13 @@ using Setup = std::function<void(Game&)>;
 Setup finished(const Setup& s) {
     return [s](Game& g) {
         g.round.outcome = Outcome::Checkout;
-        g.score.stats["angels"] = 1;
+        g.score.stats[Stat::Angels] = 1;
         s(g);
         check_badges(g);
     };
 }
-Setup stat(const char* name, int n) {
-    return finished([=](Game& g) { g.score.stats[name] = n; });
+Setup stat(Stat s, int n) {
+    return finished([=](Game& g) { g.score.stats[s] = n; });
 }
 void knock_at_combo(Game& g, int combo) {
     g.score.combo = combo;
@@ -89,7 +89,7 @@ const std::vector<Row>& rows() {
          [](Game& g) { grant_power(g, Power::Zoomies); }},
         {"nap", "10 rounds played", finished([](Game& g) { g.progress.rounds_played = 10; }),
          finished([](Game& g) { g.progress.rounds_played = 9; })},
-        {"jam", "10 splats", stat("splats", 10), stat("splats", 9)},
+        {"jam", "10 splats", stat(Stat::Splats, 10), stat(Stat::Splats, 9)},
         {"butter", "Butterfingers picked", [](Game& g) { pick_boost(g, Boost::Butter); },
          [](Game& g) { pick_boost(g, Boost::Keeper); }},
         {"caught", "busted", finished([](Game& g) { g.round.outcome = Outcome::Busted; }), finished([](Game&) {})},
@@ -99,9 +99,9 @@ const std::vector<Row>& rows() {
          })},
         {"party", "WHO WON? tapped", [](Game& g) { activate(g, "party_end"); },
          [](Game& g) { activate(g, "party_next"); }},
-        {"never", "checkout without an angel moment", finished([](Game& g) { g.score.stats["angels"] = 0; }),
+        {"never", "checkout without an angel moment", finished([](Game& g) { g.score.stats[Stat::Angels] = 0; }),
          finished([](Game& g) {
-             g.score.stats["angels"] = 0;
+             g.score.stats[Stat::Angels] = 0;
              g.round.outcome = Outcome::Busted;
          })},
         {"eggs", "100 eggs ever", finished([](Game& g) { g.progress.eggs_total = 100; }),
@@ -115,8 +115,8 @@ const std::vector<Row>& rows() {
              Shopper s = of_type("Teen", {300, 900});
              trip(g, s, 40);
          }},
-        {"spirit", "3 Code Browns", stat("browns", 3), stat("browns", 2)},
-        {"hands", "10 topples", stat("topples", 10), stat("topples", 9)},
+        {"spirit", "3 Code Browns", stat(Stat::Browns, 3), stat(Stat::Browns, 2)},
+        {"hands", "10 topples", stat(Stat::Topples, 10), stat(Stat::Topples, 9)},
         {"fuss", "a star", finished([](Game& g) { g.score.stars = 1; }), finished([](Game& g) { g.score.stars = 0; })},
         {"skrumble", "three stars", finished([](Game& g) { g.score.stars = 3; }),
          finished([](Game& g) { g.score.stars = 2; })},
@@ -124,9 +124,9 @@ const std::vector<Row>& rows() {
          [](Game& g) { knock_at_combo(g, 18); }},
         {"combo50", "a knock at combo 50", [](Game& g) { knock_at_combo(g, 49); },
          [](Game& g) { knock_at_combo(g, 48); }},
-        {"viral", "a viral video", stat("viral", 1), stat("viral", 0)},
-        {"close", "a close call", stat("close", 1), stat("close", 0)},
-        {"wasnt", "5 Deniable!s", stat("deniable", 5), stat("deniable", 4)},
+        {"viral", "a viral video", stat(Stat::Viral, 1), stat(Stat::Viral, 0)},
+        {"close", "a close call", stat(Stat::Close, 1), stat(Stat::Close, 0)},
+        {"wasnt", "5 Deniable!s", stat(Stat::Deniable, 5), stat(Stat::Deniable, 4)},
         {"pacifier", "the Magic Pacifier is granted", [](Game& g) { grant_power(g, Power::Pacifier); },
          [](Game& g) { grant_power(g, Power::Magnet); }},
         {"synergy", "a boost completes a synergy",

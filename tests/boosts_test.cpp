@@ -64,7 +64,7 @@ TEST(Boosts, ComboTenPausesTheRoundUntilACardIsTapped) {
     activate(g, "boost:" + std::string(name_of(id)));
     EXPECT_TRUE(g.powers.picking.empty());
     EXPECT_EQ(g.powers.boosts, (std::vector<Boost>{Boost::Keeper, id}));
-    EXPECT_EQ(g.score.stats.get("boosts"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Boosts), 1);
     EXPECT_FLOAT_EQ(g.score.combo_t, combo_window(g)) << "the combo window starts afresh";
     EXPECT_EQ(pops_saying(g, std::string(boost_row(id).name) + "!"), 1);
     g.frame(1.0f / 60.0f);
@@ -156,7 +156,7 @@ TEST(Dominoes, AToppleFellsItsTwoNeighboursAndNoMore) {
     EXPECT_TRUE(g.powers.dominoes.empty());
     for (int sec : {2, 4}) EXPECT_FALSE(standing(g, sec)) << sec;
     for (int sec : {1, 5}) EXPECT_TRUE(standing(g, sec)) << "a domino does not spread: " << sec;
-    EXPECT_EQ(g.score.stats.get("topples"), 3);
+    EXPECT_EQ(g.score.stats.get(Stat::Topples), 3);
 
     // A section with nothing left standing is not queued; nor is one queued already.
     g.powers.dominoes.clear();
@@ -313,7 +313,7 @@ TEST(BoostOffer, APadWalksOnlyTheCards) {
     const float cd = o.g.toddler.scream_cd;
     pad(PadButton::South);
     EXPECT_EQ(o.g.powers.boosts, (std::vector<Boost>{offer[2]}));
-    EXPECT_EQ(o.g.score.stats.get("screams"), 0);
+    EXPECT_EQ(o.g.score.stats.get(Stat::Screams), 0);
     EXPECT_FLOAT_EQ(o.g.toddler.scream_cd, cd);
 }
 
@@ -331,7 +331,7 @@ TEST(BoostOffer, NothingPressedOnTheCardReachesTheRound) {
         EXPECT_FLOAT_EQ(g.mum_watch.suspicion, susp) << after;
         EXPECT_FLOAT_EQ(g.toddler.scream_cd, cd) << after;
         EXPECT_EQ(g.mess.rings.size(), rings) << after;
-        EXPECT_EQ(g.score.stats.get("screams"), 0) << after;
+        EXPECT_EQ(g.score.stats.get(Stat::Screams), 0) << after;
         EXPECT_LT(g.toddler.brown_hold, 0.0f) << after;
         EXPECT_EQ(g.input.joy_idx, -1) << after;
     };
@@ -358,7 +358,7 @@ TEST(BoostOffer, NothingPressedOnTheCardReachesTheRound) {
     untouched("the click that picked");
     g.frame(1.0f / 60.0f);
     g.draw();
-    EXPECT_EQ(g.score.stats.get("screams"), 0);
+    EXPECT_EQ(g.score.stats.get(Stat::Screams), 0);
     EXPECT_EQ(g.input.joy_idx, -1);
 }
 

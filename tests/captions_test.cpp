@@ -184,7 +184,7 @@ TEST(Captions, ASeededRoundPlaysAndDrawsTheSameWithThem) {
             g.draw();
             shown = std::max(shown, static_cast<int>(g.score.captions.size()));
         }
-        return std::make_tuple(g.rng.state(), g.score.chaos, g.round.elapsed, g.score.stats.get("knocked"), shown);
+        return std::make_tuple(g.rng.state(), g.score.chaos, g.round.elapsed, g.score.stats.get(Stat::Knocked), shown);
     };
     const auto on = play(true), off = play(false);
     EXPECT_GT(std::get<4>(on), 0) << "the round made some noise";

@@ -58,7 +58,7 @@ TEST(CodeBrown, TapHoldAndOverflowGiveTheirClouds) {
         EXPECT_NEAR(g.mess.clouds[0].life, c.life, 1e-3f) << c.what;
         EXPECT_NEAR(g.score.chaos, c.chaos, 1e-3f) << c.what;
         EXPECT_FLOAT_EQ(g.toddler.belly, 0.0f) << c.what;
-        EXPECT_EQ(g.score.stats.get("browns"), 1) << c.what;
+        EXPECT_EQ(g.score.stats.get(Stat::Browns), 1) << c.what;
         EXPECT_EQ(g.mum_watch.last_crime, "the Code Brown") << c.what;
     }
 }

@@ -42,9 +42,9 @@ TEST(Controls, AKeyPressedAfterTappingAControlIsItsNewKeyAndTheSaveKeepsIt) {
     EXPECT_EQ(bound(g, "left"), Key::Num7);
     g.shell.screen = Screen::Play;
     key(g, Key::Space);
-    EXPECT_EQ(g.score.stats["screams"], 0) << "Space is free now";
+    EXPECT_EQ(g.score.stats[Stat::Screams], 0) << "Space is free now";
     key(g, Key::Q);
-    EXPECT_EQ(g.score.stats["screams"], 1);
+    EXPECT_EQ(g.score.stats[Stat::Screams], 1);
     rig.keys.down.insert(Key::Num7);
     EXPECT_LT(input_vector(g).x, -0.99f);
 }

@@ -124,11 +124,11 @@ TEST(Dad, TellsOnAMisbehavingToddlerHeCanSee) {
         update_dad(g, 0.01f);
         if (!c.tells) {
             EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 0.0f) << c.what;
-            EXPECT_EQ(g.score.stats.get("tattles"), 0) << c.what;
+            EXPECT_EQ(g.score.stats.get(Stat::Tattles), 0) << c.what;
             continue;
         }
         EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 22.0f) << c.what;
-        EXPECT_EQ(g.score.stats.get("tattles"), 1);
+        EXPECT_EQ(g.score.stats.get(Stat::Tattles), 1);
         EXPECT_EQ(g.mum_watch.crimes["running"], 1);
         EXPECT_EQ(g.mum.line, MUM_TO_DAD);
         EXPECT_TRUE(says(DAD_TELL, g.crowd.dad.say));
@@ -153,7 +153,7 @@ TEST(Dad, TellsAtMostOncePerLookAndSaysFineUnlessHeJustTold) {
         g.mum_watch.suspicion = 10.0f;
         g.crowd.dad.cd = c.cd;
         while (g.crowd.dad.state == DadState::Look) update_dad(g, 0.01f);
-        EXPECT_EQ(g.score.stats.get("tattles"), c.tells) << "cd " << c.cd;
+        EXPECT_EQ(g.score.stats.get(Stat::Tattles), c.tells) << "cd " << c.cd;
         EXPECT_EQ(says(DAD_FINE, g.crowd.dad.say), c.fine) << "cd " << c.cd;
         if (!c.fine) {
             EXPECT_TRUE(says(DAD_TELL, g.crowd.dad.say));

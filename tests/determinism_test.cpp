@@ -58,7 +58,7 @@ Played scripted_round(uint64_t seed, const std::string& aisle, int frames) {
         // A round that ends early stays ended: the walk's keys must not start another.
         if (g.shell.screen == Screen::Results) break;
     }
-    return {state_hash(g), g.shell.screen, g.score.stats.get("knocked")};
+    return {state_hash(g), g.shell.screen, g.score.stats.get(Stat::Knocked)};
 }
 }  // namespace
 

@@ -83,5 +83,5 @@ TEST(Eating, BananaLeavesAPeelLollyFreezesTheBrainAndAFullBellyIsAnnounced) {
     eat_snacks(g);
     EXPECT_FLOAT_EQ(g.toddler.brainfreeze_t, 1.0f);
     EXPECT_FLOAT_EQ(g.toddler.belly, 100.0f) << "a full belly keeps eating but never overflows";
-    EXPECT_EQ(g.score.stats.get("eaten"), 2);
+    EXPECT_EQ(g.score.stats.get(Stat::Eaten), 2);
 }

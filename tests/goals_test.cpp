@@ -119,7 +119,7 @@ TEST(Goals, AGoalCompletesExactlyOnce) {
     EXPECT_TRUE(g.score.goals[0].done);
     EXPECT_EQ(g.score.goals[0].n, 10);
     EXPECT_FLOAT_EQ(g.score.chaos, 500.0f);
-    EXPECT_EQ(g.score.stats.get("goals"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Goals), 1);
     EXPECT_TRUE(g.progress.goals_done.count("snack"));
     ASSERT_EQ(g.score.stamps.size(), 1u);
     EXPECT_EQ(g.score.stamps[0].s, "MISCHIEF DONE!");
@@ -129,7 +129,7 @@ TEST(Goals, AGoalCompletesExactlyOnce) {
     goal_event(g, GoalEvent::Eat, 5);
     EXPECT_EQ(g.score.goals[0].n, 10);
     EXPECT_FLOAT_EQ(g.score.chaos, 500.0f);
-    EXPECT_EQ(g.score.stats.get("goals"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Goals), 1);
     EXPECT_EQ(g.score.stamps.size(), 1u);
     EXPECT_FALSE(g.score.goals[1].done);
 }

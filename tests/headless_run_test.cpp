@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/headless_run.h"
+#include "content/round_stats.h"
 #include "cli_run.h"
 #include "sim/progress/progress.h"
 #include "sim/round/round.h"
@@ -49,7 +50,12 @@ TEST(HeadlessRun, AutopilotTracesEverySecondAndReportsTheRound) {
     EXPECT_TRUE(round["outcome"] == "checkout" || round["outcome"] == "busted");
     ASSERT_EQ(round["goals"].size(), 3u);
     expect_fields(round["goals"][0], {"id", "progress", "need", "done"}, "goal");
-    EXPECT_TRUE(round["stats"].contains("knocked"));
+    // Every counter, in the table's order, whether it counted this round or not.
+    std::vector<std::string> counters, table;
+    const auto in_order = nlohmann::ordered_json::parse(r.lines.back());
+    for (const auto& el : in_order["stats"].items()) counters.push_back(el.key());
+    for (std::string_view name : STAT_NAMES.names) table.emplace_back(name);
+    EXPECT_EQ(counters, table);
     // The boosts and powers taken, one entry for each one counted.
     ASSERT_TRUE(round["boosts"].is_array() && round["powers"].is_array());
     EXPECT_EQ(round["boosts"].size(), round["stats"]["boosts"].get<std::size_t>());

@@ -41,7 +41,7 @@ TEST(ItemFlight, KnockLaunchesScoresAndMakesTheToddlerGuilty) {
     EXPECT_EQ(g.score.combo, 5);
     EXPECT_FLOAT_EQ(g.score.chaos, 15.0f) << "cereal's 10 at the new x1.5";
     EXPECT_FLOAT_EQ(g.mess.damages, 4.99f);
-    EXPECT_EQ(g.score.stats.get("knocked"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Knocked), 1);
     EXPECT_FLOAT_EQ(g.toddler.guilty_t, 2.2f);
     EXPECT_EQ(g.mum_watch.last_crime, "knocking over the cereal");
 }
@@ -157,7 +157,7 @@ TEST(ItemFlight, FastMelonStrikesAWalkingShopperOnceAndBouncesBack) {
     Item& melon = loose(g, ItemKind::Melon, {180, 1000}, {200, 0}, 0.0f, 0.0f);
     update_items(g, 0.01f);
     EXPECT_EQ(g.crowd.shoppers[0].state, ShopperState::Slip);
-    EXPECT_EQ(g.score.stats.get("bowls"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Bowls), 1);
     EXPECT_NEAR(melon.v.x, -60.0f * std::exp(-2.0f * 0.01f), 0.01f);
     ASSERT_FALSE(g.score.pops.empty());
     EXPECT_EQ(g.score.pops.back().s, "STRIKE!");
@@ -166,5 +166,5 @@ TEST(ItemFlight, FastMelonStrikesAWalkingShopperOnceAndBouncesBack) {
     melon.v = {-200, 0};
     melon.p = {220, 1000};
     update_items(g, 0.01f);
-    EXPECT_EQ(g.score.stats.get("bowls"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Bowls), 1);
 }

@@ -41,7 +41,7 @@ TEST(Mess, EachSplatKindLeavesItsMessAndScoresItsChaos) {
         drop(g, c.kind);
         EXPECT_FALSE(g.round.items.back().alive) << c.kind;
         EXPECT_FLOAT_EQ(g.score.chaos, c.chaos) << c.kind;
-        EXPECT_EQ(g.score.stats.get("splats"), c.splats) << c.kind;
+        EXPECT_EQ(g.score.stats.get(Stat::Splats), c.splats) << c.kind;
         EXPECT_EQ(g.mess.flours.size(), c.flours) << c.kind;
         ASSERT_FALSE(g.score.pops.empty()) << c.kind;
         EXPECT_EQ(g.score.pops.back().s, c.text) << c.kind;

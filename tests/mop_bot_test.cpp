@@ -60,7 +60,7 @@ TEST(MopBot, HeadsForALooseItemAndMopsTheSpillsOnItsWay) {
     EXPECT_FALSE(in_honey(g, {540, 800})) << "no longer sticky there";
     EXPECT_TRUE(complained);
     EXPECT_FALSE(g.round.items[0].alive);
-    EXPECT_EQ(g.score.stats.get("cleaned"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Cleaned), 1);
     EXPECT_GT(g.crowd.mop.busy, 0.0f);
     EXPECT_LT(g.crowd.mop.p.y, 1000.0f) << "cleaned from arm's length, not from on top";
 }
@@ -113,7 +113,7 @@ TEST(MopBot, CleansOnlyWhatLiesOnTheFloorWithinReach) {
     EXPECT_TRUE(g.round.items[1].alive) << "40 away";
     EXPECT_TRUE(g.round.items[2].alive) << "still in the air";
     EXPECT_TRUE(g.round.items[3].alive) << "standing on a shelf";
-    EXPECT_EQ(g.score.stats.get("cleaned"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Cleaned), 1);
 }
 
 TEST(MopBot, PressedAgainstAShelfItGivesUpAndMovesOn) {

@@ -113,7 +113,7 @@ TEST(MumHunt, SlippingAndGaggingEndInThreeSecondsOfBrowsing) {
     EXPECT_EQ(g.mum.state, MumState::Slip);
     EXPECT_FLOAT_EQ(g.mum.timer, 2.5f);
     EXPECT_FLOAT_EQ(g.score.chaos, 160.0f);
-    EXPECT_EQ(g.score.stats.get("slips"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Slips), 1);
     EXPECT_TRUE(in(MUM_SLIP, g.mum.line));
     EXPECT_FLOAT_EQ(g.score.hitstop, 0.1f);
     const Vec2 at = g.mum.p;
@@ -199,7 +199,7 @@ TEST(MumHunt, ASpillTripsHerOnlyWhileSheWalks) {
                 m.steps(1);
             EXPECT_EQ(g.mum.state, MumState::Slip);
         }
-        EXPECT_EQ(g.score.stats.get("slips"), 1);
+        EXPECT_EQ(g.score.stats.get(Stat::Slips), 1);
         EXPECT_EQ(g.mess.slicks[0].uses, 1);
     }
 }

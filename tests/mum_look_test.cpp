@@ -129,13 +129,13 @@ TEST(MumLook, AnInnocentLookIsAnAngelAndSeenDrainsAway) {
     m.freeze();
     m.steps(1);
     EXPECT_TRUE(g.mum.angel);
-    EXPECT_EQ(g.score.stats.get("angels"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Angels), 1);
     EXPECT_NEAR(g.mum.seen, 0.15f, 1e-5f);
     m.steps(5);
-    EXPECT_EQ(g.score.stats.get("angels"), 1);  // once per look
+    EXPECT_EQ(g.score.stats.get(Stat::Angels), 1);  // once per look
     EXPECT_FLOAT_EQ(g.mum.seen, 0.0f);
     // Without recent mischief there is nothing to deny.
-    EXPECT_EQ(g.score.stats.get("deniable"), 0);
+    EXPECT_EQ(g.score.stats.get(Stat::Deniable), 0);
     EXPECT_TRUE(g.score.stamps.empty());
     EXPECT_EQ(g.mum_watch.strikes, 0);
 }
@@ -163,18 +163,18 @@ TEST(MumLook, FreezingInTheConePaysDeniableForRecentMischief) {
         m.freeze();
         m.steps(1);
         EXPECT_FLOAT_EQ(g.score.chaos - before, c.bonus);
-        EXPECT_EQ(g.score.stats.get("deniable"), 1);
+        EXPECT_EQ(g.score.stats.get(Stat::Deniable), 1);
         EXPECT_FLOAT_EQ(g.score.slowmo, 0.7f);
         ASSERT_EQ(g.score.stamps.size(), 1u);
         EXPECT_TRUE(in(DENY, g.score.stamps[0].s));
         EXPECT_EQ(g.score.stamps[0].sub, c.sub);
         // Paid once per look, then again in the next look.
         m.steps(5);
-        EXPECT_EQ(g.score.stats.get("deniable"), 1);
+        EXPECT_EQ(g.score.stats.get(Stat::Deniable), 1);
         add_chaos(g, 50);
         m.look();
         m.steps(1);
-        EXPECT_EQ(g.score.stats.get("deniable"), 2);
+        EXPECT_EQ(g.score.stats.get(Stat::Deniable), 2);
     }
 }
 
@@ -186,7 +186,7 @@ TEST(MumLook, CloseCallOnlyWithinCloseRange) {
         m.freeze();
         m.steps(3);
         const bool close = gap < 200.0f;
-        EXPECT_EQ(g.score.stats.get("close"), close ? 1 : 0);
+        EXPECT_EQ(g.score.stats.get(Stat::Close), close ? 1 : 0);
         EXPECT_FLOAT_EQ(g.score.chaos, close ? 200.0f : 0.0f);
         EXPECT_EQ(m.popped("close", "CLOSE CALL! +200"), close);
     }

@@ -71,7 +71,7 @@ inline void play_round_with_pad(TestRig& rig, PadDriver& pad) {
     pad.stick({});
     EXPECT_GT(g.toddler.pp.x - start.x, 40.0f);
     pad.tap(PadButton::South);
-    EXPECT_EQ(g.score.stats["screams"], 1);
+    EXPECT_EQ(g.score.stats[Stat::Screams], 1);
     EXPECT_FALSE(rig.device.rumbles.empty());
 
     // Start pauses and resumes.

@@ -105,14 +105,14 @@ TEST(Prizes, WalkingOverOneGrantsAPowerAndAnUntakenOneVanishes) {
                        Prize{g.toddler.pp + Vec2{0, 60}, 0.0f}};
     update_powers(g, 0.2f);
     EXPECT_TRUE(g.powers.power.has_value());
-    EXPECT_EQ(g.score.stats.get("powers"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Powers), 1);
     ASSERT_EQ(g.powers.prizes.size(), 1u) << "the taken one and the 16 s old one are gone";
     EXPECT_EQ(g.powers.prizes[0].p, (g.toddler.pp + Vec2{0, 60})) << "60 away is out of reach";
 
     g.round.end_t = 1.0f;
     g.powers.prizes[0].p = g.toddler.pp;
     update_powers(g, 0.1f);
-    EXPECT_EQ(g.score.stats.get("powers"), 1) << "nothing is taken once the round is over";
+    EXPECT_EQ(g.score.stats.get(Stat::Powers), 1) << "nothing is taken once the round is over";
 }
 
 TEST(Powers, ANewPowerTakesOverWithAFullClockAndTheLastOneWearsOff) {
@@ -127,7 +127,7 @@ TEST(Powers, ANewPowerTakesOverWithAFullClockAndTheLastOneWearsOff) {
     EXPECT_EQ(g.powers.power, Power::Wrecking);
     EXPECT_FLOAT_EQ(g.powers.power_t, 8.0f);
     EXPECT_EQ(pops_saying(g, "(wore off)"), 0) << "replaced, not worn off";
-    EXPECT_EQ(g.score.stats.get("powers"), 2);
+    EXPECT_EQ(g.score.stats.get(Stat::Powers), 2);
     EXPECT_EQ(g.powers.powers_taken, (std::vector<Power>{Power::Zoomies, Power::Wrecking}));
 
     for (int i = 0; i < 79; ++i) update_powers(g, 0.1f);

@@ -323,7 +323,7 @@ TEST(ReplayPlayback, AHandPlayedDailyComesOutTheSame) {
     EXPECT_EQ(h.modes.result.total, g.modes.result.total);
     EXPECT_EQ(h.score.chaos, g.score.chaos);
     EXPECT_EQ(h.round.elapsed, g.round.elapsed);
-    EXPECT_EQ(h.score.stats.get("spotted"), g.score.stats.get("spotted"));
+    EXPECT_EQ(h.score.stats.get(Stat::Spotted), g.score.stats.get(Stat::Spotted));
     EXPECT_EQ(h.toddler.pp.x, g.toddler.pp.x);
     EXPECT_EQ(h.rng.state(), g.rng.state());
     EXPECT_EQ(setup_text(h), setup_text(g));

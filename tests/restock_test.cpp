@@ -147,7 +147,7 @@ TEST(Restock, RefillPutsThePlanBackAndReplacesWhatStillStands) {
             EXPECT_LT(fresh[i]->pend, 0.0f) << "a fresh item is not falling";
         }
     }
-    EXPECT_EQ(g.score.stats.get("restocks"), 2);
+    EXPECT_EQ(g.score.stats.get(Stat::Restocks), 2);
     ASSERT_FALSE(g.score.pops.empty());
     EXPECT_EQ(g.score.pops.back().s, "RESTOCKED");
     EXPECT_FLOAT_EQ(g.score.pops.back().p.y, restock_spot(g, 1).y - 130.0f);
@@ -157,7 +157,7 @@ TEST(Restock, RefillPutsThePlanBackAndReplacesWhatStillStands) {
     refill(g, -1);
     refill(g, 99);
     EXPECT_EQ(g.round.items.size(), n);
-    EXPECT_EQ(g.score.stats.get("restocks"), 2);
+    EXPECT_EQ(g.score.stats.get(Stat::Restocks), 2);
 }
 
 TEST(Restock, ARefillSometimesHidesOneSpecialCanAndLuckyMakesItLikelier) {
@@ -198,7 +198,7 @@ TEST(Restock, StaffWalkInRestockAndLeaveSoonAfter) {
     EXPECT_EQ(standing(g, 20), 8);
     EXPECT_LE(s.life, 8.0f);
     EXPECT_EQ(s.state, ShopperState::Walk);
-    EXPECT_EQ(g.score.stats.get("restocks"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Restocks), 1);
 }
 
 TEST(Restock, InterruptedStaffKeepTheJob) {

@@ -126,7 +126,7 @@ TEST(RoundResults, GoalSummaryCountsGoalsDoneThisRound) {
     EXPECT_EQ(g.modes.result.goals[0].need, first.g.need);
     EXPECT_EQ(g.modes.result.goals[0].n, first.g.need);
     EXPECT_EQ(g.modes.result.ever, 2);
-    EXPECT_EQ(g.modes.result.stats.get("goals"), 1);
+    EXPECT_EQ(g.modes.result.stats.get(Stat::Goals), 1);
 }
 
 TEST(RoundResults, DailyAndPartyHandOffs) {

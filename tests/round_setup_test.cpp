@@ -17,8 +17,8 @@ void dirty(Game& g) {
     g.score.combo = 12;
     g.score.combo_t = 1.0f;
     g.score.stars = 2;
-    g.score.stats["knocked"] = 40;
-    g.score.stats["angels"] = 2;
+    g.score.stats[Stat::Knocked] = 40;
+    g.score.stats[Stat::Angels] = 2;
     g.score.list_i = 4;
     g.score.recent = {{1.0f, 2.0f}};
     g.score.pa.s = "Cleanup!";
@@ -52,6 +52,9 @@ void dirty(Game& g) {
     g.mum_watch.chat_i = 3;
     g.mum_watch.last_crime = "eating";
     g.mum_watch.crimes["eating"] = 2;
+    g.score.stats[Stat::Stolen] = 2;
+    g.score.stats[Stat::Angels] = 1;
+    g.score.stats[Stat::Knocked] = 9;
     g.hazards.mist.next = 0.0f;
     g.hazards.cashier.cd = 0.0f;
     g.hazards.mist_acc = 1.0f;
@@ -100,15 +103,16 @@ TEST(RoundSetup, StartRoundResetsTheRoundAndKeepsOnlyWhatItShould) {
     EXPECT_EQ(g.score.combo, 0);
     EXPECT_EQ(g.round.outcome, Outcome::None);
     EXPECT_FLOAT_EQ(g.round.spawn_t, 2.0f);
-    // 17 counters in their order, then the two of powers and boosts; nothing left over.
+    // Every counter at 0, in the table's order, the ones counted last round among them.
     std::vector<std::string> names;
-    for (const auto& [name, n] : g.score.stats.entries()) {
-        names.push_back(name);
-        EXPECT_EQ(n, 0) << name;
+    for (Stat s : g.score.stats) {
+        names.emplace_back(name_of(s));
+        EXPECT_EQ(g.score.stats.get(s), 0) << name_of(s);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"knocked", "eaten", "slips", "frozen", "browns", "screams", "tattles",
                                                "splats", "spotted", "topples", "deniable", "close", "restocks",
-                                               "cleaned", "goals", "bowls", "viral", "powers", "boosts"}));
+                                               "cleaned", "goals", "bowls", "viral", "powers", "boosts", "angels",
+                                               "stolen"}));
     EXPECT_EQ(g.score.stars, 0);
     EXPECT_EQ(g.score.list_i, 0);
     EXPECT_TRUE(g.score.recent.empty() && g.score.stamps.empty() && g.score.pops.empty() && g.score.parts.empty() &&
@@ -320,7 +324,7 @@ TEST(RoundSetup, EndingARound) {
     rig.free_round();
     g.shell.screen = Screen::Play;
     g.score.goals = {{goal_row("nowit"), 0, false}};
-    g.score.stats["tattles"] = 1;
+    g.score.stats[Stat::Tattles] = 1;
     g.mum.p = {535, 1880};
     g.toddler.pp = {535, 1580};
     end_round(g, Outcome::Busted);

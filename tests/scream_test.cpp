@@ -35,7 +35,7 @@ TEST(Scream, FreezesShoppersInRangeAndMumHearsIt) {
         EXPECT_FLOAT_EQ(g.crowd.shoppers[static_cast<std::size_t>(i)].timer, 3.2f) << i;
     }
     EXPECT_EQ(g.crowd.shoppers[3].state, ShopperState::Walk) << "just out of range";
-    EXPECT_EQ(g.score.stats.get("frozen"), 3);
+    EXPECT_EQ(g.score.stats.get(Stat::Frozen), 3);
     EXPECT_TRUE(g.score.goals[0].done);
     EXPECT_TRUE(g.score.goals[1].done);
     EXPECT_FLOAT_EQ(g.score.chaos, 45.0f + 1000.0f) << "three frozen, plus two goals";
@@ -49,7 +49,7 @@ TEST(Scream, DuringItsCoolDownNothingHappensAtAll) {
     g.toddler.scream_cd = 0.5f;
     do_scream(g);
     EXPECT_FLOAT_EQ(g.toddler.scream_cd, 0.5f);
-    EXPECT_EQ(g.score.stats.get("screams"), 0);
+    EXPECT_EQ(g.score.stats.get(Stat::Screams), 0);
     EXPECT_TRUE(g.mess.rings.empty());
     EXPECT_TRUE(g.score.pops.empty());
     EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 0.0f);
@@ -66,7 +66,7 @@ TEST(Scream, LungsReachFurtherAndSonicKnocksShelvesNear) {
     g.toddler.pp = {100, 1000};
     do_scream(g);
     EXPECT_FLOAT_EQ(g.toddler.scream_cd, 1.5f) << "sonic overrides the lungs' 9.6 s";
-    EXPECT_EQ(g.score.stats.get("frozen"), 4) << "350 reaches the fourth";
+    EXPECT_EQ(g.score.stats.get(Stat::Frozen), 4) << "350 reaches the fourth";
     int falling = 0;
     for (const Item& it : g.round.items) {
         if (it.pend < 0.0f) continue;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,13 +10,20 @@
 #include "sfx/sfx.h"
 
 namespace {
-const std::map<std::string, sfx::Pcm>& bank() {
+const sfx::Bank& all() {
     static const auto b = [] {
         Rng rng(1);
         return sfx::make_all(rng);
     }();
     return b;
 }
+// The bank by a sound's name, as the tables below read best.
+const sfx::Pcm& sound(const sfx::Bank& b, const std::string& name) {
+    const std::optional<Sound> s = sound_named(name);
+    if (!s) throw std::invalid_argument("no sound " + name);
+    return b[static_cast<std::size_t>(*s)];
+}
+const sfx::Pcm& sound(const std::string& name) { return sound(all(), name); }
 }  // namespace
 
 TEST(Sfx, ConversionClipsAtPeakAndTruncatesTowardZero) {
@@ -58,9 +67,13 @@ TEST(Sfx, SegmentLengthsAreTheWholePartOfDurationTimesRate) {
 }
 
 TEST(Sfx, EveryRecipeHasItsLength) {
-    ASSERT_EQ(sfx::names().size(), 29u);
-    ASSERT_EQ(bank().size(), 29u);
-    for (const std::string& n : sfx::names()) EXPECT_TRUE(bank().count(n)) << n;
+    // Every sound has its own name, and every one is made.
+    for (std::size_t i = 0; i < SOUND_COUNT; ++i) {
+        const Sound s = static_cast<Sound>(i);
+        EXPECT_EQ(sound_named(name_of(s)), s) << i;
+        EXPECT_FALSE(all()[i].empty()) << name_of(s);
+    }
+    EXPECT_EQ(sound_named("kaboom"), std::nullopt);
     const std::vector<std::pair<std::string, std::size_t>> lengths = {
         {"bonk", 2646},
         {"combo", 4 * 1102},
@@ -74,18 +87,18 @@ TEST(Sfx, EveryRecipeHasItsLength) {
         {"viral", 441 + 882 + 441 + 4410},
         {"stamp", 1323 + 2646 + 3307},
     };
-    for (const auto& [name, n] : lengths) EXPECT_EQ(bank().at(name).size(), n) << name;
+    for (const auto& [name, n] : lengths) EXPECT_EQ(sound(name).size(), n) << name;
 }
 
 TEST(Sfx, FirstSamplesOfTones) {
     // bonk: square at +1, 4 ms fade-in (88.2 samples), decay 1 - i/2646, vol 0.24.
-    const sfx::Pcm& bonk = bank().at("bonk");
+    const sfx::Pcm& bonk = sound("bonk");
     EXPECT_EQ(bonk[0], 0);
     EXPECT_EQ(bonk[1], 81);
     EXPECT_EQ(bonk[2], 163);
     // blip: the phase advances before each sample, so sample 1 is at phase 2 * 720/22050,
     // where the triangle is 4 * |0.0653 - 0.5| - 1 = 0.7388; vol 0.14.
-    EXPECT_EQ(bank().at("blip")[1], 35);
+    EXPECT_EQ(sound("blip")[1], 35);
     // Past the fade-in the square is at full volume less the decay: 0.24 * (1 - 89/2646).
     EXPECT_EQ(bonk[89], static_cast<int16_t>(7200.0 * (1.0 - 89.0 / 2646.0)));
 }
@@ -104,7 +117,7 @@ TEST(Sfx, EveryNoteStartsFromSilenceAtPhaseZero) {
         {"caught", {0, 4851, 9702, 14553}, false},
     };
     for (const Case& c : cases) {
-        const sfx::Pcm& p = bank().at(c.name);
+        const sfx::Pcm& p = sound(c.name);
         for (std::size_t s : c.starts) {
             EXPECT_EQ(p[s], 0) << c.name << " at " << s;
             if (c.rising)
@@ -116,7 +129,7 @@ TEST(Sfx, EveryNoteStartsFromSilenceAtPhaseZero) {
 }
 
 TEST(Sfx, RestsAreSilentAndNoiseFillsTheRest) {
-    const sfx::Pcm& chomp = bank().at("chomp");
+    const sfx::Pcm& chomp = sound("chomp");
     int loud = 0;
     for (std::size_t i = 0; i < 1102; ++i) loud += chomp[i] != 0;
     EXPECT_GT(loud, 1000);
@@ -131,9 +144,9 @@ TEST(Sfx, NoiseComesFromTheSharedGenerator) {
     auto bc = sfx::make_all(c);
     EXPECT_EQ(ba, bb);
     EXPECT_EQ(a.state(), b.state());
-    for (const char* noisy : {"crash", "chomp", "fart", "rattle", "stamp"}) EXPECT_NE(ba.at(noisy), bc.at(noisy)) << noisy;
+    for (const char* noisy : {"crash", "chomp", "fart", "rattle", "stamp"}) EXPECT_NE(sound(ba, noisy), sound(bc, noisy)) << noisy;
     // Pure tones draw nothing and come out the same whatever the seed.
-    for (const char* tone : {"bonk", "scream", "caught", "glug"}) EXPECT_EQ(ba.at(tone), bc.at(tone)) << tone;
+    for (const char* tone : {"bonk", "scream", "caught", "glug"}) EXPECT_EQ(sound(ba, tone), sound(bc, tone)) << tone;
     EXPECT_NE(Rng(5).state(), a.state());
 }
 

@@ -58,14 +58,14 @@ TEST(ShareCard, KnockedItemsBecomeReceiptLinesInTheOrderFirstKnocked) {
     ASSERT_GE(a.size(), 3u);
     ASSERT_EQ(b.size(), 1u);
     for (Item* it : {a[0], b[0], a[1], a[2]}) knock(g, *it, {});
-    const std::vector<std::string> kinds = {std::string(name_of(a[0]->kind)), std::string(name_of(b[0]->kind))};
+    const std::vector<ItemKind> kinds = {a[0]->kind, b[0]->kind};
     finish_round(g);
-    std::vector<std::string> order;
+    std::vector<ItemKind> order;
     int total = 0;
-    for (const auto& [kind, n] : g.modes.result.wrecked) order.push_back(kind), total += n;
+    for (ItemKind kind : g.modes.result.wrecked) order.push_back(kind), total += g.modes.result.wrecked.get(kind);
     EXPECT_EQ(order, kinds);
-    EXPECT_EQ(g.modes.result.wrecked.count(kinds.front()), 3);
-    EXPECT_EQ(total, g.modes.result.stats.get("knocked")) << "every knock is on the receipt";
+    EXPECT_EQ(g.modes.result.wrecked.get(kinds.front()), 3);
+    EXPECT_EQ(total, g.modes.result.stats.get(Stat::Knocked)) << "every knock is on the receipt";
     start_round(g);
     EXPECT_TRUE(g.mess.wrecked.empty()) << "a new round starts a new receipt";
 }
@@ -81,10 +81,11 @@ TEST(ShareCard, ReceiptPrintsTheRoundAndSumsWhatDoesNotFit) {
     g.modes.result.twist = "wet";
     g.modes.result.daily.present = true;
     g.modes.result.daily.date = "2026-12-30";
-    g.modes.result.wrecked["eggs"] = 3;
+    g.modes.result.wrecked[ItemKind::Eggs] = 3;
     // More kinds than the receipt has lines for: the rest go on one line.
-    const char* const more[] = {"can", "milk", "jam", "flour", "honey", "soda", "gum", "choc", "mag", "peas", "fish", "apple"};
-    for (const char* k : more) g.modes.result.wrecked[k] = 1;
+    using K = ItemKind;
+    for (K k : {K::Can, K::Milk, K::Jam, K::Flour, K::Honey, K::Soda, K::Gum, K::Choc, K::Mag, K::Peas, K::Fish, K::Apple})
+        g.modes.result.wrecked[k] = 1;
     draw_share_card(g, c.cv);
     for (const char* s : {"FROZEN FOODS", "DAILY 2026-12-30", "3 x EGGS FREE RANGE 12", "$16.47", "12,345",
                           "Aisle Menace", "Wet Floor", "BUSTED!", "...AND 2 MORE THINGS"})

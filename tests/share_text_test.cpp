@@ -13,9 +13,9 @@ RoundResult sample_result() {
     r.stars = 2;
     r.aisle = "Frozen Foods";
     r.goals = {{"A", "", true, 1, 1}, {"B", "", false, 0, 3}, {"C", "", true, 1, 1}};
-    r.stats["knocked"] = 88;
-    r.stats["slips"] = 4;
-    r.stats["browns"] = 2;
+    r.stats[Stat::Knocked] = 88;
+    r.stats[Stat::Slips] = 4;
+    r.stats[Stat::Browns] = 2;
     return r;
 }
 }  // namespace

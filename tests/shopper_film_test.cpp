@@ -39,7 +39,7 @@ TEST(ShopperFilm, TheVideoGoesViralForHalfTheChaosOnCameraAtLeast150) {
         update_shopper(g, s, 0.5f);
         ASSERT_EQ(s.state, ShopperState::Leave);
         EXPECT_FLOAT_EQ(g.score.chaos, 300.0f + made + bonus) << made;
-        EXPECT_EQ(g.score.stats.get("viral"), 1);
+        EXPECT_EQ(g.score.stats.get(Stat::Viral), 1);
         EXPECT_EQ(s.say, "posted. ur famous kid");
         EXPECT_EQ(s.route.back(), nearest_exit(s.p));
     }
@@ -73,7 +73,7 @@ TEST(ShopperFilm, MumCatchesTheFilmingUpCloseOrInHerLook) {
         EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 50.0f) << c.what;
         EXPECT_EQ(s.say, "ok ok deleting");
         EXPECT_NE(std::find(MUM_FILM.begin(), MUM_FILM.end(), g.mum.line), MUM_FILM.end());
-        EXPECT_EQ(g.score.stats.get("viral"), 0);
+        EXPECT_EQ(g.score.stats.get(Stat::Viral), 0);
     }
 }
 
@@ -94,7 +94,7 @@ TEST(ShopperFilm, TheTeenFilmsInsteadOfTellingAndOnlyOnce) {
     EXPECT_TRUE(s.told);
     EXPECT_FLOAT_EQ(s.c0, 77.0f);
     EXPECT_TRUE(s.route.empty());
-    EXPECT_EQ(g.score.stats.get("spotted"), 0);
+    EXPECT_EQ(g.score.stats.get(Stat::Spotted), 0);
     // Caught and running, it never notices again.
     g.mum.p = {185, 1150};
     update_shopper(g, s, 0.02f);

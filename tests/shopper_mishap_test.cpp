@@ -34,12 +34,12 @@ TEST(ShopperMishap, ATripScoresFallsOverAndGetsUpAfterTwoSeconds) {
         s.dir = dir;
         s.route = {{185, 1500}};
         float chaos = g.score.chaos;
-        int slips = g.score.stats.get("slips");
+        int slips = g.score.stats.get(Stat::Slips);
         trip(g, s, 40.0f);
         EXPECT_EQ(s.state, ShopperState::Slip);
         EXPECT_TRUE(s.route.empty());
         EXPECT_FLOAT_EQ(g.score.chaos - chaos, 40.0f * mult(g));
-        EXPECT_EQ(g.score.stats.get("slips"), slips + 1);
+        EXPECT_EQ(g.score.stats.get(Stat::Slips), slips + 1);
         const auto& cries = s.ty->slip;
         EXPECT_NE(std::find(cries.begin(), cries.end(), s.say), cries.end());
         for (int i = 0; i < 30; ++i) update_shopper(g, s, 0.05f);
@@ -62,7 +62,7 @@ TEST(ShopperMishap, SlipsOnASpillOnlyOnceEveryFiveSeconds) {
     Shopper s = standing("Coupon Lady", {185, 1000});
     update_shopper(g, s, 0.02f);
     EXPECT_EQ(s.state, ShopperState::Slip);
-    EXPECT_EQ(g.score.stats.get("slips"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Slips), 1);
     // Gets up on the same spill, still shaken: no second fall yet.
     s.route.clear();
     for (int i = 0; i < 200; ++i) {
@@ -70,11 +70,11 @@ TEST(ShopperMishap, SlipsOnASpillOnlyOnceEveryFiveSeconds) {
         s.p = {185, 1000};
         s.route.clear();
     }
-    EXPECT_EQ(g.score.stats.get("slips"), 1) << "4 s after the fall";
+    EXPECT_EQ(g.score.stats.get(Stat::Slips), 1) << "4 s after the fall";
     for (int i = 0; i < 60; ++i) {
         update_shopper(g, s, 0.02f);
         s.p = {185, 1000};
         s.route.clear();
     }
-    EXPECT_EQ(g.score.stats.get("slips"), 2) << "5.2 s after the fall";
+    EXPECT_EQ(g.score.stats.get(Stat::Slips), 2) << "5.2 s after the fall";
 }

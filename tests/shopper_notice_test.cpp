@@ -86,7 +86,7 @@ TEST(ShopperNotice, OnlyGuiltSeenForAQuarterSecondSendsThemToMum) {
     EXPECT_EQ(s.say, "!");
     EXPECT_FALSE(s.route.empty());
     EXPECT_EQ(s.route.back(), g.mum.p);
-    EXPECT_EQ(g.score.stats.get("spotted"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Spotted), 1);
     EXPECT_EQ(g.mum_watch.crimes["knocking over the eggs"], 1);
     EXPECT_FALSE(s.told) << "has not told Mum yet";
 
@@ -113,7 +113,7 @@ TEST(ShopperNotice, SomeNeverNotice) {
         EXPECT_EQ(s->state, ShopperState::Browse) << s->ty->name;
         EXPECT_FLOAT_EQ(s->notice, 0.0f) << s->ty->name;
     }
-    EXPECT_EQ(g.score.stats.get("spotted"), 0);
+    EXPECT_EQ(g.score.stats.get(Stat::Spotted), 0);
 }
 
 TEST(ShopperNotice, TattleReachesMumAndRaisesHerSuspicion) {
@@ -137,7 +137,7 @@ TEST(ShopperNotice, TattleReachesMumAndRaisesHerSuspicion) {
     // About 900 units at 1.5 x 66 units/s.
     EXPECT_LT(steps * 0.02f, 12.0f);
     EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 50.0f);
-    EXPECT_EQ(g.score.stats.get("tattles"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Tattles), 1);
     EXPECT_EQ(g.mum_watch.crimes["screaming"], 1);
     EXPECT_TRUE(s.told);
     EXPECT_TRUE(in_pool(MUM_HEARD, g.mum.line)) << g.mum.line;
@@ -175,13 +175,13 @@ TEST(ShopperNotice, InTheRoundAWitnessRunsToMumAndTellsHer) {
     g.mum.p = {185, 1500};
     g.mum.timer = 100.0f;  // keeps browsing
     float before = 0.0f;
-    for (int i = 0; i < 600 && g.score.stats.get("tattles") == 0; ++i) {
+    for (int i = 0; i < 600 && g.score.stats.get(Stat::Tattles) == 0; ++i) {
         g.toddler.guilty_t = 1.0f;
         before = g.mum_watch.suspicion;
         update_play(g, 1.0f / 60.0f);
     }
-    ASSERT_EQ(g.score.stats.get("tattles"), 1);
-    EXPECT_EQ(g.score.stats.get("spotted"), 1);
+    ASSERT_EQ(g.score.stats.get(Stat::Tattles), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Spotted), 1);
     // Gym Bro adds 30; Mum's own decay takes a sliver off in the same step.
     EXPECT_NEAR(g.mum_watch.suspicion - before, 30.0f, 0.1f);
     EXPECT_EQ(g.crowd.shoppers[0].state, ShopperState::Leave);

@@ -59,8 +59,8 @@ TEST(ShopperSnacks, TylerEatsTheNearestFloorSnackFirst) {
     for (int i = 0; i < 300 && g.round.items[cookie].alive; ++i) update_shopper(g, s, 0.02f);
     EXPECT_FALSE(g.round.items[cookie].alive);
     EXPECT_TRUE(g.round.items[far_crisps].alive);
-    EXPECT_EQ(g.score.stats.get("stolen"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Stolen), 1);
     for (int i = 0; i < 300 && g.round.items[far_crisps].alive; ++i) update_shopper(g, s, 0.02f);
     EXPECT_FALSE(g.round.items[far_crisps].alive);
-    EXPECT_EQ(g.score.stats.get("stolen"), 2);
+    EXPECT_EQ(g.score.stats.get(Stat::Stolen), 2);
 }

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 TEST(Sound, StartupLoadsEverySoundWithFourVoices) {
     TestRig rig;
-    EXPECT_EQ(rig.g().shell.sound_voices.size(), 29u);
+    for (int voices : rig.g().shell.sound_voices) EXPECT_EQ(voices, 4);
     ASSERT_EQ(rig.audio.loaded.size(), 29u);
     for (const auto& [name, l] : rig.audio.loaded) EXPECT_EQ(l.voices, 4) << name;
     EXPECT_EQ(rig.audio.loaded.at("bonk").samples, 2646u);
@@ -51,13 +51,14 @@ TEST(Sound, WithAScreenTheBankWaitsForTheFirstFrameAndTheGeneratorDoesNot) {
     EXPECT_EQ(g.shell.sound_voices, plain.g().shell.sound_voices);
 }
 
-TEST(Sound, PlayPassesNameAndPitchAndIgnoresUnknownNames) {
+TEST(Sound, PlayPassesNameAndPitchOnceTheBankIsBuilt) {
     TestRig rig;
     Game& g = rig.g();
-    play(g, "bonk", 1.25f);
-    play(g, "kaboom");
-    play(g, "");
-    play(g, "star");
+    play(g, Sound::Bonk, 1.25f);
+    play(g, static_cast<Sound>(SOUND_COUNT));  // past the table: nothing
+    g.shell.sound_voices[static_cast<std::size_t>(Sound::Crash)] = 0;
+    play(g, Sound::Crash);  // not in the bank yet: nothing
+    play(g, Sound::Star);
     ASSERT_EQ(rig.audio.played.size(), 2u);
     EXPECT_EQ(rig.audio.played[0].name, "bonk");
     EXPECT_FLOAT_EQ(rig.audio.played[0].pitch, 1.25f);
@@ -81,7 +82,7 @@ TEST(Sound, SoundOffMutesAtStartupButStillBuildsAndStartsVoices) {
     g.startup();
     EXPECT_TRUE(audio.muted);
     EXPECT_EQ(audio.loaded.size(), 29u);
-    play(g, "chime");
+    play(g, Sound::Chime);
     ASSERT_EQ(audio.played.size(), 1u);
     EXPECT_TRUE(audio.played[0].muted);
 }

@@ -59,7 +59,7 @@ TEST(Topple, FullChargeToppplesTheWholeSection) {
     TestRig rig;
     Game& g = pushing_round(rig);
     int steps = 0;
-    while (g.score.stats.get("topples") == 0 && steps < 100) {
+    while (g.score.stats.get(Stat::Topples) == 0 && steps < 100) {
         update_charge(g, INTO_WALL, 0.02f);
         ++steps;
         if (steps == 1) {
@@ -82,7 +82,7 @@ TEST(Topple, FullChargeToppplesTheWholeSection) {
     EXPECT_EQ(falling, 8);
     // Nothing left standing there: pushing on does not topple it again.
     for (int i = 0; i < 60; ++i) update_charge(g, INTO_WALL, 0.02f);
-    EXPECT_EQ(g.score.stats.get("topples"), 1);
+    EXPECT_EQ(g.score.stats.get(Stat::Topples), 1);
 }
 
 TEST(Topple, SwitchingSectionsResetsAndLettingGoDrains) {

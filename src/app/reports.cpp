@@ -29,7 +29,7 @@ ordered_json goals_json(const Game& g) {
 
 ordered_json stats_json(const Game& g) {
     ordered_json out = ordered_json::object();
-    for (const auto& [name, value] : g.score.stats.entries()) out[name] = value;
+    for (Stat s : g.score.stats) out[std::string(name_of(s))] = g.score.stats.get(s);
     return out;
 }
 // The aisle's hazards as set up: fog puffs (Frozen Foods), the misters, the cashier and

@@ -5,6 +5,7 @@
 
 #include "base/color.h"
 #include "content/item_kinds.h"
+#include "content/sounds.h"
 
 struct ItemDef {
     ItemKind kind;
@@ -17,7 +18,7 @@ struct ItemDef {
     float fric;       // rolling friction per second
     float bounce;     // kept fraction of vertical speed on a hard landing
     bool own_bounce;  // only kinds with their own bounce get the sideways kick
-    std::string_view land_snd;
+    Sound land_snd;
 };
 
 // In atlas-row order.

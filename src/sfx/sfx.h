@@ -1,11 +1,12 @@
 #pragma once
 // The synthesizer: every sound of the game is computed at start-up from a few
 // oscillators, noise and silence. Stateless apart from the generator it is handed.
+#include <array>
 #include <cstdint>
-#include <map>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "content/sounds.h"
 
 class Rng;
 
@@ -34,13 +35,12 @@ void _rest(Samples& s, double dur);
 // Clamps to [-1, 1], scales by PEAK and truncates toward zero.
 Pcm _wav(const Samples& s);
 
-// Every sound of the game by name. Built in the order of the recipe list, so the
-// noise draws come off rng in a fixed order.
-std::map<std::string, Pcm> make_all(Rng& rng);
+// Every sound of the game, indexed by Sound. Built in that order, so the noise draws come off
+// rng in a fixed order.
+using Bank = std::array<Pcm, SOUND_COUNT>;
+Bank make_all(Rng& rng);
 // How many draws make_all takes off its generator: always the same, so a caller may move the
 // generator on by them and synthesize later from a copy.
 inline constexpr std::uint64_t BANK_DRAWS = 64493;
-// The sound names in recipe order.
-const std::vector<std::string>& names();
 
 }  // namespace sfx

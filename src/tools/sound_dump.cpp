@@ -49,9 +49,10 @@ int dump_sounds(const std::string& dir, uint64_t seed) {
         return 1;
     }
     Rng rng(seed);
-    for (const auto& [name, pcm] : sfx::make_all(rng)) {
-        fs::path path = fs::path(dir) / (name + ".wav");
-        std::string bytes = wav_file(pcm);
+    const sfx::Bank bank = sfx::make_all(rng);
+    for (std::size_t i = 0; i < SOUND_COUNT; ++i) {
+        fs::path path = fs::path(dir) / (std::string(name_of(static_cast<Sound>(i))) + ".wav");
+        std::string bytes = wav_file(bank[i]);
         std::ofstream f(path, std::ios::binary | std::ios::trunc);
         if (f) f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (f) f.close();

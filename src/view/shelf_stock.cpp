@@ -19,7 +19,7 @@ constexpr float PRIZE_BLINK_AGE = 12.0f;
 void draw_stock(Game& g, Vec2 off, float y0, float y1) {
     Canvas& cv = *g.pf.canvas;
     CanvasFrame world(cv, off);
-    bool rocking = g.round.tut && g.score.stats.get("topples") == 0 && g.round.elapsed > 4.0f;
+    bool rocking = g.round.tut && g.score.stats.get(Stat::Topples) == 0 && g.round.elapsed > 4.0f;
     for (const Item& it : g.round.items) {
         if (!it.shelf || it.p.y < y0 || it.p.y > y1) continue;
         Vec2 jig;

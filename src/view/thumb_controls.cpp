@@ -103,7 +103,7 @@ void draw_hints(Game& g) {
         if (g.round.elapsed < 4.0f) {
             text(cv, {0, FIRST_HINT_Y + hint_shift(g, FIRST_HINT_Y)}, hands_line(g, WADDLE_HINT, line_buf), NUDGE_SIZE,
                  WHITE, g.shell.vw);
-        } else if (g.score.stats.get("topples") == 0 && g.round.tut_sec >= 0 && st != MumState::Warn &&
+        } else if (g.score.stats.get(Stat::Topples) == 0 && g.round.tut_sec >= 0 && st != MumState::Warn &&
                    st != MumState::Look) {
             draw_tut_arrow(g);
         }

@@ -37,7 +37,7 @@ void award(Game& g, const std::string& id) {
     q.size = BADGE_POP_SIZE;
     g.score.badge_pops.push_back(std::move(q));
     place_pop(g, g.score.badge_pops.back());
-    play(g, "star", 1.3f);
+    play(g, Sound::Star, 1.3f);
 }
 
 std::string badge_name(const std::string& id) { return std::string(badge_def(id).name); }
@@ -59,18 +59,18 @@ void check_badges(Game& g) {
 
     const std::pair<const char*, bool> checks[] = {
         {"nap", g.progress.rounds_played >= 10},
-        {"jam", g.score.stats.get("splats") >= 10},
+        {"jam", g.score.stats.get(Stat::Splats) >= 10},
         {"caught", busted},
         {"two", home && g.mum_watch.strikes >= 2},
-        {"never", home && g.score.stats.get("angels") == 0},
+        {"never", home && g.score.stats.get(Stat::Angels) == 0},
         {"eggs", g.progress.eggs_total >= 100},
-        {"spirit", g.score.stats.get("browns") >= 3},
-        {"hands", g.score.stats.get("topples") >= 10},
+        {"spirit", g.score.stats.get(Stat::Browns) >= 3},
+        {"hands", g.score.stats.get(Stat::Topples) >= 10},
         {"fuss", g.score.stars >= 1},
         {"skrumble", g.score.stars >= 3},
-        {"viral", g.score.stats.get("viral") > 0},
-        {"close", g.score.stats.get("close") > 0},
-        {"wasnt", g.score.stats.get("deniable") >= 5},
+        {"viral", g.score.stats.get(Stat::Viral) > 0},
+        {"close", g.score.stats.get(Stat::Close) > 0},
+        {"wasnt", g.score.stats.get(Stat::Deniable) >= 5},
         {"synergies", g.progress.synergies_found.size() >= SYNERGIES.size()},
         {"aisles", aisles_seen >= static_cast<int>(aisles().size())},
         {"bagging", aisle_open(g, aisle_row("checkout"))},

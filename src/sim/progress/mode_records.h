@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "base/counters.h"
 #include "base/tally.h"
 #include "content/aisles.h"
+#include "content/receipt.h"
+#include "content/round_stats.h"
 #include "content/twists.h"
 #include "sim/round/outcome.h"
 
@@ -108,8 +109,8 @@ struct RoundResult {
     int stickers = 0;
     bool best = false;
     int prev_best = 0;
-    Counters stats;
-    Tally wrecked;  // items knocked loose by kind, first knocked first
+    RoundStats stats;
+    Wrecked wrecked;
     std::string rank;
     int stars = 0;
     std::vector<GoalSummary> goals;

@@ -42,9 +42,9 @@ std::string share_text(const Game& g) {
         const TwistDef& tw = twist_row(r.twist);
         lines.push_back("Twist: " + std::string(tw.name.empty() ? std::string_view(r.twist) : tw.name));
     }
-    lines.push_back("\U0001f4a5 " + std::to_string(r.stats.get("knocked")) + " knocked \u00b7 \U0001f34c " +
-                    std::to_string(r.stats.get("slips")) + " grown-ups down \u00b7 \U0001f4a9 " +
-                    std::to_string(r.stats.get("browns")));
+    lines.push_back("\U0001f4a5 " + std::to_string(r.stats.get(Stat::Knocked)) + " knocked \u00b7 \U0001f34c " +
+                    std::to_string(r.stats.get(Stat::Slips)) + " grown-ups down \u00b7 \U0001f4a9 " +
+                    std::to_string(r.stats.get(Stat::Browns)));
     if (scored_daily && r.daily.streak > 1)
         lines.push_back("\U0001f525 " + std::to_string(r.daily.streak) + "-day streak");
     std::string host = host_of(g.online.api_base);

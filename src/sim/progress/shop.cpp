@@ -31,7 +31,7 @@ void shop_tap(Game& g, const std::string& id) {
     }
     if (item.streak > 0 || g.progress.stickers < item.price) {
         g.shop.shop_armed.clear();
-        play(g, "blip", REFUSE_PITCH);
+        play(g, Sound::Blip, REFUSE_PITCH);
         return;
     }
     if (g.shop.shop_armed != id) {
@@ -42,7 +42,7 @@ void shop_tap(Game& g, const std::string& id) {
     g.shop.owned.insert(id);
     slot = id;
     g.shop.shop_armed.clear();
-    play(g, "checkout");
+    play(g, Sound::Checkout);
     buzz(g, BUY_BUZZ_MS);
     save_game(g);
 }

@@ -19,7 +19,7 @@ void pa_say(Game& g, std::string_view s, bool force) {
     g.score.pa.s.assign(s);
     g.score.pa.t = 4.5f;
     g.score.pa_idle = std::max(g.score.pa_idle, 12.0f);
-    play(g, "chime");
+    play(g, Sound::Chime);
 }
 
 Stamp& big_stamp(Game& g, std::string_view s, std::string_view sub, Color col, int star_n) {

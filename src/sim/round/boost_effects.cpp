@@ -54,6 +54,6 @@ void update_tornado(Game& g, float dt) {
         g.powers.spin_cd = SPIN_CD;
         g.powers.spin_run = 0.0f;
         pop(g, g.toddler.pp - Vec2{0, 130}, "WHEEEEEE", SKY, 36, "spin");
-        play(g, "sugar", 1.4f);
+        play(g, Sound::Sugar, 1.4f);
     }
 }

@@ -26,7 +26,7 @@ void offer_boosts(Game& g) {
     // The finger that was steering has to come off to pick a card, and a focus starts on the first.
     g.input.joy_idx = -1;
     g.input.focus.clear();
-    play(g, "star", 1.2f);
+    play(g, Sound::Star, 1.2f);
     buzz(g, 120);
 }
 
@@ -35,7 +35,7 @@ void pick_boost(Game& g, Boost id) {
     if (has_boost(g, id)) return;
     g.powers.picking.clear();
     g.powers.boosts.push_back(id);
-    g.score.stats["boosts"] += 1;
+    g.score.stats[Stat::Boosts] += 1;
     if (id == Boost::Butter) award(g, "butter");
     // The offer stood the round still; the combo gets a fresh window to carry on.
     g.score.combo_t = combo_window(g);

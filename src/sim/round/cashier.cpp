@@ -27,9 +27,9 @@ void update_cashier(Game& g, float dt) {
     g.hazards.cashier.say = g.rng.pick(CASHIER);
     g.hazards.cashier.say_t = CASHIER_SAY_T;
     g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + CASHIER_SUSPICION);
-    g.score.stats["tattles"] += 1;
+    g.score.stats[Stat::Tattles] += 1;
     witnessed(g);
-    play(g, "tattle", 1.2f);
+    play(g, Sound::Tattle, 1.2f);
     caption_sound(g, "cashier", CASHIER_P);
     goal_event(g, GoalEvent::Cashier);
 }

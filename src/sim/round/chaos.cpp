@@ -30,7 +30,7 @@ void add_chaos(Game& g, float x, bool deniable) {
             st.sub.append("   next: ").append(STAR_NAMES[next]).append(" at ").append(commas(static_cast<long long>(STARS[next])));
         }
         pa_say(g, g.rng.pick(PA_STAR[static_cast<std::size_t>(g.score.stars - 1)]), true);
-        play(g, "star");
+        play(g, Sound::Star);
         buzz(g, 120);
     }
 }
@@ -61,7 +61,7 @@ void combo_tier(Game& g) {
 void combo_cheer(Game& g) {
     if (g.score.combo > 0 && g.score.combo % 10 == 0) {
         pop(g, g.toddler.pp - Vec2{0, 110}, "COMBO x" + std::to_string(g.score.combo) + "!", YELLOW, 46, "combo");
-        play(g, "combo");
+        play(g, Sound::Combo);
     }
     if (g.score.combo == 30) goal_event(g, GoalEvent::Combo30);
 }

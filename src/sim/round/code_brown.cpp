@@ -23,7 +23,7 @@ void brown_press(Game& g) {
         g.toddler.brown_hold >= 0.0f)
         return;
     g.toddler.brown_hold = 0.0f;
-    play(g, "creak", 0.6f);
+    play(g, Sound::Creak, 0.6f);
     caption_sound(g, "strain", g.toddler.pp);
     buzz(g, 40);
 }
@@ -51,7 +51,7 @@ void brown_release(Game& g) {
 void do_brown(Game& g, float k) {
     if (g.shell.screen != Screen::Play || g.round.end_t > 0.0f || g.toddler.belly < 100.0f) return;
     g.toddler.belly = 0.0f;
-    g.score.stats["browns"] += 1;
+    g.score.stats[Stat::Browns] += 1;
     g.mum_watch.last_crime = "the Code Brown";
     float r = BROWN_R * (0.5f + 0.7f * k);
     if (perk_in_play(g) == Perk::Fibre) {
@@ -64,7 +64,7 @@ void do_brown(Game& g, float k) {
     c.life = 3.5f + 2.5f * k;
     c.r = r;
     g.mess.clouds.push_back(c);
-    play(g, "fart", 1.3f - 0.5f * k);
+    play(g, Sound::Fart, 1.3f - 0.5f * k);
     caption_sound(g, "brown", g.toddler.pp);
     g.shell.shake = 10.0f + 12.0f * k;
     g.score.hitstop = 0.05f + 0.1f * k;

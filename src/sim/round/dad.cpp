@@ -54,9 +54,9 @@ void update_dad(Game& g, float dt) {
             g.crowd.dad.cd = DAD_TELL_CD;
             dad_say(g.crowd.dad, g.rng.pick(DAD_TELL), 2.4f);
             g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + DAD_TATTLE);
-            g.score.stats["tattles"] += 1;
+            g.score.stats[Stat::Tattles] += 1;
             witnessed(g);
-            play(g, "tattle", 0.8f);
+            play(g, Sound::Tattle, 0.8f);
             caption_sound(g, "dad", DAD_P);
             mum_say(g, MUM_TO_DAD);
         }

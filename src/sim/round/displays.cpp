@@ -39,7 +39,7 @@ void cascade(Game& g, int i) {
         goal_event(g, GoalEvent::MelonBoss);
     }
     add_chaos(g, 100.0f * mult(g));
-    play(g, "crash");
+    play(g, Sound::Crash);
     caption_sound(g, "crash", c);
     g.shell.shake = 18.0f;
     g.score.hitstop = 0.12f;

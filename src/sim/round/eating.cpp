@@ -40,7 +40,7 @@ void eat_snacks(Game& g) {
         const float before = g.toddler.belly;
         g.toddler.belly = std::min(100.0f, g.toddler.belly + static_cast<float>(def.edible));
         add_chaos(g, 3.0f);
-        g.score.stats["eaten"] += 1;
+        g.score.stats[Stat::Eaten] += 1;
         g.toddler.chew_t = sticky ? STICKY_CHEW * CHEW : CHEW;
         goal_event(g, GoalEvent::Eat);
         g.mum_watch.last_crime.assign("eating ").append(name_of(it.kind)).append(" off the floor");
@@ -51,7 +51,7 @@ void eat_snacks(Game& g) {
         }
         pop(g, g.toddler.pp - Vec2{0, 95}, g.rng.pick(NOMS), WHITE, 26, "nom");
         burst(g, g.toddler.pp - Vec2{0, 50}, def.col, 5, 90.0f);
-        play(g, "chomp", static_cast<float>(g.rng.range(0.9, 1.2)));
+        play(g, Sound::Chomp, static_cast<float>(g.rng.range(0.9, 1.2)));
         caption_sound(g, "chomp", g.toddler.pp);
         if (it.kind == ItemKind::Banana || has_boost(g, Boost::Banana))
             g.mess.slicks.push_back({it.p, 16.0f, YELLOW, SlickKind::Peel, 1, g.rng.integer() % 500, 0.0f});
@@ -59,7 +59,7 @@ void eat_snacks(Game& g) {
             if (g.toddler.sugar_t > 0.0f) goal_event(g, GoalEvent::Sugar2);
             g.toddler.sugar_t = 4.0f;
             pop(g, g.toddler.pp - Vec2{0, 130}, "SUGAR RUSH!", PINK, 36, "sugar");
-            play(g, "sugar");
+            play(g, Sound::Sugar);
         }
         if (before < 100.0f && g.toddler.belly >= 100.0f)
             pop(g, g.toddler.pp - Vec2{0, 150}, hands_line(g, BROWN_READY, g.score.pop_text), STINK, 34, "ready");

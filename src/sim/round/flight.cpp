@@ -104,7 +104,7 @@ void land(Game& g, Item& it) {
     it.sq = 0.22f;
     if (g.mess.land_cd <= 0.0f && dist(it.p, g.toddler.pp) <= SOUND_RANGE) {
         g.mess.land_cd = LAND_CD;
-        play(g, std::string(item_def(it.kind).land_snd), static_cast<float>(g.rng.range(0.85, 1.2)));
+        play(g, item_def(it.kind).land_snd, static_cast<float>(g.rng.range(0.85, 1.2)));
     }
 }
 
@@ -113,7 +113,7 @@ void bowl(Game& g, Item& it) {
         if (!bowlable(s.state) || s.slip_cd > 0.0f || dist(s.p, it.p) > SHOPPER_HIT_R) continue;
         it.v = it.v * -0.3f;
         trip(g, s, 60.0f);
-        g.score.stats["bowls"] += 1;
+        g.score.stats[Stat::Bowls] += 1;
         pop(g, s.p - Vec2{0, 150}, it.kind == ItemKind::Melon ? "STRIKE!" : "BONK!", ORANGE, 38, "bowl");
         goal_event(g, GoalEvent::Bowl);
         goal_event(g, GoalEvent::Bowl, it.kind);

@@ -45,7 +45,7 @@ void update_mist(Game& g, float dt) {
         g.hazards.mist.t = MIST_SPRAY_T;
         g.hazards.mist.side = g.rng.integer() % 2;
         g.hazards.mist.y = MIST_TOP + static_cast<float>(g.rng.integer() % MIST_SECTIONS) * MIST_H;
-        play(g, "fart", 2.2f);
+        play(g, Sound::Fart, 2.2f);
         caption_sound(g, "mist", mist_zone(g).centre());
     }
 }

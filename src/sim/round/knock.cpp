@@ -34,8 +34,7 @@ void knock(Game& g, Item& it, Vec2 push, bool quiet) {
     ++g.score.combo;
     g.score.combo_t = combo_window(g);
     g.mess.damages += price_of(it.kind);
-    // The receipt lists kinds by name.
-    ++g.mess.wrecked[std::string(name_of(it.kind))];
+    ++g.mess.wrecked[it.kind];
     if (it.kind == ItemKind::Eggs) ++g.progress.eggs_total;
     if (g.score.combo >= 20) award(g, "combo20");
     if (g.score.combo >= 50) award(g, "combo50");
@@ -51,13 +50,13 @@ void knock(Game& g, Item& it, Vec2 push, bool quiet) {
     combo_tier(g);
     add_chaos(g, static_cast<float>(def.pts) * mult(g));
 
-    g.score.stats["knocked"] += 1;
+    g.score.stats[Stat::Knocked] += 1;
     g.toddler.guilty_t = GUILT;
     if (!quiet) {
         pop(g, it.p + it.face * 20.0f, g.rng.pick(BONKS), def.col, 30, "bonk");
         g.shell.shake = std::max(g.shell.shake, 3.0f);
         buzz(g, 10);
     }
-    play(g, "bonk", static_cast<float>(g.rng.range(0.85, 1.3)));
+    play(g, Sound::Bonk, static_cast<float>(g.rng.range(0.85, 1.3)));
     combo_cheer(g);
 }

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "base/tally.h"
+#include "content/receipt.h"
 #include "sim/round/mess_records.h"
 
 struct MessState {
@@ -13,6 +13,5 @@ struct MessState {
     std::vector<FlourCloud> flours;
     std::vector<ScreamRing> rings;
     float damages = 0.0f;
-    // Items knocked loose by kind, in the order first knocked: the receipt's lines.
-    Tally wrecked;
+    Wrecked wrecked;
 };

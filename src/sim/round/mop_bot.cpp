@@ -42,7 +42,7 @@ void update_mop(Game& g, float dt) {
     for (Item& it : g.round.items) {
         if (it.shelf || !it.alive || it.z > 0.0f || dist(it.p, g.crowd.mop.p) > MOP_REACH) continue;
         it.alive = false;
-        g.score.stats["cleaned"] += 1;
+        g.score.stats[Stat::Cleaned] += 1;
         g.crowd.mop.busy = 0.5f;
     }
 
@@ -54,7 +54,7 @@ void update_mop(Game& g, float dt) {
             g.crowd.mop.say = g.rng.pick(MOP_MESS);
             g.crowd.mop.say_t = 2.0f;
             // Its grumble is heard as well as read.
-            play(g, "blip", 0.5f);
+            play(g, Sound::Blip, 0.5f);
             caption_sound(g, "mop", g.crowd.mop.p);
         }
     }

@@ -73,7 +73,7 @@ void mum_browse(Game& g, float dt, Vec2 mp, float s0) {
         g.mum.route.clear();
         mum_say(g, g.rng.pick(MUM_HUNT));
         pa_say(g, g.rng.pick(PA_HUNT), true);
-        play(g, "warn", 0.8f);
+        play(g, Sound::Warn, 0.8f);
         caption_sound(g, "mum_hunt", g.mum.p);
         return;
     }
@@ -96,7 +96,7 @@ void mum_looks_up(Game& g, Vec2 mp) {
     // With the hiccups her look-up comes out as a hiccup half the time.
     bool hic = g.modes.twist == Twist::Hiccups && g.rng.real() < 0.5;
     mum_say(g, hic ? g.rng.pick(HIC) : g.rng.pick(MUM_LOOK));
-    play(g, "warn", 1.0f);
+    play(g, Sound::Warn, 1.0f);
     // The word stays up until she is looking: without sound, the warning is the word.
     caption_sound(g, "mum_look", g.mum.p, g.mum.timer + 0.3f);
 }

@@ -24,7 +24,7 @@ void mum_counts(Game& g, Mum& m, Vec2 at) {
     const bool first = g.mum_watch.strikes == 1;
     mum_say(g, g.rng.pick(first ? COUNT_ONE : COUNT_TWO));
     pop(g, at + Vec2{0, -150}, first ? "THAT'S ONE!" : "THAT'S TWO!", first ? ORANGE : RED, 48, "count");
-    play(g, "slip", 0.7f);
+    play(g, Sound::Slip, 0.7f);
     buzz(g, 120);
     g.shell.shake = std::max(g.shell.shake, 8.0f);
 }
@@ -38,7 +38,7 @@ void noodle_escape(Game& g) {
     g.mum_watch.suspicion = std::max(g.mum_watch.suspicion, 70.0f);
     mum_say(g, g.rng.pick(NOODLE));
     pop(g, g.toddler.pp + Vec2{0, -150}, "WRIGGLED FREE!", PINK, 44, "noodle");
-    play(g, "slip", 1.3f);
+    play(g, Sound::Slip, 1.3f);
     g.score.hitstop = 0.15f;
     g.toddler.sugar_t = std::max(g.toddler.sugar_t, 2.0f);
 }

@@ -49,9 +49,9 @@ void mum_trip(Game& g) {
     g.mum.timer = SLIP_LEN;
     g.mum.route.clear();
     add_chaos(g, 80.0f * mult(g));
-    g.score.stats["slips"] += 1;
+    g.score.stats[Stat::Slips] += 1;
     mum_say(g, g.rng.pick(MUM_SLIP));
-    play(g, "slip", 0.8f);
+    play(g, Sound::Slip, 0.8f);
     caption_sound(g, "mum_slip", g.mum.p);
     g.score.hitstop = 0.1f;
     pa_say(g, g.rng.pick(PA_SLIP));

@@ -80,25 +80,25 @@ void deniable(Game& g, Mum& m) {
     if (!m.denied) {
         m.denied = true;
         goal_event(g, GoalEvent::Angel);
-        g.score.stats["angels"] += 1;
+        g.score.stats[Stat::Angels] += 1;
         float r = recent_chaos(g);
         if (r > 0.0f) {
             float bonus = std::max(100.0f, r);
             if (has_boost(g, Boost::Angel)) bonus *= ANGEL_PAY;
             add_chaos(g, bonus, false);
-            g.score.stats["deniable"] += 1;
+            g.score.stats[Stat::Deniable] += 1;
             g.score.slowmo = 0.7f;
             big_stamp(g, g.rng.pick(DENY), "+", PINK)
                 .sub.append(commas(static_cast<long long>(bonus)))
                 .append("  (Mum saw nothing)");
-            play(g, "sugar", 0.7f);
+            play(g, Sound::Sugar, 0.7f);
             buzz(g, 60);
             goal_event(g, GoalEvent::Deniable);
         }
     }
     if (!m.close && dist(m.p, g.toddler.pp) < CLOSE_R) {
         m.close = true;
-        g.score.stats["close"] += 1;
+        g.score.stats[Stat::Close] += 1;
         add_chaos(g, 200.0f, false);
         pop(g, g.toddler.pp + Vec2{0, -150}, "CLOSE CALL! +200", PINK, 36, "close");
         goal_event(g, GoalEvent::Close);

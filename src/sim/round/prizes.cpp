@@ -25,7 +25,7 @@ void drop_prize(Game& g, Vec2 p) {
     g.powers.prizes.push_back(pr);
     burst(g, pr.p, YELLOW, 10, 160.0f);
     pop(g, pr.p - Vec2{0, 60}, "PRIZE!", YELLOW, 32, "prize");
-    play(g, "chime");
+    play(g, Sound::Chime);
 }
 
 void update_prizes(Game& g, float dt) {

@@ -74,7 +74,7 @@ void send_gary(Game& g, int sec) {
     s.job = sec;
     g.crowd.shoppers.push_back(std::move(s));
     // The first crew of a round is always announced, later ones now and then.
-    if (g.score.stats.get("restocks") == 0 || g.rng.real() < PA_RESTOCK_P) pa_say(g, g.rng.pick(PA_RESTOCK));
+    if (g.score.stats.get(Stat::Restocks) == 0 || g.rng.real() < PA_RESTOCK_P) pa_say(g, g.rng.pick(PA_RESTOCK));
 }
 
 Vec2 restock_spot(const Game& g, int section) {
@@ -103,7 +103,7 @@ void refill(Game& g, int section) {
         g.round.items[first + g.rng.pick_index(plan->second.size())].special = true;
         pa_say(g, g.rng.pick(GARY_SPECIAL));
     }
-    g.score.stats["restocks"] += 1;
+    g.score.stats[Stat::Restocks] += 1;
     Vec2 spot = restock_spot(g, section);
     pop(g, spot - Vec2{0, 130}, "RESTOCKED", GREEN, 30, "restock");
     burst(g, spot, WHITE, 8, 120.0f);

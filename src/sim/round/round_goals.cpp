@@ -82,10 +82,10 @@ void goal_event(Game& g, GoalEvent ev, std::optional<ItemKind> kind, int n) {
         if (goal.n < goal.g.need) continue;
         goal.done = true;
         g.progress.goal_nodes.insert(g.progress.goals_done, goal.g.id);
-        g.score.stats["goals"] += 1;
+        g.score.stats[Stat::Goals] += 1;
         add_chaos(g, GOAL_CHAOS, false);
         big_stamp(g, "MISCHIEF DONE!", goal.g.name, GREEN).sub.append("  +500");
-        play(g, "stamp");
+        play(g, Sound::Stamp);
         buzz(g, 80);
     }
 }

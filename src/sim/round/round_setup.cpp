@@ -172,11 +172,7 @@ void start_round(Game& g) {
     g.round.speed = speed_in_play(g);
     g.score.combo = 0;
     g.round.outcome = Outcome::None;
-    g.score.stats.clear();
-    for (const char* name : {"knocked", "eaten", "slips", "frozen", "browns", "screams", "tattles", "splats",
-                             "spotted", "topples", "deniable", "close", "restocks", "cleaned", "goals", "bowls",
-                             "viral"})
-        g.score.stats[name] = 0;
+    g.score.stats.reset();
     // 5.
     g.score.stars = 0;
     g.score.list_i = 0;
@@ -235,8 +231,6 @@ void start_round(Game& g) {
     g.mess.wrecked.clear();
     // 15.
     g.powers.spin_run = g.powers.spin_t = g.powers.spin_cd = 0.0f;
-    g.score.stats["powers"] = 0;
-    g.score.stats["boosts"] = 0;
     // 16.
     g.toddler.skate_acc = g.toddler.belt_acc = g.hazards.mist_acc = g.toddler.scan_cd = g.toddler.brainfreeze_t = 0.0f;
     g.hazards.hid_this_hunt = false;

@@ -130,15 +130,15 @@ void end_round(Game& g, Outcome kind) {
     g.input.joy_idx = -1;
     g.toddler.brown_hold = -1.0f;
     g.score.slowmo = 0.0f;
-    if (kind == Outcome::Checkout && g.score.stats.get("tattles") == 0) goal_event(g, GoalEvent::NoWitness);
+    if (kind == Outcome::Checkout && g.score.stats.get(Stat::Tattles) == 0) goal_event(g, GoalEvent::NoWitness);
     if (kind == Outcome::Busted) {
         g.mum.state = MumState::Hunt;
         g.mum.dir = (g.toddler.pp - g.mum.p).unit();
         mum_say(g, BUSTED[g.rng.pick_index(BUSTED.size())]);
-        play(g, "caught");
+        play(g, Sound::Caught);
         g.shell.shake = 22.0f;
         buzz(g, 400);
     } else {
-        play(g, "checkout");
+        play(g, Sound::Checkout);
     }
 }

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/counters.h"
+#include "content/round_stats.h"
 #include "sim/round/caption_records.h"
 #include "sim/round/score_records.h"
 
@@ -17,7 +17,7 @@ struct ScoreState {
     int stars = 0;
     std::vector<std::pair<float, float>> recent;  // (elapsed, deniable chaos)
     std::vector<int> tiers_hit;
-    Counters stats;
+    RoundStats stats;
     std::vector<Goal> goals;
     int list_i = 0;
     PaLine pa;

@@ -27,11 +27,11 @@ void do_scream(Game& g) {
     if (g.shell.screen != Screen::Play || g.round.end_t > 0.0f || g.toddler.scream_cd > 0.0f) return;
     g.toddler.scream_cd = scream_cd_len(g);
     g.toddler.scream_t = 0.8f;
-    g.score.stats["screams"] += 1;
+    g.score.stats[Stat::Screams] += 1;
     g.mum_watch.last_crime = "screaming";
     g.toddler.guilty_t = GUILT;
     g.mess.rings.push_back({g.toddler.pp, 0.0f});
-    play(g, "scream", static_cast<float>(g.rng.range(0.95, 1.1)));
+    play(g, Sound::Scream, static_cast<float>(g.rng.range(0.95, 1.1)));
     caption_sound(g, "scream", g.toddler.pp);
     buzz(g, 60);
     g.shell.shake = std::max(g.shell.shake, 8.0f);
@@ -56,7 +56,7 @@ void do_scream(Game& g) {
     }
     if (n > 0) {
         add_chaos(g, 15.0f * static_cast<float>(n) * mult(g));
-        g.score.stats["frozen"] += n;
+        g.score.stats[Stat::Frozen] += n;
         if (n >= 3) goal_event(g, GoalEvent::Freeze3);
     }
     if (dist(g.mum.p, g.toddler.pp) <= MUM_EARSHOT) {

@@ -32,13 +32,13 @@ void shopper_film(Game& g, Shopper& s, float dt) {
     // Half of the chaos made on camera, and a viral clip is worth something anyway.
     float bonus = std::max(150.0f, (g.score.chaos - s.c0) * 0.5f);
     add_chaos(g, bonus, false);
-    g.score.stats["viral"] += 1;
+    g.score.stats[Stat::Viral] += 1;
     g.score.pop_text.assign(VIRAL[g.rng.pick_index(VIRAL.size())])
         .append(" +")
         .append(commas(static_cast<long long>(bonus)));
     pop(g, s.p - Vec2{0, 150}, g.score.pop_text, SKY, 38, "viral");
     say(s, "posted. ur famous kid");
-    play(g, "viral");
+    play(g, Sound::Viral);
     pa_say(g, PA_VIRAL[g.rng.pick_index(PA_VIRAL.size())]);
     goal_event(g, GoalEvent::Viral);
     s.state = ShopperState::Leave;

@@ -40,16 +40,16 @@ void shopper_notice(Game& g, Shopper& s, float dt) {
         s.route.clear();
         s.told = true;
         say(s, FILMING[g.rng.pick_index(FILMING.size())]);
-        play(g, "viral", 0.8f);
+        play(g, Sound::Viral, 0.8f);
         caption_sound(g, "film", s.p);
         return;
     }
     s.state = ShopperState::Tattle;
     route_into(g, s.p, g.mum.p, s.route);
     say(s, "!");
-    g.score.stats["spotted"] += 1;
+    g.score.stats[Stat::Spotted] += 1;
     witnessed(g);
-    play(g, "tattle", 1.3f);
+    play(g, Sound::Tattle, 1.3f);
     caption_sound(g, "gasp", s.p);
 }
 
@@ -61,13 +61,13 @@ void shopper_tattle(Game& g, Shopper& s, float spd, float dt) {
     if (dist(s.p, g.mum.p) > 70.0f) return;
     g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + s.ty->tattle);
     g.mum_watch.alarm_by_tattle = true;
-    g.score.stats["tattles"] += 1;
+    g.score.stats[Stat::Tattles] += 1;
     witnessed(g);
     s.told = true;
     const ShopperType& ty = *s.ty;
     say(s, ty.tell[g.rng.pick_index(ty.tell.size())]);
     mum_say(g, MUM_HEARD[g.rng.pick_index(MUM_HEARD.size())]);
-    play(g, "tattle");
+    play(g, Sound::Tattle);
     caption_sound(g, "tell", s.p);
     s.state = ShopperState::Leave;
     route_into(g, s.p, nearest_exit(s.p), s.route);

@@ -21,7 +21,7 @@ void grandma_gift(Game& g, Shopper& s, float dt) {
     g.round.items.push_back(candy);
     goal_event(g, GoalEvent::Grandma);
     award(g, "granny");
-    play(g, "chime", 1.2f);
+    play(g, Sound::Chime, 1.2f);
 }
 
 void tyler_hunt(Game& g, Shopper& s, float dt) {
@@ -41,8 +41,8 @@ void tyler_hunt(Game& g, Shopper& s, float dt) {
         best->alive = false;
         say(s, TYLER_STEAL[g.rng.pick_index(TYLER_STEAL.size())]);
         pop(g, s.p - Vec2{0, 110}, "STOLEN!", RED, 28, "stolen");
-        play(g, "chomp", 1.4f);
-        g.score.stats["stolen"] += 1;
+        play(g, Sound::Chomp, 1.4f);
+        g.score.stats[Stat::Stolen] += 1;
         return;
     }
     if (s.seek <= 0.0f) {

@@ -13,11 +13,11 @@ void trip(Game& g, Shopper& s, float pts) {
     s.slip_cd = 5.0f;
     s.route.clear();
     add_chaos(g, pts * mult(g));
-    g.score.stats["slips"] += 1;
+    g.score.stats[Stat::Slips] += 1;
     const ShopperType& ty = *s.ty;
     say(s, ty.slip[g.rng.pick_index(ty.slip.size())]);
     pop(g, s.p - Vec2{0, 120}, SLIPS[g.rng.pick_index(SLIPS.size())], SKY, 32, "slip");
-    play(g, "slip", static_cast<float>(g.rng.range(0.9, 1.2)));
+    play(g, Sound::Slip, static_cast<float>(g.rng.range(0.9, 1.2)));
     caption_sound(g, "slip", s.p);
     if (ty.kind == ShopperKind::Gary) {
         goal_event(g, GoalEvent::SlipGary);

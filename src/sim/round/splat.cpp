@@ -19,7 +19,7 @@ void splat(Game& g, Item& it) {
         add_chaos(g, 30.0f * mult(g));
         goal_event(g, GoalEvent::Flour);
         burst(g, p, WHITE, 14, 220.0f);
-        play(g, "fwump", 0.8f);
+        play(g, Sound::Fwump, 0.8f);
         return;
     }
     Slick sl;
@@ -33,10 +33,10 @@ void splat(Game& g, Item& it) {
         g.mess.slicks.push_back(sl);
         pop(g, p - Vec2{0, 20}, "STICKY!", def.splat_col, 30, "splat");
         add_chaos(g, 12.0f * mult(g));
-        g.score.stats["splats"] += 1;
+        g.score.stats[Stat::Splats] += 1;
         goal_event(g, GoalEvent::Splat);
         goal_event(g, GoalEvent::Splat, ItemKind::Honey);
-        play(g, "splat", 0.7f);
+        play(g, Sound::Splat, 0.7f);
         caption_sound(g, "splat", p);
         return;
     }
@@ -45,10 +45,10 @@ void splat(Game& g, Item& it) {
     g.mess.slicks.push_back(sl);
     pop(g, p - Vec2{0, 20}, "SPLAT!", def.splat_col, 30, "splat");
     add_chaos(g, 8.0f * mult(g));
-    g.score.stats["splats"] += 1;
+    g.score.stats[Stat::Splats] += 1;
     goal_event(g, GoalEvent::Splat);
     goal_event(g, GoalEvent::Splat, it.kind);
     burst(g, p, def.splat_col, 8, 160.0f);
-    play(g, "splat", static_cast<float>(g.rng.range(0.8, 1.2)));
+    play(g, Sound::Splat, static_cast<float>(g.rng.range(0.8, 1.2)));
     caption_sound(g, "splat", p);
 }

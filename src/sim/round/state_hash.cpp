@@ -38,8 +38,12 @@ uint64_t state_hash(const Game& g) {
         h.s(name_of(s.state));
         vec(h, s.p);
     }
-    for (const auto& [name, n] : g.score.stats.entries()) {
-        h.s(name);
+    for (Stat s : g.score.stats) {
+        // Angels and stolen were once left out of the reset and listed only once counted: while
+        // they stand at 0 they stay out of the hash, so the pinned values still hold.
+        const int n = g.score.stats.get(s);
+        if (n == 0 && (s == Stat::Angels || s == Stat::Stolen)) continue;
+        h.s(name_of(s));
         h.i(n);
     }
     for (const Slick& sl : g.mess.slicks) vec(h, sl.p);

@@ -27,6 +27,6 @@ void pay_synergies(Game& g, Boost id) {
         st.sub.append("  +").append(std::to_string(static_cast<int>(SYNERGY_CHAOS)));
         if (first) st.sub.append("  (new! +").append(std::to_string(SYNERGY_STICKERS)).append(" stickers)");
         if (first) g.progress.stickers += SYNERGY_STICKERS;
-        play(g, "viral");
+        play(g, Sound::Viral);
     }
 }

@@ -40,12 +40,12 @@ void grant_power(Game& g, Power id) {
     g.powers.power = id;
     g.powers.power_t = def.t;
     g.powers.powers_taken.push_back(id);
-    g.score.stats["powers"] += 1;
+    g.score.stats[Stat::Powers] += 1;
     if (id == Power::Juice || id == Power::Pacifier) award(g, std::string(name_of(id)));
     big_stamp(g, def.name, def.desc, def.col);
-    play(g, "star");
+    play(g, Sound::Star);
     buzz(g, 90);
-    if (g.score.stats.get("powers") == 1 || g.rng.real() < 0.3) pa_say(g, g.rng.pick(PA_POWER));
+    if (g.score.stats.get(Stat::Powers) == 1 || g.rng.real() < 0.3) pa_say(g, g.rng.pick(PA_POWER));
     if (id == Power::Juice) g.toddler.belly = 100.0f;
     if (id == Power::Sonic) g.toddler.scream_cd = 0.0f;
 }

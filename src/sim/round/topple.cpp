@@ -66,7 +66,7 @@ void update_charge(Game& g, Vec2 move, float dt) {
     if (sec != g.toddler.charge_sec) {
         g.toddler.charge = 0.0f;
         g.toddler.charge_sec = sec;
-        play(g, "creak", static_cast<float>(g.rng.range(0.9, 1.1)));
+        play(g, Sound::Creak, static_cast<float>(g.rng.range(0.9, 1.1)));
         caption_sound(g, "creak", section_middle(g, sec));
     }
     g.toddler.charge += dt / charge_len(g);
@@ -88,15 +88,15 @@ void topple(Game& g, int sec, bool chained) {
     }
     if (n == 0) return;
 
-    g.score.stats["topples"] += 1;
+    g.score.stats[Stat::Topples] += 1;
     add_chaos(g, 150.0f * mult(g));
     pop(g, g.toddler.pp - Vec2{0, 125}, g.rng.pick(TOPPLES), ORANGE, 44, "topple");
-    play(g, "crash", static_cast<float>(g.rng.range(0.9, 1.1)));
+    play(g, Sound::Crash, static_cast<float>(g.rng.range(0.9, 1.1)));
     caption_sound(g, "crash", section_middle(g, sec));
-    play(g, "stomp");
+    play(g, Sound::Stomp);
     g.score.hitstop = 0.07f;
     g.toddler.stomp_t = 0.5f;
-    if (g.score.stats.get("topples") == 1 || g.rng.real() < 0.2) pa_say(g, g.rng.pick(PA_TOPPLE));
+    if (g.score.stats.get(Stat::Topples) == 1 || g.rng.real() < 0.2) pa_say(g, g.rng.pick(PA_TOPPLE));
     g.shell.shake = std::max(g.shell.shake, 14.0f);
     buzz(g, 150);
     noise(g, g.toddler.pp, 7.0f);

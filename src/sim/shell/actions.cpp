@@ -94,7 +94,7 @@ const std::map<std::string, Action>& plain_actions() {
              g.shell.screen = Screen::PartyEnd;
              award(g, "party");
              save_game(g);
-             play(g, "star");
+             play(g, Sound::Star);
          }},
         {"party_again", [](Game& g) { start_party(g, g.modes.party.players); }},
         {"trip",
@@ -134,7 +134,7 @@ const std::map<std::string, Action>& plain_actions() {
              if (g.pf.device) g.pf.device->set_clipboard(share_text(g));
              g.shell.share_t = COPIED_T;
              share_card(g);
-             play(g, "blip", HIGH_CLICK);
+             play(g, Sound::Blip, HIGH_CLICK);
              buzz(g, 30);
          }},
         {"go",
@@ -159,7 +159,7 @@ const std::map<std::string, Action>& plain_actions() {
          [](Game& g) {
              g.online.lb_code = lb_random_code(g);
              save_game(g);
-             play(g, "blip", HIGH_CLICK);
+             play(g, Sound::Blip, HIGH_CLICK);
              // The day's board already shows the old name: move the score over to the new one.
              if (!g.progress.daily_date.empty() && g.progress.daily_date == g.online.lb_view_date)
                  lb_post_daily(g, g.progress.daily_score, g.progress.daily_date);
@@ -238,7 +238,7 @@ const std::map<std::string, Action>& plain_actions() {
 }  // namespace
 
 void activate(Game& g, const std::string& id) {
-    play(g, "blip", 1.0f);
+    play(g, Sound::Blip, 1.0f);
     std::string arg;
     if (take_prefix(id, "item:", arg)) {
         shop_tap(g, arg);
@@ -273,7 +273,7 @@ void activate(Game& g, const std::string& id) {
         const AisleDef& a = aisle_row(arg);
         if (!aisle_open(g, a)) {
             // Locked cards only click low; the card itself says how many stars are missing.
-            play(g, "blip", LOW_CLICK);
+            play(g, Sound::Blip, LOW_CLICK);
             return;
         }
         g.round.aisle = aisle_named(a.id);

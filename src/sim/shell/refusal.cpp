@@ -15,7 +15,7 @@ constexpr std::size_t MAX_NOTES = 3;
 }  // namespace
 
 void refuse(Game& g, const std::string& msg) {
-    play(g, "blip", 0.6f);
+    play(g, Sound::Blip, 0.6f);
     Pop n;
     n.p = {g.shell.vw * 0.5f, g.shell.vh * 0.5f};
     n.s = msg;

@@ -2,6 +2,7 @@
 // The shell's state: the screen showing, the view's size, the clocks the screens share, start-up's
 // font and atlas hand-over, the sound bank's names and the notes floating over the menus.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "base/rng.h"
 #include "content/item_kinds.h"
+#include "content/sounds.h"
 #include "sim/round/score_records.h"
 #include "sim/shell/hud_texts.h"
 #include "sim/shell/overlay_plan.h"
@@ -51,9 +53,9 @@ struct ShellState {
     // What paints the card: the view puts its own here (attach_view); a game without a view
     // shares the text alone.
     void (*share_card_painter)(Game&, Canvas&) = nullptr;
-    // The sound bank: sound name -> its voice limit. The players themselves, holding
-    // the buffers, live in the platform's audio.
-    std::map<std::string, int> sound_voices;
+    // The sound bank: each sound's voice limit, 0 until the bank is built. The players
+    // themselves, holding the buffers, live in the platform's audio.
+    std::array<int, SOUND_COUNT> sound_voices{};
     // With a screen, the bank is synthesized on the frame after the first drawn one, its noise off
     // this copy of the generator as start-up found it (the generator itself moved on at once).
     bool bank_waits = false;

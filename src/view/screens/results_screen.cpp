@@ -20,13 +20,13 @@
 namespace {
 struct CounterRow {
     const char* label;
-    const char* counter;
+    Stat counter;
 };
 constexpr CounterRow COUNTER_ROWS[] = {
-    {"Knocked over", "knocked"}, {"Shelves toppled", "topples"}, {"Splats", "splats"},
-    {"Grown-ups down", "slips"},  {"Deniable!", "deniable"},      {"Tattletales", "tattles"},
-    {"Code Browns", "browns"},    {"Power-ups", "powers"},        {"Boosts picked", "boosts"},
-    {"Snacks eaten", "eaten"},
+    {"Knocked over", Stat::Knocked}, {"Shelves toppled", Stat::Topples}, {"Splats", Stat::Splats},
+    {"Grown-ups down", Stat::Slips},  {"Deniable!", Stat::Deniable},      {"Tattletales", Stat::Tattles},
+    {"Code Browns", Stat::Browns},    {"Power-ups", Stat::Powers},        {"Boosts picked", Stat::Boosts},
+    {"Snacks eaten", Stat::Eaten},
 };
 constexpr float LAYOUT_H = 1280.0f;
 const std::string STAR_LINE_BONUS = ", before the checkout bonus";

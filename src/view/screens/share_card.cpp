@@ -1,7 +1,6 @@
 // The share card: the finished round as a crumpled till receipt, one unit per pixel.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "base/commas.h"
@@ -100,13 +99,12 @@ void draw_share_card(Game& g, Canvas& cv) {
     double sum = 0.0;
     int shown = 0, rest = 0;
     double rest_sum = 0.0;
-    for (const auto& [name, n] : r.wrecked) {
-        // A name the item table lacks still prints, as itself at the default price.
-        const std::optional<ItemKind> kind = ITEM_KIND_NAMES.find(name);
-        const double price = static_cast<double>(kind ? price_of(*kind) : DEFAULT_PRICE) * n;
+    for (ItemKind kind : r.wrecked) {
+        const int n = r.wrecked.get(kind);
+        const double price = static_cast<double>(price_of(kind)) * n;
         sum += price;
         if (shown < RECEIPT_LINES) {
-            const std::string_view till = kind ? receipt_name(*kind) : std::string_view(name);
+            const std::string_view till = receipt_name(kind);
             row(cv, y, std::to_string(n) + " x " + std::string(till), dollars(price), 36);
             y += 46;
             ++shown;
