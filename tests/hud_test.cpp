@@ -241,7 +241,7 @@ TEST(Hud, MarkerAboveKeepsOffThePaPanelAndTheLastStarStampOffTheEndStamp) {
     end_round(h.g, Outcome::Checkout);
     for (int i = 0; i < 30; ++i) h.g.frame(1.0f / 60.0f);
     plan_overlays(h.g);
-    const OverlayPlace& p = h.g.shell.overlay_plan.stamp;
+    const OverlayPlace& p = h.g.draw_scratch.overlay_plan.stamp;
     ASSERT_GT(p.scale, 0.0f);
     const Vec2 o = stamp_origin(h.g, false) + p.move;
     const Rect drawn = stamp_box(h.g, o);

@@ -167,7 +167,7 @@ namespace {
 int overlay_overlaps(PopScreen& ps, std::string& first) {
     Game& g = *ps.game;
     plan_overlays(g);
-    const OverlayPlan& plan = g.shell.overlay_plan;
+    const OverlayPlan& plan = g.draw_scratch.overlay_plan;
     const Vec2 off{(g.shell.vw - WORLD_W) / 2.0f, -g.round.cam_y};
     std::vector<int> owner(static_cast<std::size_t>(g.shell.vw * g.shell.vh), -1);
     std::vector<std::string> names;
@@ -306,7 +306,7 @@ TEST(PopLayout, KeptBoxesHoldWhatIsDrawn) {
     start_round(g);
     activate(g, "go");
     g.frame(1.0f / 60.0f);
-    g.shell.overlay_plan.valid = false;
+    g.draw_scratch.overlay_plan.valid = false;
     const Vec2 off{(g.shell.vw - WORLD_W) / 2.0f, -g.round.cam_y};
     struct Pose {
         const char* name;

@@ -63,7 +63,7 @@ void bubble(Game& g, Vec2 p, const std::string& s, float size, Color col, Overla
     cv.text(s, {12, r.h - 12}, size, INK);
 }
 
-void collect_bubbles(Game& g, std::vector<BubbleSay>& out) {
+void collect_bubbles(const Game& g, std::vector<BubbleSay>& out) {
     static const std::string bang = "!", what = "?";
     out.clear();
     for (const Shopper& s : g.crowd.shoppers) {
@@ -86,7 +86,7 @@ void collect_bubbles(Game& g, std::vector<BubbleSay>& out) {
 }
 
 void draw_bubbles(Game& g, Vec2 off) {
-    OverlayPlan& plan = g.shell.overlay_plan;
+    OverlayPlan& plan = g.draw_scratch.overlay_plan;
     if (!plan.valid) collect_bubbles(g, plan.says);
     CanvasFrame world(*g.pf.canvas, off);
     for (std::size_t i = 0; i < plan.says.size(); ++i) {
@@ -109,7 +109,7 @@ Vec2 pop_screen_spot(Game& g, const Pop& p, Vec2 off) {
 void draw_pop(Game& g, const Pop& p, Vec2 off) {
     float a = std::clamp((p.life - p.t) / 0.3f, 0.0f, 1.0f);
     if (a <= 0.0f) return;
-    const OverlayPlan& plan = g.shell.overlay_plan;
+    const OverlayPlan& plan = g.draw_scratch.overlay_plan;
     // Its place in this frame's plan, by where it stands in the round's pops or the badges'.
     auto placed = [&](const std::vector<Pop>& pops, const std::vector<OverlayPlace>& places, OverlayPlace& out) {
         if (pops.empty() || &p < pops.data() || &p >= pops.data() + pops.size()) return false;

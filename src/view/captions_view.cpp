@@ -69,7 +69,7 @@ void draw_caption(Game& g, const Caption& c) {
     const float size = caption_px(g, c);
     const float a = std::clamp((c.life - c.t) / FADE, 0.0f, 1.0f);
     if (a <= 0.0f) return;
-    const OverlayPlan& plan = g.shell.overlay_plan;
+    const OverlayPlan& plan = g.draw_scratch.overlay_plan;
     const std::size_t i = static_cast<std::size_t>(&c - g.score.captions.data());
     const OverlayPlace place = plan.valid && i < plan.captions.size() ? plan.captions[i] : OverlayPlace{};
     if (place.scale <= 0.0f) return;

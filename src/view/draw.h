@@ -83,7 +83,7 @@ void bubble(Game& g, Vec2 p, const std::string& s, float size, Color col = {1, 1
 // A bubble's box and tail in world units, kept in the world's width and in view, before the plan moves it.
 Rect bubble_box(Game& g, Vec2 p, const std::string& s, float size);
 // Every bubble showing, in drawing order.
-void collect_bubbles(Game& g, std::vector<BubbleSay>& out);
+void collect_bubbles(const Game& g, std::vector<BubbleSay>& out);
 // Gets the glyphs a round draws in its pops, stamps and bubbles ready, a few a frame, while
 // no round is in play; true once all are.
 bool prepare_round_text(Game& g);
@@ -128,7 +128,7 @@ void draw_hints(Game& g);
 int warning_lines(const Game& g, WarningLine out[2]);
 Rect warning_box(const Game& g);
 void draw_warnings(Game& g);
-// This frame's places for the floating texts (g.shell.overlay_plan), worked out before the world
+// This frame's places for the floating texts (g.draw_scratch.overlay_plan), worked out before the world
 // is drawn: the warnings, the PA, the toddler, the thumb buttons, Mum's marker and the end stamp
 // are kept clear, then the stamp, the pops (Mum's count first), the bubbles and the captions in
 // turn move off them and off one another, shrink, or wait.

@@ -77,7 +77,7 @@ void Game::draw() {
         draw_controls_screen(*this);
     }
     draw_focus(*this);
-    shell.overlay_plan.valid = false;
+    draw_scratch.overlay_plan.valid = false;
     // Between rounds the frames have time to spare for the glyphs the next round will want; the
     // first frame goes to the screen as soon as it can.
     if (shell.screen != Screen::Play && shell.frames_drawn > 0) prepare_round_text(*this);

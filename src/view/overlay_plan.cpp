@@ -98,7 +98,7 @@ Rect toddler_on_screen(const Game& g) {
 }  // namespace
 
 void plan_overlays(Game& g) {
-    OverlayPlan& plan = g.shell.overlay_plan;
+    OverlayPlan& plan = g.draw_scratch.overlay_plan;
     plan.valid = false;
     plan.taken.clear();
     plan.pops.assign(g.score.pops.size(), OverlayPlace{});

@@ -49,11 +49,11 @@ void draw_stamp(Game& g, bool on_card) {
     if (g.score.stamps.empty()) return;
     Canvas& cv = *g.pf.canvas;
     const Stamp& s = g.score.stamps.front();
-    const bool planned = !on_card && g.shell.overlay_plan.valid;
-    const float sc = stamp_scale(g) * (planned ? g.shell.overlay_plan.stamp.scale : 1.0f);
+    const bool planned = !on_card && g.draw_scratch.overlay_plan.valid;
+    const float sc = stamp_scale(g) * (planned ? g.draw_scratch.overlay_plan.stamp.scale : 1.0f);
     float a = std::clamp((1.6f - s.t) / 0.3f, 0.0f, 1.0f);
     Vec2 o = stamp_origin(g, on_card);
-    if (planned) o += g.shell.overlay_plan.stamp.move;
+    if (planned) o += g.draw_scratch.overlay_plan.stamp.move;
     CanvasFrame f(cv, o, -0.08f, sc, sc);
     box(cv, {-300, -70, 600, 130}, at(s.col, 0.92f * a), 6.0f, 735);
     cv.text(s.s, {0, 8}, fit_size(g, s.s, STAMP_SIZE, STAMP_TEXT_W), at(WHITE, a), TextAlign::Centre, STAMP_OUTLINE,

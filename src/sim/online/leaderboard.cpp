@@ -13,6 +13,7 @@
 #include "sim/round/round.h"
 #include "ports/device.h"
 #include "ports/secure_random.h"
+#include "sim/shell/shell.h"
 
 using nlohmann::json;
 
@@ -47,6 +48,18 @@ bool read_row(const json& j, LbRow& row) {
 bool lb_net_ok(const Game& g) { return g.settings.online_on; }
 
 std::string lb_board_id(const std::string& date) { return "daily:" + date; }
+
+void set_api_base(OnlineState& o, const std::string& base) { o.api_base = base; }
+
+void keep_daily_replay(OnlineState& o, std::string bytes, const std::string& date) {
+    o.lb_replay = std::move(bytes);
+    o.lb_replay_date = date;
+}
+
+void restore_identity(OnlineState& o, const std::string& player, const std::string& code) {
+    o.lb_player = is_player_id(player) ? player : std::string();
+    o.lb_code = code;
+}
 
 void lb_new_identity(Game& g) {
     g.online.lb_player = secure_random_hex(8);
@@ -183,6 +196,6 @@ void open_board(Game& g, Screen from) {
     if (from == Screen::Results && g.modes.result.daily.present) g.online.lb_view_date = g.modes.result.daily.date;
     g.online.lb_del_armed = false;
     g.online.lb_status.clear();
-    g.shell.screen = Screen::Board;
+    show_screen(g.shell, Screen::Board);
     lb_fetch(g);
 }

@@ -7,10 +7,22 @@
 #include "ports/net.h"
 
 class Game;
+struct OnlineState;
+
+// The service the board talks to, when the app names one other than the built-in.
+void set_api_base(OnlineState& o, const std::string& base);
+// The scored daily's replay, which the daily's post carries.
+void keep_daily_replay(OnlineState& o, std::string bytes, const std::string& date);
+// The identity the save kept; an id the service would refuse could never post, so none is kept
+// and a fresh one comes when the board is on.
+void restore_identity(OnlineState& o, const std::string& player, const std::string& code);
 
 void lb_watch(Game& g, int row);
 void on_lb_ghost(Game& g, const HttpReply& r);
 void update_ghost(Game& g);
+// The ghost round's own game, for its draw pass (on the ghost's boil counter); none when no ghost
+// is playing.
+Game* ghost_game(const OnlineState& o);
 void stop_ghost(Game& g, const std::string& status);
 std::string lb_random_code(Game& g);
 void lb_new_identity(Game& g);

@@ -7,6 +7,7 @@
 #include "sim/progress/party.h"
 #include "sim/progress/trip.h"
 #include "sim/round/round.h"
+#include "sim/shell/shell.h"
 
 void start_party(Game& g, int n) {
     std::vector<Aisle> open;
@@ -20,7 +21,7 @@ void start_party(Game& g, int n) {
     g.modes.party.seed = static_cast<unsigned long long>(g.rng.integer() % 2147483647);
     g.modes.party.aisle = open.empty() ? Aisle::Zindle : g.rng.pick(open);
     g.modes.party.twist = static_cast<Twist>(g.rng.pick_index(TWISTS.size()));
-    g.shell.screen = Screen::PartyNext;
+    show_screen(g.shell, Screen::PartyNext);
 }
 
 std::vector<int> party_ranking(const Game& g) {

@@ -7,6 +7,7 @@
 #include "sim/progress/progress.h"
 #include "sim/progress/trip.h"
 #include "sim/round/round.h"
+#include "sim/shell/shell.h"
 
 namespace {
 bool has(const std::vector<std::string>& list, std::string_view id) {
@@ -51,7 +52,7 @@ void trip_leg_done(Game& g) {
         g.modes.run.up = {std::string(u.id), std::string(u.name), std::string(u.desc), std::string(u.line)};
     }
     g.modes.run.leg += 1;
-    g.shell.screen = Screen::TripNext;
+    show_screen(g.shell, Screen::TripNext);
 }
 
 void end_trip(Game& g, bool won) {
@@ -79,5 +80,5 @@ void end_trip(Game& g, bool won) {
     g.modes.result.has_trip = true;
     g.modes.result.trip = g.modes.run;
     save_game(g);
-    g.shell.screen = Screen::TripEnd;
+    show_screen(g.shell, Screen::TripEnd);
 }

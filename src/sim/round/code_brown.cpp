@@ -12,6 +12,7 @@
 #include "sim/round/score_steps.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/shell.h"
 
 void brown_press(Game& g) {
     // Tap-tap: the second press lets go of the one building up.
@@ -66,7 +67,7 @@ void do_brown(Game& g, float k) {
     g.mess.clouds.push_back(c);
     play(g, "fart", 1.3f - 0.5f * k);
     caption_sound(g, "brown", g.toddler.pp);
-    g.shell.shake = 10.0f + 12.0f * k;
+    set_shake(g.shell, 10.0f + 12.0f * k);
     g.score.hitstop = 0.05f + 0.1f * k;
     buzz(g, static_cast<int>(120.0f + 200.0f * k));
     pop(g, g.toddler.pp - Vec2{0, 130}, (k >= 1.0f ? "MEGA " : "") + g.rng.pick(BROWNS), STINK,

@@ -12,6 +12,7 @@
 #include "sim/round/score_steps.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/shell.h"
 
 void update_displays(Game& g) {
     if (g.toddler.pv.length() <= DISPLAY_RUN_SPEED) return;
@@ -41,7 +42,7 @@ void cascade(Game& g, int i) {
     add_chaos(g, 100.0f * mult(g));
     play(g, "crash");
     caption_sound(g, "crash", c);
-    g.shell.shake = 18.0f;
+    set_shake(g.shell, 18.0f);
     g.score.hitstop = 0.12f;
     buzz(g, 120);
     noise(g, c, 10.0f);

@@ -14,6 +14,7 @@
 #include "sim/round/score_steps.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/shell.h"
 
 namespace {
 constexpr float MUM_EARSHOT = 700.0f;
@@ -34,7 +35,7 @@ void do_scream(Game& g) {
     play(g, "scream", static_cast<float>(g.rng.range(0.95, 1.1)));
     caption_sound(g, "scream", g.toddler.pp);
     buzz(g, 60);
-    g.shell.shake = std::max(g.shell.shake, 8.0f);
+    shake_at_least(g.shell, 8.0f);
     pop(g, g.toddler.pp - Vec2{0, 115}, g.rng.pick(SCREAMS), RED, 42, "scream");
 
     const float r = scream_r(g);

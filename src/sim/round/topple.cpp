@@ -15,6 +15,7 @@
 #include "sim/round/score_steps.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/shell.h"
 
 namespace {
 constexpr float SECTION_PICK_R = 70.0f;  // how far from the pushed point an item still belongs to the push
@@ -97,7 +98,7 @@ void topple(Game& g, int sec, bool chained) {
     g.score.hitstop = 0.07f;
     g.toddler.stomp_t = 0.5f;
     if (g.score.stats.get("topples") == 1 || g.rng.real() < 0.2) pa_say(g, g.rng.pick(PA_TOPPLE));
-    g.shell.shake = std::max(g.shell.shake, 14.0f);
+    shake_at_least(g.shell, 14.0f);
     buzz(g, 150);
     noise(g, g.toddler.pp, 7.0f);
     goal_event(g, GoalEvent::Topple);

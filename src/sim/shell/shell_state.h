@@ -10,8 +10,6 @@
 #include "base/rng.h"
 #include "content/item_kinds.h"
 #include "sim/round/score_records.h"
-#include "sim/shell/hud_texts.h"
-#include "sim/shell/overlay_plan.h"
 #include "sim/shell/screen.h"
 
 class Canvas;
@@ -60,7 +58,4 @@ struct ShellState {
     Rng bank_rng;
     // Floating messages over the menu screens, such as a refused button's; aged in the frame update.
     std::vector<Pop> notes;
-    // The HUD's texts, kept for the room in their strings.
-    HudTexts hud_texts;
-    OverlayPlan overlay_plan;
 };

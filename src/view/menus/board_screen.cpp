@@ -56,7 +56,7 @@ void board_on(Game& g, Canvas& cv) {
     for (const LbRow& row : g.online.lb_rows) {
         const Rect r{40, y + 2, g.shell.vw - 80, 50};
         // A top row is its run's tap target: tapping it plays the run back as a ghost round.
-        if (++index <= g.online.lb_top_rows) g.input.btns.add(r, "watch:" + std::to_string(index));
+        if (++index <= g.online.lb_top_rows) register_hit(g, r, "watch:" + std::to_string(index));
         if (row.you) crude::box(cv, r, crude::mix(PANEL, 0.35f, YELLOW), 4, wobble_seed(row.rank));
         const Color c = row.you ? YELLOW : WHITE;
         cv.text(std::to_string(row.rank) + ".", {64, y + 38}, 30, c, TextAlign::Left, 4, INK);
