@@ -41,7 +41,7 @@ bool rebind(Game& g, std::string_view control, Key k) {
         return false;
     }
     for (std::size_t i = 0; i < CONTROLS.size(); ++i)
-        if (CONTROLS[i].id == control) g.input.binds[i] = k;
+        if (CONTROLS[i].id == control) set_bind(g.input, i, k);
     return true;
 }
 
@@ -58,7 +58,7 @@ Key key_out_of_the_box(const Game& g, Key k) {
 }
 
 void reset_controls(Game& g) {
-    for (std::size_t i = 0; i < CONTROLS.size(); ++i) g.input.binds[i] = CONTROLS[i].key;
+    for (std::size_t i = 0; i < CONTROLS.size(); ++i) set_bind(g.input, i, CONTROLS[i].key);
 }
 
 void save_controls(const Game& g, Config& c) {
@@ -71,7 +71,7 @@ void load_controls(Game& g, const Config& c) {
     std::set<Key> seen;
     for (std::size_t i = 0; i < CONTROLS.size(); ++i) {
         const Key k = key_named(c.get_text(CONTROLS_SECTION, std::string(CONTROLS[i].id), ""));
-        g.input.binds[i] = k == Key::Other || key_is_fixed(k) ? CONTROLS[i].key : k;
+        set_bind(g.input, i, k == Key::Other || key_is_fixed(k) ? CONTROLS[i].key : k);
         seen.insert(g.input.binds[i]);
     }
     // A hand-edited clash leaves two controls on one key: none of it can be trusted.

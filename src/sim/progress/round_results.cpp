@@ -12,6 +12,7 @@
 #include "sim/progress/trip.h"
 #include "sim/round/round.h"
 #include "sim/record/replay_recorder.h"
+#include "sim/shell/shell.h"
 
 namespace {
 // Lifetime sums stop at the top instead of wrapping around.
@@ -86,12 +87,11 @@ void finish_round(Game& g) {
     g.progress.rounds_played += 1;
     g.progress.aisles_played[std::string(name_of(g.round.aisle))] = true;
     // Sealed before the score is posted, which carries it.
-    if (g.shell.recorder) {
-        std::string bytes = g.shell.recorder->finish(g);
+    if (ReplayRecorder* recorder = round_recorder(g.shell)) {
+        std::string bytes = recorder->finish(g);
         // Only the day's scored go is ever posted: a free round after it must not take its place.
         if (g.modes.daily && g.modes.daily_scored) {
-            g.online.lb_replay = std::move(bytes);
-            g.online.lb_replay_date = g.modes.daily_run_date;
+            keep_daily_replay(g.online, std::move(bytes), g.modes.daily_run_date);
         }
     }
 
@@ -120,5 +120,5 @@ void finish_round(Game& g) {
         trip_leg_done(g);
         return;
     }
-    g.shell.screen = Screen::Results;
+    show_screen(g.shell, Screen::Results);
 }

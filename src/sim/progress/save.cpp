@@ -244,7 +244,7 @@ void load_game(Game& g) {
         g.progress.aisle_best[std::string(aisles().front().id)] = g.progress.best;
     }
     // An aisle the table does not know is played as its fallback, so it is recorded as that one too.
-    g.round.aisle = aisle_named(c.get_text("progress", "aisle", "zindle"));
+    choose_aisle(g.round, aisle_named(c.get_text("progress", "aisle", "zindle")));
     g.progress.trips_done = clamp_int(c.get_int("progress", "trips", 0));
     g.progress.trip_best = clamp_int(c.get_int("progress", "trip_best", 0));
     g.progress.eggs_total = clamp_int(c.get_int("progress", "eggs", 0));
@@ -264,17 +264,14 @@ void load_game(Game& g) {
     for (const std::string& name : c.get_list("progress", "synergies"))
         if (is_synergy(name)) g.progress.synergies_found.insert(name);
     load_settings(g, c);
-    g.online.lb_player = c.get_text("online", "player", "");
-    // An id the service would refuse could never post: a fresh one comes when the board is on.
-    if (!is_player_id(g.online.lb_player)) g.online.lb_player.clear();
-    g.online.lb_code = c.get_text("online", "name", "");
+    restore_identity(g.online, c.get_text("online", "player", ""), c.get_text("online", "name", ""));
     if (g.settings.online_on) lb_resume_post(g, c.get_text("online", "owed", ""));
     for (const std::string& id : c.get_list("shop", "owned")) g.shop.owned.insert(id);
     g.shop.outfit = c.get_text("shop", "outfit", "");
     g.shop.perk = c.get_text("shop", "perk", "");
     load_controls(g, c);
 
-    if (!aisle_open(g, aisle_row(g.round.aisle))) g.round.aisle = Aisle::Zindle;
+    if (!aisle_open(g, aisle_row(g.round.aisle))) choose_aisle(g.round, Aisle::Zindle);
     if (g.settings.online_on && g.online.lb_player.empty()) lb_new_identity(g);
     if (!g.shop.outfit.empty() && (!is_outfit(g.shop.outfit) || !g.shop.owned.count(g.shop.outfit)))
         g.shop.outfit.clear();
@@ -292,7 +289,7 @@ void reset_progress(Game& g) {
     g.progress.stars_ever = 0;
     g.progress.aisle_best.clear();
     g.progress.synergies_found.clear();
-    g.round.aisle = Aisle::Zindle;
+    choose_aisle(g.round, Aisle::Zindle);
     g.progress.trips_done = g.progress.trip_best = g.progress.eggs_total = 0;
     g.progress.aisles_played.clear();
     g.progress.badges.clear();

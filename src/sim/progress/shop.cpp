@@ -58,3 +58,16 @@ ShopOffer next_unlock(const Game& g) {
     if (!best) return {};
     return {std::string(best->id), std::string(best->name), std::string(best->desc), best->price};
 }
+
+void disarm_shop(ShopState& s) { s.shop_armed.clear(); }
+
+void turn_shop_page(ShopState& s, int by, int pages) {
+    s.shop_page = ((s.shop_page + by) % pages + pages) % pages;
+    s.shop_armed.clear();
+}
+
+void open_shop_tab(ShopState& s, ShopTab tab) {
+    s.shop_tab = tab;
+    s.shop_page = 0;
+    s.shop_armed.clear();
+}

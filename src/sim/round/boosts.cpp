@@ -8,6 +8,7 @@
 #include "sim/round/powerups.h"
 #include "sim/round/score_steps.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/input.h"
 
 bool has_boost(const Game& g, Boost id) {
     return std::find(g.powers.boosts.begin(), g.powers.boosts.end(), id) != g.powers.boosts.end();
@@ -24,8 +25,8 @@ void offer_boosts(Game& g) {
     if (g.powers.picking.size() > 3) g.powers.picking.resize(3);
     g.powers.pick_combo = g.score.combo;
     // The finger that was steering has to come off to pick a card, and a focus starts on the first.
-    g.input.joy_idx = -1;
-    g.input.focus.clear();
+    let_go_of_stick(g.input);
+    restart_focus(g.input);
     play(g, "star", 1.2f);
     buzz(g, 120);
 }

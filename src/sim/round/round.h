@@ -13,6 +13,12 @@
 #include "sim/round/store.h"
 
 class Game;
+struct RoundState;
+
+// The aisle the next round is played in.
+void choose_aisle(RoundState& r, Aisle a);
+// The round's clocks, outcome and tutorial as a round starts in the aisle chosen.
+void reset_round(RoundState& r, float speed, bool tut);
 
 void start_round(Game& g);
 // Reserves what a round's frames fill, so that play after its first second allocates nothing.

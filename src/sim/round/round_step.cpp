@@ -16,6 +16,8 @@
 #include "sim/round/score_steps.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/shell.h"
+#include "sim/shell/input.h"
 
 float round_len(const Game& g) {
     if (g.modes.finale) return FINALE_LEN;
@@ -127,7 +129,7 @@ void end_round(Game& g, Outcome kind) {
     if (g.round.end_t > 0.0f) return;
     g.round.outcome = kind;
     g.round.end_t = END_COUNTDOWN;
-    g.input.joy_idx = -1;
+    let_go_of_stick(g.input);
     g.toddler.brown_hold = -1.0f;
     g.score.slowmo = 0.0f;
     if (kind == Outcome::Checkout && g.score.stats.get("tattles") == 0) goal_event(g, GoalEvent::NoWitness);
@@ -136,7 +138,7 @@ void end_round(Game& g, Outcome kind) {
         g.mum.dir = (g.toddler.pp - g.mum.p).unit();
         mum_say(g, BUSTED[g.rng.pick_index(BUSTED.size())]);
         play(g, "caught");
-        g.shell.shake = 22.0f;
+        set_shake(g.shell, 22.0f);
         buzz(g, 400);
     } else {
         play(g, "checkout");

@@ -1,6 +1,7 @@
 #pragma once
 // Input: touches, keys and the gamepad turned into moves and button presses.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,16 @@
 #include "ports/input_event.h"
 
 class Game;
+struct InputState;
+
+// No button is there to tap until the next draw pass registers its own.
+void forget_buttons(InputState& in);
+// The touch stick lets go of its finger.
+void let_go_of_stick(InputState& in);
+// The focus ring starts afresh on the next screen's first button.
+void restart_focus(InputState& in);
+// Puts the control at index control of CONTROLS on key k.
+void set_bind(InputState& in, std::size_t control, Key k);
 
 Vec2 input_vector(const Game& g);
 // The directions held on the keyboard, on whatever keys they are: one bit per Control::Left,
