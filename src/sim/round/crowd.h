@@ -8,6 +8,10 @@
 #include "sim/round/shopper.h"
 
 class Game;
+struct CrowdState;
+
+// No one in the aisle yet, no restock due, the mop-bot parked and Dad away.
+void reset_crowd(CrowdState& c);
 
 // A fresh walker record, with the room of one gone before when there is one.
 Shopper new_walker(Game& g);

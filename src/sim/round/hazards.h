@@ -4,6 +4,11 @@
 #include "base/rect.h"
 
 class Game;
+class Rng;
+struct HazardState;
+
+// The mister and the cashier at rest; with fog (Frozen Foods) the freezer's fog drawn from rng.
+void reset_hazards(HazardState& h, Rng& rng, bool fog);
 
 void update_aisle(Game& g, float dt);
 // The toddler is hiding at a wall freezer: Mum and Dad cannot see it.

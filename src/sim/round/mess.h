@@ -6,6 +6,10 @@
 #include "sim/round/store.h"
 
 class Game;
+struct MessState;
+
+// A clean floor and nothing wrecked.
+void reset_mess(MessState& m);
 
 // Knocks a standing item loose; push is a velocity added in part, quiet
 // skips the floating text, shake and vibration.

@@ -8,6 +8,14 @@
 #include "sim/round/actors.h"
 
 class Game;
+class Rng;
+struct MumWatch;
+
+// Mum as she starts a round: at her first stop, not looking.
+void reset_mum(Mum& m);
+// Her watch as a round starts: no suspicion, no crimes, a chat arc drawn from rng; a trip keeps
+// its strikes from leg to leg.
+void reset_watch(MumWatch& w, Rng& rng, bool keep_strikes);
 
 BustReason caught_for(const Game& g);
 void update_mum(Game& g, float dt);

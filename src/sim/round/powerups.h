@@ -7,6 +7,10 @@
 #include "content/powers.h"
 
 class Game;
+struct PowerState;
+
+// No prize, power or offer as a round starts; a trip keeps its boosts after its first leg.
+void reset_powers(PowerState& p, bool keep_boosts);
 
 void update_powers(Game& g, float dt);
 // Called by knock after an item leaves a shelf: a bare section may drop a prize.

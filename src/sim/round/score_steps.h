@@ -12,6 +12,12 @@
 #include "sim/round/score_records.h"
 
 class Game;
+class Rng;
+struct ScoreState;
+
+// Chaos, combos, the PA, stamps and every floating text as a round starts; draws the PA's first
+// wait from rng. The goals and the round's counters are set up apart.
+void reset_score(ScoreState& s, Rng& rng);
 
 void place_messages(Game& g);
 void spend_stamp(Game& g, Stamp& s);
