@@ -12,6 +12,9 @@ What counts as a write, on `g.<area>`, `g_.<area>` or `game_-><area>` and whatev
   - handing it to std::sort, std::swap and the other mutating algorithms named in ALGOS;
   - a function taking an area's struct by reference that is not const (`ScoreState& s`): the folder
     holding it writes that area through the parameter.
+Code inside a top-level function taking `const Game&` is not looked at: the compiler keeps it from
+writing. Not areas, so not counted: the shared generator `rng` (the draw pass takes its turns at it),
+the platform `pf`, and `draw_scratch`, the draw pass's own texts and plan.
 What it cannot see: writes through a pointer or reference passed on (a `Game&` handed to a
 function is counted where that function writes, not where it is called), a std::map's `[]`
 creating an entry when nothing is assigned to it, writes through iterators kept from
@@ -41,7 +44,7 @@ READS = {
     "has_value", "length", "compare", "starts_with", "ends_with", "lower_bound", "upper_bound",
     "cbegin", "cend", "unit", "len", "get", "ready", "capacity", "max_size", "value_or", "str",
     "first_day", "finished", "to_string", "of", "total", "clamped", "dot", "cross", "rounds",
-    "front", "back", "begin", "end", "rbegin", "rend", "names", "sum",
+    "front", "back", "begin", "end", "rbegin", "rend", "names", "sum", "entries",
 }
 ALGOS = {"sort", "stable_sort", "swap", "reverse", "shuffle", "fill", "erase", "erase_if", "remove",
          "remove_if", "exchange", "iota", "rotate", "partition", "nth_element", "move", "getline",
@@ -122,11 +125,20 @@ def enclosing_call(text, i):
     return None
 
 
+def in_const_game(text, i):
+    """Whether offset i is inside a function defined at the file's top level on a `const Game&`:
+    the compiler keeps that one from writing, whatever the text looks like."""
+    heads = [h for h in re.finditer(r"^[A-Za-z].*\(.*$", text[:i], re.M)]
+    return bool(heads) and "const Game&" in heads[-1].group(0)
+
+
 def writes(text):
-    """(area, offset) for every write found in one file's stripped text."""
+    """(area, offset, why) for every write found in one file's stripped text."""
     found = []
     for m in START.finditer(text):
         area, i = m.group(1), m.end()
+        if in_const_game(text, m.start()):
+            continue
         why = None
         # The chain: .member, ->member, [..], (..)
         while True:
