@@ -144,7 +144,7 @@ TEST(Captions, SourcesOutOfViewPutTheirWordAtThatEdge) {
             EXPECT_LT(at.y, g.shell.vh) << c.id;
         }
         if (c.edge < 0) {
-            EXPECT_GT(at.y - caption_px(g, cap), 184.0f) << c.id << ": under the HUD";
+            EXPECT_GT(at.y - caption_px(g.settings, cap), 184.0f) << c.id << ": under the HUD";
         }
     }
 }

@@ -55,7 +55,7 @@ double micros(Clock::time_point a, Clock::time_point b) {
 
 bool aisle_playable(const Game& g, const std::string& id) {
     const AisleDef& a = aisle_row(id);
-    if (aisle_open(g, a)) return true;
+    if (aisle_open(g.progress, a)) return true;
     std::fprintf(
         stderr,
         "skrumble: --aisle %s: that aisle is still locked in this save (it opens at %d stars; the save has %d)\n",
@@ -69,7 +69,7 @@ bool autopilot_can_start(const Options& o, const Game& g) {
                   << "play one first with this --data-dir\n";
         return false;
     }
-    if (o.mode == "trip" && !trip_open(g)) {
+    if (o.mode == "trip" && !trip_open(g.progress)) {
         std::cerr << "skrumble: the trip opens at " << aisle_row(Aisle::Frozen).stars
                   << " lifetime stars; this save has " << g.progress.stars_ever << "\n";
         return false;

@@ -97,7 +97,7 @@ void draw_bubbles(Game& g, Vec2 off) {
 
 Vec2 pop_screen_spot(Game& g, const Pop& p, Vec2 off) {
     Vec2 c = off + pop_centre(p);
-    const Rect b = pop_box(g, p, pop_scale(g, p.t));
+    const Rect b = pop_box(g, p, pop_scale(g.settings, p.t));
     // A pop near the view's edge is pushed wholly inside; one out of sight stays there.
     if (c.y + b.bottom() > 0.0f && c.y + b.y < g.shell.vh) {
         c.x += shift_into(c.x + b.x, c.x + b.right(), VIEW_MARGIN, g.shell.vw - VIEW_MARGIN);
@@ -121,9 +121,9 @@ void draw_pop(Game& g, const Pop& p, Vec2 off) {
     if (!placed(g.score.pops, plan.pops, place)) placed(g.score.badge_pops, plan.badge_pops, place);
     if (place.scale <= 0.0f) return;
     Canvas& cv = *g.pf.canvas;
-    const float sc = pop_scale(g, p.t) * place.scale;
+    const float sc = pop_scale(g.settings, p.t) * place.scale;
     CanvasFrame f(cv, pop_screen_spot(g, p, off) + place.move, p.rot, sc, sc);
-    cv.text(p.s, {0, 0}, pop_font_size(g, p), at(p.col, a), TextAlign::Centre, POP_OUTLINE, at(INK, a));
+    cv.text(p.s, {0, 0}, pop_font_size(g.settings, p), at(p.col, a), TextAlign::Centre, POP_OUTLINE, at(INK, a));
 }
 
 bool prepare_round_text(Game& g) {

@@ -54,9 +54,9 @@ void draw_hud(Game& g, bool live) {
 
     std::string score = commas(static_cast<long long>(g.score.chaos));
     text(cv, {24, 58}, score, SCORE_SIZE, YELLOW);
-    if (mult(g) > 1.0f) {
+    if (mult(g.score) > 1.0f) {
         char buf[16];
-        std::snprintf(buf, sizeof buf, "x%.1f", static_cast<double>(mult(g)));
+        std::snprintf(buf, sizeof buf, "x%.1f", static_cast<double>(mult(g.score)));
         float size = MULT_SIZE + std::floor(MULT_SWELL * std::fabs(std::sin(10.0f * g.shell.t)));
         text(cv, {36 + cv.measure(score, SCORE_SIZE), 54}, buf, size, ORANGE);
     }

@@ -34,7 +34,7 @@ std::string unplayable_line(std::string_view bytes, const std::string& name) {
 }  // namespace
 
 void lb_watch(Game& g, int row) {
-    if (!lb_net_ok(g) || row < 1 || row > g.online.lb_top_rows || !is_iso_date(g.online.lb_view_date)) return;
+    if (!lb_net_ok(g.settings) || row < 1 || row > g.online.lb_top_rows || !is_iso_date(g.online.lb_view_date)) return;
     g.online.ghost_name = g.online.lb_rows[static_cast<std::size_t>(row - 1)].name;
     g.online.lb_status = "Fetching " + g.online.ghost_name + "'s run...";
     g.online.lb_ghost_get.cancel();

@@ -45,7 +45,7 @@ bool read_row(const json& j, LbRow& row) {
 }
 }  // namespace
 
-bool lb_net_ok(const Game& g) { return g.settings.online_on; }
+bool lb_net_ok(const SettingsState& settings) { return settings.online_on; }
 
 std::string lb_board_id(const std::string& date) { return "daily:" + date; }
 
@@ -70,7 +70,7 @@ void lb_new_identity(Game& g) {
 }
 
 void lb_post_daily(Game& g, int score, const std::string& date) {
-    if (!lb_net_ok(g) || score <= 0) return;
+    if (!lb_net_ok(g.settings) || score <= 0) return;
     json body = {{"game", GAME_ID},
                  {"board", lb_board_id(date)},
                  {"player", g.online.lb_player},
@@ -93,7 +93,7 @@ void lb_post_daily(Game& g, int score, const std::string& date) {
 void lb_fetch(Game& g) {
     g.online.lb_rows.clear();
     g.online.lb_top_rows = 0;
-    if (!lb_net_ok(g)) return;
+    if (!lb_net_ok(g.settings)) return;
     g.online.lb_status = "Loading...";
     g.online.lb_get.cancel();
     // The date and id go into the address as they are, so only their exact forms may.

@@ -7,6 +7,7 @@
 #include "ports/net.h"
 
 class Game;
+struct SettingsState;
 struct OnlineState;
 
 // The service the board talks to, when the app names one other than the built-in.
@@ -31,7 +32,7 @@ void lb_fetch(Game& g);
 void lb_switch(Game& g, bool on);
 void lb_delete(Game& g);
 void open_board(Game& g, Screen from);
-bool lb_net_ok(const Game& g);
+bool lb_net_ok(const SettingsState& settings);
 std::string lb_board_id(const std::string& date);
 // Opens the three channels and, unless this is an app-store build, sends the update check.
 void open_channels(Game& g);
@@ -45,7 +46,7 @@ void lb_forget_post(Game& g);
 void lb_resume_post(Game& g, const std::string& owed);
 bool lb_board_open(const Game& g, const std::string& date);
 // The board screen's line about the post of the date it shows; "" when there is nothing to say.
-std::string lb_post_line(const Game& g);
+std::string lb_post_line(const OnlineState& online);
 void on_lb_board(Game& g, const HttpReply& r);
 void on_lb_posted(Game& g, const HttpReply& r);
 void on_update_info(Game& g, const HttpReply& r);

@@ -12,7 +12,7 @@
 void start_party(Game& g, int n) {
     std::vector<Aisle> open;
     for (const AisleDef& a : aisles())
-        if (aisle_open(g, a)) open.push_back(aisle_named(a.id));
+        if (aisle_open(g.progress, a)) open.push_back(aisle_named(a.id));
     g.modes.daily = false;
     clear_trip(g);
     g.modes.party = PartyState{};
@@ -40,8 +40,8 @@ bool party_tied(const Game& g) {
     return g.modes.party.scores[static_cast<std::size_t>(r[0])] == g.modes.party.scores[static_cast<std::size_t>(r[1])];
 }
 
-bool party_done(const Game& g) {
-    return !g.modes.party.empty() && static_cast<int>(g.modes.party.scores.size()) >= g.modes.party.players;
+bool party_done(const ModeState& modes) {
+    return !modes.party.empty() && static_cast<int>(modes.party.scores.size()) >= modes.party.players;
 }
 
 void leave_party(Game& g) { g.modes.party = PartyState{}; }

@@ -7,6 +7,7 @@
 
 class Config;
 class Game;
+struct InputState;
 struct ProgressState;
 
 // What a round adds to the lifetime record as it plays: an egg broken, a goal done, a synergy
@@ -29,7 +30,7 @@ void save_game(Game& g);
 // Everything save_game writes, as the file's sections.
 Config save_record(const Game& g);
 void load_game(Game& g);
-void save_controls(const Game& g, Config& c);
+void save_controls(const InputState& input, Config& c);
 void load_controls(Game& g, const Config& c);
 void reset_progress(Game& g);
 // Whether a save file has been written or read in this data directory.

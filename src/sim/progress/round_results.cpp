@@ -60,17 +60,17 @@ void finish_round(Game& g) {
     if (busted) r.gave_away = std::string(bust_line(g.mum_watch.bust_reason));
     // Party rounds are everyone's, so they neither add to the run nor break it.
     if (g.modes.party.empty()) g.modes.busts_in_row = busted ? g.modes.busts_in_row + 1 : 0;
-    r.assist_offer = busted && g.modes.busts_in_row >= ASSIST_OFFER_BUSTS && !g.settings.assist_on && !fair(g);
+    r.assist_offer = busted && g.modes.busts_in_row >= ASSIST_OFFER_BUSTS && !g.settings.assist_on && !fair(g.modes);
     r.line = std::string(busted ? RESULTS_BUSTED[g.rng.pick_index(RESULTS_BUSTED.size())]
                                 : CHECKOUT[g.rng.pick_index(CHECKOUT.size())]);
 
     int was_open = 0;
-    for (const AisleDef& a : aisles()) was_open += aisle_open(g, a) ? 1 : 0;
+    for (const AisleDef& a : aisles()) was_open += aisle_open(g.progress, a) ? 1 : 0;
     g.progress.stars_ever = add_capped(g.progress.stars_ever, g.score.stars);
     int now_open = 0;
     const AisleDef* last_open = nullptr;
     for (const AisleDef& a : aisles())
-        if (aisle_open(g, a)) {
+        if (aisle_open(g.progress, a)) {
             ++now_open;
             last_open = &a;
         }

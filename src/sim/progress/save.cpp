@@ -184,8 +184,8 @@ Config save_record(const Game& g) {
     c.set("daily", "streak", ConfigValue::of_int(g.progress.streak));
     c.set("daily", "streak_best", ConfigValue::of_int(g.progress.streak_best));
     c.set("progress", "synergies", list_of(g.progress.synergies_found));
-    save_settings(g, c, "settings");
-    save_settings(g, c, "online");
+    save_settings(g.settings, c, "settings");
+    save_settings(g.settings, c, "online");
     c.set("online", "player", ConfigValue::of_text(g.online.lb_player));
     c.set("online", "name", ConfigValue::of_text(g.online.lb_code));
     // The scored go the board has not taken yet; the next start sends it again.
@@ -194,8 +194,8 @@ Config save_record(const Game& g) {
     c.set("shop", "owned", list_of(g.shop.owned));
     c.set("shop", "outfit", ConfigValue::of_text(g.shop.outfit));
     c.set("shop", "perk", ConfigValue::of_text(g.shop.perk));
-    save_settings(g, c, ACCESS_SECTION);
-    save_controls(g, c);
+    save_settings(g.settings, c, ACCESS_SECTION);
+    save_controls(g.input, c);
     return c;
 }
 
@@ -271,7 +271,7 @@ void load_game(Game& g) {
     g.shop.perk = c.get_text("shop", "perk", "");
     load_controls(g, c);
 
-    if (!aisle_open(g, aisle_row(g.round.aisle))) choose_aisle(g.round, Aisle::Zindle);
+    if (!aisle_open(g.progress, aisle_row(g.round.aisle))) choose_aisle(g.round, Aisle::Zindle);
     if (g.settings.online_on && g.online.lb_player.empty()) lb_new_identity(g);
     if (!g.shop.outfit.empty() && (!is_outfit(g.shop.outfit) || !g.shop.owned.count(g.shop.outfit)))
         g.shop.outfit.clear();

@@ -10,8 +10,8 @@
 class Game;
 struct ShopState;
 
-int shop_pages(const Game& g);
-ShopOffer next_unlock(const Game& g);
+int shop_pages(const ShopState& shop);
+ShopOffer next_unlock(const ShopState& shop);
 void shop_tap(Game& g, const std::string& id);
 // The shop screen's own moves; each puts away a buy waiting on its second tap.
 void disarm_shop(ShopState& s);

@@ -15,7 +15,7 @@ bool has(const std::vector<std::string>& list, std::string_view id) {
 }
 }  // namespace
 
-bool trip_open(const Game& g) { return g.progress.stars_ever >= aisle_row("frozen").stars; }
+bool trip_open(const ProgressState& progress) { return progress.stars_ever >= aisle_row("frozen").stars; }
 
 void clear_trip(Game& g) {
     g.modes.run = TripRun{};
@@ -25,7 +25,7 @@ void clear_trip(Game& g) {
 void start_trip(Game& g) {
     std::vector<Aisle> middle;
     for (const Aisle a : {Aisle::Frozen, Aisle::Produce})
-        if (aisle_open(g, aisle_row(a))) middle.push_back(a);
+        if (aisle_open(g.progress, aisle_row(a))) middle.push_back(a);
     const Aisle mid = middle.empty() ? Aisle::Frozen : g.rng.pick(middle);
     clear_trip(g);
     g.modes.run.legs = {Aisle::Zindle, mid, Aisle::Checkout};

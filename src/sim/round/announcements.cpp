@@ -81,7 +81,7 @@ void update_list(Game& g, float) {
     if (g.modes.finale) {
         target = n - 1;
     } else if (!g.modes.run.empty()) {
-        target = std::min(n - 1, 3 * g.modes.run.leg + static_cast<int>(g.round.elapsed / (round_len(g) / 3.0f)));
+        target = std::min(n - 1, 3 * g.modes.run.leg + static_cast<int>(g.round.elapsed / (round_len(g.modes) / 3.0f)));
     } else {
         target = std::min(n, static_cast<int>(g.round.elapsed / (ROUND_LEN / static_cast<float>(n))));
     }

@@ -72,7 +72,7 @@ void do_brown(Game& g, float k) {
     buzz(g, static_cast<int>(120.0f + 200.0f * k));
     pop(g, g.toddler.pp - Vec2{0, 130}, (k >= 1.0f ? "MEGA " : "") + g.rng.pick(BROWNS), STINK,
         static_cast<int>(44.0f + 18.0f * k), "brown");
-    add_chaos(g, (120.0f + 200.0f * k) * mult(g));
+    add_chaos(g, (120.0f + 200.0f * k) * mult(g.score));
     burst(g, g.toddler.pp - Vec2{0, 20}, POOP, static_cast<int>(8.0f + 10.0f * k), 160.0f + 140.0f * k);
     noise(g, g.toddler.pp, 5.0f);
     pa_say(g, g.rng.pick(PA_BROWN));

@@ -39,7 +39,7 @@ void cascade(Game& g, int i) {
         big_stamp(g, g.rng.pick(MELON_BOSS), "+1,000  (the melons have fallen)", GREEN);
         goal_event(g, GoalEvent::MelonBoss);
     }
-    add_chaos(g, 100.0f * mult(g));
+    add_chaos(g, 100.0f * mult(g.score));
     play(g, "crash");
     caption_sound(g, "crash", c);
     set_shake(g.shell, 18.0f);

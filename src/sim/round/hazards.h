@@ -14,7 +14,7 @@ void update_aisle(Game& g, float dt);
 // The toddler is hiding at a wall freezer: Mum and Dad cannot see it.
 bool in_freezer(const Game& g);
 // The zone the mister's current spray covers.
-Rect mist_zone(const Game& g);
+Rect mist_zone(const HazardState& hazards);
 // Steps of update_aisle, one per hazard.
 void update_fog(Game& g, float dt);
 void update_freezer_hide(Game& g);

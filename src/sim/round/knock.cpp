@@ -51,7 +51,7 @@ void knock(Game& g, Item& it, Vec2 push, bool quiet) {
     }
     check_section_clear(g, it.sec, it.p, it.face);
     combo_tier(g);
-    add_chaos(g, static_cast<float>(def.pts) * mult(g));
+    add_chaos(g, static_cast<float>(def.pts) * mult(g.score));
 
     g.score.stats["knocked"] += 1;
     g.toddler.guilty_t = GUILT;

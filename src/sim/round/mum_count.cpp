@@ -10,7 +10,7 @@
 #include "sim/shell/sound.h"
 #include "sim/shell/shell.h"
 
-int max_strikes(const Game& g) { return g.modes.run.empty() ? MAX_STRIKES : 2; }
+int max_strikes(const ModeState& modes) { return modes.run.empty() ? MAX_STRIKES : 2; }
 
 void mum_counts(Game& g, Mum& m, Vec2 at) {
     ++g.mum_watch.strikes;

@@ -21,7 +21,7 @@ void grant_power(Game& g, Power id);
 void topple_later(Game& g, int sec);
 void offer_boosts(Game& g);
 void pick_boost(Game& g, Boost id);
-bool has_boost(const Game& g, Boost id);
+bool has_boost(const PowerState& powers, Boost id);
 // Steps of update_powers.
 void update_prizes(Game& g, float dt);
 void update_dominoes(Game& g, float dt);

@@ -23,7 +23,7 @@ bool any_edible(const std::set<ItemKind, ItemKindByName>& kinds) {
 }  // namespace
 
 std::vector<GoalDef> fresh_first(Game& g, const std::vector<GoalDef>& list) {
-    if (fair(g)) {
+    if (fair(g.modes)) {
         std::vector<GoalDef> all = list;
         g.rng.shuffle(all);
         return all;
@@ -38,7 +38,7 @@ std::vector<GoalDef> fresh_first(Game& g, const std::vector<GoalDef>& list) {
 
 void pick_goals(Game& g) {
     std::vector<GoalDef> pool;
-    if (g.progress.goals_done.empty() && !fair(g)) {
+    if (g.progress.goals_done.empty() && !fair(g.modes)) {
         pool = {goal_row("peekaboo"), goal_row("topple"), goal_row("snack")};
     } else {
         // Only goals this store, twist included, lets a player finish.

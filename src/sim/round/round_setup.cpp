@@ -60,9 +60,9 @@ void for_each_slot(bool checkout, Visit visit) {
 
 void choose_aisle(RoundState& r, Aisle a) { r.aisle = a; }
 
-bool aisle_open(const Game& g, const AisleDef& a) { return g.progress.stars_ever >= a.stars; }
+bool aisle_open(const ProgressState& progress, const AisleDef& a) { return progress.stars_ever >= a.stars; }
 
-bool fair(const Game& g) { return g.modes.daily || !g.modes.party.empty(); }
+bool fair(const ModeState& modes) { return modes.daily || !modes.party.empty(); }
 
 ItemKind shelf_kind(const Game& g, int stock, int fi, int si) {
     const auto& list = g.round.AI->stock[static_cast<std::size_t>(stock)];
@@ -80,12 +80,12 @@ std::set<ItemKind, ItemKindByName> stocked_kinds(const Game& g) {
     return kinds;
 }
 
-std::optional<Perk> perk_in_play(const Game& g) { return fair(g) ? std::nullopt : perk_named(g.shop.perk); }
+std::optional<Perk> perk_in_play(const Game& g) { return fair(g.modes) ? std::nullopt : perk_named(g.shop.perk); }
 
-bool assist_in_play(const Game& g) { return g.settings.assist_on && !fair(g); }
+bool assist_in_play(const Game& g) { return g.settings.assist_on && !fair(g.modes); }
 
 float speed_in_play(const Game& g) {
-    return fair(g) ? GAME_SPEEDS.back() : GAME_SPEEDS[static_cast<std::size_t>(g.settings.speed)];
+    return fair(g.modes) ? GAME_SPEEDS.back() : GAME_SPEEDS[static_cast<std::size_t>(g.settings.speed)];
 }
 
 Item new_item(Game& g, Vec2 p, ItemKind kind, Vec2 face) {
@@ -151,7 +151,7 @@ void aim_tutorial(Game& g) {
     float best = 1e30f;
     g.round.tut_sec = -1;
     for (const auto& [id, slots] : g.round.sections) {
-        float d = dist(restock_spot(g, id), g.toddler.pp);
+        float d = dist(restock_spot(g.round, id), g.toddler.pp);
         if (d < best) {
             best = d;
             g.round.tut_sec = id;
@@ -164,7 +164,7 @@ void send_dad_maybe(Game& g) {
     bool dad_comes = false;
     if (!g.modes.run.empty()) {
         dad_comes = g.modes.run.leg == 1;
-    } else if (!fair(g) && g.progress.rounds_played >= 3 && !g.round.tut) {
+    } else if (!fair(g.modes) && g.progress.rounds_played >= 3 && !g.round.tut) {
         dad_comes = g.rng.real() < 0.35;
     }
     if (dad_comes && g.round.aisle != Aisle::Checkout) {
@@ -211,7 +211,7 @@ void start_round(Game& g) {
     reset_progress_for_round(g.progress);
     set_up_round_mode(g);
     show_screen(g.shell, Screen::Intro);
-    reset_round(g.round, speed_in_play(g), g.progress.rounds_played == 0 && !fair(g));
+    reset_round(g.round, speed_in_play(g), g.progress.rounds_played == 0 && !fair(g.modes));
     reset_score(g.score, g.rng);
     reset_counters(g);
     reset_toddler(g.toddler);

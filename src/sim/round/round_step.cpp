@@ -19,9 +19,9 @@
 #include "sim/shell/shell.h"
 #include "sim/shell/input.h"
 
-float round_len(const Game& g) {
-    if (g.modes.finale) return FINALE_LEN;
-    if (!g.modes.run.empty()) return TRIP_LEG_LEN;
+float round_len(const ModeState& modes) {
+    if (modes.finale) return FINALE_LEN;
+    if (!modes.run.empty()) return TRIP_LEG_LEN;
     return ROUND_LEN;
 }
 
@@ -45,7 +45,7 @@ void update_play(Game& g, float dt) {
         return;
     }
     g.round.elapsed += dt;
-    if (g.round.elapsed >= round_len(g)) {
+    if (g.round.elapsed >= round_len(g.modes)) {
         end_round(g, Outcome::Checkout);
         return;
     }

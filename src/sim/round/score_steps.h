@@ -25,7 +25,7 @@ void spend_pop(Game& g, Pop& q);
 // Inside the walls and above every other pop showing that it would cover.
 void place_pop(Game& g, Pop& q);
 void add_chaos(Game& g, float x, bool deniable = true);
-float mult(const Game& g);
+float mult(const ScoreState& score);
 float combo_window(const Game& g);
 float recent_chaos(const Game& g);
 // Steps of a knock, after the combo went up: a tier may open a boost offer

@@ -56,7 +56,7 @@ void do_scream(Game& g) {
                 it.pend = static_cast<float>(g.rng.range(0.0, 0.3));
     }
     if (n > 0) {
-        add_chaos(g, 15.0f * static_cast<float>(n) * mult(g));
+        add_chaos(g, 15.0f * static_cast<float>(n) * mult(g.score));
         g.score.stats["frozen"] += n;
         if (n >= 3) goal_event(g, GoalEvent::Freeze3);
     }

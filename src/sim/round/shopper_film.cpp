@@ -16,10 +16,9 @@ void shopper_film(Game& g, Shopper& s, float dt) {
     if (dist(s.p, g.toddler.pp) > 1.0f) s.dir = (g.toddler.pp - s.p).unit();
     if (s.say_t < -1.0f) say(s, FILMING[g.rng.pick_index(FILMING.size())]);
 
-    bool caught =
-        dist(g.mum.p, s.p) <= 220.0f ||
-        ((g.mum.state == MumState::Look || g.mum.state == MumState::Hunt) &&
-         in_cone(g.mum.p, g.mum.dir, mum_range(g), mum_half(g), s.p) && los(g, g.mum.p, s.p));
+    bool caught = dist(g.mum.p, s.p) <= 220.0f ||
+                  ((g.mum.state == MumState::Look || g.mum.state == MumState::Hunt) &&
+                   in_cone(g.mum.p, g.mum.dir, mum_range(g), mum_half(g.mum_watch), s.p) && los(g.round, g.mum.p, s.p));
     if (caught) {
         g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + 20.0f);
         mum_say(g, MUM_FILM[g.rng.pick_index(MUM_FILM.size())]);

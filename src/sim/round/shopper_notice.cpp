@@ -13,9 +13,9 @@
 #include "sim/shell/sound.h"
 
 bool sees(const Game& g, const Shopper& s, Vec2 p) {
-    if (!los(g, s.p, p)) return false;
+    if (!los(g.round, s.p, p)) return false;
     if (p == g.toddler.pp && g.powers.power == Power::Pacifier) return false;
-    if (in_flour(g, p)) return false;
+    if (in_flour(g.mess, p)) return false;
     // The checkout is quieter, so they hear further.
     float hear = g.round.aisle == Aisle::Checkout ? HEAR * 1.7f : HEAR;
     if (dist(s.p, p) <= hear) return true;

@@ -124,7 +124,7 @@ void shopper_browse(Game& g, Shopper& s, float dt) {
 // The route ran out while walking: start a job, walk a lap or stop to browse.
 void shopper_walked(Game& g, Shopper& s) {
     if (s.job >= 0) {
-        Vec2 spot = restock_spot(g, s.job);
+        Vec2 spot = restock_spot(g.round, s.job);
         if (dist(s.p, spot) > 30.0f) {
             route_into(g, s.p, spot, s.route);
             return;

@@ -17,7 +17,7 @@ void append_synergy_headline(std::string& out, const SynergyDef& s) {
 void pay_synergies(Game& g, Boost id) {
     for (const SynergyDef& s : SYNERGIES) {
         if (s.a != id && s.b != id) continue;
-        if (!has_boost(g, s.a) || !has_boost(g, s.b)) continue;
+        if (!has_boost(g.powers, s.a) || !has_boost(g.powers, s.b)) continue;
         const bool first = note_synergy_found(g.progress, s.name);
         award(g, "synergy");
         add_chaos(g, SYNERGY_CHAOS, false);

@@ -51,7 +51,7 @@ const std::map<std::string, Action>& plain_actions() {
                  return;
              }
              // Only a developer switch can leave a locked aisle selected; the tutorial never plays there.
-             if (!aisle_open(g, aisle_row(g.round.aisle))) choose_aisle(g.round, Aisle::Zindle);
+             if (!aisle_open(g.progress, aisle_row(g.round.aisle))) choose_aisle(g.round, Aisle::Zindle);
              start_round(g);
          }},
         {"daily",
@@ -100,7 +100,7 @@ const std::map<std::string, Action>& plain_actions() {
         {"trip",
          [](Game& g) {
              g.modes.daily = false;
-             if (!trip_open(g))
+             if (!trip_open(g.progress))
                  return refuse(g, "Earn " + std::to_string(aisle_row(Aisle::Frozen).stars) + " stars to unlock");
              g.modes.run = TripRun{};
              start_trip(g);
@@ -119,12 +119,12 @@ const std::map<std::string, Action>& plain_actions() {
          }},
         {"shop_prev",
          [](Game& g) {
-             int pages = std::max(1, shop_pages(g));
+             int pages = std::max(1, shop_pages(g.shop));
              turn_shop_page(g.shop, -1, pages);
          }},
         {"shop_next",
          [](Game& g) {
-             int pages = std::max(1, shop_pages(g));
+             int pages = std::max(1, shop_pages(g.shop));
              turn_shop_page(g.shop, 1, pages);
          }},
         {"share",
@@ -267,7 +267,7 @@ void activate(Game& g, const std::string& id) {
     if (take_prefix(id, "aisle:", arg)) {
         g.modes.daily = false;
         const AisleDef& a = aisle_row(arg);
-        if (!aisle_open(g, a)) {
+        if (!aisle_open(g.progress, a)) {
             // Locked cards only click low; the card itself says how many stars are missing.
             play(g, "blip", LOW_CLICK);
             return;

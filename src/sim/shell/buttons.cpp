@@ -11,9 +11,9 @@ constexpr float PRESS_T = 0.15f;
 
 void register_hit(Game& g, Rect r, const std::string& id) { g.input.btns.add(r, id); }
 
-std::string hit_button(const Game& g, Vec2 pos) {
+std::string hit_button(const InputState& input, Vec2 pos) {
     // Newest first: whatever was drawn on top takes the tap.
-    for (auto it = g.input.btns.rbegin(); it != g.input.btns.rend(); ++it)
+    for (auto it = input.btns.rbegin(); it != input.btns.rend(); ++it)
         if (it->r.contains(pos)) return it->id;
     return "";
 }
@@ -21,7 +21,7 @@ std::string hit_button(const Game& g, Vec2 pos) {
 void press_touch(Game& g, int idx, Vec2 pos) {
     // A finger or a click puts the focus ring away.
     g.input.focus_shown = false;
-    std::string id = hit_button(g, pos);
+    std::string id = hit_button(g.input, pos);
     // A boost offer takes the press that picks a card and swallows every other: no scream, no stick.
     if (g.shell.screen == Screen::Play && !g.powers.picking.empty() && !answers_offer(id)) return;
     if (!id.empty()) {

@@ -31,7 +31,7 @@ Vec2 input_vector(const Game& g);
 unsigned held_moves(const Game& g);
 void back(Game& g);
 void register_hit(Game& g, Rect r, const std::string& id);
-std::string hit_button(const Game& g, Vec2 pos);
+std::string hit_button(const InputState& input, Vec2 pos);
 void return_to_title(Game& g);
 void press_touch(Game& g, int idx, Vec2 pos);
 void release_touch(Game& g, int idx);
@@ -43,9 +43,9 @@ std::string& hands_line(const Game& g, const HandsLine& line, std::string& out);
 void press_key_on_offer(Game& g, Key k);
 bool answers_offer(std::string_view id);
 void back_from_title_keys(Game& g);
-Key bound(const Game& g, std::string_view control);
+Key bound(const InputState& input, std::string_view control);
 // The control a key is on, "" for none.
-std::optional<Control> control_of(const Game& g, Key k);
+std::optional<Control> control_of(const InputState& input, Key k);
 // Puts control on k; refused (with a note saying why) for a fixed key or one another control has.
 bool rebind(Game& g, std::string_view control, Key k);
 void reset_controls(Game& g);
@@ -59,7 +59,7 @@ void press_pad(Game& g, PadButton b);
 void release_pad(Game& g, PadButton b);
 // Whether the pad steers the toddler rather than a menu.
 bool pad_steers(const Game& g);
-Vec2 pad_vector(const Game& g);
+Vec2 pad_vector(const InputState& input);
 // The focus ring's button: the focused one, else where the screen starts it (the chosen aisle),
 // else the screen's biggest.
 const ButtonHit* focused(const Game& g);

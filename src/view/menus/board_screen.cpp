@@ -72,7 +72,7 @@ void board_on(Game& g, Canvas& cv) {
     if (!g.online.lb_status.empty())
         cv.text_wrapped(g.online.lb_status, {48, y + 30}, w, 26, GREY, TextAlign::Centre, 3, INK);
     // What became of the player's own post, in a line of its own under the board's status.
-    const std::string post = lb_post_line(g);
+    const std::string post = lb_post_line(g.online);
     if (!post.empty())
         cv.text_wrapped(post, {48, y + 66}, w, 24, g.online.lb_post_state == PostState::Refused ? PINK : YELLOW,
                         TextAlign::Centre, 3, INK);

@@ -13,7 +13,7 @@
 
 bool setting_on(const Game& g, const std::string& id) {
     const SettingDef* s = setting_def(id);
-    return s && setting_lit(g, *s);
+    return s && setting_lit(g.settings, *s);
 }
 
 void draw_settings(Game& g) {
@@ -32,7 +32,7 @@ void draw_settings(Game& g) {
     for (const SettingDef& row : SETTINGS) {
         if (row.label.empty()) continue;
         const std::string id(row.id);
-        const bool on = setting_lit(g, row);
+        const bool on = setting_lit(g.settings, row);
         const Rect r{40 + static_cast<float>(i % 2) * (col_w + gap), top + static_cast<float>(i / 2) * row_h, col_w,
                      row_h - 12};
         ++i;

@@ -178,7 +178,7 @@ void draw_shop(Game& g) {
     button(g, {MARGIN, TABS_TOP, tab_w, TAB_H}, "OUTFITS", "tab_outfits", !perks, 34);
     button(g, {MARGIN + tab_w + GAP, TABS_TOP, tab_w, TAB_H}, "PERKS (pick 1)", "tab_perks", perks, 34);
 
-    const int pages = shop_pages(g);
+    const int pages = shop_pages(g.shop);
     const int page = std::clamp(g.shop.shop_page, 0, pages - 1);
     const ShopItem* rows = perks ? PERKS.data() : OUTFITS.data();
     const int n = static_cast<int>(perks ? PERKS.size() : OUTFITS.size());

@@ -102,7 +102,7 @@ void draw_title(Game& g) {
         cv.text("streak " + std::to_string(g.progress.streak), {48 + hw - 10, by + 112 + 66}, 16, YELLOW,
                 TextAlign::Right, 4, INK);
     std::string trip =
-        trip_open(g) ? "SHOPPING TRIP" : "TRIP (" + std::to_string(aisle_row("frozen").stars) + "\u2605)";
+        trip_open(g.progress) ? "SHOPPING TRIP" : "TRIP (" + std::to_string(aisle_row("frozen").stars) + "\u2605)";
     button(g, {g.shell.vw / 2 + 8, by + 112, hw, 88}, trip, "trip", false, 30);
     const char* const row[][2] = {{"SHOP", "shop"}, {"MOVES", "moves"}, {"BADGES", "badges"}, {"PARTY", "party"}};
     for (int k = 0; k < 4; ++k) button(g, {48 + k * (bw4 + 12), by + 212, bw4, 88}, row[k][0], row[k][1], false, 26);
