@@ -13,6 +13,7 @@
 #include "sim/round/round.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "sim/shell/shell.h"
 
 void setup_play(Game& g);
 
@@ -56,9 +57,9 @@ void strew(Game& g, Vec2 p, float spread) {
 
 void setup_icon(Game& g) {
     g.progress.rounds_played = 5;
-    g.round.aisle = Aisle::Zindle;
+    choose_aisle(g.round, Aisle::Zindle);
     start_round(g);
-    g.shell.screen = Screen::Play;
+    show_screen(g.shell, Screen::Play);
     g.crowd.shoppers.clear();
     g.mum.p = {535, 120};
     g.toddler.pp = {185, 1290};

@@ -2,6 +2,7 @@
 #include "sim/game.h"
 #include "sim/shell/actions.h"
 #include "sim/shell/input.h"
+#include "sim/shell/shell.h"
 
 namespace {
 void seasoned_player(Game& g) {
@@ -33,19 +34,19 @@ void setup_title_refused(Game& g) {
 
 void setup_aisles(Game& g) {
     seasoned_player(g);
-    g.shell.screen = Screen::Aisles;
+    show_screen(g.shell, Screen::Aisles);
 }
 
 void setup_moves(Game& g) {
     seasoned_player(g);
     g.shell.t = 0.7f;
-    g.shell.screen = Screen::Moves;
+    show_screen(g.shell, Screen::Moves);
 }
 
 // The controls screen with scream moved to Q, waiting for pause's new key, the pad's ring on it.
 void setup_controls(Game& g) {
     seasoned_player(g);
-    g.shell.screen = Screen::Controls;
+    show_screen(g.shell, Screen::Controls);
     rebind(g, "scream", Key::Q);
     g.input.binding = "pause";
     g.input.focus_shown = true;

@@ -14,7 +14,7 @@
 
 void setup_pops(Game& g) {
     g.progress.rounds_played = 5;
-    g.round.aisle = Aisle::Zindle;
+    choose_aisle(g.round, Aisle::Zindle);
     start_round(g);
     activate(g, "go");
     for (int i = 0; i < 30; ++i) g.frame(1.0f / 60.0f);

@@ -138,7 +138,7 @@ int run_headless(const Options& o) {
     double startup_us = micros(t0, Clock::now());
     // A store dump only describes the aisle, so it may show a locked one; a run plays it.
     if (!o.aisle.empty() && !o.dump_store && !aisle_playable(g, o.aisle)) return 2;
-    if (!o.aisle.empty()) g.round.aisle = aisle_named(o.aisle);
+    if (!o.aisle.empty()) choose_aisle(g.round, aisle_named(o.aisle));
 
     if (o.dump_store) {
         // The first round of the mode, set up as its button would, without the refusals.
