@@ -120,7 +120,7 @@ TEST(Controls, HowToLinesNameTheKeysTheControlsAreOn) {
     auto check = [&](const std::vector<Case>& cases) {
         for (const Case& c : cases) {
             g.input.hands = c.hands;
-            EXPECT_EQ(hands_line(g, *c.line, out), c.want);
+            EXPECT_EQ(hands_line(g.input, *c.line, out), c.want);
         }
     };
     check({{Hands::Keys, &WADDLE_HINT, "WASD OR ARROWS TO WADDLE"},
@@ -135,5 +135,5 @@ TEST(Controls, HowToLinesNameTheKeysTheControlsAreOn) {
            {Hands::Pad, &BROWN_READY, "CODE BROWN READY (hold B!)"}});
     // Reused, the buffer keeps nothing of the longer line before.
     g.input.hands = Hands::Touch;
-    EXPECT_EQ(hands_line(g, LEAVE_ASK, out), "Press Esc again to leave");
+    EXPECT_EQ(hands_line(g.input, LEAVE_ASK, out), "Press Esc again to leave");
 }

@@ -44,32 +44,32 @@ TEST(Geometry, WorkedExamples) {
     const std::vector<Case> cases = {
         {"same lane, nothing between: just the goal",
          [&] {
-             return show(route(g, {185, 500}, {185, 700}));
+             return show(route(g.round, {185, 500}, {185, 700}));
          },
          "(185,700)"},
         {"blocked by the top island: aisle 800, end duplicates dropped",
          [&] {
-             return show(route(g, {185, 500}, {535, 600}));
+             return show(route(g.round, {185, 500}, {535, 600}));
          },
          "(185,800) (535,800) (535,600)"},
         {"equal sums keep the higher aisle",
          [&] {
-             return show(route(g, {185, 475}, {535, 475}));
+             return show(route(g.round, {185, 475}, {535, 475}));
          },
          "(185,150) (535,150) (535,475)"},
         {"start near the cross aisle gets no lane legs",
          [&] {
-             return show(route(g, {185, 780}, {535, 500}));
+             return show(route(g.round, {185, 780}, {535, 500}));
          },
          "(535,800) (535,500)"},
         {"goal near the cross aisle gets no lane legs",
          [&] {
-             return show(route(g, {185, 500}, {535, 790}));
+             return show(route(g.round, {185, 500}, {535, 790}));
          },
          "(185,800) (535,790)"},
         {"out to the top-left door",
          [&] {
-             return show(route(g, {185, 300}, EXITS[0]));
+             return show(route(g.round, {185, 300}, EXITS[0]));
          },
          "(185,150) (-40,150)"},
         {"clear path must keep 12 off a solid",

@@ -227,7 +227,7 @@ TEST(Restock, InterruptedStaffKeepTheJob) {
         Shopper& s = g.crowd.shoppers[0];
         s.p = {535, 300};
         s.state = ShopperState::Flee;
-        s.route = route(g, s.p, nearest_exit(s.p));
+        s.route = route(g.round, s.p, nearest_exit(s.p));
         float gone_at = -1.0f, t = 0.0f;
         const Shopper* next = nullptr;
         for (int i = 0; i < 60 * 20 && !next; ++i) {

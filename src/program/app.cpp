@@ -60,7 +60,7 @@ int run_window(const Options& o) {
     double before_startup = us_since_launch();
     start_game(g, start);
     double startup_us = us_since_launch() - before_startup;
-    if (!o.aisle.empty() && !aisle_playable(g, o.aisle)) return 2;
+    if (!o.aisle.empty() && !aisle_playable(g.progress, o.aisle)) return 2;
     if (!o.aisle.empty()) choose_aisle(g.round, aisle_named(o.aisle));
     // The autopilot plays in the window as it does headless, for a person to watch, and the
     // window closes when its rounds are done.

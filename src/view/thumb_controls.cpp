@@ -101,8 +101,8 @@ void draw_hints(Game& g) {
     const MumState st = g.mum.state;
     if (g.round.tut) {
         if (g.round.elapsed < 4.0f) {
-            text(cv, {0, FIRST_HINT_Y + hint_shift(g, FIRST_HINT_Y)}, hands_line(g, WADDLE_HINT, line_buf), NUDGE_SIZE,
-                 WHITE, g.shell.vw);
+            text(cv, {0, FIRST_HINT_Y + hint_shift(g, FIRST_HINT_Y)}, hands_line(g.input, WADDLE_HINT, line_buf),
+                 NUDGE_SIZE, WHITE, g.shell.vw);
         } else if (g.score.stats.get("topples") == 0 && g.round.tut_sec >= 0 && st != MumState::Warn &&
                    st != MumState::Look) {
             draw_tut_arrow(g);

@@ -90,7 +90,7 @@ int badges_per_page(const ShellState& shell) {
     return 2 * std::max(1, static_cast<int>(room / (BADGE_CELL_H + BADGE_CELL_GAP)));
 }
 
-int badge_pages(const Game& g) {
-    const int n = badges_per_page(g.shell);
+int badge_pages(const ShellState& shell) {
+    const int n = badges_per_page(shell);
     return (static_cast<int>(BADGES.size()) + n - 1) / n;
 }

@@ -263,7 +263,7 @@ void load_game(Game& g) {
     g.progress.streak_best = std::max(0, clamp_int(c.get_int("daily", "streak_best", 0)));
     for (const std::string& name : c.get_list("progress", "synergies"))
         if (is_synergy(name)) g.progress.synergies_found.insert(name);
-    load_settings(g, c);
+    load_settings(g.settings, c);
     restore_identity(g.online, c.get_text("online", "player", ""), c.get_text("online", "name", ""));
     if (g.settings.online_on) lb_resume_post(g, c.get_text("online", "owed", ""));
     for (const std::string& id : c.get_list("shop", "owned")) g.shop.owned.insert(id);

@@ -115,15 +115,15 @@ void save_settings(const SettingsState& settings, Config& c, std::string_view se
               s->level ? ConfigValue::of_int(settings.*(s->level)) : ConfigValue::of_bool(settings.*(s->field)));
 }
 
-void load_settings(Game& g, const Config& c) {
+void load_settings(SettingsState& settings, const Config& c) {
     for (const SettingDef& s : SETTINGS) {
         if (!s.level) {
-            g.settings.*(s.field) = c.get_bool(s.section, s.key, g.settings.*(s.field));
+            settings.*(s.field) = c.get_bool(s.section, s.key, settings.*(s.field));
             continue;
         }
         // A step the game does not have keeps the start value.
-        const long long v = c.get_int(s.section, s.key, g.settings.*(s.level));
-        if (v >= 0 && v < s.steps) g.settings.*(s.level) = static_cast<int>(v);
+        const long long v = c.get_int(s.section, s.key, settings.*(s.level));
+        if (v >= 0 && v < s.steps) settings.*(s.level) = static_cast<int>(v);
     }
 }
 

@@ -18,7 +18,7 @@ void update_clouds(Game& g) {
         for (Shopper& s : g.crowd.shoppers) {
             if (s.state == ShopperState::Flee || s.state == ShopperState::Gone || dist(s.p, c.p) > r) continue;
             s.state = ShopperState::Flee;
-            route_into(g, s.p, nearest_exit(s.p), s.route);
+            route_into(g.round, s.p, nearest_exit(s.p), s.route);
             say(s, g.rng.pick(EWW));
             add_chaos(g, 40.0f * mult(g.score));
             if (++c.n == 4) goal_event(g, GoalEvent::Brown4);

@@ -62,6 +62,6 @@ void eat_snacks(Game& g) {
             play(g, "sugar");
         }
         if (before < 100.0f && g.toddler.belly >= 100.0f)
-            pop(g, g.toddler.pp - Vec2{0, 150}, hands_line(g, BROWN_READY, g.score.pop_text), STINK, 34, "ready");
+            pop(g, g.toddler.pp - Vec2{0, 150}, hands_line(g.input, BROWN_READY, g.score.pop_text), STINK, 34, "ready");
     }
 }

@@ -4,6 +4,7 @@
 #include "base/rect.h"
 
 class Game;
+struct RoundState;
 class Rng;
 struct HazardState;
 
@@ -19,7 +20,7 @@ Rect mist_zone(const HazardState& hazards);
 void update_fog(Game& g, float dt);
 void update_freezer_hide(Game& g);
 void update_mist(Game& g, float dt);
-void update_belt(Game& g, float dt);
+void update_belt(RoundState& round, float dt);
 void update_cashier(Game& g, float dt);
 // The cashier's own sight: her cone down the belt, blocked by shelves.
 bool cashier_sees(const Game& g);

@@ -29,7 +29,7 @@ void update_mop(Game& g, float dt) {
                 target = it.p;
             }
         }
-        route_into(g, g.crowd.mop.p, target, g.crowd.mop.route);
+        route_into(g.round, g.crowd.mop.p, target, g.crowd.mop.route);
     }
     // A target hard by a shelf can be nearer the shelf than the bot's body gets;
     // pressed against it, the bot gives up and picks anew instead of waiting there.

@@ -52,7 +52,7 @@ void mum_browse(Game& g, float dt, Vec2 mp, float s0) {
     if (g.mum.route.empty()) {
         g.mum.pause -= dt;
         if (g.mum.pause <= 0.0f) {
-            route_into(g, mp, mum_point(g), g.mum.route);
+            route_into(g.round, mp, mum_point(g), g.mum.route);
             g.mum.pause = static_cast<float>(g.rng.range(1.0, 3.0));
         }
     }

@@ -14,7 +14,7 @@ void mum_hunt(Game& g, float dt, Vec2 mp) {
     g.mum.timer -= dt;
     // Re-aim at the toddler four times a second.
     const bool beat = std::trunc(g.mum.timer * 4.0f) != std::trunc((g.mum.timer + dt) * 4.0f);
-    if (g.mum.route.empty() || beat) route_into(g, mp, g.toddler.pp, g.mum.route);
+    if (g.mum.route.empty() || beat) route_into(g.round, mp, g.toddler.pp, g.mum.route);
     walk_route(g, g.mum, g.modes.finale ? MUM_CHASE_FINALE : MUM_CHASE, dt);
     if (los(g.round, mp, g.toddler.pp)) {
         Vec2 to = g.toddler.pp - mp;

@@ -66,7 +66,7 @@ void send_gary(Game& g, int sec) {
     s.ty = &shopper_type(ShopperKind::Gary);
     s.p = e;
     s.state = ShopperState::Walk;
-    route_into(g, e, spot, s.route);
+    route_into(g.round, e, spot, s.route);
     s.dir = e.x < 0.0f ? Vec2{1, 0} : Vec2{-1, 0};
     s.salt = g.rng.integer() % 900;
     s.ph = static_cast<float>(g.rng.range(0.0, 6.0));

@@ -27,7 +27,7 @@ float round_len(const ModeState& modes) {
 
 void update_play(Game& g, float dt) {
     update_overlays(g, dt);
-    age_captions(g, dt);
+    age_captions(g.score, dt);
     if (!g.powers.picking.empty()) return;
     dt *= g.round.speed;
     if (g.score.hitstop > 0.0f) {

@@ -33,15 +33,15 @@ void follow(const Game& g, W& w, float spd, float dt) {
 }
 }  // namespace
 
-std::vector<Vec2> route(const Game& g, Vec2 a, Vec2 b) {
+std::vector<Vec2> route(const RoundState& round, Vec2 a, Vec2 b) {
     std::vector<Vec2> out;
-    route_into(g, a, b, out);
+    route_into(round, a, b, out);
     return out;
 }
 
-void route_into(const Game& g, Vec2 a, Vec2 b, std::vector<Vec2>& out) {
+void route_into(const RoundState& round, Vec2 a, Vec2 b, std::vector<Vec2>& out) {
     out.clear();
-    if (clear_path(g.round, a, b)) {
+    if (clear_path(round, a, b)) {
         out.push_back(b);
         return;
     }

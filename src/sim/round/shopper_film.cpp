@@ -24,7 +24,7 @@ void shopper_film(Game& g, Shopper& s, float dt) {
         mum_say(g, MUM_FILM[g.rng.pick_index(MUM_FILM.size())]);
         say(s, "ok ok deleting");
         s.state = ShopperState::Flee;
-        route_into(g, s.p, nearest_exit(s.p), s.route);
+        route_into(g.round, s.p, nearest_exit(s.p), s.route);
         return;
     }
     if (s.timer > 0.0f) return;
@@ -41,5 +41,5 @@ void shopper_film(Game& g, Shopper& s, float dt) {
     pa_say(g, PA_VIRAL[g.rng.pick_index(PA_VIRAL.size())]);
     goal_event(g, GoalEvent::Viral);
     s.state = ShopperState::Leave;
-    route_into(g, s.p, nearest_exit(s.p), s.route);
+    route_into(g.round, s.p, nearest_exit(s.p), s.route);
 }

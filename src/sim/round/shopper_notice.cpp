@@ -45,7 +45,7 @@ void shopper_notice(Game& g, Shopper& s, float dt) {
         return;
     }
     s.state = ShopperState::Tattle;
-    route_into(g, s.p, g.mum.p, s.route);
+    route_into(g.round, s.p, g.mum.p, s.route);
     say(s, "!");
     g.score.stats["spotted"] += 1;
     witnessed(g);
@@ -56,7 +56,7 @@ void shopper_notice(Game& g, Shopper& s, float dt) {
 void shopper_tattle(Game& g, Shopper& s, float spd, float dt) {
     // Mum keeps moving: re-aim twice a second.
     if (static_cast<int>(s.life * 2.0f) != static_cast<int>((s.life + dt) * 2.0f))
-        route_into(g, s.p, g.mum.p, s.route);
+        route_into(g.round, s.p, g.mum.p, s.route);
     walk_route(g, s, spd * 1.5f, dt);
     if (dist(s.p, g.mum.p) > 70.0f) return;
     g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + s.ty->tattle);
@@ -70,5 +70,5 @@ void shopper_tattle(Game& g, Shopper& s, float spd, float dt) {
     play(g, "tattle");
     caption_sound(g, "tell", s.p);
     s.state = ShopperState::Leave;
-    route_into(g, s.p, nearest_exit(s.p), s.route);
+    route_into(g.round, s.p, nearest_exit(s.p), s.route);
 }

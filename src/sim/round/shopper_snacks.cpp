@@ -48,6 +48,6 @@ void tyler_hunt(Game& g, Shopper& s, float dt) {
     if (s.seek <= 0.0f) {
         s.seek = 0.5f;
         s.state = ShopperState::Walk;
-        route_into(g, s.p, best->p, s.route);
+        route_into(g.round, s.p, best->p, s.route);
     }
 }

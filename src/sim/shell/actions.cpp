@@ -67,12 +67,12 @@ const std::map<std::string, Action>& plain_actions() {
          }},
         {"badge_prev",
          [](Game& g) {
-             const int pages = std::max(1, badge_pages(g));
+             const int pages = std::max(1, badge_pages(g.shell));
              g.progress.badge_page = ((g.progress.badge_page - 1) % pages + pages) % pages;
          }},
         {"badge_next",
          [](Game& g) {
-             const int pages = std::max(1, badge_pages(g));
+             const int pages = std::max(1, badge_pages(g.shell));
              g.progress.badge_page = ((g.progress.badge_page + 1) % pages + pages) % pages;
          }},
         {"party",

@@ -38,7 +38,7 @@ void release_touch(Game& g, int idx);
 void drag_touch(Game& g, int idx, Vec2 pos);
 void press_key(Game& g, Key k);
 // line for those hands into out, the keys the controls are on put in for {move}, {scream} and {brown}.
-std::string& hands_line(const Game& g, const HandsLine& line, std::string& out);
+std::string& hands_line(const InputState& input, const HandsLine& line, std::string& out);
 // While the boost offer is up, keys and presses answer it and nothing else.
 void press_key_on_offer(Game& g, Key k);
 bool answers_offer(std::string_view id);

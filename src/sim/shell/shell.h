@@ -25,7 +25,7 @@ void configure_shell(ShellState& s, ReplayRecorder* recorder, std::optional<uint
 // The share card was written to path (empty when it was not): its notice shows for a while.
 void show_share_card_saved(ShellState& s, std::string path);
 
-void build_atlas(Game& g);
+void build_atlas(ShellState& shell);
 // A drawn frame's part in the atlas hand-over: on the frame the atlas is due, painted is the
 // texture the view painted it into; the texture is taken into use once the wait is over.
 void atlas_frame_drawn(ShellState& s, int painted);

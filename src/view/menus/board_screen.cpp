@@ -66,7 +66,8 @@ void board_on(Game& g, Canvas& cv) {
     }
     if (g.online.lb_top_rows > 0) {
         std::string hint;
-        cv.text(hands_line(g, BOARD_WATCH, hint), {g.shell.vw * 0.5f, y + 22}, 22, GREY, TextAlign::Centre, 3, INK);
+        cv.text(hands_line(g.input, BOARD_WATCH, hint), {g.shell.vw * 0.5f, y + 22}, 22, GREY, TextAlign::Centre, 3,
+                INK);
         y += 30;
     }
     if (!g.online.lb_status.empty())
@@ -83,8 +84,8 @@ void board_on(Game& g, Canvas& cv) {
     button(g, {48, g.shell.vh - 258, half, 88}, "Turn it off", "lb_off", false, 30);
     std::string again;
     button(g, {48 + half + 16, g.shell.vh - 258, half, 88},
-           g.online.lb_del_armed ? hands_line(g, BOARD_DELETE_AGAIN, again) : "Delete my scores", "lb_delete", false,
-           g.online.lb_del_armed ? 26 : 28);
+           g.online.lb_del_armed ? hands_line(g.input, BOARD_DELETE_AGAIN, again) : "Delete my scores", "lb_delete",
+           false, g.online.lb_del_armed ? 26 : 28);
     button(g, {48, g.shell.vh - 160, w, 96}, "BACK", "board_back", true, 54);
 }
 }  // namespace

@@ -11,9 +11,9 @@
 #include "ports/canvas.h"
 #include "ports/device.h"
 
-bool setting_on(const Game& g, const std::string& id) {
+bool setting_on(const SettingsState& settings, const std::string& id) {
     const SettingDef* s = setting_def(id);
-    return s && setting_lit(g.settings, *s);
+    return s && setting_lit(settings, *s);
 }
 
 void draw_settings(Game& g) {
@@ -53,7 +53,7 @@ void draw_settings(Game& g) {
     const float by = std::max(y + 40, g.shell.vh - 216);
     std::string again;
     button(g, {48, by, g.shell.vw - 96, 88},
-           g.progress.reset_armed ? hands_line(g, RESET_AGAIN, again) : "Reset progress", "reset", false,
+           g.progress.reset_armed ? hands_line(g.input, RESET_AGAIN, again) : "Reset progress", "reset", false,
            g.progress.reset_armed ? 30 : 32);
     button(g, {48, by + 102, g.shell.vw - 96, 90}, "BACK", "back", true, 50);
 }

@@ -73,8 +73,8 @@ Status status_of(const Game& g, const ShopItem& x, bool outfits, bool on) {
     const std::string id(x.id);
     if (on) return {outfits ? "WEARING" : "EQUIPPED", GREEN};
     std::string line;
-    if (g.shop.owned.count(id)) return {hands_line(g, outfits ? SHOP_WEAR : SHOP_EQUIP, line), GREY};
-    if (g.shop.shop_armed == id) return {hands_line(g, SHOP_BUY_AGAIN, line), PINK};
+    if (g.shop.owned.count(id)) return {hands_line(g.input, outfits ? SHOP_WEAR : SHOP_EQUIP, line), GREY};
+    if (g.shop.shop_armed == id) return {hands_line(g.input, SHOP_BUY_AGAIN, line), PINK};
     if (x.streak > 0) return {std::to_string(x.streak) + "-day daily streak", YELLOW};
     return {commas(x.price) + " stickers", g.progress.stickers >= x.price ? WHITE : PALE_RED};
 }

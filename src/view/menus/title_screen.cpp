@@ -34,7 +34,7 @@ std::string update_caption(const Game& g) {
     std::string cap = "NEW v" + g.online.upd.version;
     if (!g.online.upd.title.empty()) cap += ": " + g.online.upd.title;
     std::string call;
-    return cap + "  \u00b7  " + hands_line(g, UPDATE_CALL, call);
+    return cap + "  \u00b7  " + hands_line(g.input, UPDATE_CALL, call);
 }
 
 void draw_title(Game& g) {
@@ -110,7 +110,7 @@ void draw_title(Game& g) {
     if (g.input.leave_t > 0.0f) {
         // Held steady over the emblem, fading as the chance to leave runs out.
         std::string ask;
-        hands_line(g, LEAVE_ASK, ask);
+        hands_line(g.input, LEAVE_ASK, ask);
         const float alpha = std::clamp(g.input.leave_t / LEAVE_FADE_T, 0.0f, 1.0f);
         const float w = cv.measure(ask, LEAVE_SIZE) + 56;
         crude::box(cv, {cx - w / 2, e - LEAVE_SIZE * 1.05f, w, LEAVE_SIZE * 1.5f}, crude::at(INK, 0.85f * alpha), 0.0f, 776);
