@@ -9,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# No area of the game's state written directly from more than three folders.
+python3 scripts/area-writers.py
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKRUMBLE_TESTS=ON >/dev/null
 cmake --build build/debug
 ctest --test-dir build/debug --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-2}"

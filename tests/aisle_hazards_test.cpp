@@ -234,7 +234,7 @@ TEST(Belt, CarriesWhatLiesOnItButNotWhatFliesOverIt) {
     loose({360, 1200}, 30, false);  // in the air
     loose({360, 1200}, 0, true);
     loose({300, 1200}, 0, false);  // beside the belt
-    update_belt(g, 0.5f);
+    update_belt(g.round, 0.5f);
     EXPECT_FLOAT_EQ(g.round.items[0].p.y, 1140.0f);
     for (std::size_t i = 1; i < 4; ++i) EXPECT_FLOAT_EQ(g.round.items[i].p.y, 1200.0f) << i;
 }

@@ -55,7 +55,7 @@ bool tap(Game& g, const std::string& id) {
 // Busts the toddler in a fresh look: one count short of the limit, seen until she busts.
 std::string bust_line_for(const std::function<void(MumScene&)>& doing) {
     MumScene m;
-    m.g.mum_watch.strikes = max_strikes(m.g) - 1;
+    m.g.mum_watch.strikes = max_strikes(m.g.modes) - 1;
     doing(m);
     for (int i = 0; i < 20 && m.g.round.end_t <= 0.0f; ++i) m.steps(1);
     EXPECT_EQ(m.g.round.outcome, Outcome::Busted);

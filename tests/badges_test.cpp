@@ -323,7 +323,7 @@ TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
     // Thumb-sized cells over pages: every badge on one of them, the pages going round.
     std::set<std::string> cells;
     bool gary_white = false, ghost_white = true;
-    for (int page = 0; page < badge_pages(g); ++page) {
+    for (int page = 0; page < badge_pages(g.shell); ++page) {
         for (const ButtonHit& b : g.input.btns)
             if (b.id.rfind("badge:", 0) == 0) {
                 cells.insert(b.id);
@@ -335,7 +335,7 @@ TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
         g.draw();
     }
     EXPECT_EQ(cells.size(), 37u);
-    EXPECT_GT(badge_pages(g), 1);
+    EXPECT_GT(badge_pages(g.shell), 1);
     EXPECT_EQ(g.progress.badge_page, 0) << "next from the last page is the first";
     EXPECT_TRUE(gary_white);
     EXPECT_FALSE(ghost_white);

@@ -263,7 +263,7 @@ TEST(BoostOffer, NumberKeysTakeTheirCardAndOnlyCardsThatAreThere) {
     EXPECT_EQ(g.powers.picking.size(), 1u);
     ev.key = Key::Num1;
     g.on_input(ev);
-    EXPECT_TRUE(has_boost(g, Boost::Lucky));
+    EXPECT_TRUE(has_boost(g.powers, Boost::Lucky));
 }
 
 TEST(BoostOffer, ArrowsWalkTheCardsAndEnterTakesTheOneInFocus) {
@@ -354,7 +354,7 @@ TEST(BoostOffer, NothingPressedOnTheCardReachesTheRound) {
     const Boost id = g.powers.picking[1];
     o.click(o.hit("boost:" + std::string(name_of(id))).centre());
     EXPECT_TRUE(g.powers.picking.empty());
-    EXPECT_TRUE(has_boost(g, id));
+    EXPECT_TRUE(has_boost(g.powers, id));
     untouched("the click that picked");
     g.frame(1.0f / 60.0f);
     g.draw();

@@ -68,7 +68,7 @@ TEST(Captions, MumsWarningLastsUntilSheLooksAndEveryWordExpires) {
         EXPECT_NE(find_caption(g, "mum_look"), nullptr);
         update_play(g, 1.0f / 60.0f);
     }
-    for (int i = 0; i < 120; ++i) age_captions(g, 1.0f / 60.0f);
+    for (int i = 0; i < 120; ++i) age_captions(g.score, 1.0f / 60.0f);
     EXPECT_TRUE(g.score.captions.empty());
 }
 
@@ -144,7 +144,7 @@ TEST(Captions, SourcesOutOfViewPutTheirWordAtThatEdge) {
             EXPECT_LT(at.y, g.shell.vh) << c.id;
         }
         if (c.edge < 0) {
-            EXPECT_GT(at.y - caption_px(g, cap), 184.0f) << c.id << ": under the HUD";
+            EXPECT_GT(at.y - caption_px(g.settings, cap), 184.0f) << c.id << ": under the HUD";
         }
     }
 }

@@ -13,7 +13,7 @@ TEST(Chaos, MultiplierStepsEveryFiveKnocksAndCapsAtFour) {
                                            {19, 2.5f}, {20, 3.0f}, {29, 3.5f}, {30, 4.0f}, {75, 4.0f}};
     for (auto [combo, want] : table) {
         g.score.combo = combo;
-        EXPECT_FLOAT_EQ(mult(g), want) << "combo " << combo;
+        EXPECT_FLOAT_EQ(mult(g.score), want) << "combo " << combo;
     }
 }
 

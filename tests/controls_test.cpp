@@ -29,7 +29,7 @@ TEST(Controls, AKeyPressedAfterTappingAControlIsItsNewKeyAndTheSaveKeepsIt) {
         ASSERT_EQ(g.shell.screen, Screen::Controls);
         activate(g, "bind:scream");
         key(g, Key::Q);
-        EXPECT_EQ(bound(g, "scream"), Key::Q);
+        EXPECT_EQ(bound(g.input, "scream"), Key::Q);
         EXPECT_TRUE(g.input.binding.empty());
         activate(g, "bind:left");
         key(g, Key::Num7);
@@ -38,8 +38,8 @@ TEST(Controls, AKeyPressedAfterTappingAControlIsItsNewKeyAndTheSaveKeepsIt) {
     }
     TestRig rig(1, dir.path);
     Game& g = rig.free_round();
-    EXPECT_EQ(bound(g, "scream"), Key::Q);
-    EXPECT_EQ(bound(g, "left"), Key::Num7);
+    EXPECT_EQ(bound(g.input, "scream"), Key::Q);
+    EXPECT_EQ(bound(g.input, "left"), Key::Num7);
     g.shell.screen = Screen::Play;
     key(g, Key::Space);
     EXPECT_EQ(g.score.stats[Stat::Screams], 0) << "Space is free now";
@@ -63,26 +63,26 @@ TEST(Controls, ClashesAndTheGamesOwnKeysAreRefusedAndResetBringsTheDefaultsBack)
         g.shell.notes.clear();
         activate(g, "bind:brown");
         key(g, r.key);
-        EXPECT_EQ(bound(g, "brown"), Key::B) << r.what;
+        EXPECT_EQ(bound(g.input, "brown"), Key::B) << r.what;
         EXPECT_FALSE(g.shell.notes.empty()) << r.what << ": the refusal says why";
         EXPECT_TRUE(g.input.binding.empty()) << r.what;
     }
     // Escape while waiting only stops waiting.
     activate(g, "bind:brown");
     key(g, Key::Escape);
-    EXPECT_EQ(bound(g, "brown"), Key::B);
+    EXPECT_EQ(bound(g.input, "brown"), Key::B);
     EXPECT_EQ(g.shell.screen, Screen::Controls);
     // A control may keep its own key.
     activate(g, "bind:brown");
     key(g, Key::B);
-    EXPECT_EQ(bound(g, "brown"), Key::B);
+    EXPECT_EQ(bound(g.input, "brown"), Key::B);
 
     activate(g, "bind:pause");
     key(g, Key::Tab);
     activate(g, "bind:up");
     key(g, Key::I);
     activate(g, "controls_reset");
-    for (const ControlDef& c : CONTROLS) EXPECT_EQ(bound(g, c.id), c.key) << c.id;
+    for (const ControlDef& c : CONTROLS) EXPECT_EQ(bound(g.input, c.id), c.key) << c.id;
 }
 
 TEST(Controls, AHandEditedSaveFallsBackToTheDefaults) {
@@ -102,8 +102,8 @@ TEST(Controls, AHandEditedSaveFallsBackToTheDefaults) {
         write_text(dir.file("save.cfg"), std::string("[progress]\nrounds = 2\n[controls]\n") + r.lines);
         TestRig rig(1, dir.path);
         EXPECT_EQ(rig.g().progress.rounds_played, 2) << r.what;
-        EXPECT_EQ(bound(rig.g(), "scream"), r.scream) << r.what;
-        EXPECT_EQ(bound(rig.g(), "left"), r.left) << r.what;
+        EXPECT_EQ(bound(rig.g().input, "scream"), r.scream) << r.what;
+        EXPECT_EQ(bound(rig.g().input, "left"), r.left) << r.what;
     }
 }
 
@@ -120,7 +120,7 @@ TEST(Controls, HowToLinesNameTheKeysTheControlsAreOn) {
     auto check = [&](const std::vector<Case>& cases) {
         for (const Case& c : cases) {
             g.input.hands = c.hands;
-            EXPECT_EQ(hands_line(g, *c.line, out), c.want);
+            EXPECT_EQ(hands_line(g.input, *c.line, out), c.want);
         }
     };
     check({{Hands::Keys, &WADDLE_HINT, "WASD OR ARROWS TO WADDLE"},
@@ -135,5 +135,5 @@ TEST(Controls, HowToLinesNameTheKeysTheControlsAreOn) {
            {Hands::Pad, &BROWN_READY, "CODE BROWN READY (hold B!)"}});
     // Reused, the buffer keeps nothing of the longer line before.
     g.input.hands = Hands::Touch;
-    EXPECT_EQ(hands_line(g, LEAVE_ASK, out), "Press Esc again to leave");
+    EXPECT_EQ(hands_line(g.input, LEAVE_ASK, out), "Press Esc again to leave");
 }

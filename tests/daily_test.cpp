@@ -131,7 +131,7 @@ TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     EXPECT_EQ(g.shop.perk, "quiet") << "and stay equipped";
     // The day's aisle is played even though this player has not unlocked it.
     EXPECT_EQ(g.round.aisle, Aisle::Checkout);
-    EXPECT_FALSE(aisle_open(g, aisle_row("checkout")));
+    EXPECT_FALSE(aisle_open(g.progress, aisle_row("checkout")));
     finish_daily_round(g, 10000.0f);
     EXPECT_EQ(g.shop.perk, "quiet");
     EXPECT_TRUE(g.modes.result.daily.scored);
@@ -194,7 +194,7 @@ TEST(Daily, EveryInstallationGetsTheSameStoreOnADate) {
     }
     EXPECT_FALSE(ga.crowd.dad.present || gb.crowd.dad.present);
     EXPECT_EQ(ga.modes.setup_hash, gb.modes.setup_hash);
-    EXPECT_EQ(setup_text(ga).size(), 16u);
+    EXPECT_EQ(setup_text(ga.modes).size(), 16u);
 
     // The next day is another store; a free round never repeats the daily's.
     b.device.date_override = "2027-03-15";

@@ -94,7 +94,7 @@ TEST(GameSpeed, ASlowedRoundReplaysToItsRoundLine) {
     ASSERT_FALSE(kept.empty());
     // A checkout at 70 % takes longer than the round's length in frames' time.
     if (g.modes.result.outcome == Outcome::Checkout) {
-        EXPECT_GT(static_cast<float>(frames) * 0.05f, round_len(g) / 0.7f - 1.0f);
+        EXPECT_GT(static_cast<float>(frames) * 0.05f, round_len(g.modes) / 0.7f - 1.0f);
     }
 
     Replay r;

@@ -44,42 +44,42 @@ TEST(Geometry, WorkedExamples) {
     const std::vector<Case> cases = {
         {"same lane, nothing between: just the goal",
          [&] {
-             return show(route(g, {185, 500}, {185, 700}));
+             return show(route(g.round, {185, 500}, {185, 700}));
          },
          "(185,700)"},
         {"blocked by the top island: aisle 800, end duplicates dropped",
          [&] {
-             return show(route(g, {185, 500}, {535, 600}));
+             return show(route(g.round, {185, 500}, {535, 600}));
          },
          "(185,800) (535,800) (535,600)"},
         {"equal sums keep the higher aisle",
          [&] {
-             return show(route(g, {185, 475}, {535, 475}));
+             return show(route(g.round, {185, 475}, {535, 475}));
          },
          "(185,150) (535,150) (535,475)"},
         {"start near the cross aisle gets no lane legs",
          [&] {
-             return show(route(g, {185, 780}, {535, 500}));
+             return show(route(g.round, {185, 780}, {535, 500}));
          },
          "(535,800) (535,500)"},
         {"goal near the cross aisle gets no lane legs",
          [&] {
-             return show(route(g, {185, 500}, {535, 790}));
+             return show(route(g.round, {185, 500}, {535, 790}));
          },
          "(185,800) (535,790)"},
         {"out to the top-left door",
          [&] {
-             return show(route(g, {185, 300}, EXITS[0]));
+             return show(route(g.round, {185, 300}, EXITS[0]));
          },
          "(185,150) (-40,150)"},
         {"clear path must keep 12 off a solid",
          [&] {
-             return show(clear_path(g, {290, 200}, {290, 1000}));
+             return show(clear_path(g.round, {290, 200}, {290, 1000}));
          },
          "false"},
         {"clear path beside the island it starts next to",
          [&] {
-             return show(clear_path(g, {290, 300}, {290, 700}));
+             return show(clear_path(g.round, {290, 300}, {290, 700}));
          },
          "true"},
         {"corner graze hits",
@@ -89,12 +89,12 @@ TEST(Geometry, WorkedExamples) {
          "0.5"},
         {"sight along a corner graze is blocked",
          [&] {
-             return show(los(g, {280, 280}, {320, 240}));
+             return show(los(g.round, {280, 280}, {320, 240}));
          },
          "false"},
         {"displays never block sight",
          [&] {
-             return show(los(g, {360, 20}, {360, 140}));
+             return show(los(g.round, {360, 20}, {360, 140}));
          },
          "true"},
         {"near miss of a corner",
@@ -119,7 +119,7 @@ TEST(Geometry, WorkedExamples) {
          "-1"},
         {"sight from a point to itself",
          [&] {
-             return show(los(g, {185, 500}, {185, 500}));
+             return show(los(g.round, {185, 500}, {185, 500}));
          },
          "true"},
         {"equidistant exit: the first",
@@ -134,27 +134,27 @@ TEST(Geometry, WorkedExamples) {
          "(760,2060)"},
         {"centre inside, equal left/right: out the left",
          [&] {
-             return show(collide(g, {360, 500}, 18, false));
+             return show(collide(g.round, {360, 500}, 18, false));
          },
          "(282,500)"},
         {"exactly touching is not moved",
          [&] {
-             return show(collide(g, {282, 500}, 18, false));
+             return show(collide(g.round, {282, 500}, 18, false));
          },
          "(282,500)"},
         {"overlap pushed out along the line",
          [&] {
-             return show(collide(g, {290, 250}, 20, false));
+             return show(collide(g.round, {290, 250}, 20, false));
          },
          show(Vec2{300, 260} + Vec2{-10, -10}.unit() * 20)},
         {"no bounds: a walker may stand at a door",
          [&] {
-             return show(collide(g, {-40, 150}, 18, false));
+             return show(collide(g.round, {-40, 150}, 18, false));
          },
          "(-40,150)"},
         {"bounds clamp first",
          [&] {
-             return show(collide(g, {-40, 150}, 18, true));
+             return show(collide(g.round, {-40, 150}, 18, true));
          },
          "(18,150)"},
         {"lane clamp left", [&] { return show(lane_clamp(20)); }, "90"},
@@ -243,6 +243,6 @@ TEST(Geometry, LanePointsDrawThreeNumbersAndStayInTheLanes) {
     Shopper crew;
     crew.job = 3;
     Rng before = g.rng;
-    EXPECT_EQ(show(next_spot(g, crew)), show(restock_spot(g, 3)));
+    EXPECT_EQ(show(next_spot(g, crew)), show(restock_spot(g.round, 3)));
     EXPECT_EQ(g.rng.state(), before.state());
 }

@@ -78,12 +78,12 @@ TEST(HeadlessRun, LockedAisleIsRefused) {
     {
         TestRig rig(1, data);
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(aisle_playable(rig.g(), "frozen"));
+        EXPECT_FALSE(aisle_playable(rig.g().progress, "frozen"));
         const int need = aisle_row("frozen").stars;
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "skrumble: --aisle frozen: that aisle is still locked in this save (it opens at " +
                       std::to_string(need) + " stars; the save has 0)\n");
-        EXPECT_TRUE(aisle_playable(rig.g(), "zindle"));
+        EXPECT_TRUE(aisle_playable(rig.g().progress, "zindle"));
         // Once the save holds the stars, the same run plays.
         rig.g().progress.stars_ever = need;
         save_game(rig.g());

@@ -88,8 +88,8 @@ TEST(Hud, ThumbButtonsFollowTheHandAndTheRound) {
         }
         // The other bottom corner is free floor for the stick.
         if (r.scream) {
-            EXPECT_EQ(hit_button(h.g, {cx, h.g.shell.vh - 96}), "scream");
-            EXPECT_EQ(hit_button(h.g, {h.g.shell.vw - cx, h.g.shell.vh - 96}), "");
+            EXPECT_EQ(hit_button(h.g.input, {cx, h.g.shell.vh - 96}), "scream");
+            EXPECT_EQ(hit_button(h.g.input, {h.g.shell.vw - cx, h.g.shell.vh - 96}), "");
         }
     }
 }
@@ -119,7 +119,7 @@ TEST(Hud, MultiplierSitsJustRightOfTheScore) {
     HudRig h;
     h.g.score.chaos = 900;
     h.g.score.combo = 15;
-    ASSERT_FLOAT_EQ(mult(h.g), 2.5f);
+    ASSERT_FLOAT_EQ(mult(h.g.score), 2.5f);
     h.draw();
     const ViewRecorder::Text* m = h.cv.find("x2.5");
     ASSERT_NE(m, nullptr);
@@ -241,12 +241,12 @@ TEST(Hud, MarkerAboveKeepsOffThePaPanelAndTheLastStarStampOffTheEndStamp) {
     end_round(h.g, Outcome::Checkout);
     for (int i = 0; i < 30; ++i) h.g.frame(1.0f / 60.0f);
     plan_overlays(h.g);
-    const OverlayPlace& p = h.g.shell.overlay_plan.stamp;
+    const OverlayPlace& p = h.g.draw_scratch.overlay_plan.stamp;
     ASSERT_GT(p.scale, 0.0f);
-    const Vec2 o = stamp_origin(h.g, false) + p.move;
-    const Rect drawn = stamp_box(h.g, o);
+    const Vec2 o = stamp_origin(h.g.shell, false) + p.move;
+    const Rect drawn = stamp_box(h.g.score, o);
     const Rect box{o.x + (drawn.x - o.x) * p.scale, o.y + (drawn.y - o.y) * p.scale, drawn.w * p.scale, drawn.h * p.scale};
-    EXPECT_FALSE(overlap(box, end_stamp_box(h.g)));
+    EXPECT_FALSE(overlap(box, end_stamp_box(h.g.shell)));
 }
 
 TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
@@ -282,7 +282,7 @@ TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
     EXPECT_NE(h.cv.find("PICK A BOOST"), nullptr);
     EXPECT_NE(h.hit("boost:keeper"), nullptr);
     // The cards are drawn last, so they take the tap over the HUD under them.
-    EXPECT_EQ(hit_button(h.g, h.hit("boost:butter")->r.centre()), "boost:butter");
+    EXPECT_EQ(hit_button(h.g.input, h.hit("boost:butter")->r.centre()), "boost:butter");
 }
 
 TEST(Hud, EndStampAndCentreStamp) {

@@ -133,9 +133,9 @@ TEST(Buttons, NewestRegistrationWinsAndRightAndBottomEdgesAreOutside) {
         {{75, 75}, "b"}, {{25, 25}, "a"}, {{0, 0}, "a"}, {{100, 20}, ""}, {{50, 50}, "b"}, {{149.9f, 149.9f}, "b"},
         {{150, 100}, ""},
     };
-    for (const auto& [p, want] : rows) EXPECT_EQ(hit_button(g, p), want) << p.x << "," << p.y;
+    for (const auto& [p, want] : rows) EXPECT_EQ(hit_button(g.input, p), want) << p.x << "," << p.y;
     g.draw();  // every frame rebuilds the registry
-    EXPECT_EQ(hit_button(g, {25, 25}), "");
+    EXPECT_EQ(hit_button(g.input, {25, 25}), "");
 }
 
 TEST(Buttons, ATouchOnAButtonNeverBecomesTheStick) {

@@ -164,12 +164,12 @@ TEST(LeaderboardReply, ARefusedRunIsToldOnTheBoard) {
     on_lb_posted(g, HttpReply{422, R"({"error":"the replay gives another score"})", ""});
     on_lb_board(g, board);
     EXPECT_EQ(g.online.lb_status, "1 player today");
-    EXPECT_EQ(lb_post_line(g), "Not on the board: the replay gives another score.");
+    EXPECT_EQ(lb_post_line(g.online), "Not on the board: the replay gives another score.");
     g.online.lb_pending = PostRequest::Post;
     on_lb_posted(g, HttpReply{200, "{}", ""});
     on_lb_board(g, board);
     EXPECT_EQ(g.online.lb_status, "1 player today");
-    EXPECT_EQ(lb_post_line(g), "Your run is on the board.");
+    EXPECT_EQ(lb_post_line(g.online), "Your run is on the board.");
 }
 
 TEST(LeaderboardOffline, NoClientMeansFailureTextsAndNothingSent) {

@@ -103,8 +103,8 @@ TEST(Mess, HoneyIsStickyButNeverSlippery) {
     TestRig rig;
     Game& g = rig.quiet_round();
     drop(g, ItemKind::Honey);
-    EXPECT_TRUE(in_honey(g, {185 + 43, 1000}));
-    EXPECT_FALSE(in_honey(g, {185 + 45, 1000}));
+    EXPECT_TRUE(in_honey(g.mess, {185 + 43, 1000}));
+    EXPECT_FALSE(in_honey(g.mess, {185 + 45, 1000}));
     EXPECT_EQ(slick_at(g, {185, 1000}), nullptr);
 }
 
@@ -114,13 +114,13 @@ TEST(Mess, FlourCloudHidesOnceGrownUntilSevenSecondsThenFades) {
     drop(g, ItemKind::Flour);
     Vec2 near{185 + 60, 1000};
     update_fx(g, 0.2f);
-    EXPECT_FALSE(in_flour(g, near)) << "radius is only 47.5 at 0.2 s";
+    EXPECT_FALSE(in_flour(g.mess, near)) << "radius is only 47.5 at 0.2 s";
     update_fx(g, 0.2f);
-    EXPECT_TRUE(in_flour(g, near));
+    EXPECT_TRUE(in_flour(g.mess, near));
     update_fx(g, 6.59f);
-    EXPECT_TRUE(in_flour(g, near));
+    EXPECT_TRUE(in_flour(g.mess, near));
     update_fx(g, 0.02f);
-    EXPECT_FALSE(in_flour(g, near)) << "past its life it only fades";
+    EXPECT_FALSE(in_flour(g.mess, near)) << "past its life it only fades";
     EXPECT_EQ(g.mess.flours.size(), 1u);
     update_fx(g, 1.0f);
     EXPECT_TRUE(g.mess.flours.empty());

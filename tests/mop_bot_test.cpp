@@ -45,7 +45,7 @@ TEST(MopBot, HeadsForALooseItemAndMopsTheSpillsOnItsWay) {
     g.crowd.mop.p = {535, 400};
     g.round.items = {loose({535, 1000})};
     g.mess.slicks = {spill({535, 600}, SlickKind::Splat), spill({540, 800}, SlickKind::Honey)};
-    ASSERT_TRUE(in_honey(g, {540, 800}));
+    ASSERT_TRUE(in_honey(g.mess, {540, 800}));
 
     update_mop(g, 1.0f / 60.0f);
     ASSERT_FALSE(g.crowd.mop.route.empty());
@@ -57,7 +57,7 @@ TEST(MopBot, HeadsForALooseItemAndMopsTheSpillsOnItsWay) {
         complained = complained || says(MOP_MESS, g.crowd.mop.say);
     }
     EXPECT_TRUE(g.mess.slicks.empty()) << "both spills mopped on the way";
-    EXPECT_FALSE(in_honey(g, {540, 800})) << "no longer sticky there";
+    EXPECT_FALSE(in_honey(g.mess, {540, 800})) << "no longer sticky there";
     EXPECT_TRUE(complained);
     EXPECT_FALSE(g.round.items[0].alive);
     EXPECT_EQ(g.score.stats.get(Stat::Cleaned), 1);

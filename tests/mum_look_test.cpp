@@ -237,10 +237,10 @@ TEST(MumLook, ConeGrowsWithSuspicionAndModifiers) {
     Game& g = m.g;
     g.mum_watch.suspicion = 0.0f;
     EXPECT_FLOAT_EQ(mum_range(g), 470.0f);
-    EXPECT_FLOAT_EQ(mum_half(g), 0.5f);
+    EXPECT_FLOAT_EQ(mum_half(g.mum_watch), 0.5f);
     g.mum_watch.suspicion = 100.0f;
     EXPECT_FLOAT_EQ(mum_range(g), 580.0f);
-    EXPECT_FLOAT_EQ(mum_half(g), 0.75f);
+    EXPECT_FLOAT_EQ(mum_half(g.mum_watch), 0.75f);
     g.mum_watch.suspicion = 0.0f;
     g.mum_watch.mum_ups = {"glasses"};
     EXPECT_NEAR(mum_range(g), 470.0f * 1.18f, 1e-3f);

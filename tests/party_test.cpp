@@ -54,7 +54,7 @@ TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
         EXPECT_EQ(g.shop.perk, "lungs") << "the perk is back between goes";
         ASSERT_EQ(g.modes.party.scores.size(), static_cast<std::size_t>(k + 1));
         EXPECT_EQ(g.modes.party.scores.back(), totals[k]);
-        EXPECT_EQ(party_done(g), k == 2);
+        EXPECT_EQ(party_done(g.modes), k == 2);
         // Space does not skip a player's turn.
         InputEvent ev;
         ev.kind = InputEvent::Kind::KeyDown;
@@ -153,7 +153,7 @@ TEST(Party, LeavingHalfwayDropsThePartyAndGivesThePerkBack) {
         // A later free round is no party round: Dad may come, the perk is on.
         g.round.aisle = Aisle::Zindle;
         start_round(g);
-        EXPECT_FALSE(fair(g));
+        EXPECT_FALSE(fair(g.modes));
         EXPECT_EQ(g.shop.perk, "lungs");
     }
 }
@@ -167,6 +167,6 @@ TEST(Party, RefusedBeforeTheFirstRoundAndPlayedInAnOpenAisle) {
     g.progress.stars_ever = 100;
     activate(g, "party");
     activate(g, "party_2");
-    EXPECT_TRUE(aisle_open(g, aisle_row(g.modes.party.aisle)));
+    EXPECT_TRUE(aisle_open(g.progress, aisle_row(g.modes.party.aisle)));
     EXPECT_EQ(g.modes.party.players, 2);
 }

@@ -107,7 +107,7 @@ struct PopScreen {
         Rect win = {1e9f, 1e9f, 0, 0};
         for (const Pop* q : pops) {
             const Pop& p = *q;
-            Rect b = pop_box(g, p, pop_scale(g, p.t));
+            Rect b = pop_box(g, p, pop_scale(g.settings, p.t));
             Vec2 c = pop_centre(p) + Vec2{(g.shell.vw - WORLD_W) / 2.0f, -g.round.cam_y};
             b = {c.x + b.x, c.y + b.y, b.w, b.h};
             win = win.w == 0 ? b : win.united(b);
@@ -167,7 +167,7 @@ namespace {
 int overlay_overlaps(PopScreen& ps, std::string& first) {
     Game& g = *ps.game;
     plan_overlays(g);
-    const OverlayPlan& plan = g.shell.overlay_plan;
+    const OverlayPlan& plan = g.draw_scratch.overlay_plan;
     const Vec2 off{(g.shell.vw - WORLD_W) / 2.0f, -g.round.cam_y};
     std::vector<int> owner(static_cast<std::size_t>(g.shell.vw * g.shell.vh), -1);
     std::vector<std::string> names;
@@ -187,19 +187,19 @@ int overlay_overlaps(PopScreen& ps, std::string& first) {
     }
     ps.kept = static_cast<int>(names.size());
     if (!g.score.stamps.empty()) {
-        const Vec2 o = stamp_origin(g, false) + plan.stamp.move;
-        add(stamp_box(g, o).grown(20), "stamp", [&] { draw_stamp(g); });
+        const Vec2 o = stamp_origin(g.shell, false) + plan.stamp.move;
+        add(stamp_box(g.score, o).grown(20), "stamp", [&] { draw_stamp(g); });
     }
     for (std::size_t i = 0; i < g.score.pops.size(); ++i) {
         const Pop& p = g.score.pops[i];
         const Vec2 c = pop_screen_spot(g, p, off) + plan.pops[i].move;
-        const Rect b = pop_box(g, p, pop_scale(g, p.t));
+        const Rect b = pop_box(g, p, pop_scale(g.settings, p.t));
         add({c.x + b.x, c.y + b.y, b.w, b.h}, "pop " + p.s, [&] { draw_pop(g, p, off); });
     }
     for (std::size_t i = 0; i < g.score.badge_pops.size(); ++i) {
         const Pop& p = g.score.badge_pops[i];
         const Vec2 c = pop_screen_spot(g, p, off) + plan.badge_pops[i].move;
-        const Rect b = pop_box(g, p, pop_scale(g, p.t));
+        const Rect b = pop_box(g, p, pop_scale(g.settings, p.t));
         add({c.x + b.x, c.y + b.y, b.w, b.h}, "pop " + p.s, [&] { draw_pop(g, p, off); });
     }
     for (std::size_t i = 0; i < plan.says.size(); ++i) {
@@ -214,7 +214,7 @@ int overlay_overlaps(PopScreen& ps, std::string& first) {
     for (std::size_t i = 0; i < g.score.captions.size(); ++i) {
         const Caption& c = g.score.captions[i];
         const std::string& word = c.def->words[static_cast<std::size_t>(c.word)];
-        const float size = caption_px(g, c), w = g.pf.canvas->measure(word, size);
+        const float size = caption_px(g.settings, c), w = g.pf.canvas->measure(word, size);
         Vec2 p;
         int edge = 0;
         caption_spot(g, c, w, p, edge);
@@ -306,7 +306,7 @@ TEST(PopLayout, KeptBoxesHoldWhatIsDrawn) {
     start_round(g);
     activate(g, "go");
     g.frame(1.0f / 60.0f);
-    g.shell.overlay_plan.valid = false;
+    g.draw_scratch.overlay_plan.valid = false;
     const Vec2 off{(g.shell.vw - WORLD_W) / 2.0f, -g.round.cam_y};
     struct Pose {
         const char* name;
@@ -331,9 +331,9 @@ TEST(PopLayout, KeptBoxesHoldWhatIsDrawn) {
         big_stamp(g, "WRECKING BALL", "Shelves fall over when you touch them.", YELLOW, stars);
         for (float t : {0.0f, 0.1f, 0.5f}) {
             g.score.stamps.front().t = t;
-            const Vec2 o = stamp_origin(g, false);
+            const Vec2 o = stamp_origin(g.shell, false);
             const float k = stamp_scale(g);
-            const Rect b = stamp_box(g, o);
+            const Rect b = stamp_box(g.score, o);
             const Rect box{o.x + (b.x - o.x) * k, o.y + (b.y - o.y) * k, b.w * k, b.h * k};
             EXPECT_EQ(drawn_outside(ps, box, [&] { draw_stamp(g); }), 0) << stars << " stars at " << t;
         }

@@ -117,10 +117,10 @@ TEST(PostRetry, EachReplyIsSettledOrSentAgainAndTheBoardSaysWhich) {
         PostRig rig;
         Game& g = rig.g();
         rig.post_todays_go();
-        EXPECT_EQ(lb_post_line(g), "Checking your run...") << c.what;
+        EXPECT_EQ(lb_post_line(g.online), "Checking your run...") << c.what;
         rig.answer(c.r);
         EXPECT_EQ(g.online.lb_post_state, c.state) << c.what;
-        EXPECT_EQ(lb_post_line(g).rfind(c.line, 0), 0u) << c.what << ": " << lb_post_line(g);
+        EXPECT_EQ(lb_post_line(g.online).rfind(c.line, 0), 0u) << c.what << ": " << lb_post_line(g.online);
         if (c.wait_min < 0) {
             EXPECT_LT(g.online.lb_retry_t, 0.0f) << c.what;
             EXPECT_TRUE(g.online.lb_owed.empty()) << c.what;
@@ -223,7 +223,7 @@ TEST(PostRetry, ARestartSendsTheOwedPostAndADamagedEntryNothing) {
         const bool sent = again.until_sent(1) < 1;
         EXPECT_EQ(sent, c.sent) << c.what;
         if (sent) {
-            EXPECT_EQ(lb_post_line(again.g()), "Checking your run...") << c.what;
+            EXPECT_EQ(lb_post_line(again.g().online), "Checking your run...") << c.what;
         }
     }
 }

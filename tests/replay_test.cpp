@@ -326,7 +326,7 @@ TEST(ReplayPlayback, AHandPlayedDailyComesOutTheSame) {
     EXPECT_EQ(h.score.stats.get(Stat::Spotted), g.score.stats.get(Stat::Spotted));
     EXPECT_EQ(h.toddler.pp.x, g.toddler.pp.x);
     EXPECT_EQ(h.rng.state(), g.rng.state());
-    EXPECT_EQ(setup_text(h), setup_text(g));
+    EXPECT_EQ(setup_text(h.modes), setup_text(g.modes));
     // Of the save, only the settings a daily plays by.
     EXPECT_FALSE(r.start.save.has_section("online"));
     // And everything else the state hash covers, the screen and the generator included.

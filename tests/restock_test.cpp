@@ -99,7 +99,7 @@ TEST(Restock, StaffComeFromTheNearestExitToTheirSpotAndTheFirstCrewIsAnnounced) 
                  {20, {268, 380}, {-40, 150}},
                  {31, {452, 620}, {760, 150}}};
     for (const Case& c : cases) {
-        Vec2 spot = restock_spot(g, c.sec);
+        Vec2 spot = restock_spot(g.round, c.sec);
         EXPECT_NEAR(spot.x, c.spot.x, 0.01f) << c.sec;
         EXPECT_NEAR(spot.y, c.spot.y, 0.01f) << c.sec;
         g.crowd.shoppers.clear();
@@ -150,7 +150,7 @@ TEST(Restock, RefillPutsThePlanBackAndReplacesWhatStillStands) {
     EXPECT_EQ(g.score.stats.get(Stat::Restocks), 2);
     ASSERT_FALSE(g.score.pops.empty());
     EXPECT_EQ(g.score.pops.back().s, "RESTOCKED");
-    EXPECT_FLOAT_EQ(g.score.pops.back().p.y, restock_spot(g, 1).y - 130.0f);
+    EXPECT_FLOAT_EQ(g.score.pops.back().p.y, restock_spot(g.round, 1).y - 130.0f);
 
     // A section that does not exist changes nothing.
     std::size_t n = g.round.items.size();
@@ -227,7 +227,7 @@ TEST(Restock, InterruptedStaffKeepTheJob) {
         Shopper& s = g.crowd.shoppers[0];
         s.p = {535, 300};
         s.state = ShopperState::Flee;
-        s.route = route(g, s.p, nearest_exit(s.p));
+        s.route = route(g.round, s.p, nearest_exit(s.p));
         float gone_at = -1.0f, t = 0.0f;
         const Shopper* next = nullptr;
         for (int i = 0; i < 60 * 20 && !next; ++i) {
@@ -243,6 +243,6 @@ TEST(Restock, InterruptedStaffKeepTheJob) {
         ASSERT_NE(next, nullptr);
         ASSERT_GE(gone_at, 0.0f);
         EXPECT_LE(t - gone_at, 0.55f) << "straight from the queue, not after another wait";
-        EXPECT_EQ(next->p, nearest_exit(restock_spot(g, 31)));
+        EXPECT_EQ(next->p, nearest_exit(restock_spot(g.round, 31)));
     }
 }

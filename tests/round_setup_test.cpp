@@ -208,7 +208,7 @@ TEST(RoundSetup, TripLegsCarryStrikesAndBoostsAndTheFinaleStartsHunting) {
         EXPECT_EQ(static_cast<int>(g.powers.boosts.size()), c.boosts) << c.leg;
         EXPECT_EQ(g.score.list_i, c.list_i) << c.leg;
         EXPECT_EQ(g.modes.finale, c.finale) << c.leg;
-        EXPECT_FLOAT_EQ(round_len(g), c.len) << c.leg;
+        EXPECT_FLOAT_EQ(round_len(g.modes), c.len) << c.leg;
         if (c.finale) {
             EXPECT_EQ(g.mum.p, (Vec2{535, 300}));
             EXPECT_EQ(g.mum.state, MumState::Hunt);

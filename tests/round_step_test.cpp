@@ -70,11 +70,11 @@ TEST(RoundStep, ReducedMotionFreezesBoilAndCancelsHitstop) {
 TEST(RoundStep, RoundLengthByMode) {
     TestRig rig;
     Game& g = rig.g();
-    EXPECT_FLOAT_EQ(round_len(g), 150.0f);
+    EXPECT_FLOAT_EQ(round_len(g.modes), 150.0f);
     g.modes.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
-    EXPECT_FLOAT_EQ(round_len(g), 120.0f);
+    EXPECT_FLOAT_EQ(round_len(g.modes), 120.0f);
     g.modes.finale = true;
-    EXPECT_FLOAT_EQ(round_len(g), 30.0f);
+    EXPECT_FLOAT_EQ(round_len(g.modes), 30.0f);
 }
 
 TEST(RoundStep, TutorialIsTheFirstRoundAndSkipsTheIntro) {
@@ -129,7 +129,7 @@ TEST(RoundStep, DrawPassDropsLastFramesButtons) {
     g.shell.screen = static_cast<Screen>(SCREEN_NAMES.names.size());  // past the last: a screen that draws nothing
     g.draw();
     EXPECT_TRUE(g.input.btns.empty());
-    EXPECT_EQ(hit_button(g, {10, 10}), "");
+    EXPECT_EQ(hit_button(g.input, {10, 10}), "");
 }
 
 TEST(RoundStep, TopOfTheStoreComesOutBelowTheHudAndGoalChips) {

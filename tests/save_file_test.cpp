@@ -248,8 +248,8 @@ TEST(SaveFile, MissingKeysTakeDefaultsAndRepairs) {
     TestRig rig(1, dir.path);
     Game& g = rig.g();
     EXPECT_EQ(g.progress.stars_ever, 14);
-    EXPECT_TRUE(aisle_open(g, aisle_row("frozen")));
-    EXPECT_FALSE(aisle_open(g, aisle_row("produce")));
+    EXPECT_TRUE(aisle_open(g.progress, aisle_row("frozen")));
+    EXPECT_FALSE(aisle_open(g.progress, aisle_row("produce")));
     EXPECT_EQ(g.round.aisle, Aisle::Zindle);
     EXPECT_EQ(g.progress.aisle_best, (std::map<std::string, int>{{"zindle", 6400}}));
     EXPECT_EQ(g.shop.outfit, "cape");
@@ -467,7 +467,7 @@ TEST(SaveFile, OutOfRangeValuesLoadAsOnesTheGameCanLiveWith) {
         {"negative stars", "stars_ever = -5\n", "",
          [](Game& g) {
              EXPECT_EQ(g.progress.stars_ever, 0);
-             EXPECT_TRUE(aisle_open(g, aisles().front()));
+             EXPECT_TRUE(aisle_open(g.progress, aisles().front()));
          }},
         {"negative streak", "", "[daily]\nstreak = -40\nstreak_best = -3\n",
          [](Game& g) {

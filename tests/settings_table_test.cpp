@@ -131,10 +131,10 @@ TEST(SettingsTable, EveryRowTogglesSavesAndLoadsBack) {
         {
             TestRig rig(1, dir.path);
             before = value(rig.g(), s);
-            lit = setting_on(rig.g(), std::string(s.id));
+            lit = setting_on(rig.g().settings, std::string(s.id));
             activate(rig.g(), std::string(s.id));
             EXPECT_NE(value(rig.g(), s), before);
-            EXPECT_EQ(setting_on(rig.g(), std::string(s.id)), !lit);
+            EXPECT_EQ(setting_on(rig.g().settings, std::string(s.id)), !lit);
         }
         TestRig again(1, dir.path);
         EXPECT_NE(value(again.g(), s), before) << "the change reached the save";

@@ -150,7 +150,7 @@ TEST(Shop, PagesWrapAndTheLastOutfitPageHoldsSix) {
     RecordingCanvas rec;
     g.pf.canvas = &rec;
     activate(g, "shop");
-    EXPECT_EQ(shop_pages(g), 3);
+    EXPECT_EQ(shop_pages(g.shop), 3);
     activate(g, "shop_prev");
     EXPECT_EQ(g.shop.shop_page, 2);
     g.draw();
@@ -163,7 +163,7 @@ TEST(Shop, PagesWrapAndTheLastOutfitPageHoldsSix) {
     EXPECT_EQ(g.shop.shop_page, 0);
 
     activate(g, "tab_perks");
-    EXPECT_EQ(shop_pages(g), 1);
+    EXPECT_EQ(shop_pages(g.shop), 1);
     rec.clear();
     g.draw();
     EXPECT_EQ(rec.find("page 1 / 1"), nullptr) << "one page needs no arrows";
@@ -210,17 +210,17 @@ TEST(Shop, CardsSayWhatATapWouldDo) {
 TEST(Shop, NextUnlockIsTheCheapestLeftToBuy) {
     TestRig rig;
     Game& g = rig.g();
-    EXPECT_EQ(next_unlock(g).id, "bib");
-    EXPECT_EQ(next_unlock(g).price, 600);
+    EXPECT_EQ(next_unlock(g.shop).id, "bib");
+    EXPECT_EQ(next_unlock(g.shop).price, 600);
     g.shop.owned = {"bib", "moustache"};
-    EXPECT_EQ(next_unlock(g).name, "Sweatband");
+    EXPECT_EQ(next_unlock(g.shop).name, "Sweatband");
     // Past the cheap outfits a perk is the cheapest left.
     for (std::size_t i = 0; i < 8; ++i) g.shop.owned.insert(std::string(OUTFITS[i].id));
-    EXPECT_EQ(next_unlock(g).id, "lungs");
+    EXPECT_EQ(next_unlock(g.shop).id, "lungs");
     for (const ShopItem& o : OUTFITS)
         if (o.streak == 0) g.shop.owned.insert(std::string(o.id));
     for (const ShopItem& p : PERKS) g.shop.owned.insert(std::string(p.id));
-    EXPECT_TRUE(next_unlock(g).id.empty()) << "the golden dummy is never on offer";
+    EXPECT_TRUE(next_unlock(g.shop).id.empty()) << "the golden dummy is never on offer";
 }
 
 // Every card on the perks page keeps its description's last line, descenders and all, clear of
@@ -286,7 +286,7 @@ TEST(ShopCards, TheVeilHidesAllOfAnOutfitNotOwned) {
     VeilCheck cv;
     g.pf.canvas = &cv;
     activate(g, "shop");
-    for (int page = 0; page < shop_pages(g); ++page) {
+    for (int page = 0; page < shop_pages(g.shop); ++page) {
         g.shop.shop_page = page;
         cv.veils.clear();
         cv.reached.clear();

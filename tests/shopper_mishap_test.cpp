@@ -38,7 +38,7 @@ TEST(ShopperMishap, ATripScoresFallsOverAndGetsUpAfterTwoSeconds) {
         trip(g, s, 40.0f);
         EXPECT_EQ(s.state, ShopperState::Slip);
         EXPECT_TRUE(s.route.empty());
-        EXPECT_FLOAT_EQ(g.score.chaos - chaos, 40.0f * mult(g));
+        EXPECT_FLOAT_EQ(g.score.chaos - chaos, 40.0f * mult(g.score));
         EXPECT_EQ(g.score.stats.get(Stat::Slips), slips + 1);
         const auto& cries = s.ty->slip;
         EXPECT_NE(std::find(cries.begin(), cries.end(), s.say), cries.end());

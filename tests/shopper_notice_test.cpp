@@ -124,7 +124,7 @@ TEST(ShopperNotice, TattleReachesMumAndRaisesHerSuspicion) {
     g.mum_watch.last_crime = "screaming";
     Shopper s = standing("Coupon Lady", {185, 900}, {0, 1});
     s.state = ShopperState::Tattle;
-    s.route = route(g, s.p, g.mum.p);
+    s.route = route(g.round, s.p, g.mum.p);
     int steps = 0;
     while (s.state == ShopperState::Tattle && steps < 2000) {
         update_shopper(g, s, 0.02f);

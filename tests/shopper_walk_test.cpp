@@ -13,7 +13,7 @@ Shopper walker(Game& g, const char* type, Vec2 p) {
     s.ty = &shopper_type(type);
     s.p = p;
     s.life = 40.0f;
-    s.route = route(g, p, {185, 1000});
+    s.route = route(g.round, p, {185, 1000});
     return s;
 }
 }  // namespace

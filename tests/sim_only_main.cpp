@@ -58,7 +58,7 @@ RoundEnd play_round(uint64_t seed) {
     end.finished = g.progress.rounds_played == 6;
     end.total = g.modes.result.total;
     end.outcome = std::string(name_of(g.modes.result.outcome));
-    end.setup = setup_text(g);
+    end.setup = setup_text(g.modes);
     return end;
 }
 }  // namespace

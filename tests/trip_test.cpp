@@ -60,7 +60,7 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
             << "with Fresh Produce locked the middle aisle is Frozen Foods";
         EXPECT_EQ(g.round.aisle, Aisle::Zindle);
         EXPECT_FALSE(g.modes.finale);
-        EXPECT_FLOAT_EQ(round_len(g), 120.0f);
+        EXPECT_FLOAT_EQ(round_len(g.modes), 120.0f);
 
         play_leg(g, {9345.0f, Outcome::Checkout, 100.25f, {{"knocking over the eggs", 2}, {"screaming", 1}}});
         EXPECT_EQ(g.shell.screen, Screen::TripNext);
@@ -81,7 +81,7 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         activate(g, "next_leg");
         EXPECT_EQ(g.round.aisle, Aisle::Checkout) << "the finale is played in The Checkout even while it is locked";
         EXPECT_TRUE(g.modes.finale);
-        EXPECT_FLOAT_EQ(round_len(g), 30.0f);
+        EXPECT_FLOAT_EQ(round_len(g.modes), 30.0f);
         EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 100.0f);
         EXPECT_EQ(g.mum.state, MumState::Hunt);
         play_leg(g, {2000.0f, Outcome::Checkout, 0.0f, {}});
@@ -118,7 +118,7 @@ TEST(Trip, AStrikeCarriesIntoTheNextLegWhereABustEndsTheTripLost) {
     play_leg(g, {15000.0f, Outcome::Checkout, 10.0f, {}});
     activate(g, "next_leg");
     EXPECT_EQ(g.mum_watch.strikes, 1);
-    EXPECT_EQ(max_strikes(g), 2) << "the next count busts";
+    EXPECT_EQ(max_strikes(g.modes), 2) << "the next count busts";
     play_leg(g, {4000.0f, Outcome::Busted, 5.0f, {}});
 
     EXPECT_EQ(g.shell.screen, Screen::TripEnd);

@@ -41,7 +41,7 @@ std::string GameAdapter::probe() const {
     j += ",\"rounds_played\":" + std::to_string(g_.progress.rounds_played);
     j += ",\"total_chaos\":" + std::to_string(g_.progress.total_chaos);
     // The round in play or just finished: its set-up, mode and day, and the total it came to.
-    j += ",\"setup\":" + quoted(setup_text(g_));
+    j += ",\"setup\":" + quoted(setup_text(g_.modes));
     j += ",\"mode\":" + quoted(round_mode(g_));
     j += ",\"daily_date\":" + quoted(g_.modes.daily_run_date);
     j += ",\"total\":" + std::to_string(g_.modes.result.total);

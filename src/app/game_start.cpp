@@ -4,6 +4,8 @@
 #include "app/replay_files.h"
 #include "sim/game.h"
 #include "view/attach_view.h"
+#include "sim/shell/shell.h"
+#include "sim/online/online.h"
 
 std::string api_base_of(std::string url) {
     while (!url.empty() && url.back() == '/') url.pop_back();
@@ -19,11 +21,8 @@ GameStart start_of(const Options& o) {
 
 void start_game(Game& g, const GameStart& s) {
     attach_view(g);
-    g.shell.recorder = s.recorder;
-    if (!s.api_base.empty()) g.online.api_base = s.api_base;
-    g.shell.seeded = s.seed.has_value();
-    g.shell.seed = s.seed.value_or(0);
-    g.shell.font_path = s.font_path;
+    configure_shell(g.shell, s.recorder, s.seed, s.font_path);
+    if (!s.api_base.empty()) set_api_base(g.online, s.api_base);
     g.startup();
     if (s.replays) s.replays->restore_daily(g);
 }

@@ -7,6 +7,7 @@
 
 #include "sim/game.h"
 #include "sim/record/replay_recorder.h"
+#include "sim/online/online.h"
 
 namespace fs = std::filesystem;
 
@@ -60,8 +61,7 @@ void ReplayFiles::restore_daily(Game& g) const {
     if (g.progress.daily_date.empty() || g.online.lb_replay_date == g.progress.daily_date) return;
     std::string bytes;
     if (!read_whole(dir_ + "/daily-" + g.progress.daily_date + ".skr", bytes) || bytes.empty()) return;
-    g.online.lb_replay = std::move(bytes);
-    g.online.lb_replay_date = g.progress.daily_date;
+    keep_daily_replay(g.online, std::move(bytes), g.progress.daily_date);
 }
 
 void ReplayFiles::keep_daily(const std::string& date, const std::string& bytes) {

@@ -28,7 +28,7 @@ int verdict(const ReplayPlayer& p) {
     std::fprintf(stderr,
                  "skrumble: the replayed round came to %d (%s, setup %s); it was recorded as %d (%s, setup %s)\n",
                  q.game().modes.result.total, std::string(name_of(q.game().modes.result.outcome)).c_str(),
-                 setup_text(q.game()).c_str(), r.end.total, r.end.outcome.c_str(), r.end.setup.c_str());
+                 setup_text(q.game().modes).c_str(), r.end.total, r.end.outcome.c_str(), r.end.setup.c_str());
     return 1;
 }
 }  // namespace

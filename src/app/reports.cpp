@@ -20,16 +20,16 @@ namespace {
 ordered_json vec(Vec2 v) { return ordered_json::array({v.x, v.y}); }
 ordered_json rect(const Rect& r) { return ordered_json::array({r.x, r.y, r.w, r.h}); }
 
-ordered_json goals_json(const Game& g) {
+ordered_json goals_json(const ScoreState& score) {
     ordered_json out = ordered_json::array();
-    for (const Goal& goal : g.score.goals)
+    for (const Goal& goal : score.goals)
         out.push_back({{"id", std::string(goal.g.id)}, {"progress", goal.n}, {"need", goal.g.need}, {"done", goal.done}});
     return out;
 }
 
-ordered_json stats_json(const Game& g) {
+ordered_json stats_json(const ScoreState& score) {
     ordered_json out = ordered_json::object();
-    for (Stat s : g.score.stats) out[std::string(name_of(s))] = g.score.stats.get(s);
+    for (Stat s : score.stats) out[std::string(name_of(s))] = score.stats.get(s);
     return out;
 }
 // The aisle's hazards as set up: fog puffs (Frozen Foods), the misters, the cashier and
@@ -42,7 +42,7 @@ void aisle_json(const Game& g, ordered_json& j) {
                  {"y", g.hazards.mist.y},
                  {"t", g.hazards.mist.t},
                  {"next", g.hazards.mist.next},
-                 {"zone", rect(mist_zone(g))}};
+                 {"zone", rect(mist_zone(g.hazards))}};
     j["cashier"] = {{"p", vec(CASHIER_P)},          {"cd", g.hazards.cashier.cd},
                     {"say", g.hazards.cashier.say}, {"say_t", g.hazards.cashier.say_t},
                     {"ph", g.hazards.cashier.ph},   {"range", CASHIER_RANGE},
@@ -64,8 +64,8 @@ std::string round_report(const Game& g) {
     j["chaos"] = g.score.chaos;
     j["total"] = g.modes.result.total;
     j["stars"] = g.score.stars;
-    j["goals"] = goals_json(g);
-    j["stats"] = stats_json(g);
+    j["goals"] = goals_json(g.score);
+    j["stats"] = stats_json(g.score);
     j["boosts"] = ordered_json::array();
     for (const Boost b : g.powers.boosts) j["boosts"].push_back(std::string(name_of(b)));
     j["powers"] = ordered_json::array();
@@ -85,7 +85,7 @@ std::string round_report(const Game& g) {
         j["party"] = {{"player", g.modes.result.party.player}, {"players", g.modes.result.party.players}};
     // The leg just finished: the trip has already counted it.
     if (!g.modes.run.empty() && !g.modes.run.done.empty()) j["leg"] = g.modes.run.done.size() - 1;
-    j["setup"] = setup_text(g);
+    j["setup"] = setup_text(g.modes);
     j["outfit"] = g.shop.outfit;
     j["perk"] = perk_in_play(g) ? std::string(name_of(*perk_in_play(g))) : std::string();
     j["badges"] = g.modes.result.badges;
@@ -130,7 +130,7 @@ std::string store_report(const Game& g) {
     j["mode"] = round_mode(g);
     j["twist"] = std::string(twist_name(g.modes.twist));
     if (g.modes.daily) j["date"] = g.modes.daily_run_date;
-    j["setup"] = setup_text(g);
+    j["setup"] = setup_text(g.modes);
     ordered_json shelves = ordered_json::array();
     for (const Rect& r : g.round.shelves) shelves.push_back(rect(r));
     j["shelves"] = shelves;
@@ -150,7 +150,7 @@ std::string store_report(const Game& g) {
     ordered_json items = ordered_json::array();
     for (const Item& it : g.round.items) items.push_back({{"kind", std::string(name_of(it.kind))}, {"salt", it.salt}});
     j["items"] = items;
-    j["goals"] = goals_json(g);
+    j["goals"] = goals_json(g.score);
     ordered_json shoppers = ordered_json::array();
     for (const Shopper& s : g.crowd.shoppers)
         shoppers.push_back({{"type", std::string(s.ty->name)}, {"p", vec(s.p)}, {"salt", s.salt}, {"ph", s.ph}, {"life", s.life}, {"route", [&] {
@@ -170,7 +170,7 @@ std::string party_report(const Game& g) {
     j["aisle"] = std::string(name_of(g.modes.party.aisle));
     j["twist"] = std::string(twist_name(g.modes.party.twist));
     j["seed"] = g.modes.party.seed;
-    j["setup"] = setup_text(g);
+    j["setup"] = setup_text(g.modes);
     j["scores"] = g.modes.party.scores;
     ordered_json ranking = ordered_json::array();
     for (int i : party_ranking(g)) ranking.push_back(i + 1);

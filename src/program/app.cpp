@@ -24,6 +24,7 @@
 #include "platform/core/toml_config_store.h"
 #include "sim/record/replay_recorder.h"
 #include "platform/sdl/sdl_window.h"
+#include "sim/round/round.h"
 
 namespace {
 int run_window(const Options& o) {
@@ -59,8 +60,8 @@ int run_window(const Options& o) {
     double before_startup = us_since_launch();
     start_game(g, start);
     double startup_us = us_since_launch() - before_startup;
-    if (!o.aisle.empty() && !aisle_playable(g, o.aisle)) return 2;
-    if (!o.aisle.empty()) g.round.aisle = aisle_named(o.aisle);
+    if (!o.aisle.empty() && !aisle_playable(g.progress, o.aisle)) return 2;
+    if (!o.aisle.empty()) choose_aisle(g.round, aisle_named(o.aisle));
     // The autopilot plays in the window as it does headless, for a person to watch, and the
     // window closes when its rounds are done.
     if (o.autopilot && !autopilot_can_start(o, g)) return 2;

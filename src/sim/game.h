@@ -5,6 +5,7 @@
 #include "base/rng.h"
 #include "sim/shell/shell_state.h"
 #include "sim/shell/input_state.h"
+#include "sim/shell/draw_scratch.h"
 #include "sim/round/round_state.h"
 #include "sim/round/score_state.h"
 #include "sim/round/mess_state.h"
@@ -69,4 +70,6 @@ public:
     ShopState shop;
     // The leaderboard, the ghost and the update notice.
     OnlineState online;
+    // The draw pass's own texts and plan, none of it simulation state.
+    DrawScratch draw_scratch;
 };

@@ -73,7 +73,7 @@ void Autopilot::steer(Vec2 wish) {
 
 std::string Autopilot::pick_aisle() {
     std::string wish = aisle.empty() ? std::string(name_of(g_.round.aisle)) : aisle;
-    if (aisle_open(g_, aisle_row(wish))) return wish;
+    if (aisle_open(g_.progress, aisle_row(wish))) return wish;
     // A locked card would only click: say so once and take the first aisle, which is always open.
     std::string open(aisles().front().id);
     if (!warned_locked_) {

@@ -219,7 +219,7 @@ bool Autopilot::pick_crowd(bool grandma) {
 // ready for Mum.
 void Autopilot::goal_interrupt() {
     if (task_ != Task::Mist && wants(GoalEvent::Mist) && g_.hazards.mist.t > 0.5f && g_.round.aisle == Aisle::Produce) {
-        const Rect z = mist_zone(g_);
+        const Rect z = mist_zone(g_.hazards);
         const Vec2 spot{LANE_MID[g_.hazards.mist.side == 0 ? 0 : 1], z.centre().y};
         if (dist(spot, g_.toddler.pp) < (g_.hazards.mist.t - 0.4f) * RUN_SPEED) {
             task_ = Task::Mist;
@@ -291,7 +291,7 @@ Vec2 Autopilot::glide(Vec2 wish, float dt) {
 
 bool Autopilot::hold_brown() const {
     // Save it for Mum, or for a crowd, while there is time to get there.
-    if (round_len(g_) - g_.round.elapsed < 12.0f) return false;
+    if (round_len(g_.modes) - g_.round.elapsed < 12.0f) return false;
     if (wants(GoalEvent::BrownMum)) return dist(g_.mum.p, g_.toddler.pp) > BROWN_MUM_R;
     return false;
 }

@@ -21,7 +21,7 @@ bool Autopilot::mode_step() {
     }
     if (s == Screen::Results && !g_.modes.party.empty()) {
         // Whoever holds the phone after the last go wants to know who won, rounds left or not.
-        if (party_done(g_))
+        if (party_done(g_.modes))
             tap("party_end");
         else if (rounds_left > 0) tap("party_next");
         return true;

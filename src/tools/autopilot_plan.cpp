@@ -34,7 +34,7 @@ constexpr Run RUNS[] = {
 void Autopilot::head_for(Vec2 dest, Vec2 lean) {
     dest_ = dest;
     lean_ = lean;
-    path_ = route(g_, g_.toddler.pp, dest);
+    path_ = route(g_.round, g_.toddler.pp, dest);
     arrived_ = false;
 }
 

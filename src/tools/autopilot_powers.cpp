@@ -61,7 +61,7 @@ bool Autopilot::take_offer(float dt) {
         for (const SynergyDef& s : SYNERGIES) {
             if (s.a != id && s.b != id) continue;
             const Boost other = s.a == id ? s.b : s.a;
-            score += has_boost(g_, other) ? 10.0 : 1.0;
+            score += has_boost(g_.powers, other) ? 10.0 : 1.0;
         }
         if (score > best) {
             best = score;

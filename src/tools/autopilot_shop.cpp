@@ -17,7 +17,7 @@ bool Autopilot::shop_step(float dt) {
     if (s == Screen::Results && rounds_left > 0 && want_.empty()) {
         // Parties and trips carry on from their results; only a round on its own ends with a trip home.
         if (!g_.modes.party.empty() || !g_.modes.run.empty()) return false;
-        const ShopOffer next = next_unlock(g_);
+        const ShopOffer next = next_unlock(g_.shop);
         if (next.id.empty() || next.price > g_.progress.stickers) return false;
         want_ = next.id;
         shop_taps_ = 0;

@@ -40,9 +40,9 @@ struct Lap {
 };
 
 // The lanes and the cross aisles either side of the middle shelf nearest p.
-Lap lap_near(const Game& g, Vec2 p) {
+Lap lap_near(const RoundState& round, Vec2 p) {
     const Rect* best = nullptr;
-    for (const Rect& r : g.round.shelves) {
+    for (const Rect& r : round.shelves) {
         if (r.x <= LANE_X[0] || r.x + r.w >= LANE_X[1]) continue;  // only the middle blocks
         const float cy = r.y + r.h * 0.5f;
         if (!best || std::fabs(cy - p.y) < std::fabs(best->y + best->h * 0.5f - p.y)) best = &r;
@@ -58,7 +58,7 @@ Lap lap_near(const Game& g, Vec2 p) {
 }  // namespace
 
 Vec2 Autopilot::evade() {
-    const Lap lap = lap_near(g_, g_.toddler.pp);
+    const Lap lap = lap_near(g_.round, g_.toddler.pp);
     const float p = lap.perimeter();
     const float me = lap.param(g_.toddler.pp);
     const float her = lap.param(g_.mum.p);

@@ -4,7 +4,7 @@
 #include "ports/canvas.h"
 
 void setup_atlas(Game& g) {
-    if (g.shell.atlas_wait < 0 && g.shell.atlas_tex == 0) build_atlas(g);
+    if (g.shell.atlas_wait < 0 && g.shell.atlas_tex == 0) build_atlas(g.shell);
 }
 
 void capture_atlas(Game& g, Canvas& cv) {

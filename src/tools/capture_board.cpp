@@ -1,6 +1,7 @@
 // The daily leaderboard, switched on, with a made-up day's rows and the player's own row under them.
 #include "sim/game.h"
 #include "sim/progress/daily.h"
+#include "sim/shell/shell.h"
 
 void setup_board(Game& g) {
     g.progress.rounds_played = 9;
@@ -11,7 +12,7 @@ void setup_board(Game& g) {
     g.online.lb_view_date = today(g);
     g.progress.daily_date = g.online.lb_view_date;
     g.progress.daily_score = 12480;
-    g.shell.screen = Screen::Board;
+    show_screen(g.shell, Screen::Board);
     const char* names[] = {"Sneaky Biscuit 7",  "Cranky Wombat 88", "Giggly Noodle 3",   "Soggy Pickle 51",
                            "Bouncy Raisin 19",  "Sparkly Crayon 2", "Noisy Meatball 64", "Fuzzy Dumpling 40",
                            "Sleepy Banana 11",  "Wiggly Gremlin 77"};
@@ -30,6 +31,6 @@ void setup_board_off(Game& g) {
     g.progress.rounds_played = 9;
     g.online.lb_back = Screen::Settings;
     g.online.lb_view_date = today(g);
-    g.shell.screen = Screen::Board;
+    show_screen(g.shell, Screen::Board);
     g.online.lb_status = "Deleted. The leaderboard is off, and this phone has forgotten its old ID.";
 }

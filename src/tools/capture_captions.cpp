@@ -7,13 +7,14 @@
 #include "sim/round/round.h"
 #include "sim/round/score_steps.h"
 #include "sim/round/toddler.h"
+#include "sim/shell/shell.h"
 
 void setup_captions(Game& g) {
     g.progress.rounds_played = 5;
-    g.round.aisle = Aisle::Zindle;
+    choose_aisle(g.round, Aisle::Zindle);
     g.settings.captions_on = true;
     start_round(g);
-    g.shell.screen = Screen::Play;
+    show_screen(g.shell, Screen::Play);
     g.round.elapsed = 30.0f;
     g.toddler.pp = {185, 1300};
     g.round.cam_y = 640;

@@ -13,6 +13,7 @@
 #include "sim/round/round.h"
 #include "view/draw.h"
 #include "ports/canvas.h"
+#include "sim/shell/shell.h"
 
 void setup_play(Game& g);
 
@@ -34,12 +35,12 @@ void world_at(Game& g, Canvas& cv, float k, Vec2 focus, Vec2 at, float view_w, f
 }
 
 // Groceries strewn on the floor round p, as if swept off in one go.
-void strew(Game& g, Vec2 p, float spread) {
+void strew(RoundState& round, Vec2 p, float spread) {
     using K = ItemKind;
     static constexpr ItemKind KINDS[] = {K::Cereal, K::Eggs, K::Can,     K::Candy, K::Crisps,
                                          K::Banana, K::Milk, K::Cookies, K::Jam,   K::Choc};
     int k = 0;
-    for (Item& it : g.round.items) {
+    for (Item& it : round.items) {
         if (!it.shelf || it.disp >= 0 || std::fabs(it.p.y - p.y) > 400) continue;
         const float a = 2.39996f * static_cast<float>(k);
         const float r = spread * (0.5f + 0.5f * std::fmod(0.37f * static_cast<float>(k), 1.0f));
@@ -56,9 +57,9 @@ void strew(Game& g, Vec2 p, float spread) {
 
 void setup_icon(Game& g) {
     g.progress.rounds_played = 5;
-    g.round.aisle = Aisle::Zindle;
+    choose_aisle(g.round, Aisle::Zindle);
     start_round(g);
-    g.shell.screen = Screen::Play;
+    show_screen(g.shell, Screen::Play);
     g.crowd.shoppers.clear();
     g.mum.p = {535, 120};
     g.toddler.pp = {185, 1290};
@@ -67,7 +68,7 @@ void setup_icon(Game& g) {
     g.toddler.scream_t = 0.6f;
     g.toddler.walk_ph = 2.1f;
     g.shop.outfit = "party";
-    strew(g, g.toddler.pp, 105);
+    strew(g.round, g.toddler.pp, 105);
     // An egg and a jar of jam that did not survive the fall.
     g.mess.slicks.push_back({g.toddler.pp + Vec2{62, 46}, 30, hex(0xffd23f), SlickKind::Splat, 2, 23, 0.0f});
     g.mess.slicks.push_back({g.toddler.pp + Vec2{-70, 30}, 26, hex(0xc2337a), SlickKind::Splat, 2, 71, 0.0f});
@@ -93,7 +94,7 @@ void setup_feature(Game& g) {
     g.mum.p = {520, 1470};
     g.mum.dir = (g.toddler.pp - g.mum.p).unit();
     g.mess.rings.push_back({g.toddler.pp + Vec2{0, -30}, 0.3f});
-    strew(g, g.toddler.pp + Vec2{20, 30}, 90);
+    strew(g.round, g.toddler.pp + Vec2{20, 30}, 90);
     g.mess.slicks.push_back({g.toddler.pp + Vec2{70, 60}, 28, hex(0xffd23f), SlickKind::Splat, 2, 31, 0.0f});
 }
 

@@ -2,20 +2,21 @@
 #include "sim/game.h"
 #include "sim/shell/actions.h"
 #include "sim/shell/input.h"
+#include "sim/shell/shell.h"
 
 namespace {
-void seasoned_player(Game& g) {
-    g.progress.rounds_played = 14;
-    g.progress.total_chaos = 186420;
-    g.progress.stickers = 2340;
-    g.progress.stars_ever = 7;
-    g.progress.streak = 3;
-    g.progress.aisle_best["zindle"] = 41200;
+void seasoned_player(ProgressState& progress) {
+    progress.rounds_played = 14;
+    progress.total_chaos = 186420;
+    progress.stickers = 2340;
+    progress.stars_ever = 7;
+    progress.streak = 3;
+    progress.aisle_best["zindle"] = 41200;
 }
 }  // namespace
 
 void setup_title(Game& g) {
-    seasoned_player(g);
+    seasoned_player(g.progress);
     // Mid-tantrum: the last second of the three.
     g.shell.t = 2.4f;
 }
@@ -32,20 +33,20 @@ void setup_title_refused(Game& g) {
 }
 
 void setup_aisles(Game& g) {
-    seasoned_player(g);
-    g.shell.screen = Screen::Aisles;
+    seasoned_player(g.progress);
+    show_screen(g.shell, Screen::Aisles);
 }
 
 void setup_moves(Game& g) {
-    seasoned_player(g);
+    seasoned_player(g.progress);
     g.shell.t = 0.7f;
-    g.shell.screen = Screen::Moves;
+    show_screen(g.shell, Screen::Moves);
 }
 
 // The controls screen with scream moved to Q, waiting for pause's new key, the pad's ring on it.
 void setup_controls(Game& g) {
-    seasoned_player(g);
-    g.shell.screen = Screen::Controls;
+    seasoned_player(g.progress);
+    show_screen(g.shell, Screen::Controls);
     rebind(g, "scream", Key::Q);
     g.input.binding = "pause";
     g.input.focus_shown = true;

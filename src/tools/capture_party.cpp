@@ -2,6 +2,7 @@
 #include "sim/game.h"
 #include "sim/progress/party.h"
 #include "sim/shell/actions.h"
+#include "sim/shell/shell.h"
 
 namespace {
 void party_host(Game& g) {
@@ -28,5 +29,5 @@ void setup_party_end(Game& g) {
     start_party(g, 3);
     g.modes.party.scores = {18420, 26310, 9875};
     g.modes.party.turn = 2;
-    g.shell.screen = Screen::PartyEnd;
+    show_screen(g.shell, Screen::PartyEnd);
 }

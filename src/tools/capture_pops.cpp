@@ -14,13 +14,13 @@
 
 void setup_pops(Game& g) {
     g.progress.rounds_played = 5;
-    g.round.aisle = Aisle::Zindle;
+    choose_aisle(g.round, Aisle::Zindle);
     start_round(g);
     activate(g, "go");
     for (int i = 0; i < 30; ++i) g.frame(1.0f / 60.0f);
     const float x = 50.0f + static_cast<float>((g.shell.seed * 137) % 620);
     const float y = g.shell.seed >= 7 ? 330.0f : g.toddler.pp.y;
-    g.toddler.pp = collide(g, {x, y}, 16.0f, true);
+    g.toddler.pp = collide(g.round, {x, y}, 16.0f, true);
     g.toddler.pv = {};
     g.round.cam_y = std::fmax(camera_top(g), g.toddler.pp.y - (HUD_H + (g.shell.vh - HUD_H) * 0.45f));
     pick_boost(g, Boost::Butter);

@@ -7,14 +7,15 @@
 #include "sim/round/mess.h"
 #include "sim/round/round.h"
 #include "sim/round/score_steps.h"
+#include "sim/shell/shell.h"
 
 namespace {
 void busy_store(Game& g) {
     // Past the tutorial, so the HUD shows as for most players.
     g.progress.rounds_played = 5;
-    g.round.aisle = Aisle::Zindle;
+    choose_aisle(g.round, Aisle::Zindle);
     start_round(g);
-    g.shell.screen = Screen::Play;
+    show_screen(g.shell, Screen::Play);
     g.round.elapsed = 48.0f;
     g.toddler.pp = {185, 1280};
     g.toddler.pv = {120, -40};

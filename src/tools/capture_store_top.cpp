@@ -8,7 +8,7 @@
 
 void setup_store_top(Game& g) {
     g.progress.rounds_played = 5;
-    g.round.aisle = Aisle::Zindle;
+    choose_aisle(g.round, Aisle::Zindle);
     start_round(g);
     activate(g, "go");
     g.crowd.shoppers.clear();

@@ -3,6 +3,7 @@
 #include "sim/progress/progress.h"
 #include "sim/progress/trip.h"
 #include "sim/shell/actions.h"
+#include "sim/shell/shell.h"
 
 namespace {
 void trip_host(Game& g) {
@@ -13,7 +14,7 @@ void trip_host(Game& g) {
 
 // Plays the current leg to its end as if the toddler had done all that.
 void finish_leg(Game& g, float chaos, Outcome outcome, float damages, std::initializer_list<std::pair<const char*, int>> crimes) {
-    g.shell.screen = Screen::Play;
+    show_screen(g.shell, Screen::Play);
     g.score.chaos = chaos;
     g.round.outcome = outcome;
     g.mess.damages = damages;

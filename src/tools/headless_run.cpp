@@ -53,13 +53,13 @@ double micros(Clock::time_point a, Clock::time_point b) {
 }
 }  // namespace
 
-bool aisle_playable(const Game& g, const std::string& id) {
+bool aisle_playable(const ProgressState& progress, const std::string& id) {
     const AisleDef& a = aisle_row(id);
-    if (aisle_open(g, a)) return true;
+    if (aisle_open(progress, a)) return true;
     std::fprintf(
         stderr,
         "skrumble: --aisle %s: that aisle is still locked in this save (it opens at %d stars; the save has %d)\n",
-        id.c_str(), a.stars, g.progress.stars_ever);
+        id.c_str(), a.stars, progress.stars_ever);
     return false;
 }
 
@@ -69,7 +69,7 @@ bool autopilot_can_start(const Options& o, const Game& g) {
                   << "play one first with this --data-dir\n";
         return false;
     }
-    if (o.mode == "trip" && !trip_open(g)) {
+    if (o.mode == "trip" && !trip_open(g.progress)) {
         std::cerr << "skrumble: the trip opens at " << aisle_row(Aisle::Frozen).stars
                   << " lifetime stars; this save has " << g.progress.stars_ever << "\n";
         return false;
@@ -137,8 +137,8 @@ int run_headless(const Options& o) {
     start_game(g, start);
     double startup_us = micros(t0, Clock::now());
     // A store dump only describes the aisle, so it may show a locked one; a run plays it.
-    if (!o.aisle.empty() && !o.dump_store && !aisle_playable(g, o.aisle)) return 2;
-    if (!o.aisle.empty()) g.round.aisle = aisle_named(o.aisle);
+    if (!o.aisle.empty() && !o.dump_store && !aisle_playable(g.progress, o.aisle)) return 2;
+    if (!o.aisle.empty()) choose_aisle(g.round, aisle_named(o.aisle));
 
     if (o.dump_store) {
         // The first round of the mode, set up as its button would, without the refusals.

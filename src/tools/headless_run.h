@@ -4,10 +4,11 @@
 
 class Autopilot;
 class Game;
+struct ProgressState;
 struct Options;
 
 // Whether the save has opened the aisle named by --aisle; when not, says why on stderr.
-bool aisle_playable(const Game& g, const std::string& id);
+bool aisle_playable(const ProgressState& progress, const std::string& id);
 
 // Whether the save lets the autopilot start the rounds of --mode; when not, says why on stderr.
 bool autopilot_can_start(const Options& o, const Game& g);

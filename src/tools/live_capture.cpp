@@ -6,11 +6,12 @@
 #include "sim/game.h"
 #include "platform/headless/soft_screen.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "sim/shell/shell.h"
 
 bool LiveCapture::after_frame(const FrameTimes&) {
     if (g_.shell.screen != Screen::Play || g_.round.elapsed < at_) return true;
     // The pause card and the intro card are shown over this very moment.
-    if (def_.name == "paused" || def_.name == "intro") g_.shell.screen = screen_named(def_.name);
+    if (def_.name == "paused" || def_.name == "intro") show_screen(g_.shell, screen_named(def_.name));
     screen_.set_raster(true);
     screen_.canvas().set_tessellate(true);
     screen_.begin_frame();

@@ -41,7 +41,7 @@ bool RoundWatch::after_frame(const FrameTimes& f) {
                 std::cout << trip_report(g_) << std::endl;
             if (bot_.rounds_left > 0) --bot_.rounds_left;
             // A party's last go carries on through "WHO WON?" before the run ends.
-            if (o_.autopilot && finished_ >= o_.rounds && !party_done(g_)) return false;
+            if (o_.autopilot && finished_ >= o_.rounds && !party_done(g_.modes)) return false;
         } else if (round_time_ > ROUND_LIMIT_SECONDS) {
             std::cerr << "skrumble: a round did not finish within " << ROUND_LIMIT_SECONDS << " s\n";
             status_ = 1;

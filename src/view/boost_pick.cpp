@@ -35,11 +35,11 @@ void draw_pick(Game& g) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "COMBO x%d!", g.powers.pick_combo);
     text(cv, {0, y}, buf, HEAD_SIZE, YELLOW, g.shell.vw);
-    std::string& title = g.shell.hud_texts.pick_title;
-    std::string& name = g.shell.hud_texts.pick_name;
-    std::string& desc = g.shell.hud_texts.pick_desc;
-    std::string& hit = g.shell.hud_texts.pick_hit;
-    std::string& build = g.shell.hud_texts.pick_build;
+    std::string& title = g.draw_scratch.hud_texts.pick_title;
+    std::string& name = g.draw_scratch.hud_texts.pick_name;
+    std::string& desc = g.draw_scratch.hud_texts.pick_desc;
+    std::string& hit = g.draw_scratch.hud_texts.pick_hit;
+    std::string& build = g.draw_scratch.hud_texts.pick_build;
     title.assign(PICK_TITLES[static_cast<std::size_t>(std::abs(g.powers.pick_combo) % 4)]);
     text(cv, {0, y + 48}, title, TITLE_SIZE, WHITE, g.shell.vw);
 
@@ -61,7 +61,7 @@ void draw_pick(Game& g) {
             text_lines(g, desc, {lr.x + 24, lr.y + 102}, r.w - 48, DESC_SIZE, WHITE, 2);
             // On the keys each card wears the number that takes it.
             if (g.input.hands == Hands::Keys) {
-                std::string& key = g.shell.hud_texts.pick_key;
+                std::string& key = g.draw_scratch.hud_texts.pick_key;
                 key.assign(1, static_cast<char>('1' + i));
                 cv.text(key, {lr.right() - 28, lr.y + 50}, NAME_SIZE, at(WHITE, 0.7f), TextAlign::Right);
             }

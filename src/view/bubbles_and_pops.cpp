@@ -63,7 +63,7 @@ void bubble(Game& g, Vec2 p, const std::string& s, float size, Color col, Overla
     cv.text(s, {12, r.h - 12}, size, INK);
 }
 
-void collect_bubbles(Game& g, std::vector<BubbleSay>& out) {
+void collect_bubbles(const Game& g, std::vector<BubbleSay>& out) {
     static const std::string bang = "!", what = "?";
     out.clear();
     for (const Shopper& s : g.crowd.shoppers) {
@@ -86,7 +86,7 @@ void collect_bubbles(Game& g, std::vector<BubbleSay>& out) {
 }
 
 void draw_bubbles(Game& g, Vec2 off) {
-    OverlayPlan& plan = g.shell.overlay_plan;
+    OverlayPlan& plan = g.draw_scratch.overlay_plan;
     if (!plan.valid) collect_bubbles(g, plan.says);
     CanvasFrame world(*g.pf.canvas, off);
     for (std::size_t i = 0; i < plan.says.size(); ++i) {
@@ -97,7 +97,7 @@ void draw_bubbles(Game& g, Vec2 off) {
 
 Vec2 pop_screen_spot(Game& g, const Pop& p, Vec2 off) {
     Vec2 c = off + pop_centre(p);
-    const Rect b = pop_box(g, p, pop_scale(g, p.t));
+    const Rect b = pop_box(g, p, pop_scale(g.settings, p.t));
     // A pop near the view's edge is pushed wholly inside; one out of sight stays there.
     if (c.y + b.bottom() > 0.0f && c.y + b.y < g.shell.vh) {
         c.x += shift_into(c.x + b.x, c.x + b.right(), VIEW_MARGIN, g.shell.vw - VIEW_MARGIN);
@@ -109,7 +109,7 @@ Vec2 pop_screen_spot(Game& g, const Pop& p, Vec2 off) {
 void draw_pop(Game& g, const Pop& p, Vec2 off) {
     float a = std::clamp((p.life - p.t) / 0.3f, 0.0f, 1.0f);
     if (a <= 0.0f) return;
-    const OverlayPlan& plan = g.shell.overlay_plan;
+    const OverlayPlan& plan = g.draw_scratch.overlay_plan;
     // Its place in this frame's plan, by where it stands in the round's pops or the badges'.
     auto placed = [&](const std::vector<Pop>& pops, const std::vector<OverlayPlace>& places, OverlayPlace& out) {
         if (pops.empty() || &p < pops.data() || &p >= pops.data() + pops.size()) return false;
@@ -121,9 +121,9 @@ void draw_pop(Game& g, const Pop& p, Vec2 off) {
     if (!placed(g.score.pops, plan.pops, place)) placed(g.score.badge_pops, plan.badge_pops, place);
     if (place.scale <= 0.0f) return;
     Canvas& cv = *g.pf.canvas;
-    const float sc = pop_scale(g, p.t) * place.scale;
+    const float sc = pop_scale(g.settings, p.t) * place.scale;
     CanvasFrame f(cv, pop_screen_spot(g, p, off) + place.move, p.rot, sc, sc);
-    cv.text(p.s, {0, 0}, pop_font_size(g, p), at(p.col, a), TextAlign::Centre, POP_OUTLINE, at(INK, a));
+    cv.text(p.s, {0, 0}, pop_font_size(g.settings, p), at(p.col, a), TextAlign::Centre, POP_OUTLINE, at(INK, a));
 }
 
 bool prepare_round_text(Game& g) {

@@ -25,21 +25,21 @@ constexpr float POP_IN = 0.12f, FADE = 0.25f;
 bool mum_word(const Caption& c) { return c.def->kind == SoundKind::Mum; }
 }  // namespace
 
-float caption_scale(const Game& g, const Caption& c) {
+float caption_scale(const SettingsState& settings, const Caption& c) {
     // Slams in past full size, then settles.
-    if (g.settings.calm_on) return 1.0f;
+    if (settings.calm_on) return 1.0f;
     if (c.t < POP_IN) return 0.5f + 0.7f * c.t / POP_IN;
     if (c.t < 2 * POP_IN) return 1.2f - 0.2f * (c.t - POP_IN) / POP_IN;
     return 1.0f;
 }
 
-float caption_px(const Game& g, const Caption& c) {
+float caption_px(const SettingsState& settings, const Caption& c) {
     const float size = caption_size(c.def->loud);
-    return g.settings.big_text ? std::floor(size * BIG_CAPTION) : size;
+    return settings.big_text ? std::floor(size * BIG_CAPTION) : size;
 }
 
 bool caption_spot(const Game& g, const Caption& c, float w, Vec2& at_p, int& edge) {
-    const float size = caption_px(g, c);
+    const float size = caption_px(g.settings, c);
     Vec2 sp = c.p + Vec2{(g.shell.vw - WORLD_W) / 2, -g.round.cam_y - CAPTION_RISE};
     edge = sp.y - size < HUD_H ? -1 : (sp.y > g.shell.vh ? 1 : 0);
     const float half = w / 2 + SIDE_ROOM;
@@ -66,14 +66,14 @@ void draw_captions(Game& g) {
 void draw_caption(Game& g, const Caption& c) {
     Canvas& cv = *g.pf.canvas;
     const std::string& word = c.def->words[static_cast<std::size_t>(c.word)];
-    const float size = caption_px(g, c);
+    const float size = caption_px(g.settings, c);
     const float a = std::clamp((c.life - c.t) / FADE, 0.0f, 1.0f);
     if (a <= 0.0f) return;
-    const OverlayPlan& plan = g.shell.overlay_plan;
+    const OverlayPlan& plan = g.draw_scratch.overlay_plan;
     const std::size_t i = static_cast<std::size_t>(&c - g.score.captions.data());
     const OverlayPlace place = plan.valid && i < plan.captions.size() ? plan.captions[i] : OverlayPlace{};
     if (place.scale <= 0.0f) return;
-    const float sc = caption_scale(g, c) * place.scale;
+    const float sc = caption_scale(g.settings, c) * place.scale;
     const float w = cv.measure(word, size);
     Vec2 p;
     int edge = 0;
@@ -96,7 +96,7 @@ void draw_caption(Game& g, const Caption& c) {
 }
 
 void caption_arrow(const Game& g, const Caption& c, Vec2 p, int edge, Vec2& tip, Vec2& left, Vec2& right) {
-    const float size = caption_px(g, c);
+    const float size = caption_px(g.settings, c);
     const float ax = std::clamp(c.p.x + (g.shell.vw - WORLD_W) / 2, 24.0f, g.shell.vw - 24.0f);
     const float ay = edge < 0 ? p.y - size - 6 : p.y + 14;
     tip = {ax, ay + 22 * static_cast<float>(edge)};

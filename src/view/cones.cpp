@@ -52,7 +52,7 @@ void draw_cone(Game& g, Vec2 off) {
 
     Vec2 o = g.mum.p;
     Vec2 dir = g.mum.dir.unit();
-    float h = mum_half(g);
+    float h = mum_half(g.mum_watch);
     float range = mum_range(g);
     // Fan outline: o, then the 21 ray ends.
     Vec2 q[CONE_RAYS + 1];

@@ -18,6 +18,9 @@
 
 class Canvas;
 class Game;
+struct ShellState;
+struct SettingsState;
+struct ScoreState;
 
 // The whole screen in view units: the view and what lies past its edges (a notch, bars).
 Rect whole_screen(const Game& g);
@@ -85,7 +88,7 @@ void bubble(Game& g, Vec2 p, const std::string& s, float size, Color col = {1, 1
 // A bubble's box and tail in world units, kept in the world's width and in view, before the plan moves it.
 Rect bubble_box(Game& g, Vec2 p, const std::string& s, float size);
 // Every bubble showing, in drawing order.
-void collect_bubbles(Game& g, std::vector<BubbleSay>& out);
+void collect_bubbles(const Game& g, std::vector<BubbleSay>& out);
 // Gets the glyphs a round draws in its pops, stamps and bubbles ready, a few a frame, while
 // no round is in play; true once all are.
 bool prepare_round_text(Game& g);
@@ -116,9 +119,9 @@ void draw_captions(Game& g);
 // One caption where the plan puts it, and the arrow of one whose source is past an edge.
 void draw_caption(Game& g, const Caption& c);
 void caption_arrow(const Game& g, const Caption& c, Vec2 p, int edge, Vec2& tip, Vec2& left, Vec2& right);
-float caption_px(const Game& g, const Caption& c);
+float caption_px(const SettingsState& settings, const Caption& c);
 // A caption's size as it slams in, 1 once settled.
-float caption_scale(const Game& g, const Caption& c);
+float caption_scale(const SettingsState& settings, const Caption& c);
 // Where a caption's word goes; true with edge -1 (top) or 1 (bottom) when its source is out of view.
 bool caption_spot(const Game& g, const Caption& c, float w, Vec2& at, int& edge);
 bool prepare_caption_text(Game& g);
@@ -130,7 +133,7 @@ void draw_hints(Game& g);
 int warning_lines(const Game& g, WarningLine out[2]);
 Rect warning_box(const Game& g);
 void draw_warnings(Game& g);
-// This frame's places for the floating texts (g.shell.overlay_plan), worked out before the world
+// This frame's places for the floating texts (g.draw_scratch.overlay_plan), worked out before the world
 // is drawn: the warnings, the PA, the toddler, the thumb buttons, Mum's marker and the end stamp
 // are kept clear, then the stamp, the pops (Mum's count first), the bubbles and the captions in
 // turn move off them and off one another, shrink, or wait.
@@ -138,11 +141,11 @@ void plan_overlays(Game& g);
 // A pop's baseline centre on screen, pushed wholly into view, before the plan moves it.
 Vec2 pop_screen_spot(Game& g, const Pop& p, Vec2 off);
 // Where a stamp's origin goes, and the box it covers there (both on screen).
-Vec2 stamp_origin(const Game& g, bool on_card);
+Vec2 stamp_origin(const ShellState& shell, bool on_card);
 // The first stamp's size now, as it slams down to 1.
 float stamp_scale(const Game& g);
-Rect stamp_box(const Game& g, Vec2 origin);
-Rect end_stamp_box(const Game& g);
+Rect stamp_box(const ScoreState& score, Vec2 origin);
+Rect end_stamp_box(const ShellState& shell);
 void draw_tut_arrow(Game& g);
 // Font size at which s fits in max_w (never above size).
 float fit_size(Game& g, const std::string& s, float size, float max_w);

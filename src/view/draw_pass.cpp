@@ -52,7 +52,7 @@ void Game::draw() {
     const ScreenDraw& screen = screen_draw(shell.screen);
     screen.draw(*this);
     draw_focus(*this);
-    shell.overlay_plan.valid = false;
+    draw_scratch.overlay_plan.valid = false;
     // Between rounds the frames have time to spare for the glyphs the next round will want; the
     // first frame goes to the screen as soon as it can.
     if (screen.spares_frames && shell.frames_drawn > 0) prepare_round_text(*this);

@@ -122,7 +122,7 @@ void draw_shelves(Game& g, float y0, float y1) {
             }
         }
     }
-    if (g.round.aisle == Aisle::Produce && g.hazards.mist.t > 0.0f) cv.rect(mist_zone(g), at(SKY, 0.18f));
+    if (g.round.aisle == Aisle::Produce && g.hazards.mist.t > 0.0f) cv.rect(mist_zone(g.hazards), at(SKY, 0.18f));
 }
 
 void draw_signs(Game& g) {

@@ -54,20 +54,20 @@ void draw_hud(Game& g, bool live) {
 
     std::string score = commas(static_cast<long long>(g.score.chaos));
     text(cv, {24, 58}, score, SCORE_SIZE, YELLOW);
-    if (mult(g) > 1.0f) {
+    if (mult(g.score) > 1.0f) {
         char buf[16];
-        std::snprintf(buf, sizeof buf, "x%.1f", static_cast<double>(mult(g)));
+        std::snprintf(buf, sizeof buf, "x%.1f", static_cast<double>(mult(g.score)));
         float size = MULT_SIZE + std::floor(MULT_SWELL * std::fabs(std::sin(10.0f * g.shell.t)));
         text(cv, {36 + cv.measure(score, SCORE_SIZE), 54}, buf, size, ORANGE);
     }
     if (g.score.stars < 3) {
         auto next = static_cast<std::size_t>(g.score.stars);
-        std::string& line = g.shell.hud_texts.star_line;
+        std::string& line = g.draw_scratch.hud_texts.star_line;
         line.assign("next star: ").append(STAR_NAMES[next]).append(" at ");
         line += commas(static_cast<long long>(STARS[next]));
         text(cv, {24, 88}, line, LINE_SIZE, ACCENT);
     } else {
-        text(cv, {24, 88}, g.shell.hud_texts.star_line.assign("ALL STARS! KEEP GOING!"), LINE_SIZE, ACCENT);
+        text(cv, {24, 88}, g.draw_scratch.hud_texts.star_line.assign("ALL STARS! KEEP GOING!"), LINE_SIZE, ACCENT);
     }
     draw_list_note(g, {g.shell.vw - 300, 10, 200, 84});
 
@@ -89,7 +89,7 @@ void draw_hud(Game& g, bool live) {
 
     float half = g.shell.vw / 2.0f;
     mum_head(cv, {34, 160}, 1.2f, g.mum_watch.suspicion > 60.0f);
-    std::string& label = g.shell.hud_texts.suspicion;
+    std::string& label = g.draw_scratch.hud_texts.suspicion;
     label.assign("SUSPICION");
     if (g.mum_watch.strikes > 0) label.append(COUNT_SEPARATOR).append(COUNT_WORDS[std::clamp(g.mum_watch.strikes, 1, 3) - 1]);
     bar(g, {58, 146, half - 80, 28}, g.mum_watch.suspicion / 100.0f, RED, label);
@@ -135,8 +135,8 @@ int text_lines(Game& g, const std::string& s, Vec2 pos, float width, float size,
                bool centred, bool draw) {
     Canvas& cv = *g.pf.canvas;
     // Reused so wrapping a long line each frame does not allocate once warmed up.
-    std::string& line = g.shell.hud_texts.wrap_line;
-    std::string& trial = g.shell.hud_texts.wrap_trial;
+    std::string& line = g.draw_scratch.hud_texts.wrap_line;
+    std::string& trial = g.draw_scratch.hud_texts.wrap_trial;
     TextAlign align = centred ? TextAlign::Centre : TextAlign::Left;
     int lines = 0;
     std::size_t i = 0;

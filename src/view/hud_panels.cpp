@@ -46,7 +46,7 @@ void draw_list_note(Game& g, Rect r) {
             cv.segment({b.right(), b.y}, {b.x, b.bottom()}, 3.0f, RED);
         }
     }
-    std::string& now = g.shell.hud_texts.list_now;
+    std::string& now = g.draw_scratch.hud_texts.list_now;
     if (g.score.list_i >= n)
         now.assign("LAST: ...checkout!");
     else
@@ -59,7 +59,7 @@ void draw_goal_chips(Game& g) {
     Canvas& cv = *g.pf.canvas;
     float y = HUD_H + 8;
     for (const Goal& goal : g.score.goals) {
-        std::string& label = g.shell.hud_texts.goal;
+        std::string& label = g.draw_scratch.hud_texts.goal;
         label.assign(goal.g.desc);
         if (goal.g.need > 1 && !goal.done) {
             char buf[32];
@@ -93,12 +93,12 @@ void draw_power_hud(Game& g) {
         float left = def.t > 0.0f ? std::clamp(g.powers.power_t / def.t, 0.0f, 1.0f) : 0.0f;
         if (left > 0.0f) cv.rect({x, y, 240 * left, 44}, at(def.col, 0.45f));
         outline_rect(cv, panel, 3.0f, def.col);
-        std::string& name = g.shell.hud_texts.power;
+        std::string& name = g.draw_scratch.hud_texts.power;
         name.assign(def.name);
         cv.text(name, {x + 10, y + 31}, fit_size(g, name, 26, 220), WHITE);
         y += 52;
     }
-    std::string& name = g.shell.hud_texts.boost;
+    std::string& name = g.draw_scratch.hud_texts.boost;
     for (const Boost id : g.powers.boosts) {
         name.assign(boost_row(id).name);
         float w = cv.measure(name, 18) + 16;
@@ -125,7 +125,7 @@ void draw_pa(Game& g) {
     Vec2 cone[4] = {c + Vec2{-4, -8}, c + Vec2{10, -18}, c + Vec2{10, 18}, c + Vec2{-4, 8}};
     cv.fill_poly(cone, 4, at(YELLOW, a));
     cv.text("STORE PA", {r.x + 62, r.y + 30}, 16, at(YELLOW, a));
-    std::string& typed = g.shell.hud_texts.pa_typed;
+    std::string& typed = g.draw_scratch.hud_texts.pa_typed;
     typed.assign(g.score.pa.s, 0, shown);
     if (g.settings.big_text) {
         text_lines(g, typed, {r.x + 62, r.y + 56}, r.w - 74, 27, at(WHITE, a), 2);

@@ -98,7 +98,7 @@ Rect toddler_on_screen(const Game& g) {
 }  // namespace
 
 void plan_overlays(Game& g) {
-    OverlayPlan& plan = g.shell.overlay_plan;
+    OverlayPlan& plan = g.draw_scratch.overlay_plan;
     plan.valid = false;
     plan.taken.clear();
     plan.pops.assign(g.score.pops.size(), OverlayPlace{});
@@ -135,13 +135,13 @@ void plan_overlays(Game& g) {
     if (mum_marker_spot(g, m, above))
         plan.taken.push_back({m.x - MARKER_BOX_HALF, m.y - MARKER_BOX_UP - (above ? 0 : 8), 2 * MARKER_BOX_HALF,
                               MARKER_BOX_UP + MARKER_BOX_DOWN + 8});
-    if (g.round.end_t > 0.0f) plan.taken.push_back(end_stamp_box(g));
+    if (g.round.end_t > 0.0f) plan.taken.push_back(end_stamp_box(g.shell));
 
     // The stamp always shows: where it cannot move clear it stays where it is.
     if (live && !g.score.stamps.empty()) {
         // Anywhere in the view, as it slams in too; smaller only when it has to be.
-        const Vec2 o = stamp_origin(g, false);
-        plan.stamp = place_stamp(plan, g, scaled(stamp_box(g, o), o, stamp_scale(g)), o);
+        const Vec2 o = stamp_origin(g.shell, false);
+        plan.stamp = place_stamp(plan, g, scaled(stamp_box(g.score, o), o, stamp_scale(g)), o);
     }
 
     // Pops: Mum's count first, then the others oldest first.
@@ -151,14 +151,14 @@ void plan_overlays(Game& g) {
             const Pop& p = g.score.pops[i];
             if ((p.tag == "count") != (pass == 0) || p.t >= p.life) continue;
             const Vec2 c = pop_screen_spot(g, p, off);
-            Rect b = pop_box(g, p, pop_scale(g, p.t));
+            Rect b = pop_box(g, p, pop_scale(g.settings, p.t));
             plan.pops[i] = take_place(plan, g, Rect{c.x + b.x, c.y + b.y, b.w, b.h}.grown(TEXT_EDGE), c);
         }
     }
     for (std::size_t i = 0; i < g.score.badge_pops.size(); ++i) {
         const Pop& p = g.score.badge_pops[i];
         const Vec2 c = pop_screen_spot(g, p, off);
-        Rect b = pop_box(g, p, pop_scale(g, p.t));
+        Rect b = pop_box(g, p, pop_scale(g.settings, p.t));
         plan.badge_pops[i] = take_place(plan, g, Rect{c.x + b.x, c.y + b.y, b.w, b.h}.grown(TEXT_EDGE), c);
     }
     for (std::size_t i = 0; i < plan.says.size(); ++i) {
@@ -173,12 +173,12 @@ void plan_overlays(Game& g) {
     for (std::size_t i = 0; i < g.score.captions.size(); ++i) {
         const Caption& c = g.score.captions[i];
         const std::string& word = c.def->words[static_cast<std::size_t>(c.word)];
-        const float size = caption_px(g, c), w = cv.measure(word, size);
+        const float size = caption_px(g.settings, c), w = cv.measure(word, size);
         Vec2 p;
         int edge = 0;
         const bool off_view = caption_spot(g, c, w, p, edge);
         // Turned a little either way, which lifts one end of a long word.
-        const float k = caption_scale(g, c), lift = CAPTION_TILT * w / 2;
+        const float k = caption_scale(g.settings, c), lift = CAPTION_TILT * w / 2;
         Rect b = scaled({p.x - w / 2 - CAPTION_OUTLINE, p.y - 0.85f * size - CAPTION_OUTLINE - lift,
                          w + 2 * CAPTION_OUTLINE, 1.15f * size + 2 * CAPTION_OUTLINE + 2 * lift},
                         p, k);

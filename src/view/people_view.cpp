@@ -202,8 +202,8 @@ bool prepare_mum_mark_text(Game& g) { return g.pf.canvas->prepare_text("!", MUM_
 
 namespace {
 // How far a Code Brown building up shakes the toddler sideways: 1 to 4 units as it grows.
-float brown_shake(const Game& g) {
-    return 1.0f + 3.0f * std::clamp(g.toddler.brown_hold / BROWN_HOLD, 0.0f, 1.0f);
+float brown_shake(const ToddlerState& toddler) {
+    return 1.0f + 3.0f * std::clamp(toddler.brown_hold / BROWN_HOLD, 0.0f, 1.0f);
 }
 }  // namespace
 
@@ -240,7 +240,7 @@ Rect toddler_reach(const Game& g) {
         const Vec2 t{q.x * cs - q.y * sn, q.x * sn + q.y * cs};
         x0 = std::min(x0, t.x), x1 = std::max(x1, t.x), y0 = std::min(y0, t.y), y1 = std::max(y1, t.y);
     }
-    const float shake = g.toddler.brown_hold >= 0.0f ? brown_shake(g) : g.toddler.pushing ? 3.0f : 0.0f;
+    const float shake = g.toddler.brown_hold >= 0.0f ? brown_shake(g.toddler) : g.toddler.pushing ? 3.0f : 0.0f;
     // What is drawn round its feet unturned (its ring, a power's circle) stays inside the unturned box.
     x0 = std::min(x0, d.x) - shake, x1 = std::max(x1, d.right()) + shake;
     y0 = std::min(y0, d.y), y1 = std::max(y1, d.bottom());
@@ -259,7 +259,7 @@ void draw_toddler(Game& g, Vec2 off) {
     const float sq = toddler_squash(g);
     Vec2 jit;
     if (g.toddler.brown_hold >= 0.0f) {
-        jit = {static_cast<float>(g.rng.range(-1.0, 1.0)) * brown_shake(g), 0.0f};
+        jit = {static_cast<float>(g.rng.range(-1.0, 1.0)) * brown_shake(g.toddler), 0.0f};
     } else if (g.toddler.pushing) {
         jit = {3.0f * std::sin(40.0f * g.shell.t), 0.0f};
     }

@@ -49,11 +49,11 @@ void draw_stamp(Game& g, bool on_card) {
     if (g.score.stamps.empty()) return;
     Canvas& cv = *g.pf.canvas;
     const Stamp& s = g.score.stamps.front();
-    const bool planned = !on_card && g.shell.overlay_plan.valid;
-    const float sc = stamp_scale(g) * (planned ? g.shell.overlay_plan.stamp.scale : 1.0f);
+    const bool planned = !on_card && g.draw_scratch.overlay_plan.valid;
+    const float sc = stamp_scale(g) * (planned ? g.draw_scratch.overlay_plan.stamp.scale : 1.0f);
     float a = std::clamp((1.6f - s.t) / 0.3f, 0.0f, 1.0f);
-    Vec2 o = stamp_origin(g, on_card);
-    if (planned) o += g.shell.overlay_plan.stamp.move;
+    Vec2 o = stamp_origin(g.shell, on_card);
+    if (planned) o += g.draw_scratch.overlay_plan.stamp.move;
     CanvasFrame f(cv, o, -0.08f, sc, sc);
     box(cv, {-300, -70, 600, 130}, at(s.col, 0.92f * a), 6.0f, 735);
     cv.text(s.s, {0, 8}, fit_size(g, s.s, STAMP_SIZE, STAMP_TEXT_W), at(WHITE, a), TextAlign::Centre, STAMP_OUTLINE,
@@ -73,21 +73,21 @@ float stamp_scale(const Game& g) {
     return std::min(sc, std::max(1.0f, (g.shell.vw - 2 * STAMP_MARGIN) / STAMP_TURNED_W));
 }
 
-Vec2 stamp_origin(const Game& g, bool on_card) {
+Vec2 stamp_origin(const ShellState& shell, bool on_card) {
     // Over the pause card it sits above the card's title, clear of its buttons.
-    return {g.shell.vw / 2, (on_card ? STAMP_ON_CARD_Y : 0.4f) * g.shell.vh};
+    return {shell.vw / 2, (on_card ? STAMP_ON_CARD_Y : 0.4f) * shell.vh};
 }
 
-Rect stamp_box(const Game& g, Vec2 o) {
+Rect stamp_box(const ScoreState& score, Vec2 o) {
     // The banner turned by 0.08, with the row of stars over it when it has any.
-    const bool stars = !g.score.stamps.empty() && g.score.stamps.front().stars > 0;
+    const bool stars = !score.stamps.empty() && score.stamps.front().stars > 0;
     const float up = (stars ? STAMP_STARS_UP : STAMP_UP) + STAMP_TURN_LIFT + STAMP_EDGE;
     const float down = STAMP_DOWN + STAMP_TURN_LIFT + STAMP_EDGE;
     return {o.x - STAMP_TURNED_W / 2 - STAMP_EDGE, o.y - up, STAMP_TURNED_W + 2 * STAMP_EDGE, up + down};
 }
 
-Rect end_stamp_box(const Game& g) {
-    const Vec2 o{g.shell.vw / 2, 0.45f * g.shell.vh};
+Rect end_stamp_box(const ShellState& shell) {
+    const Vec2 o{shell.vw / 2, 0.45f * shell.vh};
     return {o.x - END_TURNED_W / 2 - END_EDGE, o.y - END_UP - END_EDGE, END_TURNED_W + 2 * END_EDGE,
             END_UP + END_DOWN + 2 * END_EDGE};
 }

@@ -93,7 +93,7 @@ void draw_stick(Game& g) {
 
 void draw_hints(Game& g) {
     Canvas& cv = *g.pf.canvas;
-    std::string& line_buf = g.shell.hud_texts.hint;
+    std::string& line_buf = g.draw_scratch.hud_texts.hint;
     auto centred = [&](std::string_view s, float y, float size, Color col) {
         line_buf.assign(s);
         text(cv, {0, y + hint_shift(g, y)}, line_buf, size, col, g.shell.vw);
@@ -101,8 +101,8 @@ void draw_hints(Game& g) {
     const MumState st = g.mum.state;
     if (g.round.tut) {
         if (g.round.elapsed < 4.0f) {
-            text(cv, {0, FIRST_HINT_Y + hint_shift(g, FIRST_HINT_Y)}, hands_line(g, WADDLE_HINT, line_buf), NUDGE_SIZE,
-                 WHITE, g.shell.vw);
+            text(cv, {0, FIRST_HINT_Y + hint_shift(g, FIRST_HINT_Y)}, hands_line(g.input, WADDLE_HINT, line_buf),
+                 NUDGE_SIZE, WHITE, g.shell.vw);
         } else if (g.score.stats.get(Stat::Topples) == 0 && g.round.tut_sec >= 0 && st != MumState::Warn &&
                    st != MumState::Look) {
             draw_tut_arrow(g);
@@ -166,7 +166,7 @@ void draw_warnings(Game& g) {
     WarningLine lines[2];
     const int n = warning_lines(g, lines);
     for (int i = 0; i < n; ++i)
-        text(*g.pf.canvas, {0, lines[i].y}, g.shell.hud_texts.hint.assign(lines[i].s), lines[i].size, lines[i].col,
+        text(*g.pf.canvas, {0, lines[i].y}, g.draw_scratch.hud_texts.hint.assign(lines[i].s), lines[i].size, lines[i].col,
              g.shell.vw);
 }
 
@@ -199,6 +199,6 @@ void draw_tut_arrow(Game& g) {
     Vec2 side = Vec2{-face.y, face.x} * 22.0f;
     crude::tri(cv, tip, tip + face * 30.0f + side, tip + face * 30.0f - side, YELLOW, 4.0f, 890);
     rod(cv, tip + face * 26.0f, back, 14.0f, YELLOW, 891);
-    text(cv, {0, FIRST_HINT_Y + hint_shift(g, FIRST_HINT_Y)}, g.shell.hud_texts.hint.assign(TUT_PUSH), NUDGE_SIZE,
+    text(cv, {0, FIRST_HINT_Y + hint_shift(g, FIRST_HINT_Y)}, g.draw_scratch.hud_texts.hint.assign(TUT_PUSH), NUDGE_SIZE,
          YELLOW, g.shell.vw);
 }

@@ -11,6 +11,7 @@
 #include "sim/online/wire_forms.h"
 #include "sim/record/replay_codec.h"
 #include "sim/record/replay_feed.h"
+#include "sim/shell/shell.h"
 
 using nlohmann::json;
 
@@ -33,7 +34,7 @@ std::string unplayable_line(std::string_view bytes, const std::string& name) {
 }  // namespace
 
 void lb_watch(Game& g, int row) {
-    if (!lb_net_ok(g) || row < 1 || row > g.online.lb_top_rows || !is_iso_date(g.online.lb_view_date)) return;
+    if (!lb_net_ok(g.settings) || row < 1 || row > g.online.lb_top_rows || !is_iso_date(g.online.lb_view_date)) return;
     g.online.ghost_name = g.online.lb_rows[static_cast<std::size_t>(row - 1)].name;
     g.online.lb_status = "Fetching " + g.online.ghost_name + "'s run...";
     g.online.lb_ghost_get.cancel();
@@ -72,8 +73,10 @@ void on_lb_ghost(Game& g, const HttpReply& r) {
         g.online.ghost = std::make_unique<ReplayFeed>(*g.online.ghost_replay, g.pf.canvas, nullptr, g.shell.font_ok);
     });
     g.online.lb_status.clear();
-    g.shell.screen = Screen::Ghost;
+    show_screen(g.shell, Screen::Ghost);
 }
+
+Game* ghost_game(const OnlineState& o) { return o.ghost ? &o.ghost->game() : nullptr; }
 
 void update_ghost(Game& g) {
     if (!g.online.ghost) return stop_ghost(g, "");
@@ -89,5 +92,5 @@ void stop_ghost(Game& g, const std::string& status) {
     g.online.ghost.reset();
     g.online.ghost_replay.reset();
     g.online.lb_status = status;
-    g.shell.screen = Screen::Board;
+    show_screen(g.shell, Screen::Board);
 }

@@ -13,6 +13,7 @@
 #include "sim/round/round.h"
 #include "ports/device.h"
 #include "ports/secure_random.h"
+#include "sim/shell/shell.h"
 
 using nlohmann::json;
 
@@ -44,9 +45,21 @@ bool read_row(const json& j, LbRow& row) {
 }
 }  // namespace
 
-bool lb_net_ok(const Game& g) { return g.settings.online_on; }
+bool lb_net_ok(const SettingsState& settings) { return settings.online_on; }
 
 std::string lb_board_id(const std::string& date) { return "daily:" + date; }
+
+void set_api_base(OnlineState& o, const std::string& base) { o.api_base = base; }
+
+void keep_daily_replay(OnlineState& o, std::string bytes, const std::string& date) {
+    o.lb_replay = std::move(bytes);
+    o.lb_replay_date = date;
+}
+
+void restore_identity(OnlineState& o, const std::string& player, const std::string& code) {
+    o.lb_player = is_player_id(player) ? player : std::string();
+    o.lb_code = code;
+}
 
 void lb_new_identity(Game& g) {
     g.online.lb_player = secure_random_hex(8);
@@ -57,7 +70,7 @@ void lb_new_identity(Game& g) {
 }
 
 void lb_post_daily(Game& g, int score, const std::string& date) {
-    if (!lb_net_ok(g) || score <= 0) return;
+    if (!lb_net_ok(g.settings) || score <= 0) return;
     json body = {{"game", GAME_ID},
                  {"board", lb_board_id(date)},
                  {"player", g.online.lb_player},
@@ -80,7 +93,7 @@ void lb_post_daily(Game& g, int score, const std::string& date) {
 void lb_fetch(Game& g) {
     g.online.lb_rows.clear();
     g.online.lb_top_rows = 0;
-    if (!lb_net_ok(g)) return;
+    if (!lb_net_ok(g.settings)) return;
     g.online.lb_status = "Loading...";
     g.online.lb_get.cancel();
     // The date and id go into the address as they are, so only their exact forms may.
@@ -183,6 +196,6 @@ void open_board(Game& g, Screen from) {
     if (from == Screen::Results && g.modes.result.daily.present) g.online.lb_view_date = g.modes.result.daily.date;
     g.online.lb_del_armed = false;
     g.online.lb_status.clear();
-    g.shell.screen = Screen::Board;
+    show_screen(g.shell, Screen::Board);
     lb_fetch(g);
 }

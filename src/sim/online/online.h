@@ -7,10 +7,23 @@
 #include "ports/net.h"
 
 class Game;
+struct SettingsState;
+struct OnlineState;
+
+// The service the board talks to, when the app names one other than the built-in.
+void set_api_base(OnlineState& o, const std::string& base);
+// The scored daily's replay, which the daily's post carries.
+void keep_daily_replay(OnlineState& o, std::string bytes, const std::string& date);
+// The identity the save kept; an id the service would refuse could never post, so none is kept
+// and a fresh one comes when the board is on.
+void restore_identity(OnlineState& o, const std::string& player, const std::string& code);
 
 void lb_watch(Game& g, int row);
 void on_lb_ghost(Game& g, const HttpReply& r);
 void update_ghost(Game& g);
+// The ghost round's own game, for its draw pass (on the ghost's boil counter); none when no ghost
+// is playing.
+Game* ghost_game(const OnlineState& o);
 void stop_ghost(Game& g, const std::string& status);
 std::string lb_random_code(Game& g);
 void lb_new_identity(Game& g);
@@ -19,7 +32,7 @@ void lb_fetch(Game& g);
 void lb_switch(Game& g, bool on);
 void lb_delete(Game& g);
 void open_board(Game& g, Screen from);
-bool lb_net_ok(const Game& g);
+bool lb_net_ok(const SettingsState& settings);
 std::string lb_board_id(const std::string& date);
 // Opens the three channels and, unless this is an app-store build, sends the update check.
 void open_channels(Game& g);
@@ -33,7 +46,7 @@ void lb_forget_post(Game& g);
 void lb_resume_post(Game& g, const std::string& owed);
 bool lb_board_open(const Game& g, const std::string& date);
 // The board screen's line about the post of the date it shows; "" when there is nothing to say.
-std::string lb_post_line(const Game& g);
+std::string lb_post_line(const OnlineState& online);
 void on_lb_board(Game& g, const HttpReply& r);
 void on_lb_posted(Game& g, const HttpReply& r);
 void on_update_info(Game& g, const HttpReply& r);

@@ -27,11 +27,11 @@ float spread_of(const std::string& player) {
     return static_cast<float>(h % 1000u) / 1000.0f;
 }
 
-float wait_before(const Game& g, const HttpReply& r) {
+float wait_before(const OnlineState& online, const HttpReply& r) {
     float wait = r.retry_after >= 0 ? static_cast<float>(r.retry_after)
-                                    : POST_RETRY_FIRST * std::pow(2.0f, static_cast<float>(g.online.lb_tries - 1));
+                                    : POST_RETRY_FIRST * std::pow(2.0f, static_cast<float>(online.lb_tries - 1));
     wait = std::clamp(wait, 1.0f, POST_RETRY_LONGEST);
-    return wait * (1.0f + POST_RETRY_SPREAD * spread_of(g.online.lb_player));
+    return wait * (1.0f + POST_RETRY_SPREAD * spread_of(online.lb_player));
 }
 
 // The service's reason as the board shows it: printable text, one sentence, not too long.
@@ -99,7 +99,7 @@ void lb_post_settled(Game& g, const HttpReply& r) {
         o.lb_retry_t = -1.0f;
     } else {
         o.lb_post_state = r.status == 0 ? PostState::Offline : PostState::Busy;
-        o.lb_retry_t = wait_before(g, r);
+        o.lb_retry_t = wait_before(g.online, r);
     }
     // The first failure puts the owed date in the save, whoever made the post.
     if (o.lb_tries == 1 && o.lb_post.ready()) save_game(g);
@@ -111,7 +111,7 @@ void lb_retry_tick(Game& g, float dt) {
     o.lb_retry_t -= dt;
     if (o.lb_retry_t > 0.0f) return;
     o.lb_retry_t = -1.0f;
-    if (o.lb_owed.empty() || !lb_net_ok(g)) return;
+    if (o.lb_owed.empty() || !lb_net_ok(g.settings)) return;
     // A deletion on its way goes first; cancelling it for a post would undo what the player asked.
     if (o.lb_pending != PostRequest::None) {
         o.lb_retry_t = 1.0f;
@@ -135,8 +135,8 @@ void lb_resume_post(Game& g, const std::string& owed) {
     g.online.lb_retry_t = 0.0f;  // at the first frame, once the kept replay is back
 }
 
-std::string lb_post_line(const Game& g) {
-    const OnlineState& o = g.online;
+std::string lb_post_line(const OnlineState& online) {
+    const OnlineState& o = online;
     if (o.lb_post_date.empty() || o.lb_post_date != o.lb_view_date) return "";
     const int in = std::max(1, static_cast<int>(std::ceil(o.lb_retry_t)));
     switch (o.lb_post_state) {

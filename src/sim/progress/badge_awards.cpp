@@ -73,7 +73,7 @@ void check_badges(Game& g) {
         {"wasnt", g.score.stats.get(Stat::Deniable) >= 5},
         {"synergies", g.progress.synergies_found.size() >= SYNERGIES.size()},
         {"aisles", aisles_seen >= static_cast<int>(aisles().size())},
-        {"bagging", aisle_open(g, aisle_row("checkout"))},
+        {"bagging", aisle_open(g.progress, aisle_row("checkout"))},
         {"regret", g.mess.damages >= 500.0f},
         {"hoard", g.progress.stickers >= 5000},
         {"fashion", outfits_owned >= 5},
@@ -85,12 +85,12 @@ void check_badges(Game& g) {
         if (holds) award(g, id);
 }
 
-int badges_per_page(const Game& g) {
-    const float room = g.shell.vh - 205 - BADGE_GRID_TOP + BADGE_CELL_GAP;
+int badges_per_page(const ShellState& shell) {
+    const float room = shell.vh - 205 - BADGE_GRID_TOP + BADGE_CELL_GAP;
     return 2 * std::max(1, static_cast<int>(room / (BADGE_CELL_H + BADGE_CELL_GAP)));
 }
 
-int badge_pages(const Game& g) {
-    const int n = badges_per_page(g);
+int badge_pages(const ShellState& shell) {
+    const int n = badges_per_page(shell);
     return (static_cast<int>(BADGES.size()) + n - 1) / n;
 }

@@ -4,11 +4,12 @@
 #include <string>
 
 class Game;
+struct ShellState;
 
 void check_badges(Game& g);
 // The badges screen's grid: cells a thumb can hit, in rows of two, as many rows a page as the view
 // has room for above the selected badge's lines.
 inline constexpr float BADGE_GRID_TOP = 318.0f, BADGE_CELL_H = 88.0f, BADGE_CELL_GAP = 8.0f;
-int badges_per_page(const Game& g);
-int badge_pages(const Game& g);
+int badges_per_page(const ShellState& shell);
+int badge_pages(const ShellState& shell);
 std::string badge_name(const std::string& id);

@@ -10,6 +10,7 @@
 #include "sim/progress/mode_records.h"
 
 class Game;
+struct ModeState;
 
 // The daily of a date, the same on every installation: its seed, and the aisle and twist drawn from it.
 uint64_t daily_seed(const std::string& date);
@@ -22,4 +23,4 @@ int day_number(const std::string& d);
 DailySummary finish_daily(Game& g, int total, const std::string& d);
 uint64_t setup_digest(const Game& g);
 // setup_hash as 16 hex digits, as the reports print it.
-std::string setup_text(const Game& g);
+std::string setup_text(const ModeState& modes);

@@ -12,16 +12,16 @@ namespace {
 constexpr const char* CONTROLS_SECTION = "controls";
 }
 
-Key bound(const Game& g, std::string_view control) {
+Key bound(const InputState& input, std::string_view control) {
     for (std::size_t i = 0; i < CONTROLS.size(); ++i)
-        if (CONTROLS[i].id == control) return g.input.binds[i];
+        if (CONTROLS[i].id == control) return input.binds[i];
     return Key::Other;
 }
 
-std::optional<Control> control_of(const Game& g, Key k) {
+std::optional<Control> control_of(const InputState& input, Key k) {
     if (k == Key::Other) return std::nullopt;
     for (std::size_t i = 0; i < CONTROLS.size(); ++i)
-        if (g.input.binds[i] == k) return static_cast<Control>(i);
+        if (input.binds[i] == k) return static_cast<Control>(i);
     return std::nullopt;
 }
 
@@ -35,18 +35,18 @@ bool rebind(Game& g, std::string_view control, Key k) {
         refuse(g, name + " is busy doing its own job.");
         return false;
     }
-    const std::optional<Control> other = control_of(g, k);
+    const std::optional<Control> other = control_of(g.input, k);
     if (other && name_of(*other) != control) {
         refuse(g, name + " already does " + std::string(CONTROLS[static_cast<std::size_t>(*other)].label) + ".");
         return false;
     }
     for (std::size_t i = 0; i < CONTROLS.size(); ++i)
-        if (CONTROLS[i].id == control) g.input.binds[i] = k;
+        if (CONTROLS[i].id == control) set_bind(g.input, i, k);
     return true;
 }
 
 Key key_out_of_the_box(const Game& g, Key k) {
-    if (const std::optional<Control> c = control_of(g, k)) {
+    if (const std::optional<Control> c = control_of(g.input, k)) {
         // On a boost offer a digit takes its card before any control hears it.
         const char ch = key_char(k);
         if (g.shell.screen == Screen::Play && !g.powers.picking.empty() && ch >= '1' && ch <= '9') return k;
@@ -58,20 +58,20 @@ Key key_out_of_the_box(const Game& g, Key k) {
 }
 
 void reset_controls(Game& g) {
-    for (std::size_t i = 0; i < CONTROLS.size(); ++i) g.input.binds[i] = CONTROLS[i].key;
+    for (std::size_t i = 0; i < CONTROLS.size(); ++i) set_bind(g.input, i, CONTROLS[i].key);
 }
 
-void save_controls(const Game& g, Config& c) {
+void save_controls(const InputState& input, Config& c) {
     for (std::size_t i = 0; i < CONTROLS.size(); ++i)
         c.set(CONTROLS_SECTION, std::string(CONTROLS[i].id),
-              ConfigValue::of_text(std::string(key_name(g.input.binds[i]))));
+              ConfigValue::of_text(std::string(key_name(input.binds[i]))));
 }
 
 void load_controls(Game& g, const Config& c) {
     std::set<Key> seen;
     for (std::size_t i = 0; i < CONTROLS.size(); ++i) {
         const Key k = key_named(c.get_text(CONTROLS_SECTION, std::string(CONTROLS[i].id), ""));
-        g.input.binds[i] = k == Key::Other || key_is_fixed(k) ? CONTROLS[i].key : k;
+        set_bind(g.input, i, k == Key::Other || key_is_fixed(k) ? CONTROLS[i].key : k);
         seen.insert(g.input.binds[i]);
     }
     // A hand-edited clash leaves two controls on one key: none of it can be trusted.

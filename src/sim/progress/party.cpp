@@ -7,11 +7,12 @@
 #include "sim/progress/party.h"
 #include "sim/progress/trip.h"
 #include "sim/round/round.h"
+#include "sim/shell/shell.h"
 
 void start_party(Game& g, int n) {
     std::vector<Aisle> open;
     for (const AisleDef& a : aisles())
-        if (aisle_open(g, a)) open.push_back(aisle_named(a.id));
+        if (aisle_open(g.progress, a)) open.push_back(aisle_named(a.id));
     g.modes.daily = false;
     clear_trip(g);
     g.modes.party = PartyState{};
@@ -20,7 +21,7 @@ void start_party(Game& g, int n) {
     g.modes.party.seed = static_cast<unsigned long long>(g.rng.integer() % 2147483647);
     g.modes.party.aisle = open.empty() ? Aisle::Zindle : g.rng.pick(open);
     g.modes.party.twist = static_cast<Twist>(g.rng.pick_index(TWISTS.size()));
-    g.shell.screen = Screen::PartyNext;
+    show_screen(g.shell, Screen::PartyNext);
 }
 
 std::vector<int> party_ranking(const Game& g) {
@@ -39,8 +40,8 @@ bool party_tied(const Game& g) {
     return g.modes.party.scores[static_cast<std::size_t>(r[0])] == g.modes.party.scores[static_cast<std::size_t>(r[1])];
 }
 
-bool party_done(const Game& g) {
-    return !g.modes.party.empty() && static_cast<int>(g.modes.party.scores.size()) >= g.modes.party.players;
+bool party_done(const ModeState& modes) {
+    return !modes.party.empty() && static_cast<int>(modes.party.scores.size()) >= modes.party.players;
 }
 
 void leave_party(Game& g) { g.modes.party = PartyState{}; }

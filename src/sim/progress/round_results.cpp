@@ -12,6 +12,7 @@
 #include "sim/progress/trip.h"
 #include "sim/round/round.h"
 #include "sim/record/replay_recorder.h"
+#include "sim/shell/shell.h"
 
 namespace {
 // Lifetime sums stop at the top instead of wrapping around.
@@ -59,17 +60,17 @@ void finish_round(Game& g) {
     if (busted) r.gave_away = std::string(bust_line(g.mum_watch.bust_reason));
     // Party rounds are everyone's, so they neither add to the run nor break it.
     if (g.modes.party.empty()) g.modes.busts_in_row = busted ? g.modes.busts_in_row + 1 : 0;
-    r.assist_offer = busted && g.modes.busts_in_row >= ASSIST_OFFER_BUSTS && !g.settings.assist_on && !fair(g);
+    r.assist_offer = busted && g.modes.busts_in_row >= ASSIST_OFFER_BUSTS && !g.settings.assist_on && !fair(g.modes);
     r.line = std::string(busted ? RESULTS_BUSTED[g.rng.pick_index(RESULTS_BUSTED.size())]
                                 : CHECKOUT[g.rng.pick_index(CHECKOUT.size())]);
 
     int was_open = 0;
-    for (const AisleDef& a : aisles()) was_open += aisle_open(g, a) ? 1 : 0;
+    for (const AisleDef& a : aisles()) was_open += aisle_open(g.progress, a) ? 1 : 0;
     g.progress.stars_ever = add_capped(g.progress.stars_ever, g.score.stars);
     int now_open = 0;
     const AisleDef* last_open = nullptr;
     for (const AisleDef& a : aisles())
-        if (aisle_open(g, a)) {
+        if (aisle_open(g.progress, a)) {
             ++now_open;
             last_open = &a;
         }
@@ -86,12 +87,11 @@ void finish_round(Game& g) {
     g.progress.rounds_played += 1;
     g.progress.aisles_played[std::string(name_of(g.round.aisle))] = true;
     // Sealed before the score is posted, which carries it.
-    if (g.shell.recorder) {
-        std::string bytes = g.shell.recorder->finish(g);
+    if (ReplayRecorder* recorder = round_recorder(g.shell)) {
+        std::string bytes = recorder->finish(g);
         // Only the day's scored go is ever posted: a free round after it must not take its place.
         if (g.modes.daily && g.modes.daily_scored) {
-            g.online.lb_replay = std::move(bytes);
-            g.online.lb_replay_date = g.modes.daily_run_date;
+            keep_daily_replay(g.online, std::move(bytes), g.modes.daily_run_date);
         }
     }
 
@@ -120,5 +120,5 @@ void finish_round(Game& g) {
         trip_leg_done(g);
         return;
     }
-    g.shell.screen = Screen::Results;
+    show_screen(g.shell, Screen::Results);
 }

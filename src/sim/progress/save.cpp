@@ -184,8 +184,8 @@ Config save_record(const Game& g) {
     c.set("daily", "streak", ConfigValue::of_int(g.progress.streak));
     c.set("daily", "streak_best", ConfigValue::of_int(g.progress.streak_best));
     c.set("progress", "synergies", list_of(g.progress.synergies_found));
-    save_settings(g, c, "settings");
-    save_settings(g, c, "online");
+    save_settings(g.settings, c, "settings");
+    save_settings(g.settings, c, "online");
     c.set("online", "player", ConfigValue::of_text(g.online.lb_player));
     c.set("online", "name", ConfigValue::of_text(g.online.lb_code));
     // The scored go the board has not taken yet; the next start sends it again.
@@ -194,8 +194,8 @@ Config save_record(const Game& g) {
     c.set("shop", "owned", list_of(g.shop.owned));
     c.set("shop", "outfit", ConfigValue::of_text(g.shop.outfit));
     c.set("shop", "perk", ConfigValue::of_text(g.shop.perk));
-    save_settings(g, c, ACCESS_SECTION);
-    save_controls(g, c);
+    save_settings(g.settings, c, ACCESS_SECTION);
+    save_controls(g.input, c);
     return c;
 }
 
@@ -244,7 +244,7 @@ void load_game(Game& g) {
         g.progress.aisle_best[std::string(aisles().front().id)] = g.progress.best;
     }
     // An aisle the table does not know is played as its fallback, so it is recorded as that one too.
-    g.round.aisle = aisle_named(c.get_text("progress", "aisle", "zindle"));
+    choose_aisle(g.round, aisle_named(c.get_text("progress", "aisle", "zindle")));
     g.progress.trips_done = clamp_int(c.get_int("progress", "trips", 0));
     g.progress.trip_best = clamp_int(c.get_int("progress", "trip_best", 0));
     g.progress.eggs_total = clamp_int(c.get_int("progress", "eggs", 0));
@@ -263,18 +263,15 @@ void load_game(Game& g) {
     g.progress.streak_best = std::max(0, clamp_int(c.get_int("daily", "streak_best", 0)));
     for (const std::string& name : c.get_list("progress", "synergies"))
         if (is_synergy(name)) g.progress.synergies_found.insert(name);
-    load_settings(g, c);
-    g.online.lb_player = c.get_text("online", "player", "");
-    // An id the service would refuse could never post: a fresh one comes when the board is on.
-    if (!is_player_id(g.online.lb_player)) g.online.lb_player.clear();
-    g.online.lb_code = c.get_text("online", "name", "");
+    load_settings(g.settings, c);
+    restore_identity(g.online, c.get_text("online", "player", ""), c.get_text("online", "name", ""));
     if (g.settings.online_on) lb_resume_post(g, c.get_text("online", "owed", ""));
     for (const std::string& id : c.get_list("shop", "owned")) g.shop.owned.insert(id);
     g.shop.outfit = c.get_text("shop", "outfit", "");
     g.shop.perk = c.get_text("shop", "perk", "");
     load_controls(g, c);
 
-    if (!aisle_open(g, aisle_row(g.round.aisle))) g.round.aisle = Aisle::Zindle;
+    if (!aisle_open(g.progress, aisle_row(g.round.aisle))) choose_aisle(g.round, Aisle::Zindle);
     if (g.settings.online_on && g.online.lb_player.empty()) lb_new_identity(g);
     if (!g.shop.outfit.empty() && (!is_outfit(g.shop.outfit) || !g.shop.owned.count(g.shop.outfit)))
         g.shop.outfit.clear();
@@ -292,7 +289,7 @@ void reset_progress(Game& g) {
     g.progress.stars_ever = 0;
     g.progress.aisle_best.clear();
     g.progress.synergies_found.clear();
-    g.round.aisle = Aisle::Zindle;
+    choose_aisle(g.round, Aisle::Zindle);
     g.progress.trips_done = g.progress.trip_best = g.progress.eggs_total = 0;
     g.progress.aisles_played.clear();
     g.progress.badges.clear();

@@ -109,21 +109,21 @@ std::vector<const char*> setting_keys(std::string_view section) {
     return keys;
 }
 
-void save_settings(const Game& g, Config& c, std::string_view section) {
+void save_settings(const SettingsState& settings, Config& c, std::string_view section) {
     for (const SettingDef* s : saved_in(section))
         c.set(s->section, s->key,
-              s->level ? ConfigValue::of_int(g.settings.*(s->level)) : ConfigValue::of_bool(g.settings.*(s->field)));
+              s->level ? ConfigValue::of_int(settings.*(s->level)) : ConfigValue::of_bool(settings.*(s->field)));
 }
 
-void load_settings(Game& g, const Config& c) {
+void load_settings(SettingsState& settings, const Config& c) {
     for (const SettingDef& s : SETTINGS) {
         if (!s.level) {
-            g.settings.*(s.field) = c.get_bool(s.section, s.key, g.settings.*(s.field));
+            settings.*(s.field) = c.get_bool(s.section, s.key, settings.*(s.field));
             continue;
         }
         // A step the game does not have keeps the start value.
-        const long long v = c.get_int(s.section, s.key, g.settings.*(s.level));
-        if (v >= 0 && v < s.steps) g.settings.*(s.level) = static_cast<int>(v);
+        const long long v = c.get_int(s.section, s.key, settings.*(s.level));
+        if (v >= 0 && v < s.steps) settings.*(s.level) = static_cast<int>(v);
     }
 }
 
@@ -142,12 +142,12 @@ void tap_setting(Game& g, const SettingDef& s) {
 
 std::string setting_text(const Game& g, const SettingDef& s) {
     if (s.shows) return s.shows(g);
-    return setting_lit(g, s) ? "ON" : "OFF";
+    return setting_lit(g.settings, s) ? "ON" : "OFF";
 }
 
-bool setting_lit(const Game& g, const SettingDef& s) {
-    if (s.level) return g.settings.*(s.level) < s.steps - 1;
-    return g.settings.*(s.field);
+bool setting_lit(const SettingsState& settings, const SettingDef& s) {
+    if (s.level) return settings.*(s.level) < s.steps - 1;
+    return settings.*(s.field);
 }
 
 void apply_sound(Game& g) {

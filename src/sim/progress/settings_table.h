@@ -39,14 +39,14 @@ int settings_screen_rows();
 // A section's setting keys in the save's order.
 std::vector<const char*> setting_keys(std::string_view section);
 // Writes a section's settings into c in the save's order.
-void save_settings(const Game& g, Config& c, std::string_view section);
+void save_settings(const SettingsState& settings, Config& c, std::string_view section);
 // Reads every setting; a missing key leaves the field at its start value.
-void load_settings(Game& g, const Config& c);
+void load_settings(SettingsState& settings, const Config& c);
 // Flips a setting or moves it a step (or runs its own tap) and saves.
 void tap_setting(Game& g, const SettingDef& s);
 // What a row shows at its right: ON, OFF or its step.
 std::string setting_text(const Game& g, const SettingDef& s);
 // Whether a row is highlighted: a switch that is on, a step below the last.
-bool setting_lit(const Game& g, const SettingDef& s);
+bool setting_lit(const SettingsState& settings, const SettingDef& s);
 // Sends the sound settings to the platform's output.
 void apply_sound(Game& g);

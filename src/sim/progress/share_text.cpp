@@ -8,6 +8,7 @@
 #include "sim/progress/progress.h"
 #include "ports/canvas.h"
 #include "ports/device.h"
+#include "sim/shell/shell.h"
 
 // The host of a base address such as https://user@host:8443/path.
 std::string host_of(const std::string& url) {
@@ -55,11 +56,9 @@ std::string share_text(const Game& g) {
 }
 
 void share_card(Game& g) {
-    if (!g.pf.canvas || !g.pf.device || !g.shell.share_card_painter) return;
+    const auto paint = g.shell.share_card_painter;
+    if (!g.pf.canvas || !g.pf.device || !paint) return;
     std::vector<unsigned char> rgba;
-    if (!g.pf.canvas->read_offscreen(
-            RECEIPT_W, RECEIPT_H, [&g](Canvas& c) { g.shell.share_card_painter(g, c); }, rgba))
-        return;
-    g.shell.card_path = g.pf.device->share_picture(rgba, RECEIPT_W, RECEIPT_H, share_text(g));
-    g.shell.card_t = g.shell.card_path.empty() ? 0.0f : RECEIPT_SAVED_T;
+    if (!g.pf.canvas->read_offscreen(RECEIPT_W, RECEIPT_H, [&g, paint](Canvas& c) { paint(g, c); }, rgba)) return;
+    show_share_card_saved(g.shell, g.pf.device->share_picture(rgba, RECEIPT_W, RECEIPT_H, share_text(g)));
 }

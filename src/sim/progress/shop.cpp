@@ -16,7 +16,9 @@ int rows_of(ShopTab tab) {
 }
 }  // namespace
 
-int shop_pages(const Game& g) { return std::max(1, (rows_of(g.shop.shop_tab) + SHOP_PER_PAGE - 1) / SHOP_PER_PAGE); }
+int shop_pages(const ShopState& shop) {
+    return std::max(1, (rows_of(shop.shop_tab) + SHOP_PER_PAGE - 1) / SHOP_PER_PAGE);
+}
 
 void shop_tap(Game& g, const std::string& id) {
     const ShopItem& item = shop_item(id);
@@ -47,14 +49,27 @@ void shop_tap(Game& g, const std::string& id) {
     save_game(g);
 }
 
-ShopOffer next_unlock(const Game& g) {
+ShopOffer next_unlock(const ShopState& shop) {
     const ShopItem* best = nullptr;
     auto consider = [&](const ShopItem& row) {
-        if (row.streak > 0 || g.shop.owned.count(std::string(row.id))) return;
+        if (row.streak > 0 || shop.owned.count(std::string(row.id))) return;
         if (!best || row.price < best->price) best = &row;
     };
     for (const ShopItem& o : OUTFITS) consider(o);
     for (const ShopItem& p : PERKS) consider(p);
     if (!best) return {};
     return {std::string(best->id), std::string(best->name), std::string(best->desc), best->price};
+}
+
+void disarm_shop(ShopState& s) { s.shop_armed.clear(); }
+
+void turn_shop_page(ShopState& s, int by, int pages) {
+    s.shop_page = ((s.shop_page + by) % pages + pages) % pages;
+    s.shop_armed.clear();
+}
+
+void open_shop_tab(ShopState& s, ShopTab tab) {
+    s.shop_tab = tab;
+    s.shop_page = 0;
+    s.shop_armed.clear();
 }

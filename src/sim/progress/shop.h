@@ -5,8 +5,15 @@
 
 #include "sim/progress/mode_records.h"
 
-class Game;
+#include "sim/progress/shop_tab.h"
 
-int shop_pages(const Game& g);
-ShopOffer next_unlock(const Game& g);
+class Game;
+struct ShopState;
+
+int shop_pages(const ShopState& shop);
+ShopOffer next_unlock(const ShopState& shop);
 void shop_tap(Game& g, const std::string& id);
+// The shop screen's own moves; each puts away a buy waiting on its second tap.
+void disarm_shop(ShopState& s);
+void turn_shop_page(ShopState& s, int by, int pages);
+void open_shop_tab(ShopState& s, ShopTab tab);

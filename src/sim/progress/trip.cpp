@@ -7,6 +7,7 @@
 #include "sim/progress/progress.h"
 #include "sim/progress/trip.h"
 #include "sim/round/round.h"
+#include "sim/shell/shell.h"
 
 namespace {
 bool has(const std::vector<std::string>& list, std::string_view id) {
@@ -14,7 +15,7 @@ bool has(const std::vector<std::string>& list, std::string_view id) {
 }
 }  // namespace
 
-bool trip_open(const Game& g) { return g.progress.stars_ever >= aisle_row("frozen").stars; }
+bool trip_open(const ProgressState& progress) { return progress.stars_ever >= aisle_row("frozen").stars; }
 
 void clear_trip(Game& g) {
     g.modes.run = TripRun{};
@@ -24,7 +25,7 @@ void clear_trip(Game& g) {
 void start_trip(Game& g) {
     std::vector<Aisle> middle;
     for (const Aisle a : {Aisle::Frozen, Aisle::Produce})
-        if (aisle_open(g, aisle_row(a))) middle.push_back(a);
+        if (aisle_open(g.progress, aisle_row(a))) middle.push_back(a);
     const Aisle mid = middle.empty() ? Aisle::Frozen : g.rng.pick(middle);
     clear_trip(g);
     g.modes.run.legs = {Aisle::Zindle, mid, Aisle::Checkout};
@@ -51,7 +52,7 @@ void trip_leg_done(Game& g) {
         g.modes.run.up = {std::string(u.id), std::string(u.name), std::string(u.desc), std::string(u.line)};
     }
     g.modes.run.leg += 1;
-    g.shell.screen = Screen::TripNext;
+    show_screen(g.shell, Screen::TripNext);
 }
 
 void end_trip(Game& g, bool won) {
@@ -79,5 +80,5 @@ void end_trip(Game& g, bool won) {
     g.modes.result.has_trip = true;
     g.modes.result.trip = g.modes.run;
     save_game(g);
-    g.shell.screen = Screen::TripEnd;
+    show_screen(g.shell, Screen::TripEnd);
 }

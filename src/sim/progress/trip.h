@@ -2,8 +2,9 @@
 // The shopping trip: its legs and its end.
 
 class Game;
+struct ProgressState;
 
-bool trip_open(const Game& g);
+bool trip_open(const ProgressState& progress);
 void start_trip(Game& g);
 // After each leg, in place of the results screen: the next leg's card or the trip's end.
 void trip_leg_done(Game& g);

@@ -52,5 +52,5 @@ bool ReplayFeed::finished() const { return game_->progress.rounds_played > round
 bool ReplayFeed::matches() const {
     const Game& g = *game_;
     return finished() && g.modes.result.total == replay_.end.total &&
-           name_of(g.modes.result.outcome) == replay_.end.outcome && setup_text(g) == replay_.end.setup;
+           name_of(g.modes.result.outcome) == replay_.end.outcome && setup_text(g.modes) == replay_.end.setup;
 }

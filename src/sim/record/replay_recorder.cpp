@@ -64,7 +64,7 @@ std::string ReplayRecorder::finish(const Game& g) {
     if (!on_) return {};
     on_ = false;
     replay_.end.total = g.modes.result.total;
-    replay_.end.setup = setup_text(g);
+    replay_.end.setup = setup_text(g.modes);
     replay_.end.outcome = std::string(name_of(g.modes.result.outcome));
     std::string bytes = encode_replay(replay_);
     if (on_done) on_done(replay_, bytes, g.modes.daily && g.modes.daily_scored);

@@ -10,7 +10,7 @@ void update_aisle(Game& g, float dt) {
     } else if (g.round.aisle == Aisle::Produce) {
         update_mist(g, dt);
     } else if (g.round.aisle == Aisle::Checkout) {
-        update_belt(g, dt);
+        update_belt(g.round, dt);
         update_cashier(g, dt);
     }
 }

@@ -25,7 +25,7 @@ void pa_say(Game& g, std::string_view s, bool force) {
 Stamp& big_stamp(Game& g, std::string_view s, std::string_view sub, Color col, int star_n) {
     // Under pressure the newest arrival takes the last waiting place.
     if (g.score.stamps.size() >= STAMP_QUEUE) {
-        spend_stamp(g, g.score.stamps.back());
+        spend_stamp(g.score, g.score.stamps.back());
         g.score.stamps.pop_back();
     }
     Stamp st;
@@ -42,8 +42,8 @@ Stamp& big_stamp(Game& g, std::string_view s, std::string_view sub, Color col, i
     return g.score.stamps.back();
 }
 
-void spend_stamp(Game& g, Stamp& s) {
-    if (g.score.spent_stamps.size() < STAMP_QUEUE) g.score.spent_stamps.push_back(std::move(s));
+void spend_stamp(ScoreState& score, Stamp& s) {
+    if (score.spent_stamps.size() < STAMP_QUEUE) score.spent_stamps.push_back(std::move(s));
 }
 
 void update_overlays(Game& g, float dt) {
@@ -52,7 +52,7 @@ void update_overlays(Game& g, float dt) {
     if (g.score.stamps.empty()) return;
     g.score.stamps.front().t += dt;
     if (g.score.stamps.front().t <= STAMP_TIME) return;
-    spend_stamp(g, g.score.stamps.front());
+    spend_stamp(g.score, g.score.stamps.front());
     g.score.stamps.erase(g.score.stamps.begin());
 }
 
@@ -81,7 +81,7 @@ void update_list(Game& g, float) {
     if (g.modes.finale) {
         target = n - 1;
     } else if (!g.modes.run.empty()) {
-        target = std::min(n - 1, 3 * g.modes.run.leg + static_cast<int>(g.round.elapsed / (round_len(g) / 3.0f)));
+        target = std::min(n - 1, 3 * g.modes.run.leg + static_cast<int>(g.round.elapsed / (round_len(g.modes) / 3.0f)));
     } else {
         target = std::min(n, static_cast<int>(g.round.elapsed / (ROUND_LEN / static_cast<float>(n))));
     }

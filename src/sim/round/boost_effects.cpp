@@ -44,7 +44,7 @@ void update_tornado(Game& g, float dt) {
                 knock(g, it, push, true);
         return;
     }
-    if (!has_boost(g, Boost::Tornado) || g.toddler.pspeed <= SPIN_SPEED) {
+    if (!has_boost(g.powers, Boost::Tornado) || g.toddler.pspeed <= SPIN_SPEED) {
         g.powers.spin_run = 0.0f;
         return;
     }

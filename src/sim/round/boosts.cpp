@@ -8,31 +8,32 @@
 #include "sim/round/powerups.h"
 #include "sim/round/score_steps.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/input.h"
 
-bool has_boost(const Game& g, Boost id) {
-    return std::find(g.powers.boosts.begin(), g.powers.boosts.end(), id) != g.powers.boosts.end();
+bool has_boost(const PowerState& powers, Boost id) {
+    return std::find(powers.boosts.begin(), powers.boosts.end(), id) != powers.boosts.end();
 }
 
 void offer_boosts(Game& g) {
-    const auto held = [&g](const BoostDef& b) { return has_boost(g, static_cast<Boost>(&b - BOOSTS.data())); };
+    const auto held = [&g](const BoostDef& b) { return has_boost(g.powers, static_cast<Boost>(&b - BOOSTS.data())); };
     if (std::all_of(BOOSTS.begin(), BOOSTS.end(), held)) return;
     // Dealt straight into the offer, whose room the round made.
     g.powers.picking.clear();
     for (std::size_t i = 0; i < BOOSTS.size(); ++i)
-        if (!has_boost(g, static_cast<Boost>(i))) g.powers.picking.push_back(static_cast<Boost>(i));
+        if (!has_boost(g.powers, static_cast<Boost>(i))) g.powers.picking.push_back(static_cast<Boost>(i));
     g.rng.shuffle(g.powers.picking);
     if (g.powers.picking.size() > 3) g.powers.picking.resize(3);
     g.powers.pick_combo = g.score.combo;
     // The finger that was steering has to come off to pick a card, and a focus starts on the first.
-    g.input.joy_idx = -1;
-    g.input.focus.clear();
+    let_go_of_stick(g.input);
+    restart_focus(g.input);
     play(g, Sound::Star, 1.2f);
     buzz(g, 120);
 }
 
 void pick_boost(Game& g, Boost id) {
     const BoostDef& def = boost_row(id);
-    if (has_boost(g, id)) return;
+    if (has_boost(g.powers, id)) return;
     g.powers.picking.clear();
     g.powers.boosts.push_back(id);
     g.score.stats[Stat::Boosts] += 1;

@@ -12,7 +12,8 @@
 #include "sim/shell/sound.h"
 
 bool cashier_sees(const Game& g) {
-    return in_cone(CASHIER_P, {0, 1}, CASHIER_RANGE, CASHIER_HALF, g.toddler.pp) && los(g, CASHIER_P, g.toddler.pp);
+    return in_cone(CASHIER_P, {0, 1}, CASHIER_RANGE, CASHIER_HALF, g.toddler.pp) &&
+           los(g.round, CASHIER_P, g.toddler.pp);
 }
 
 void update_cashier(Game& g, float dt) {

@@ -35,11 +35,11 @@ void add_chaos(Game& g, float x, bool deniable) {
     }
 }
 
-float mult(const Game& g) { return 1.0f + std::min(3.0f, static_cast<float>(g.score.combo / 5) * 0.5f); }
+float mult(const ScoreState& score) { return 1.0f + std::min(3.0f, static_cast<float>(score.combo / 5) * 0.5f); }
 
 float combo_window(const Game& g) {
     float w = 1.4f + static_cast<float>(std::min(g.score.combo, 40)) * 0.02f;
-    if (has_boost(g, Boost::Keeper)) w *= KEEPER_WINDOW;
+    if (has_boost(g.powers, Boost::Keeper)) w *= KEEPER_WINDOW;
     return w;
 }
 

@@ -18,9 +18,9 @@ void update_clouds(Game& g) {
         for (Shopper& s : g.crowd.shoppers) {
             if (s.state == ShopperState::Flee || s.state == ShopperState::Gone || dist(s.p, c.p) > r) continue;
             s.state = ShopperState::Flee;
-            route_into(g, s.p, nearest_exit(s.p), s.route);
+            route_into(g.round, s.p, nearest_exit(s.p), s.route);
             say(s, g.rng.pick(EWW));
-            add_chaos(g, 40.0f * mult(g));
+            add_chaos(g, 40.0f * mult(g.score));
             if (++c.n == 4) goal_event(g, GoalEvent::Brown4);
         }
         if (!c.mum_hit && dist(g.mum.p, c.p) < r) {
@@ -30,15 +30,15 @@ void update_clouds(Game& g) {
             g.mum.route.clear();
             g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + 15.0f);
             mum_say(g, g.rng.pick(MUM_GAG));
-            add_chaos(g, 150.0f * mult(g));
+            add_chaos(g, 150.0f * mult(g.score));
             goal_event(g, GoalEvent::BrownMum);
         }
     }
     std::erase_if(g.mess.clouds, [](const StinkCloud& c) { return c.t > c.life + 1.0f; });
 }
 
-bool in_flour(const Game& g, Vec2 p) {
-    for (const FlourCloud& f : g.mess.flours)
+bool in_flour(const MessState& mess, Vec2 p) {
+    for (const FlourCloud& f : mess.flours)
         if (f.t < f.life && dist(p, f.p) < f.r * std::min(1.0f, f.t / FLOUR_GROW)) return true;
     return false;
 }

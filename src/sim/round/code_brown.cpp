@@ -12,6 +12,7 @@
 #include "sim/round/score_steps.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/shell.h"
 
 void brown_press(Game& g) {
     // Tap-tap: the second press lets go of the one building up.
@@ -66,12 +67,12 @@ void do_brown(Game& g, float k) {
     g.mess.clouds.push_back(c);
     play(g, Sound::Fart, 1.3f - 0.5f * k);
     caption_sound(g, "brown", g.toddler.pp);
-    g.shell.shake = 10.0f + 12.0f * k;
+    set_shake(g.shell, 10.0f + 12.0f * k);
     g.score.hitstop = 0.05f + 0.1f * k;
     buzz(g, static_cast<int>(120.0f + 200.0f * k));
     pop(g, g.toddler.pp - Vec2{0, 130}, (k >= 1.0f ? "MEGA " : "") + g.rng.pick(BROWNS), STINK,
         static_cast<int>(44.0f + 18.0f * k), "brown");
-    add_chaos(g, (120.0f + 200.0f * k) * mult(g));
+    add_chaos(g, (120.0f + 200.0f * k) * mult(g.score));
     burst(g, g.toddler.pp - Vec2{0, 20}, POOP, static_cast<int>(8.0f + 10.0f * k), 160.0f + 140.0f * k);
     noise(g, g.toddler.pp, 5.0f);
     pa_say(g, g.rng.pick(PA_BROWN));

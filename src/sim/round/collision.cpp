@@ -13,13 +13,13 @@ Vec2 closest_point(const Rect& r, Vec2 p) {
 }
 }  // namespace
 
-Vec2 collide(const Game& g, Vec2 p, float r, bool bounds) {
+Vec2 collide(const RoundState& round, Vec2 p, float r, bool bounds) {
     if (bounds) {
         p.x = std::clamp(p.x, r, WORLD_W - r);
         p.y = std::clamp(p.y, r, WORLD_H - r);
     }
     // One pass in list order: a later push is not re-tested against earlier solids.
-    for (const Rect& s : g.round.solids) {
+    for (const Rect& s : round.solids) {
         Vec2 q = closest_point(s, p);
         Vec2 d = p - q;
         float l = d.length();
@@ -58,8 +58,8 @@ float seg_hit(Vec2 a, Vec2 b, const Rect& r) {
     return t0;
 }
 
-bool clear_path(const Game& g, Vec2 a, Vec2 b) {
-    for (const Rect& s : g.round.solids) {
+bool clear_path(const RoundState& round, Vec2 a, Vec2 b) {
+    for (const Rect& s : round.solids) {
         Rect wide = s.grown(12.0f);
         // Walking away from (or up to) a solid you stand next to only must not cut into it.
         if (wide.contains(a) || wide.contains(b)) wide = s.grown(-2.0f);

@@ -8,6 +8,11 @@
 #include "sim/round/shopper.h"
 
 class Game;
+struct RoundState;
+struct CrowdState;
+
+// No one in the aisle yet, no restock due, the mop-bot parked and Dad away.
+void reset_crowd(CrowdState& c);
 
 // A fresh walker record, with the room of one gone before when there is one.
 Shopper new_walker(Game& g);
@@ -31,7 +36,7 @@ void update_restock(Game& g, float dt);
 void update_mop(Game& g, float dt);
 // Sends one member of staff in from the exit nearest the section.
 void send_gary(Game& g, int section);
-Vec2 restock_spot(const Game& g, int section);
+Vec2 restock_spot(const RoundState& round, int section);
 // Rebuilds an emptied section from its stocking plan.
 void refill(Game& g, int section);
 void update_dad(Game& g, float dt);

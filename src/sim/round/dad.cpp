@@ -48,8 +48,8 @@ void update_dad(Game& g, float dt) {
         g.crowd.dad.timer = DAD_LOOK_LEN;
     } else if (g.crowd.dad.state == DadState::Look) {
         const bool sees = in_cone(DAD_P, g.crowd.dad.dir, DAD_RANGE, DAD_HALF, g.toddler.pp) &&
-                          los(g, DAD_P, g.toddler.pp) && g.powers.power != Power::Pacifier && !in_freezer(g) &&
-                          !in_flour(g, g.toddler.pp);
+                          los(g.round, DAD_P, g.toddler.pp) && g.powers.power != Power::Pacifier && !in_freezer(g) &&
+                          !in_flour(g.mess, g.toddler.pp);
         if (sees && !innocent(g) && g.crowd.dad.cd <= 0.0f && g.round.end_t <= 0.0f) {
             g.crowd.dad.cd = DAD_TELL_CD;
             dad_say(g.crowd.dad, g.rng.pick(DAD_TELL), 2.4f);

@@ -12,6 +12,7 @@
 #include "sim/round/score_steps.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/shell.h"
 
 void update_displays(Game& g) {
     if (g.toddler.pv.length() <= DISPLAY_RUN_SPEED) return;
@@ -38,10 +39,10 @@ void cascade(Game& g, int i) {
         big_stamp(g, g.rng.pick(MELON_BOSS), "+1,000  (the melons have fallen)", GREEN);
         goal_event(g, GoalEvent::MelonBoss);
     }
-    add_chaos(g, 100.0f * mult(g));
+    add_chaos(g, 100.0f * mult(g.score));
     play(g, Sound::Crash);
     caption_sound(g, "crash", c);
-    g.shell.shake = 18.0f;
+    set_shake(g.shell, 18.0f);
     g.score.hitstop = 0.12f;
     buzz(g, 120);
     noise(g, c, 10.0f);

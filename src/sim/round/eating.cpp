@@ -53,7 +53,7 @@ void eat_snacks(Game& g) {
         burst(g, g.toddler.pp - Vec2{0, 50}, def.col, 5, 90.0f);
         play(g, Sound::Chomp, static_cast<float>(g.rng.range(0.9, 1.2)));
         caption_sound(g, "chomp", g.toddler.pp);
-        if (it.kind == ItemKind::Banana || has_boost(g, Boost::Banana))
+        if (it.kind == ItemKind::Banana || has_boost(g.powers, Boost::Banana))
             g.mess.slicks.push_back({it.p, 16.0f, YELLOW, SlickKind::Peel, 1, g.rng.integer() % 500, 0.0f});
         if (it.kind == ItemKind::Candy || g.modes.twist == Twist::Sugar) {
             if (g.toddler.sugar_t > 0.0f) goal_event(g, GoalEvent::Sugar2);
@@ -62,6 +62,6 @@ void eat_snacks(Game& g) {
             play(g, Sound::Sugar);
         }
         if (before < 100.0f && g.toddler.belly >= 100.0f)
-            pop(g, g.toddler.pp - Vec2{0, 150}, hands_line(g, BROWN_READY, g.score.pop_text), STINK, 34, "ready");
+            pop(g, g.toddler.pp - Vec2{0, 150}, hands_line(g.input, BROWN_READY, g.score.pop_text), STINK, 34, "ready");
     }
 }

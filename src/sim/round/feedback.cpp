@@ -71,7 +71,7 @@ void pop(Game& g, Vec2 p, std::string_view s, Color col, int size, std::string_v
     q.rot = static_cast<float>(g.rng.range(-0.15, 0.15));
     g.score.pops.push_back(std::move(q));
     if (g.score.pops.size() > POPS_MAX) {
-        spend_pop(g, g.score.pops.front());
+        spend_pop(g.score, g.score.pops.front());
         g.score.pops.erase(g.score.pops.begin());
     }
     place_pop(g, g.score.pops.back());
@@ -113,9 +113,9 @@ void place_pop(Game& g, Pop& q) {
     while (q.shift.y < start + LIFT_MAX && touches_any()) q.shift.y += LIFT_STEP;
 }
 
-void spend_pop(Game& g, Pop& q) {
+void spend_pop(ScoreState& score, Pop& q) {
     // One more than can show: a new pop always finds a spare while the oldest is still up.
-    if (g.score.spent_pops.size() <= POPS_MAX) g.score.spent_pops.push_back(std::move(q));
+    if (score.spent_pops.size() <= POPS_MAX) score.spent_pops.push_back(std::move(q));
 }
 
 void burst(Game& g, Vec2 p, Color col, int n, float spd) {
@@ -135,7 +135,7 @@ void burst(Game& g, Vec2 p, Color col, int n, float spd) {
 void age_feedback(Game& g, float dt) {
     for (Pop& q : g.score.pops) {
         q.t += dt;
-        if (q.t >= q.life) spend_pop(g, q);
+        if (q.t >= q.life) spend_pop(g.score, q);
     }
     std::erase_if(g.score.pops, [](const Pop& q) { return q.t >= q.life; });
     for (Pop& q : g.score.badge_pops) q.t += dt;

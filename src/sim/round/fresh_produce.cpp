@@ -10,13 +10,15 @@
 #include "sim/round/score_steps.h"
 #include "sim/shell/sound.h"
 
-Rect mist_zone(const Game& g) { return {MIST_X[g.hazards.mist.side == 0 ? 0 : 1], g.hazards.mist.y, MIST_W, MIST_H}; }
+Rect mist_zone(const HazardState& hazards) {
+    return {MIST_X[hazards.mist.side == 0 ? 0 : 1], hazards.mist.y, MIST_W, MIST_H};
+}
 
 void update_mist(Game& g, float dt) {
     g.hazards.mist.next -= dt;
     if (g.hazards.mist.t > 0.0f) {
         g.hazards.mist.t -= dt;
-        const Rect zone = mist_zone(g);
+        const Rect zone = mist_zone(g.hazards);
         const std::size_t before = g.mess.slicks.size();
         std::erase_if(g.mess.slicks, [&](const Slick& s) { return zone.contains(s.p); });
         if (g.mess.slicks.size() < before && g.rng.real() < 0.5)
@@ -46,6 +48,6 @@ void update_mist(Game& g, float dt) {
         g.hazards.mist.side = g.rng.integer() % 2;
         g.hazards.mist.y = MIST_TOP + static_cast<float>(g.rng.integer() % MIST_SECTIONS) * MIST_H;
         play(g, Sound::Fart, 2.2f);
-        caption_sound(g, "mist", mist_zone(g).centre());
+        caption_sound(g, "mist", mist_zone(g.hazards).centre());
     }
 }

@@ -9,14 +9,15 @@
 #include "sim/round/shopper.h"
 
 class Game;
+struct RoundState;
 
-Vec2 collide(const Game& g, Vec2 p, float r, bool bounds);
+Vec2 collide(const RoundState& round, Vec2 p, float r, bool bounds);
 float seg_hit(Vec2 a, Vec2 b, const Rect& r);
-bool los(const Game& g, Vec2 a, Vec2 b);
-bool clear_path(const Game& g, Vec2 a, Vec2 b);
-std::vector<Vec2> route(const Game& g, Vec2 a, Vec2 b);
+bool los(const RoundState& round, Vec2 a, Vec2 b);
+bool clear_path(const RoundState& round, Vec2 a, Vec2 b);
+std::vector<Vec2> route(const RoundState& round, Vec2 a, Vec2 b);
 // The same into out, reusing its room: walkers re-route often.
-void route_into(const Game& g, Vec2 a, Vec2 b, std::vector<Vec2>& out);
+void route_into(const RoundState& round, Vec2 a, Vec2 b, std::vector<Vec2>& out);
 void walk_route(Game& g, Mum& w, float spd, float dt);
 void walk_route(Game& g, Shopper& w, float spd, float dt);
 void walk_route(Game& g, Mop& w, float spd, float dt);

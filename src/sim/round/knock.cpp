@@ -13,6 +13,8 @@
 #include "sim/round/powerups.h"
 #include "sim/round/score_steps.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/shell.h"
+#include "sim/progress/modes.h"
 
 void knock(Game& g, Item& it, Vec2 push, bool quiet) {
     const ItemDef& def = item_def(it.kind);
@@ -35,11 +37,11 @@ void knock(Game& g, Item& it, Vec2 push, bool quiet) {
     g.score.combo_t = combo_window(g);
     g.mess.damages += price_of(it.kind);
     ++g.mess.wrecked[it.kind];
-    if (it.kind == ItemKind::Eggs) ++g.progress.eggs_total;
+    if (it.kind == ItemKind::Eggs) count_egg(g.progress);
     if (g.score.combo >= 20) award(g, "combo20");
     if (g.score.combo >= 50) award(g, "combo50");
     g.mum_watch.last_crime.assign("knocking over the ").append(name_of(it.kind));
-    if (!g.modes.run.empty()) g.modes.run.best_combo = std::max(g.modes.run.best_combo, g.score.combo);
+    note_trip_combo(g.modes, g.score.combo);
 
     if (it.special) {
         it.special = false;
@@ -48,13 +50,13 @@ void knock(Game& g, Item& it, Vec2 push, bool quiet) {
     }
     check_section_clear(g, it.sec, it.p, it.face);
     combo_tier(g);
-    add_chaos(g, static_cast<float>(def.pts) * mult(g));
+    add_chaos(g, static_cast<float>(def.pts) * mult(g.score));
 
     g.score.stats[Stat::Knocked] += 1;
     g.toddler.guilty_t = GUILT;
     if (!quiet) {
         pop(g, it.p + it.face * 20.0f, g.rng.pick(BONKS), def.col, 30, "bonk");
-        g.shell.shake = std::max(g.shell.shake, 3.0f);
+        shake_at_least(g.shell, 3.0f);
         buzz(g, 10);
     }
     play(g, Sound::Bonk, static_cast<float>(g.rng.range(0.85, 1.3)));

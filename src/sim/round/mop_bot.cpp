@@ -22,14 +22,14 @@ void update_mop(Game& g, float dt) {
         float best = 1e30f;
         for (int k = 0; k < MOP_LOOKS && !g.round.items.empty(); ++k) {
             const Item& it = g.round.items[g.rng.pick_index(g.round.items.size())];
-            if (it.shelf || !it.alive || collide(g, it.p, 1.0f, true) != it.p) continue;
+            if (it.shelf || !it.alive || collide(g.round, it.p, 1.0f, true) != it.p) continue;
             float d = dist(it.p, g.crowd.mop.p);
             if (d < best) {
                 best = d;
                 target = it.p;
             }
         }
-        route_into(g, g.crowd.mop.p, target, g.crowd.mop.route);
+        route_into(g.round, g.crowd.mop.p, target, g.crowd.mop.route);
     }
     // A target hard by a shelf can be nearer the shelf than the bot's body gets;
     // pressed against it, the bot gives up and picks anew instead of waiting there.

@@ -8,6 +8,15 @@
 #include "sim/round/actors.h"
 
 class Game;
+struct ModeState;
+class Rng;
+struct MumWatch;
+
+// Mum as she starts a round: at her first stop, not looking.
+void reset_mum(Mum& m);
+// Her watch as a round starts: no suspicion, no crimes, a chat arc drawn from rng; a trip keeps
+// its strikes from leg to leg.
+void reset_watch(MumWatch& w, Rng& rng, bool keep_strikes);
 
 BustReason caught_for(const Game& g);
 void update_mum(Game& g, float dt);
@@ -19,10 +28,10 @@ void mum_trip(Game& g);
 void noise(Game& g, Vec2 p, float amount);
 float next_look(Game& g);
 float mum_range(const Game& g);
-float mum_half(const Game& g);
+float mum_half(const MumWatch& mum_watch);
 Vec2 mum_point(Game& g);
 bool innocent(const Game& g);
-int max_strikes(const Game& g);
+int max_strikes(const ModeState& modes);
 void mum_say(Game& g, std::string_view line);
 // A witness reports: tallies last_crime in crimes.
 void witnessed(Game& g);

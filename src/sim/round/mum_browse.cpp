@@ -52,7 +52,7 @@ void mum_browse(Game& g, float dt, Vec2 mp, float s0) {
     if (g.mum.route.empty()) {
         g.mum.pause -= dt;
         if (g.mum.pause <= 0.0f) {
-            route_into(g, mp, mum_point(g), g.mum.route);
+            route_into(g.round, mp, mum_point(g), g.mum.route);
             g.mum.pause = static_cast<float>(g.rng.range(1.0, 3.0));
         }
     }
@@ -118,7 +118,7 @@ void mum_say(Game& g, std::string_view line) {
 
 float next_look(Game& g) {
     float k = static_cast<float>(g.rng.range(5.0, 8.0));
-    k *= std::lerp(1.0f, 0.55f, std::clamp(g.round.elapsed / round_len(g), 0.0f, 1.0f));
+    k *= std::lerp(1.0f, 0.55f, std::clamp(g.round.elapsed / round_len(g.modes), 0.0f, 1.0f));
     k *= std::lerp(1.0f, 0.6f, g.mum_watch.suspicion / 100.0f);
     if (std::find(g.mum_watch.mum_ups.begin(), g.mum_watch.mum_ups.end(), "phone") != g.mum_watch.mum_ups.end()) k *= 0.7f;
     if (g.modes.twist == Twist::Hiccups) k *= 0.65f;

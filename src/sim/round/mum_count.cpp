@@ -8,8 +8,9 @@
 #include "sim/round/mum.h"
 #include "sim/round/score_steps.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/shell.h"
 
-int max_strikes(const Game& g) { return g.modes.run.empty() ? MAX_STRIKES : 2; }
+int max_strikes(const ModeState& modes) { return modes.run.empty() ? MAX_STRIKES : 2; }
 
 void mum_counts(Game& g, Mum& m, Vec2 at) {
     ++g.mum_watch.strikes;
@@ -26,7 +27,7 @@ void mum_counts(Game& g, Mum& m, Vec2 at) {
     pop(g, at + Vec2{0, -150}, first ? "THAT'S ONE!" : "THAT'S TWO!", first ? ORANGE : RED, 48, "count");
     play(g, Sound::Slip, 0.7f);
     buzz(g, 120);
-    g.shell.shake = std::max(g.shell.shake, 8.0f);
+    shake_at_least(g.shell, 8.0f);
 }
 
 void noodle_escape(Game& g) {

@@ -14,9 +14,9 @@ void mum_hunt(Game& g, float dt, Vec2 mp) {
     g.mum.timer -= dt;
     // Re-aim at the toddler four times a second.
     const bool beat = std::trunc(g.mum.timer * 4.0f) != std::trunc((g.mum.timer + dt) * 4.0f);
-    if (g.mum.route.empty() || beat) route_into(g, mp, g.toddler.pp, g.mum.route);
+    if (g.mum.route.empty() || beat) route_into(g.round, mp, g.toddler.pp, g.mum.route);
     walk_route(g, g.mum, g.modes.finale ? MUM_CHASE_FINALE : MUM_CHASE, dt);
-    if (los(g, mp, g.toddler.pp)) {
+    if (los(g.round, mp, g.toddler.pp)) {
         Vec2 to = g.toddler.pp - mp;
         if (to.length() > 0.0f) g.mum.dir = to.unit();
     }
@@ -48,7 +48,7 @@ void mum_trip(Game& g) {
     g.mum.state = MumState::Slip;
     g.mum.timer = SLIP_LEN;
     g.mum.route.clear();
-    add_chaos(g, 80.0f * mult(g));
+    add_chaos(g, 80.0f * mult(g.score));
     g.score.stats[Stat::Slips] += 1;
     mum_say(g, g.rng.pick(MUM_SLIP));
     play(g, Sound::Slip, 0.8f);

@@ -38,10 +38,10 @@ void mum_look(Game& g, float dt) {
 }
 
 void watch(Game& g, Mum& m, float dt) {
-    bool cone = in_cone(m.p, m.dir, mum_range(g), mum_half(g), g.toddler.pp);
+    bool cone = in_cone(m.p, m.dir, mum_range(g), mum_half(g.mum_watch), g.toddler.pp);
     if (!cone && has(g.mum_watch.mum_ups, "eyes")) cone = in_cone(m.p, -m.dir, 0.45f * mum_range(g), 0.45f, g.toddler.pp);
-    const bool sight = cone && los(g, m.p, g.toddler.pp);
-    const bool floury = in_flour(g, g.toddler.pp);
+    const bool sight = cone && los(g.round, m.p, g.toddler.pp);
+    const bool floury = in_flour(g.mess, g.toddler.pp);
     const bool visible = sight && !in_freezer(g) && g.powers.power != Power::Pacifier && !floury;
     if (sight && floury && m.state == MumState::Look) award(g, "ghost");
 
@@ -59,7 +59,7 @@ void watch(Game& g, Mum& m, float dt) {
                 }
             } else if (perk_in_play(g) == Perk::Noodle && !g.mum_watch.noodle_used) {
                 noodle_escape(g);
-            } else if (g.mum_watch.strikes < max_strikes(g) - 1) {
+            } else if (g.mum_watch.strikes < max_strikes(g.modes) - 1) {
                 mum_counts(g, m, g.toddler.pp);
             } else {
                 ++g.mum_watch.strikes;
@@ -84,7 +84,7 @@ void deniable(Game& g, Mum& m) {
         float r = recent_chaos(g);
         if (r > 0.0f) {
             float bonus = std::max(100.0f, r);
-            if (has_boost(g, Boost::Angel)) bonus *= ANGEL_PAY;
+            if (has_boost(g.powers, Boost::Angel)) bonus *= ANGEL_PAY;
             add_chaos(g, bonus, false);
             g.score.stats[Stat::Deniable] += 1;
             g.score.slowmo = 0.7f;
@@ -113,7 +113,7 @@ float mum_range(const Game& g) {
     return r;
 }
 
-float mum_half(const Game& g) { return MUM_HALF + 0.25f * g.mum_watch.suspicion / 100.0f; }
+float mum_half(const MumWatch& mum_watch) { return MUM_HALF + 0.25f * mum_watch.suspicion / 100.0f; }
 
 BustReason caught_for(const Game& g) {
     if (g.toddler.chew_t > 0.0f) return BustReason::Chewed;

@@ -7,6 +7,10 @@
 #include "content/powers.h"
 
 class Game;
+struct PowerState;
+
+// No prize, power or offer as a round starts; a trip keeps its boosts after its first leg.
+void reset_powers(PowerState& p, bool keep_boosts);
 
 void update_powers(Game& g, float dt);
 // Called by knock after an item leaves a shelf: a bare section may drop a prize.
@@ -17,7 +21,7 @@ void grant_power(Game& g, Power id);
 void topple_later(Game& g, int sec);
 void offer_boosts(Game& g);
 void pick_boost(Game& g, Boost id);
-bool has_boost(const Game& g, Boost id);
+bool has_boost(const PowerState& powers, Boost id);
 // Steps of update_powers.
 void update_prizes(Game& g, float dt);
 void update_dominoes(Game& g, float dt);

@@ -15,13 +15,13 @@ void check_section_clear(Game& g, int sec, Vec2 at, Vec2 face) {
     // Items already wobbling towards a fall still count as on the shelf.
     for (const Item& it : g.round.items)
         if (it.alive && it.shelf && it.sec == sec) return;
-    g.powers.prize_cd = has_boost(g, Boost::Lucky) ? PRIZE_CD * LUCKY_CD : PRIZE_CD;
+    g.powers.prize_cd = has_boost(g.powers, Boost::Lucky) ? PRIZE_CD * LUCKY_CD : PRIZE_CD;
     drop_prize(g, at + face * PRIZE_OUT);
 }
 
 void drop_prize(Game& g, Vec2 p) {
     Prize pr;
-    pr.p = collide(g, p, PRIZE_R, true);
+    pr.p = collide(g.round, p, PRIZE_R, true);
     g.powers.prizes.push_back(pr);
     burst(g, pr.p, YELLOW, 10, 160.0f);
     pop(g, pr.p - Vec2{0, 60}, "PRIZE!", YELLOW, 32, "prize");

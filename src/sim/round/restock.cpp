@@ -60,13 +60,13 @@ void update_restock(Game& g, float dt) {
 }
 
 void send_gary(Game& g, int sec) {
-    Vec2 spot = restock_spot(g, sec);
+    Vec2 spot = restock_spot(g.round, sec);
     Vec2 e = nearest_exit(spot);
     Shopper s = new_walker(g);
     s.ty = &shopper_type(ShopperKind::Gary);
     s.p = e;
     s.state = ShopperState::Walk;
-    route_into(g, e, spot, s.route);
+    route_into(g.round, e, spot, s.route);
     s.dir = e.x < 0.0f ? Vec2{1, 0} : Vec2{-1, 0};
     s.salt = g.rng.integer() % 900;
     s.ph = static_cast<float>(g.rng.range(0.0, 6.0));
@@ -77,9 +77,9 @@ void send_gary(Game& g, int sec) {
     if (g.score.stats.get(Stat::Restocks) == 0 || g.rng.real() < PA_RESTOCK_P) pa_say(g, g.rng.pick(PA_RESTOCK));
 }
 
-Vec2 restock_spot(const Game& g, int section) {
-    auto it = g.round.sections.find(section);
-    if (it == g.round.sections.end() || it->second.empty()) return {};
+Vec2 restock_spot(const RoundState& round, int section) {
+    auto it = round.sections.find(section);
+    if (it == round.sections.end() || it->second.empty()) return {};
     Vec2 mean;
     for (const Slot& s : it->second) mean += s.p;
     mean = mean / static_cast<float>(it->second.size()) + it->second.front().face * SPOT_OUT;
@@ -98,13 +98,13 @@ void refill(Game& g, int section) {
         it.sec = section;
         g.round.items.push_back(std::move(it));
     }
-    bool lucky = has_boost(g, Boost::Lucky);
+    bool lucky = has_boost(g.powers, Boost::Lucky);
     if (g.rng.real() < (lucky ? SPECIAL_P_LUCKY : SPECIAL_P)) {
         g.round.items[first + g.rng.pick_index(plan->second.size())].special = true;
         pa_say(g, g.rng.pick(GARY_SPECIAL));
     }
     g.score.stats[Stat::Restocks] += 1;
-    Vec2 spot = restock_spot(g, section);
+    Vec2 spot = restock_spot(g.round, section);
     pop(g, spot - Vec2{0, 130}, "RESTOCKED", GREEN, 30, "restock");
     burst(g, spot, WHITE, 8, 120.0f);
 }

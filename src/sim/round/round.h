@@ -13,6 +13,14 @@
 #include "sim/round/store.h"
 
 class Game;
+struct ProgressState;
+struct ModeState;
+struct RoundState;
+
+// The aisle the next round is played in.
+void choose_aisle(RoundState& r, Aisle a);
+// The round's clocks, outcome and tutorial as a round starts in the aisle chosen.
+void reset_round(RoundState& r, float speed, bool tut);
 
 void start_round(Game& g);
 // Reserves what a round's frames fill, so that play after its first second allocates nothing.
@@ -24,11 +32,11 @@ void update_play(Game& g, float dt);
 // toddler and Mum up there come out below the HUD band and the goal chips; 0 when none of them
 // is that high.
 float camera_top(const Game& g);
-float round_len(const Game& g);
+float round_len(const ModeState& modes);
 void end_round(Game& g, Outcome kind);
-bool aisle_open(const Game& g, const AisleDef& a);
+bool aisle_open(const ProgressState& progress, const AisleDef& a);
 // A daily or party round: perks off, no tutorial, no Dad.
-bool fair(const Game& g);
+bool fair(const ModeState& modes);
 // What the shelves of this aisle hold, the twist included: the kind of a slot, and every kind the
 // store stocks, end displays too, listed by name. Set-up draws nothing for either.
 ItemKind shelf_kind(const Game& g, int stock, int fi, int si);

@@ -12,6 +12,7 @@
 #include "sim/round/round.h"
 #include "sim/round/score_steps.h"
 #include "sim/shell/sound.h"
+#include "sim/progress/progress.h"
 
 namespace {
 bool any_edible(const std::set<ItemKind, ItemKindByName>& kinds) {
@@ -22,7 +23,7 @@ bool any_edible(const std::set<ItemKind, ItemKindByName>& kinds) {
 }  // namespace
 
 std::vector<GoalDef> fresh_first(Game& g, const std::vector<GoalDef>& list) {
-    if (fair(g)) {
+    if (fair(g.modes)) {
         std::vector<GoalDef> all = list;
         g.rng.shuffle(all);
         return all;
@@ -37,7 +38,7 @@ std::vector<GoalDef> fresh_first(Game& g, const std::vector<GoalDef>& list) {
 
 void pick_goals(Game& g) {
     std::vector<GoalDef> pool;
-    if (g.progress.goals_done.empty() && !fair(g)) {
+    if (g.progress.goals_done.empty() && !fair(g.modes)) {
         pool = {goal_row("peekaboo"), goal_row("topple"), goal_row("snack")};
     } else {
         // Only goals this store, twist included, lets a player finish.
@@ -81,7 +82,7 @@ void goal_event(Game& g, GoalEvent ev, std::optional<ItemKind> kind, int n) {
         goal.n = std::min(goal.g.need, goal.n + n);
         if (goal.n < goal.g.need) continue;
         goal.done = true;
-        g.progress.goal_nodes.insert(g.progress.goals_done, goal.g.id);
+        note_goal_done(g.progress, goal.g.id);
         g.score.stats[Stat::Goals] += 1;
         add_chaos(g, GOAL_CHAOS, false);
         big_stamp(g, "MISCHIEF DONE!", goal.g.name, GREEN).sub.append("  +500");

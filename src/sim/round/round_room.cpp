@@ -10,6 +10,7 @@
 #include "content/scoring.h"
 #include "sim/game.h"
 #include "sim/round/round.h"
+#include "sim/progress/progress.h"
 
 void make_round_room(Game& g) {
     g.crowd.shoppers.reserve(WALKERS_ROOM);
@@ -23,8 +24,8 @@ void make_round_room(Game& g) {
     for (std::string* line : {&g.score.pa.s, &g.mum.line, &g.crowd.mop.say, &g.crowd.dad.say,
                               &g.hazards.cashier.say, &g.mum_watch.last_crime, &g.score.pop_text})
         line->reserve(LINE_ROOM);
-    g.shell.hud_texts.reserve(LINE_ROOM);
-    g.shell.overlay_plan.reserve(PLAN_ROOM);
+    g.draw_scratch.hud_texts.reserve(LINE_ROOM);
+    g.draw_scratch.overlay_plan.reserve(PLAN_ROOM);
 
     g.score.pops.reserve(POPS_MAX + 1);
     while (g.score.spent_pops.size() < POPS_MAX + 1) {
@@ -55,8 +56,5 @@ void make_round_room(Game& g) {
     g.powers.picking.reserve(BOOSTS.size());
     g.powers.powers_taken.reserve(POWERS_ROOM);
     g.mum_watch.crimes.reserve(CRIMES_ROOM, LINE_ROOM);
-    g.progress.new_badges.reserve(BADGES.size());
-    g.progress.badge_nodes.fill(BADGES.size(), LINE_ROOM);
-    g.progress.goal_nodes.fill(g.score.goals.size(), LINE_ROOM);
-    g.progress.synergy_nodes.fill(SYNERGIES.size(), LINE_ROOM);
+    make_progress_room(g.progress, g.score.goals.size());
 }

@@ -11,6 +11,14 @@
 #include "sim/round/score_steps.h"
 #include "sim/shell/actions.h"
 #include "sim/record/replay_recorder.h"
+#include "sim/progress/modes.h"
+#include "sim/progress/progress.h"
+#include "sim/round/hazards.h"
+#include "sim/round/mess.h"
+#include "sim/round/powerups.h"
+#include "sim/round/toddler.h"
+#include "sim/shell/shell.h"
+#include "sim/shell/input.h"
 
 namespace {
 struct Face {
@@ -50,9 +58,11 @@ void for_each_slot(bool checkout, Visit visit) {
 }
 }  // namespace
 
-bool aisle_open(const Game& g, const AisleDef& a) { return g.progress.stars_ever >= a.stars; }
+void choose_aisle(RoundState& r, Aisle a) { r.aisle = a; }
 
-bool fair(const Game& g) { return g.modes.daily || !g.modes.party.empty(); }
+bool aisle_open(const ProgressState& progress, const AisleDef& a) { return progress.stars_ever >= a.stars; }
+
+bool fair(const ModeState& modes) { return modes.daily || !modes.party.empty(); }
 
 ItemKind shelf_kind(const Game& g, int stock, int fi, int si) {
     const auto& list = g.round.AI->stock[static_cast<std::size_t>(stock)];
@@ -70,12 +80,12 @@ std::set<ItemKind, ItemKindByName> stocked_kinds(const Game& g) {
     return kinds;
 }
 
-std::optional<Perk> perk_in_play(const Game& g) { return fair(g) ? std::nullopt : perk_named(g.shop.perk); }
+std::optional<Perk> perk_in_play(const Game& g) { return fair(g.modes) ? std::nullopt : perk_named(g.shop.perk); }
 
-bool assist_in_play(const Game& g) { return g.settings.assist_on && !fair(g); }
+bool assist_in_play(const Game& g) { return g.settings.assist_on && !fair(g.modes); }
 
 float speed_in_play(const Game& g) {
-    return fair(g) ? GAME_SPEEDS.back() : GAME_SPEEDS[static_cast<std::size_t>(g.settings.speed)];
+    return fair(g.modes) ? GAME_SPEEDS.back() : GAME_SPEEDS[static_cast<std::size_t>(g.settings.speed)];
 }
 
 Item new_item(Game& g, Vec2 p, ItemKind kind, Vec2 face) {
@@ -134,162 +144,27 @@ void build_store(Game& g) {
     for (const Display& d : g.round.displays) g.round.solids.push_back(d.r);
 }
 
-void start_round(Game& g) {
-    // The screen the round was started from is gone: a tap before the intro card is drawn
-    // finds no button of it.
-    g.input.btns.clear();
-    if (g.shell.recorder) g.shell.recorder->begin(g);
-    // 1. Mode and seeding.
-    g.progress.new_badges.clear();
-    g.modes.twist.reset();
-    g.modes.daily_run_date.clear();
-    g.modes.daily_scored = false;
-    if (g.modes.daily) {
-        const std::string d = today(g);
-        g.modes.daily_run_date = d;
-        g.modes.daily_scored = g.progress.daily_date < d;
-        g.round.aisle = daily_aisle(d);
-        g.rng.reseed(daily_seed(d));
-        g.modes.twist = daily_twist(d);
-    } else if (!g.modes.party.empty()) {
-        g.round.aisle = g.modes.party.aisle;
-        g.rng.reseed(g.modes.party.seed);
-        g.modes.twist = g.modes.party.twist;
-    }
-    // 2. Trip leg.
-    if (!g.modes.run.empty()) {
-        g.round.aisle = g.modes.run.legs[static_cast<std::size_t>(
-            std::clamp(g.modes.run.leg, 0, static_cast<int>(g.modes.run.legs.size()) - 1))];
-        g.modes.finale = g.modes.run.leg == 2;
-    } else {
-        g.modes.finale = false;
-    }
-    g.round.AI = &aisle_row(g.round.aisle);
-    // 3.
-    g.shell.screen = Screen::Intro;
-    // 4.
-    g.round.elapsed = g.score.chaos = g.score.combo_t = g.round.end_t = 0.0f;
-    g.round.speed = speed_in_play(g);
-    g.score.combo = 0;
-    g.round.outcome = Outcome::None;
-    g.score.stats.reset();
-    // 5.
-    g.score.stars = 0;
-    g.score.list_i = 0;
-    g.score.recent.clear();
-    g.score.pa = PaLine{};
-    g.score.pa_high = g.score.hints_low = g.score.how_to_high = false;
-    g.score.pa_idle = static_cast<float>(g.rng.range(22.0, 30.0));
-    g.score.stamps.clear();
-    g.score.slowmo = 0.0f;
-    // 6.
-    g.toddler.sweep_cd = 0.0f;
-    g.toddler.charge = 0.0f;
-    g.toddler.charge_sec = -1;
-    g.toddler.pushing = false;
-    g.toddler.chew_t = 0.0f;
-    g.toddler.brown_hold = -1.0f;
-    g.toddler.brown_idx = -1;
-    g.crowd.restock_q.clear();
-    g.crowd.empty_t.clear();
-    g.crowd.restock_scan = 0.0f;
-    // 7.
-    pick_goals(g);
-    // 8.
-    g.score.hitstop = 0.0f;
-    g.toddler.stomp_t = 0.0f;
-    g.mum_watch.chat_arc = GROUP_CHAT[g.rng.pick_index(GROUP_CHAT.size())];
-    g.mum_watch.chat_i = 0;
-    // 9.
-    g.round.tut = g.progress.rounds_played == 0;
-    g.round.tut_looks = 0;
-    g.round.tut_warned = false;
-    g.mum_watch.noodle_used = false;
-    g.mum_watch.bust_reason = BustReason::None;
-    g.mum_watch.alarm_by_tattle = false;
-    // 10.
-    if (g.modes.run.empty()) g.mum_watch.strikes = 0;
-    g.mum_watch.timeout_t = 0.0f;
-    g.toddler.gag_self = 0.0f;
-    // 11.
-    if (fair(g)) g.round.tut = false;
-    // 12.
-    g.powers.prizes.clear();
-    g.powers.dominoes.clear();
-    g.powers.prize_cd = 6.0f;
-    g.powers.power.reset();
-    g.powers.power_t = 0.0f;
-    g.powers.powers_taken.clear();
-    // 13.
-    if (g.modes.run.empty() || g.modes.run.leg == 0) g.powers.boosts.clear();
-    // 14.
-    g.powers.picking.clear();
-    g.score.tiers_hit.clear();
-    g.mum_watch.crimes.clear();
-    g.mum_watch.last_crime = "existing";
-    g.mess.damages = 0.0f;
-    g.mess.wrecked.clear();
-    // 15.
-    g.powers.spin_run = g.powers.spin_t = g.powers.spin_cd = 0.0f;
-    // 16.
-    g.toddler.skate_acc = g.toddler.belt_acc = g.hazards.mist_acc = g.toddler.scan_cd = g.toddler.brainfreeze_t = 0.0f;
-    g.hazards.hid_this_hunt = false;
-    // 17.
-    g.hazards.mist = Mist{};
-    g.hazards.cashier = Cashier{};
-    // 18.
-    g.hazards.fog.clear();
-    if (g.round.aisle == Aisle::Frozen) {
-        for (int i = 0; i < 14; ++i) {
-            FogBlob b;
-            b.p.x = static_cast<float>(g.rng.range(0.0, 720.0));
-            b.p.y = static_cast<float>(g.rng.range(0.0, 2200.0));
-            b.r = static_cast<float>(g.rng.range(90.0, 170.0));
-            b.v.x = static_cast<float>(g.rng.range(-14.0, 14.0));
-            b.v.y = static_cast<float>(g.rng.range(-6.0, 6.0));
-            g.hazards.fog.push_back(b);
+namespace {
+// The tutorial's first lesson: Mum looks up soon, and the shelf nearest the toddler is the one taught.
+void aim_tutorial(Game& g) {
+    g.mum.timer = 15.0f;
+    float best = 1e30f;
+    g.round.tut_sec = -1;
+    for (const auto& [id, slots] : g.round.sections) {
+        float d = dist(restock_spot(g.round, id), g.toddler.pp);
+        if (d < best) {
+            best = d;
+            g.round.tut_sec = id;
         }
     }
-    // 19.
-    g.toddler.pp = {185, 1900};
-    g.toddler.pv = {0, 0};
-    g.toddler.belly = g.toddler.scream_cd = g.toddler.scream_t = g.toddler.guilty_t = g.toddler.sugar_t =
-        g.mum_watch.suspicion = 0.0f;
-    // 20.
-    g.mess.slicks.clear();
-    g.mess.clouds.clear();
-    g.mess.flours.clear();
-    g.mess.rings.clear();
-    g.score.pops.clear();
-    g.score.badge_pops.clear();
-    g.score.captions.clear();
-    g.score.parts.clear();
-    g.crowd.shoppers.clear();
-    // 21.
-    build_store(g);
-    // 22.
-    g.mum = Mum{};
-    // 23.
-    if (g.round.tut) {
-        g.mum.timer = 15.0f;
-        float best = 1e30f;
-        g.round.tut_sec = -1;
-        for (const auto& [id, slots] : g.round.sections) {
-            float d = dist(restock_spot(g, id), g.toddler.pp);
-            if (d < best) {
-                best = d;
-                g.round.tut_sec = id;
-            }
-        }
-    }
-    // 24, 25.
-    g.crowd.mop = Mop{};
-    g.crowd.dad = Dad{};
-    // 26.
+}
+
+// Dad comes on a trip's second leg, and now and then to a free round once a few are played.
+void send_dad_maybe(Game& g) {
     bool dad_comes = false;
     if (!g.modes.run.empty()) {
         dad_comes = g.modes.run.leg == 1;
-    } else if (!fair(g) && g.progress.rounds_played >= 3 && !g.round.tut) {
+    } else if (!fair(g.modes) && g.progress.rounds_played >= 3 && !g.round.tut) {
         dad_comes = g.rng.real() < 0.35;
     }
     if (dad_comes && g.round.aisle != Aisle::Checkout) {
@@ -299,7 +174,10 @@ void start_round(Game& g) {
         g.crowd.dad.state = DadState::Sports;
         g.crowd.dad.timer = static_cast<float>(g.rng.range(6.0, 10.0));
     }
-    // 27.
+}
+
+// A trip's leg takes its own goal lists; the finale starts with Mum already hunting.
+void set_up_trip_leg(Game& g) {
     if (!g.modes.run.empty()) g.score.list_i = 3 * g.modes.run.leg;
     if (g.modes.finale) {
         g.mum.p = {535, 300};
@@ -308,20 +186,43 @@ void start_round(Game& g) {
         g.mum.timer = 7.0f;
         mum_say(g, FINALE_MUM[g.rng.pick_index(FINALE_MUM.size())]);
     }
-    // 28.
+}
+
+}  // namespace
+
+// The steps of a round's set-up. The daily and the party reseed the shared generator; after that
+// the draws come in this order: the PA's first wait, the goals, Mum's chat, the fog, the store,
+// Dad, the finale's line and the first two shoppers. Seeded rounds depend on that order.
+void start_round(Game& g) {
+    // The screen the round was started from is gone: a tap before the intro card is drawn
+    // finds no button of it.
+    forget_buttons(g.input);
+    if (ReplayRecorder* recorder = round_recorder(g.shell)) recorder->begin(g);
+    reset_progress_for_round(g.progress);
+    set_up_round_mode(g);
+    show_screen(g.shell, Screen::Intro);
+    reset_round(g.round, speed_in_play(g), g.progress.rounds_played == 0 && !fair(g.modes));
+    reset_score(g.score, g.rng);
+    reset_toddler(g.toddler);
+    reset_crowd(g.crowd);
+    pick_goals(g);
+    reset_watch(g.mum_watch, g.rng, !g.modes.run.empty());
+    reset_powers(g.powers, !g.modes.run.empty() && g.modes.run.leg != 0);
+    reset_mess(g.mess);
+    reset_hazards(g.hazards, g.rng, g.round.aisle == Aisle::Frozen);
+    build_store(g);
+    reset_mum(g.mum);
+    if (g.round.tut) aim_tutorial(g);
+    send_dad_maybe(g);
+    set_up_trip_leg(g);
     make_round_room(g);
-    g.round.spawn_t = 2.0f;
     spawn_shopper(g);
     spawn_shopper(g);
-    g.modes.setup_hash = setup_digest(g);
-    // 29.
+    keep_setup_hash(g.modes, setup_digest(g));
     g.round.cam_y = std::clamp(g.toddler.pp.y - g.shell.vh * 0.5f, camera_top(g), std::max(0.0f, 2200.0f - g.shell.vh));
-    // 30.
-    g.input.joy_idx = -1;
-    g.progress.reset_armed = false;
+    let_go_of_stick(g.input);
     // The ring starts afresh on the round's own cards, so a replay's keys find it where the round's did.
-    g.input.focus.clear();
-    // 31.
+    restart_focus(g.input);
     if (g.round.tut) activate(g, "go");
 }
 

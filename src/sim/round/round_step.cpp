@@ -16,16 +16,18 @@
 #include "sim/round/score_steps.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/shell.h"
+#include "sim/shell/input.h"
 
-float round_len(const Game& g) {
-    if (g.modes.finale) return FINALE_LEN;
-    if (!g.modes.run.empty()) return TRIP_LEG_LEN;
+float round_len(const ModeState& modes) {
+    if (modes.finale) return FINALE_LEN;
+    if (!modes.run.empty()) return TRIP_LEG_LEN;
     return ROUND_LEN;
 }
 
 void update_play(Game& g, float dt) {
     update_overlays(g, dt);
-    age_captions(g, dt);
+    age_captions(g.score, dt);
     if (!g.powers.picking.empty()) return;
     dt *= g.round.speed;
     if (g.score.hitstop > 0.0f) {
@@ -43,7 +45,7 @@ void update_play(Game& g, float dt) {
         return;
     }
     g.round.elapsed += dt;
-    if (g.round.elapsed >= round_len(g)) {
+    if (g.round.elapsed >= round_len(g.modes)) {
         end_round(g, Outcome::Checkout);
         return;
     }
@@ -127,7 +129,7 @@ void end_round(Game& g, Outcome kind) {
     if (g.round.end_t > 0.0f) return;
     g.round.outcome = kind;
     g.round.end_t = END_COUNTDOWN;
-    g.input.joy_idx = -1;
+    let_go_of_stick(g.input);
     g.toddler.brown_hold = -1.0f;
     g.score.slowmo = 0.0f;
     if (kind == Outcome::Checkout && g.score.stats.get(Stat::Tattles) == 0) goal_event(g, GoalEvent::NoWitness);
@@ -136,7 +138,7 @@ void end_round(Game& g, Outcome kind) {
         g.mum.dir = (g.toddler.pp - g.mum.p).unit();
         mum_say(g, BUSTED[g.rng.pick_index(BUSTED.size())]);
         play(g, Sound::Caught);
-        g.shell.shake = 22.0f;
+        set_shake(g.shell, 22.0f);
         buzz(g, 400);
     } else {
         play(g, Sound::Checkout);

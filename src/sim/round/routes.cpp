@@ -18,7 +18,7 @@ constexpr float HONEY_SLOW = 0.35f;
 template <class W>
 void follow(const Game& g, W& w, float spd, float dt) {
     if (w.route.empty()) return;
-    if (in_honey(g, w.p)) spd *= HONEY_SLOW;
+    if (in_honey(g.mess, w.p)) spd *= HONEY_SLOW;
     Vec2 d = w.route.front() - w.p;
     float l = d.length();
     if (l < ARRIVE_R) {
@@ -26,22 +26,22 @@ void follow(const Game& g, W& w, float spd, float dt) {
         return;
     }
     Vec2 u = d / l;
-    w.p = collide(g, w.p + u * std::min(spd * dt, l), WALKER_R, false);
+    w.p = collide(g.round, w.p + u * std::min(spd * dt, l), WALKER_R, false);
     w.dir = u;
     if constexpr (requires { w.cart; }) w.cart = u;
     w.ph += dt * spd * 0.06f;
 }
 }  // namespace
 
-std::vector<Vec2> route(const Game& g, Vec2 a, Vec2 b) {
+std::vector<Vec2> route(const RoundState& round, Vec2 a, Vec2 b) {
     std::vector<Vec2> out;
-    route_into(g, a, b, out);
+    route_into(round, a, b, out);
     return out;
 }
 
-void route_into(const Game& g, Vec2 a, Vec2 b, std::vector<Vec2>& out) {
+void route_into(const RoundState& round, Vec2 a, Vec2 b, std::vector<Vec2>& out) {
     out.clear();
-    if (clear_path(g, a, b)) {
+    if (clear_path(round, a, b)) {
         out.push_back(b);
         return;
     }
@@ -93,6 +93,6 @@ Vec2 nearest_exit(Vec2 p) {
 }
 
 Vec2 next_spot(Game& g, const Shopper& s) {
-    if (s.job >= 0) return restock_spot(g, s.job);
+    if (s.job >= 0) return restock_spot(g.round, s.job);
     return lane_point(g);
 }

@@ -12,14 +12,20 @@
 #include "sim/round/score_records.h"
 
 class Game;
+class Rng;
+struct ScoreState;
+
+// Chaos, combos, the PA, stamps and every floating text as a round starts; draws the PA's first
+// wait from rng. The goals and the round's counters are set up apart.
+void reset_score(ScoreState& s, Rng& rng);
 
 void place_messages(Game& g);
-void spend_stamp(Game& g, Stamp& s);
-void spend_pop(Game& g, Pop& q);
+void spend_stamp(ScoreState& score, Stamp& s);
+void spend_pop(ScoreState& score, Pop& q);
 // Inside the walls and above every other pop showing that it would cover.
 void place_pop(Game& g, Pop& q);
 void add_chaos(Game& g, float x, bool deniable = true);
-float mult(const Game& g);
+float mult(const ScoreState& score);
 float combo_window(const Game& g);
 float recent_chaos(const Game& g);
 // Steps of a knock, after the combo went up: a tier may open a boost offer
@@ -41,6 +47,6 @@ Stamp& big_stamp(Game& g, std::string_view s, std::string_view sub, Color col, i
 // Pops and particles age, move and expire; part of the effects step.
 void age_feedback(Game& g, float dt);
 void caption_sound(Game& g, std::string_view id, Vec2 at, float life = 0.0f);
-void age_captions(Game& g, float dt);
+void age_captions(ScoreState& score, float dt);
 // Where a section's stock stands, on average: where its crash is heard.
 Vec2 section_middle(const Game& g, int sec);

@@ -14,6 +14,7 @@
 #include "sim/round/score_steps.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/shell.h"
 
 namespace {
 constexpr float MUM_EARSHOT = 700.0f;
@@ -34,7 +35,7 @@ void do_scream(Game& g) {
     play(g, Sound::Scream, static_cast<float>(g.rng.range(0.95, 1.1)));
     caption_sound(g, "scream", g.toddler.pp);
     buzz(g, 60);
-    g.shell.shake = std::max(g.shell.shake, 8.0f);
+    shake_at_least(g.shell, 8.0f);
     pop(g, g.toddler.pp - Vec2{0, 115}, g.rng.pick(SCREAMS), RED, 42, "scream");
 
     const float r = scream_r(g);
@@ -55,7 +56,7 @@ void do_scream(Game& g) {
                 it.pend = static_cast<float>(g.rng.range(0.0, 0.3));
     }
     if (n > 0) {
-        add_chaos(g, 15.0f * static_cast<float>(n) * mult(g));
+        add_chaos(g, 15.0f * static_cast<float>(n) * mult(g.score));
         g.score.stats[Stat::Frozen] += n;
         if (n >= 3) goal_event(g, GoalEvent::Freeze3);
     }

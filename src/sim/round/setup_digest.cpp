@@ -62,8 +62,8 @@ uint64_t setup_digest(const Game& g) {
     return h.h;
 }
 
-std::string setup_text(const Game& g) {
+std::string setup_text(const ModeState& modes) {
     char buf[17];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(g.modes.setup_hash));
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(modes.setup_hash));
     return buf;
 }

@@ -16,16 +16,15 @@ void shopper_film(Game& g, Shopper& s, float dt) {
     if (dist(s.p, g.toddler.pp) > 1.0f) s.dir = (g.toddler.pp - s.p).unit();
     if (s.say_t < -1.0f) say(s, FILMING[g.rng.pick_index(FILMING.size())]);
 
-    bool caught =
-        dist(g.mum.p, s.p) <= 220.0f ||
-        ((g.mum.state == MumState::Look || g.mum.state == MumState::Hunt) &&
-         in_cone(g.mum.p, g.mum.dir, mum_range(g), mum_half(g), s.p) && los(g, g.mum.p, s.p));
+    bool caught = dist(g.mum.p, s.p) <= 220.0f ||
+                  ((g.mum.state == MumState::Look || g.mum.state == MumState::Hunt) &&
+                   in_cone(g.mum.p, g.mum.dir, mum_range(g), mum_half(g.mum_watch), s.p) && los(g.round, g.mum.p, s.p));
     if (caught) {
         g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + 20.0f);
         mum_say(g, MUM_FILM[g.rng.pick_index(MUM_FILM.size())]);
         say(s, "ok ok deleting");
         s.state = ShopperState::Flee;
-        route_into(g, s.p, nearest_exit(s.p), s.route);
+        route_into(g.round, s.p, nearest_exit(s.p), s.route);
         return;
     }
     if (s.timer > 0.0f) return;
@@ -42,5 +41,5 @@ void shopper_film(Game& g, Shopper& s, float dt) {
     pa_say(g, PA_VIRAL[g.rng.pick_index(PA_VIRAL.size())]);
     goal_event(g, GoalEvent::Viral);
     s.state = ShopperState::Leave;
-    route_into(g, s.p, nearest_exit(s.p), s.route);
+    route_into(g.round, s.p, nearest_exit(s.p), s.route);
 }

@@ -13,9 +13,9 @@
 #include "sim/shell/sound.h"
 
 bool sees(const Game& g, const Shopper& s, Vec2 p) {
-    if (!los(g, s.p, p)) return false;
+    if (!los(g.round, s.p, p)) return false;
     if (p == g.toddler.pp && g.powers.power == Power::Pacifier) return false;
-    if (in_flour(g, p)) return false;
+    if (in_flour(g.mess, p)) return false;
     // The checkout is quieter, so they hear further.
     float hear = g.round.aisle == Aisle::Checkout ? HEAR * 1.7f : HEAR;
     if (dist(s.p, p) <= hear) return true;
@@ -45,7 +45,7 @@ void shopper_notice(Game& g, Shopper& s, float dt) {
         return;
     }
     s.state = ShopperState::Tattle;
-    route_into(g, s.p, g.mum.p, s.route);
+    route_into(g.round, s.p, g.mum.p, s.route);
     say(s, "!");
     g.score.stats[Stat::Spotted] += 1;
     witnessed(g);
@@ -56,7 +56,7 @@ void shopper_notice(Game& g, Shopper& s, float dt) {
 void shopper_tattle(Game& g, Shopper& s, float spd, float dt) {
     // Mum keeps moving: re-aim twice a second.
     if (static_cast<int>(s.life * 2.0f) != static_cast<int>((s.life + dt) * 2.0f))
-        route_into(g, s.p, g.mum.p, s.route);
+        route_into(g.round, s.p, g.mum.p, s.route);
     walk_route(g, s, spd * 1.5f, dt);
     if (dist(s.p, g.mum.p) > 70.0f) return;
     g.mum_watch.suspicion = std::min(100.0f, g.mum_watch.suspicion + s.ty->tattle);
@@ -70,5 +70,5 @@ void shopper_tattle(Game& g, Shopper& s, float spd, float dt) {
     play(g, Sound::Tattle);
     caption_sound(g, "tell", s.p);
     s.state = ShopperState::Leave;
-    route_into(g, s.p, nearest_exit(s.p), s.route);
+    route_into(g.round, s.p, nearest_exit(s.p), s.route);
 }

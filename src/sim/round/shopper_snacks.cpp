@@ -12,7 +12,7 @@
 
 void grandma_gift(Game& g, Shopper& s, float dt) {
     s.gift_cd -= dt;
-    if (s.gift_cd > 0.0f || dist(s.p, g.toddler.pp) > 170.0f || !los(g, s.p, g.toddler.pp)) return;
+    if (s.gift_cd > 0.0f || dist(s.p, g.toddler.pp) > 170.0f || !los(g.round, s.p, g.toddler.pp)) return;
     s.gift_cd = 14.0f;
     say(s, GRANDMA_GIVE[g.rng.pick_index(GRANDMA_GIVE.size())]);
     float ox = static_cast<float>(g.rng.range(-30.0, 30.0));
@@ -48,6 +48,6 @@ void tyler_hunt(Game& g, Shopper& s, float dt) {
     if (s.seek <= 0.0f) {
         s.seek = 0.5f;
         s.state = ShopperState::Walk;
-        route_into(g, s.p, best->p, s.route);
+        route_into(g.round, s.p, best->p, s.route);
     }
 }

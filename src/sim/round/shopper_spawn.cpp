@@ -54,6 +54,6 @@ void spawn_shopper(Game& g) {
     s.p = exit;
     s.state = ShopperState::Walk;
     s.dir = exit.x < 0.0f ? Vec2{1, 0} : Vec2{-1, 0};
-    route_into(g, exit, dest, s.route);
+    route_into(g.round, exit, dest, s.route);
     g.crowd.shoppers.push_back(std::move(s));
 }

@@ -48,7 +48,7 @@ void update_shopper(Game& g, Shopper& s, float dt) {
         s.timer -= dt;
         if (s.timer <= 0.0f) {
             s.state = ShopperState::Walk;
-            route_into(g, s.p, next_spot(g, s), s.route);
+            route_into(g.round, s.p, next_spot(g, s), s.route);
             say(s, FORGOT[g.rng.pick_index(FORGOT.size())]);
         }
     } else if (s.state == ShopperState::Slip) {
@@ -60,7 +60,7 @@ void update_shopper(Game& g, Shopper& s, float dt) {
         if (s.timer <= 0.0f) {
             s.state = ShopperState::Walk;
             s.rot = 0.0f;
-            route_into(g, s.p, next_spot(g, s), s.route);
+            route_into(g.round, s.p, next_spot(g, s), s.route);
         }
     } else if (s.state == ShopperState::Film) {
         shopper_film(g, s, dt);
@@ -72,7 +72,7 @@ void update_shopper(Game& g, Shopper& s, float dt) {
             s.job = -1;
             s.life = std::min(s.life, 8.0f);
             s.state = ShopperState::Walk;
-            route_into(g, s.p, lane_point(g), s.route);
+            route_into(g.round, s.p, lane_point(g), s.route);
         }
     } else if (s.state == ShopperState::Browse) {
         shopper_browse(g, s, dt);
@@ -105,7 +105,7 @@ void shopper_browse(Game& g, Shopper& s, float dt) {
     if (s.timer > 0.0f) return;
     if (s.life < 0.0f) {
         s.state = ShopperState::Leave;
-        route_into(g, s.p, nearest_exit(s.p), s.route);
+        route_into(g.round, s.p, nearest_exit(s.p), s.route);
         return;
     }
     s.state = ShopperState::Walk;
@@ -118,15 +118,15 @@ void shopper_browse(Game& g, Shopper& s, float dt) {
         dest = {lane_clamp(g.toddler.pp.x + ox), std::clamp(g.toddler.pp.y + oy, CROSS_Y[0], CROSS_Y[3])};
         say(s, ty.chat[g.rng.pick_index(ty.chat.size())]);
     }
-    route_into(g, s.p, dest, s.route);
+    route_into(g.round, s.p, dest, s.route);
 }
 
 // The route ran out while walking: start a job, walk a lap or stop to browse.
 void shopper_walked(Game& g, Shopper& s) {
     if (s.job >= 0) {
-        Vec2 spot = restock_spot(g, s.job);
+        Vec2 spot = restock_spot(g.round, s.job);
         if (dist(s.p, spot) > 30.0f) {
-            route_into(g, s.p, spot, s.route);
+            route_into(g.round, s.p, spot, s.route);
             return;
         }
         s.state = ShopperState::Restock;
@@ -142,7 +142,7 @@ void shopper_walked(Game& g, Shopper& s) {
             ++s.laps;
             say(s, "Lap " + std::to_string(11 + s.laps) + "!");
         }
-        route_into(g, s.p, LAP[s.lap_i], s.route);
+        route_into(g.round, s.p, LAP[s.lap_i], s.route);
         return;
     }
     s.state = ShopperState::Browse;

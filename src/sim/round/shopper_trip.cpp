@@ -12,7 +12,7 @@ void trip(Game& g, Shopper& s, float pts) {
     s.timer = 2.0f;
     s.slip_cd = 5.0f;
     s.route.clear();
-    add_chaos(g, pts * mult(g));
+    add_chaos(g, pts * mult(g.score));
     g.score.stats[Stat::Slips] += 1;
     const ShopperType& ty = *s.ty;
     say(s, ty.slip[g.rng.pick_index(ty.slip.size())]);

@@ -5,8 +5,8 @@
 #include "sim/game.h"
 #include "sim/round/geometry.h"
 
-bool los(const Game& g, Vec2 a, Vec2 b) {
-    for (const Rect& s : g.round.shelves)
+bool los(const RoundState& round, Vec2 a, Vec2 b) {
+    for (const Rect& s : round.shelves)
         if (seg_hit(a, b, s) >= 0.0f) return false;
     return true;
 }

@@ -18,9 +18,9 @@ void caption_sound(Game& g, std::string_view id, Vec2 at, float life) {
     c.life = std::max(life, def->life);
 }
 
-void age_captions(Game& g, float dt) {
-    for (Caption& c : g.score.captions) c.t += dt;
-    std::erase_if(g.score.captions, [](const Caption& c) { return c.t >= c.life; });
+void age_captions(ScoreState& score, float dt) {
+    for (Caption& c : score.captions) c.t += dt;
+    std::erase_if(score.captions, [](const Caption& c) { return c.t >= c.life; });
 }
 
 Vec2 section_middle(const Game& g, int sec) {

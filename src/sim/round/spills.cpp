@@ -4,8 +4,8 @@
 #include "sim/game.h"
 #include "sim/round/mess.h"
 
-bool in_honey(const Game& g, Vec2 p) {
-    return std::any_of(g.mess.slicks.begin(), g.mess.slicks.end(),
+bool in_honey(const MessState& mess, Vec2 p) {
+    return std::any_of(mess.slicks.begin(), mess.slicks.end(),
                        [p](const Slick& sl) { return sl.kind == SlickKind::Honey && dist(p, sl.p) < sl.r; });
 }
 

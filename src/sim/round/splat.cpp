@@ -16,7 +16,7 @@ void splat(Game& g, Item& it) {
     if (it.kind == ItemKind::Flour) {
         g.mess.flours.push_back({p, 0.0f, FLOUR_LIFE, FLOUR_R});
         pop(g, p - Vec2{0, 30}, "POOF!", WHITE, 34, "poof");
-        add_chaos(g, 30.0f * mult(g));
+        add_chaos(g, 30.0f * mult(g.score));
         goal_event(g, GoalEvent::Flour);
         burst(g, p, WHITE, 14, 220.0f);
         play(g, Sound::Fwump, 0.8f);
@@ -32,7 +32,7 @@ void splat(Game& g, Item& it) {
         sl.uses = 99;
         g.mess.slicks.push_back(sl);
         pop(g, p - Vec2{0, 20}, "STICKY!", def.splat_col, 30, "splat");
-        add_chaos(g, 12.0f * mult(g));
+        add_chaos(g, 12.0f * mult(g.score));
         g.score.stats[Stat::Splats] += 1;
         goal_event(g, GoalEvent::Splat);
         goal_event(g, GoalEvent::Splat, ItemKind::Honey);
@@ -41,10 +41,10 @@ void splat(Game& g, Item& it) {
         return;
     }
     sl.kind = SlickKind::Splat;
-    sl.uses = has_boost(g, Boost::Lava) ? LAVA_TRIPS : SPLAT_TRIPS;
+    sl.uses = has_boost(g.powers, Boost::Lava) ? LAVA_TRIPS : SPLAT_TRIPS;
     g.mess.slicks.push_back(sl);
     pop(g, p - Vec2{0, 20}, "SPLAT!", def.splat_col, 30, "splat");
-    add_chaos(g, 8.0f * mult(g));
+    add_chaos(g, 8.0f * mult(g.score));
     g.score.stats[Stat::Splats] += 1;
     goal_event(g, GoalEvent::Splat);
     goal_event(g, GoalEvent::Splat, it.kind);

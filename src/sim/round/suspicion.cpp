@@ -13,7 +13,7 @@ void noise(Game& g, Vec2 p, float amount) {
     g.mum.timer = std::min(g.mum.timer, static_cast<float>(g.rng.range(0.8, 1.6)));
     // She wanders half-way towards it, in the lane nearer to it; the tills leave her nowhere to go.
     if (g.round.aisle != Aisle::Checkout)
-        route_into(g, g.mum.p, {lane_clamp(p.x), (p.y + g.mum.p.y) * 0.5f}, g.mum.route);
+        route_into(g.round, g.mum.p, {lane_clamp(p.x), (p.y + g.mum.p.y) * 0.5f}, g.mum.route);
     if (g.mum.line_t < 0.0f) mum_say(g, g.rng.pick(MUM_NOISE));
 }
 

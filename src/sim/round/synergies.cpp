@@ -17,8 +17,8 @@ void append_synergy_headline(std::string& out, const SynergyDef& s) {
 void pay_synergies(Game& g, Boost id) {
     for (const SynergyDef& s : SYNERGIES) {
         if (s.a != id && s.b != id) continue;
-        if (!has_boost(g, s.a) || !has_boost(g, s.b)) continue;
-        const bool first = g.progress.synergy_nodes.insert(g.progress.synergies_found, s.name);
+        if (!has_boost(g.powers, s.a) || !has_boost(g.powers, s.b)) continue;
+        const bool first = note_synergy_found(g.progress, s.name);
         award(g, "synergy");
         add_chaos(g, SYNERGY_CHAOS, false);
         // Written straight into the stamp's reused strings.
@@ -26,7 +26,7 @@ void pay_synergies(Game& g, Boost id) {
         append_synergy_headline(st.s, s);
         st.sub.append("  +").append(std::to_string(static_cast<int>(SYNERGY_CHAOS)));
         if (first) st.sub.append("  (new! +").append(std::to_string(SYNERGY_STICKERS)).append(" stickers)");
-        if (first) g.progress.stickers += SYNERGY_STICKERS;
+        if (first) earn_stickers(g.progress, SYNERGY_STICKERS);
         play(g, Sound::Viral);
     }
 }

@@ -4,6 +4,10 @@
 #include "base/vec2.h"
 
 class Game;
+struct ToddlerState;
+
+// The toddler at the entrance, empty-bellied, every clock run down.
+void reset_toddler(ToddlerState& t);
 
 void move_toddler(Game& g, float dt);
 // Target speed with every factor that applies; runs the gag and brain-freeze clocks down.

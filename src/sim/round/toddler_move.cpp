@@ -47,7 +47,7 @@ bool tick_second(float& acc, float dt) {
 float toddler_speed(Game& g, float dt) {
     float speed = PLAYER_SPEED;
     if (g.toddler.sugar_t > 0.0f) speed *= 1.45f;
-    if (in_honey(g, g.toddler.pp)) speed *= 0.5f;
+    if (in_honey(g.mess, g.toddler.pp)) speed *= 0.5f;
     if (g.toddler.gag_self > 0.0f) {
         speed *= 0.55f;
         g.toddler.gag_self = std::max(0.0f, g.toddler.gag_self - dt);
@@ -85,7 +85,7 @@ void move_toddler(Game& g, float dt) {
         if (tick_second(g.toddler.belt_acc, dt)) goal_event(g, GoalEvent::Belt);
     }
     const Vec2 old = g.toddler.pp;
-    g.toddler.pp = collide(g, g.toddler.pp + (g.toddler.pv + carry) * dt, PLAYER_R, true);
+    g.toddler.pp = collide(g.round, g.toddler.pp + (g.toddler.pv + carry) * dt, PLAYER_R, true);
     if (on_belt && old.y >= SCAN_Y && g.toddler.pp.y < SCAN_Y && g.toddler.scan_cd <= 0.0f) {
         g.toddler.scan_cd = SCAN_CD;
         pop(g, g.toddler.pp - Vec2{0, 150}, g.rng.pick(SCAN), GREEN, 34, "scan");

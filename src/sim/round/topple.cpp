@@ -15,6 +15,7 @@
 #include "sim/round/score_steps.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/sound.h"
+#include "sim/shell/shell.h"
 
 namespace {
 constexpr float SECTION_PICK_R = 70.0f;  // how far from the pushed point an item still belongs to the push
@@ -50,7 +51,7 @@ float charge_len(const Game& g) {
     if (g.powers.power == Power::Wrecking) return 0.08f;
     float t = CHARGE_T;
     if (perk_in_play(g) == Perk::Noodle) t *= NOODLE_CHARGE;
-    if (has_boost(g, Boost::Butter)) t *= BUTTER_CHARGE;
+    if (has_boost(g.powers, Boost::Butter)) t *= BUTTER_CHARGE;
     if (g.settings.thumb_on) t *= THUMB_CHARGE;
     return t;
 }
@@ -89,7 +90,7 @@ void topple(Game& g, int sec, bool chained) {
     if (n == 0) return;
 
     g.score.stats[Stat::Topples] += 1;
-    add_chaos(g, 150.0f * mult(g));
+    add_chaos(g, 150.0f * mult(g.score));
     pop(g, g.toddler.pp - Vec2{0, 125}, g.rng.pick(TOPPLES), ORANGE, 44, "topple");
     play(g, Sound::Crash, static_cast<float>(g.rng.range(0.9, 1.1)));
     caption_sound(g, "crash", section_middle(g, sec));
@@ -97,12 +98,12 @@ void topple(Game& g, int sec, bool chained) {
     g.score.hitstop = 0.07f;
     g.toddler.stomp_t = 0.5f;
     if (g.score.stats.get(Stat::Topples) == 1 || g.rng.real() < 0.2) pa_say(g, g.rng.pick(PA_TOPPLE));
-    g.shell.shake = std::max(g.shell.shake, 14.0f);
+    shake_at_least(g.shell, 14.0f);
     buzz(g, 150);
     noise(g, g.toddler.pp, 7.0f);
     goal_event(g, GoalEvent::Topple);
 
-    if (chained || !has_boost(g, Boost::Domino)) return;
+    if (chained || !has_boost(g.powers, Boost::Domino)) return;
     for (int next : {sec - 1, sec + 1})
         if (g.round.sections.count(next)) topple_later(g, next);
 }

@@ -51,7 +51,7 @@ const std::map<std::string, Action>& plain_actions() {
                  return;
              }
              // Only a developer switch can leave a locked aisle selected; the tutorial never plays there.
-             if (!aisle_open(g, aisle_row(g.round.aisle))) g.round.aisle = Aisle::Zindle;
+             if (!aisle_open(g.progress, aisle_row(g.round.aisle))) choose_aisle(g.round, Aisle::Zindle);
              start_round(g);
          }},
         {"daily",
@@ -67,12 +67,12 @@ const std::map<std::string, Action>& plain_actions() {
          }},
         {"badge_prev",
          [](Game& g) {
-             const int pages = std::max(1, badge_pages(g));
+             const int pages = std::max(1, badge_pages(g.shell));
              g.progress.badge_page = ((g.progress.badge_page - 1) % pages + pages) % pages;
          }},
         {"badge_next",
          [](Game& g) {
-             const int pages = std::max(1, badge_pages(g));
+             const int pages = std::max(1, badge_pages(g.shell));
              g.progress.badge_page = ((g.progress.badge_page + 1) % pages + pages) % pages;
          }},
         {"party",
@@ -100,7 +100,7 @@ const std::map<std::string, Action>& plain_actions() {
         {"trip",
          [](Game& g) {
              g.modes.daily = false;
-             if (!trip_open(g))
+             if (!trip_open(g.progress))
                  return refuse(g, "Earn " + std::to_string(aisle_row(Aisle::Frozen).stars) + " stars to unlock");
              g.modes.run = TripRun{};
              start_trip(g);
@@ -115,19 +115,17 @@ const std::map<std::string, Action>& plain_actions() {
         {"shop",
          [](Game& g) {
              g.shell.screen = Screen::Shop;
-             g.shop.shop_armed.clear();
+             disarm_shop(g.shop);
          }},
         {"shop_prev",
          [](Game& g) {
-             int pages = std::max(1, shop_pages(g));
-             g.shop.shop_page = ((g.shop.shop_page - 1) % pages + pages) % pages;
-             g.shop.shop_armed.clear();
+             int pages = std::max(1, shop_pages(g.shop));
+             turn_shop_page(g.shop, -1, pages);
          }},
         {"shop_next",
          [](Game& g) {
-             int pages = std::max(1, shop_pages(g));
-             g.shop.shop_page = ((g.shop.shop_page + 1) % pages + pages) % pages;
-             g.shop.shop_armed.clear();
+             int pages = std::max(1, shop_pages(g.shop));
+             turn_shop_page(g.shop, 1, pages);
          }},
         {"share",
          [](Game& g) {
@@ -245,9 +243,7 @@ void activate(Game& g, const std::string& id) {
         return;
     }
     if (take_prefix(id, "tab_", arg)) {
-        g.shop.shop_tab = shop_tab_named(arg);
-        g.shop.shop_page = 0;
-        g.shop.shop_armed.clear();
+        open_shop_tab(g.shop, shop_tab_named(arg));
         return;
     }
     if (take_prefix(id, "boost:", arg)) {
@@ -271,12 +267,12 @@ void activate(Game& g, const std::string& id) {
     if (take_prefix(id, "aisle:", arg)) {
         g.modes.daily = false;
         const AisleDef& a = aisle_row(arg);
-        if (!aisle_open(g, a)) {
+        if (!aisle_open(g.progress, a)) {
             // Locked cards only click low; the card itself says how many stars are missing.
             play(g, Sound::Blip, LOW_CLICK);
             return;
         }
-        g.round.aisle = aisle_named(a.id);
+        choose_aisle(g.round, aisle_named(a.id));
         save_game(g);
         start_round(g);
         return;

@@ -12,9 +12,9 @@ constexpr float PRESS_T = 0.15f;
 
 void register_hit(Game& g, Rect r, const std::string& id) { g.input.btns.add(r, id); }
 
-std::string hit_button(const Game& g, Vec2 pos) {
+std::string hit_button(const InputState& input, Vec2 pos) {
     // Newest first: whatever was drawn on top takes the tap.
-    for (auto it = g.input.btns.rbegin(); it != g.input.btns.rend(); ++it)
+    for (auto it = input.btns.rbegin(); it != input.btns.rend(); ++it)
         if (it->r.contains(pos)) return it->id;
     return "";
 }
@@ -22,7 +22,7 @@ std::string hit_button(const Game& g, Vec2 pos) {
 void press_touch(Game& g, int idx, Vec2 pos) {
     // A finger or a click puts the focus ring away.
     g.input.focus_shown = false;
-    std::string id = hit_button(g, pos);
+    std::string id = hit_button(g.input, pos);
     const ScreenRules& rules = screen_rules(g.shell.screen);
     if (rules.hears_tap && !rules.hears_tap(g, id)) return;
     if (!id.empty()) {

@@ -111,7 +111,7 @@ void press_focus(Game& g) {
 }
 
 bool focus_key(Game& g, Key k) {
-    const std::optional<Control> control = control_of(g, k);
+    const std::optional<Control> control = control_of(g.input, k);
     if (k == Key::Tab) {
         step_focus(g, g.input.shift_held ? -1 : 1);
     } else if (k == Key::Up || control == Control::Up) {

@@ -45,7 +45,7 @@ void Game::startup() {
     } else {
         build_sound_bank(*this, rng);
     }
-    if (pf.device && pf.device->has_display()) build_atlas(*this);
+    if (pf.device && pf.device->has_display()) build_atlas(this->shell);
     // Nothing to hear it through: the words are the sound.
     settings.captions_on = pf.device && !pf.device->has_audio_output();
     // Until the first input, the device says what the hands are likely to be.
@@ -76,7 +76,7 @@ void Game::frame(float elapsed_s) {
     }
     input.btn_t -= dt;
     if (input.btn_t <= 0.0f) input.btn_down.clear();
-    age_notes(*this, dt);
+    age_notes(this->shell, dt);
     if (settings.calm_on) {
         score.hitstop = 0.0f;
         score.slowmo = 0.0f;

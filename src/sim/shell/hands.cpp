@@ -10,18 +10,18 @@ constexpr std::string_view MOVE_MARK = "{move}";
 constexpr const char* MOVE_CONTROLS[] = {"up", "left", "down", "right"};
 }  // namespace
 
-std::string& hands_line(const Game& g, const HandsLine& line, std::string& out) {
+std::string& hands_line(const InputState& input, const HandsLine& line, std::string& out) {
     // Written into out in place, so a line drawn every frame allocates nothing once warmed up.
-    out.assign(line.for_hands(g.input.hands));
+    out.assign(line.for_hands(input.hands));
     if (const auto at = out.find(MOVE_MARK); at != std::string::npos) {
         bool letters = true;
-        for (const char* c : MOVE_CONTROLS) letters = letters && key_name(bound(g, c)).size() == 1;
+        for (const char* c : MOVE_CONTROLS) letters = letters && key_name(bound(input, c)).size() == 1;
         out.erase(at, MOVE_MARK.size());
         std::size_t pos = at;
         for (const char* c : MOVE_CONTROLS) {
             // WASD reads as one word; keys with longer names get a slash between them.
             if (pos != at && !letters) out.insert(pos++, 1, '/');
-            const std::string_view name = key_name(bound(g, c));
+            const std::string_view name = key_name(bound(input, c));
             out.insert(pos, name);
             pos += name.size();
         }
@@ -29,6 +29,6 @@ std::string& hands_line(const Game& g, const HandsLine& line, std::string& out) 
     const std::pair<std::string_view, const char*> marks[] = {{"{scream}", "scream"}, {"{brown}", "brown"}};
     for (const auto& [mark, control] : marks)
         if (const auto at = out.find(mark); at != std::string::npos)
-            out.replace(at, mark.size(), key_label(bound(g, control)));
+            out.replace(at, mark.size(), key_label(bound(input, control)));
     return out;
 }

@@ -34,7 +34,7 @@ void Game::on_input(const InputEvent& event) {
             break;
         case K::KeyUp:
             if (ev.key == Key::Shift) input.shift_held = false;
-            if (ev.key == bound(*this, "brown")) brown_let_go(*this);
+            if (ev.key == bound(this->input, "brown")) brown_let_go(*this);
             break;
         case K::KeyDown:
             input.hands = Hands::Keys;
@@ -69,7 +69,7 @@ void press_key(Game& g, Key k) {
         g.input.focus_shown = true;
         if (focus_key(g, k)) return;
     }
-    const std::optional<Control> control = control_of(g, k);
+    const std::optional<Control> control = control_of(g.input, k);
     if (control == Control::Scream) {
         if (rules.scream) rules.scream(g);
     } else if (control == Control::Brown) {
@@ -93,7 +93,7 @@ void press_key_on_offer(Game& g, Key k) {
         if (n < g.powers.picking.size()) press_button(g, "boost:" + std::string(name_of(g.powers.picking[n])));
         return;
     }
-    const std::optional<Control> control = control_of(g, k);
+    const std::optional<Control> control = control_of(g.input, k);
     if (k == Key::Up || k == Key::Left || control == Control::Up || control == Control::Left) {
         step_offer_focus(g, -1);
     } else if (k == Key::Down || k == Key::Right || control == Control::Down || control == Control::Right) {

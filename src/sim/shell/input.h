@@ -1,6 +1,7 @@
 #pragma once
 // Input: touches, keys and the gamepad turned into moves and button presses.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,16 @@
 #include "ports/input_event.h"
 
 class Game;
+struct InputState;
+
+// No button is there to tap until the next draw pass registers its own.
+void forget_buttons(InputState& in);
+// The touch stick lets go of its finger.
+void let_go_of_stick(InputState& in);
+// The focus ring starts afresh on the next screen's first button.
+void restart_focus(InputState& in);
+// Puts the control at index control of CONTROLS on key k.
+void set_bind(InputState& in, std::size_t control, Key k);
 
 Vec2 input_vector(const Game& g);
 // The directions held on the keyboard, on whatever keys they are: one bit per Control::Left,
@@ -20,20 +31,20 @@ Vec2 input_vector(const Game& g);
 unsigned held_moves(const Game& g);
 void back(Game& g);
 void register_hit(Game& g, Rect r, const std::string& id);
-std::string hit_button(const Game& g, Vec2 pos);
+std::string hit_button(const InputState& input, Vec2 pos);
 void return_to_title(Game& g);
 void press_touch(Game& g, int idx, Vec2 pos);
 void release_touch(Game& g, int idx);
 void drag_touch(Game& g, int idx, Vec2 pos);
 void press_key(Game& g, Key k);
 // line for those hands into out, the keys the controls are on put in for {move}, {scream} and {brown}.
-std::string& hands_line(const Game& g, const HandsLine& line, std::string& out);
+std::string& hands_line(const InputState& input, const HandsLine& line, std::string& out);
 // While the boost offer is up, keys and presses answer it and nothing else.
 void press_key_on_offer(Game& g, Key k);
 bool answers_offer(std::string_view id);
-Key bound(const Game& g, std::string_view control);
+Key bound(const InputState& input, std::string_view control);
 // The control a key is on, "" for none.
-std::optional<Control> control_of(const Game& g, Key k);
+std::optional<Control> control_of(const InputState& input, Key k);
 // Puts control on k; refused (with a note saying why) for a fixed key or one another control has.
 bool rebind(Game& g, std::string_view control, Key k);
 void reset_controls(Game& g);
@@ -47,7 +58,7 @@ void press_pad(Game& g, PadButton b);
 void release_pad(Game& g, PadButton b);
 // Whether the pad steers the toddler rather than a menu.
 bool pad_steers(const Game& g);
-Vec2 pad_vector(const Game& g);
+Vec2 pad_vector(const InputState& input);
 // The focus ring's button: the focused one, else where the screen starts it (the chosen aisle),
 // else the screen's biggest.
 const ButtonHit* focused(const Game& g);

@@ -58,22 +58,22 @@ bool covers_someone(const Game& g, const Rect& r) {
     return false;
 }
 
-float pop_scale(const Game& g, float pt) {
+float pop_scale(const SettingsState& settings, float pt) {
     // Pops up past full size, then settles.
-    if (g.settings.calm_on) return 1.0f;
+    if (settings.calm_on) return 1.0f;
     if (pt < POP_PEAK_T) return 0.2f + (POP_PEAK_SCALE - 0.2f) * (pt / POP_PEAK_T);
     if (pt < POP_SETTLE_T) return POP_PEAK_SCALE - (POP_PEAK_SCALE - 1.0f) * ((pt - POP_PEAK_T) / (POP_SETTLE_T - POP_PEAK_T));
     return 1.0f;
 }
 
-float pop_font_size(const Game& g, const Pop& p) {
-    return g.settings.big_text ? std::floor(static_cast<float>(p.size) * BIG_POP) : static_cast<float>(p.size);
+float pop_font_size(const SettingsState& settings, const Pop& p) {
+    return settings.big_text ? std::floor(static_cast<float>(p.size) * BIG_POP) : static_cast<float>(p.size);
 }
 
 std::array<Vec2, 4> pop_corners(const Game& g, const Pop& p, float sc) {
     // The turned box of the outlined text around its baseline centre, measured in the font it
     // is drawn in.
-    const float size = pop_font_size(g, p);
+    const float size = pop_font_size(g.settings, p);
     const float w = g.pf.canvas ? g.pf.canvas->measure(p.s, size) : 0.0f;
     const float hw = (w / 2 + POP_OUTLINE) * sc;
     const float up = (0.8f * size + POP_OUTLINE) * sc, down = (0.3f * size + POP_OUTLINE) * sc;
@@ -94,7 +94,8 @@ Vec2 pop_centre(const Pop& p) { return p.p + p.shift + Vec2{0, -POP_RISE * p.t};
 
 std::array<Vec2, 4> pop_room(const Game& g, const Pop& p) {
     // It only shrinks once past the top of its swell, so this room holds it for the rest of its life.
-    std::array<Vec2, 4> k = pop_corners(g, p, p.t < POP_PEAK_T ? pop_scale(g, POP_PEAK_T) : pop_scale(g, p.t));
+    std::array<Vec2, 4> k =
+        pop_corners(g, p, p.t < POP_PEAK_T ? pop_scale(g.settings, POP_PEAK_T) : pop_scale(g.settings, p.t));
     const Vec2 c = pop_centre(p);
     for (Vec2& q : k) q += c;
     return k;

@@ -9,13 +9,14 @@
 #include "sim/round/score_records.h"
 
 class Game;
+struct SettingsState;
 
 // A pop's look as the world view draws it, which the round also lays pops out by: its scale
 // at an age, its font size, its outlined text's turned box around its baseline centre at a
 // scale (corners, and the upright box around them), where that centre is now, and the
 // corners of the world box it takes now and while it still swells.
-float pop_scale(const Game& g, float pt);
-float pop_font_size(const Game& g, const Pop& p);
+float pop_scale(const SettingsState& settings, float pt);
+float pop_font_size(const SettingsState& settings, const Pop& p);
 std::array<Vec2, 4> pop_corners(const Game& g, const Pop& p, float sc);
 Rect pop_box(const Game& g, const Pop& p, float sc);
 Vec2 pop_centre(const Pop& p);

@@ -64,10 +64,10 @@ void release_pad(Game& g, PadButton b) {
     if (b == PadButton::East) brown_let_go(g);
 }
 
-Vec2 pad_vector(const Game& g) {
+Vec2 pad_vector(const InputState& input) {
     Vec2 d;
     for (PadButton b : {PadButton::Up, PadButton::Down, PadButton::Left, PadButton::Right})
-        if (g.input.pad_dpad & bit_of(b)) d = d + dir_of(b);
+        if (input.pad_dpad & bit_of(b)) d = d + dir_of(b);
     if (d.x != 0.0f || d.y != 0.0f) return d.unit();
-    return g.input.pad_stick;
+    return input.pad_stick;
 }

@@ -27,7 +27,7 @@ void refuse(Game& g, const std::string& msg) {
     if (g.shell.notes.size() > MAX_NOTES) g.shell.notes.erase(g.shell.notes.begin());
 }
 
-void age_notes(Game& g, float dt) {
-    for (Pop& n : g.shell.notes) n.t += dt;
-    std::erase_if(g.shell.notes, [](const Pop& n) { return n.t >= n.life; });
+void age_notes(ShellState& shell, float dt) {
+    for (Pop& n : shell.notes) n.t += dt;
+    std::erase_if(shell.notes, [](const Pop& n) { return n.t >= n.life; });
 }

@@ -12,8 +12,6 @@
 #include "content/item_kinds.h"
 #include "content/sounds.h"
 #include "sim/round/score_records.h"
-#include "sim/shell/hud_texts.h"
-#include "sim/shell/overlay_plan.h"
 #include "sim/shell/screen.h"
 
 class Canvas;
@@ -62,7 +60,4 @@ struct ShellState {
     Rng bank_rng;
     // Floating messages over the menu screens, such as a refused button's; aged in the frame update.
     std::vector<Pop> notes;
-    // The HUD's texts, kept for the room in their strings.
-    HudTexts hud_texts;
-    OverlayPlan overlay_plan;
 };

@@ -21,7 +21,7 @@ unsigned held_moves(const Game& g) {
     constexpr const char* DIRECTIONS[] = {"left", "right", "up", "down"};
     unsigned bits = 0;
     for (unsigned i = 0; i < 4; ++i)
-        if (g.pf.keys->held(bound(g, DIRECTIONS[i])) || g.pf.keys->held(ARROWS[i])) bits |= 1u << i;
+        if (g.pf.keys->held(bound(g.input, DIRECTIONS[i])) || g.pf.keys->held(ARROWS[i])) bits |= 1u << i;
     return bits;
 }
 
@@ -33,7 +33,7 @@ Vec2 input_vector(const Game& g) {
     if (held & 4u) k.y -= 1.0f;
     if (held & 8u) k.y += 1.0f;
     if (k.x != 0.0f || k.y != 0.0f) return k.unit();
-    if (const Vec2 p = pad_vector(g); p.x != 0.0f || p.y != 0.0f) return p;
+    if (const Vec2 p = pad_vector(g.input); p.x != 0.0f || p.y != 0.0f) return p;
     if (g.input.joy_idx < 0) return {};
     Vec2 d = g.input.joy_p - g.input.joy_o;
     float l = d.length();

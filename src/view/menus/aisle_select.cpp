@@ -59,7 +59,7 @@ void draw_aisles(Game& g) {
     for (const AisleDef& a : aisles()) {
         const std::string id(a.id);
         const std::string hit = "aisle:" + id;
-        const bool open = aisle_open(g, a);
+        const bool open = aisle_open(g.progress, a);
         const Rect r{MARGIN, y, g.shell.vw - 2 * MARGIN, ch};
         const Rect rr = g.input.btn_down == hit ? r.grown(-5) : r;
         const int salt = 790 + 10 * k;

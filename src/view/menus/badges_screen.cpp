@@ -55,10 +55,10 @@ void draw_badges(Game& g) {
         cv.text(records[i].second, {x + col_w, y}, 22, WHITE, TextAlign::Right, 4, INK);
     }
 
-    const int pages = badge_pages(g);
+    const int pages = badge_pages(g.shell);
     const int page = std::clamp(g.progress.badge_page, 0, pages - 1);
-    const std::size_t first = static_cast<std::size_t>(page * badges_per_page(g));
-    const std::size_t last = std::min(BADGES.size(), first + static_cast<std::size_t>(badges_per_page(g)));
+    const std::size_t first = static_cast<std::size_t>(page * badges_per_page(g.shell));
+    const std::size_t last = std::min(BADGES.size(), first + static_cast<std::size_t>(badges_per_page(g.shell)));
     const float cell_h = BADGE_CELL_H, gap = BADGE_CELL_GAP;
     for (std::size_t i = first; i < last; ++i) {
         const BadgeDef& b = BADGES[i];

@@ -57,7 +57,7 @@ void board_on(Game& g, Canvas& cv) {
     for (const LbRow& row : g.online.lb_rows) {
         const Rect r{40, y + 2, g.shell.vw - 80, 50};
         // A top row is its run's tap target: tapping it plays the run back as a ghost round.
-        if (++index <= g.online.lb_top_rows) g.input.btns.add(r, "watch:" + std::to_string(index));
+        if (++index <= g.online.lb_top_rows) register_hit(g, r, "watch:" + std::to_string(index));
         if (row.you) crude::box(cv, r, crude::mix(PANEL, 0.35f, YELLOW), 4, wobble_seed(row.rank));
         const Color c = row.you ? YELLOW : WHITE;
         cv.text(std::to_string(row.rank) + ".", {64, y + 38}, 30, c, TextAlign::Left, 4, INK);
@@ -67,13 +67,14 @@ void board_on(Game& g, Canvas& cv) {
     }
     if (g.online.lb_top_rows > 0) {
         std::string hint;
-        cv.text(hands_line(g, BOARD_WATCH, hint), {g.shell.vw * 0.5f, y + 22}, 22, GREY, TextAlign::Centre, 3, INK);
+        cv.text(hands_line(g.input, BOARD_WATCH, hint), {g.shell.vw * 0.5f, y + 22}, 22, GREY, TextAlign::Centre, 3,
+                INK);
         y += 30;
     }
     if (!g.online.lb_status.empty())
         cv.text_wrapped(g.online.lb_status, {48, y + 30}, w, 26, GREY, TextAlign::Centre, 3, INK);
     // What became of the player's own post, in a line of its own under the board's status.
-    const std::string post = lb_post_line(g);
+    const std::string post = lb_post_line(g.online);
     if (!post.empty())
         cv.text_wrapped(post, {48, y + 66}, w, 24, g.online.lb_post_state == PostState::Refused ? PINK : YELLOW,
                         TextAlign::Centre, 3, INK);
@@ -84,8 +85,8 @@ void board_on(Game& g, Canvas& cv) {
     button(g, {48, g.shell.vh - 258, half, 88}, "Turn it off", "lb_off", false, 30);
     std::string again;
     button(g, {48 + half + 16, g.shell.vh - 258, half, 88},
-           g.online.lb_del_armed ? hands_line(g, BOARD_DELETE_AGAIN, again) : "Delete my scores", "lb_delete", false,
-           g.online.lb_del_armed ? 26 : 28);
+           g.online.lb_del_armed ? hands_line(g.input, BOARD_DELETE_AGAIN, again) : "Delete my scores", "lb_delete",
+           false, g.online.lb_del_armed ? 26 : 28);
     button(g, {48, g.shell.vh - 160, w, 96}, "BACK", "board_back", true, 54);
 }
 }  // namespace

@@ -3,12 +3,12 @@
 #include "sim/game.h"
 #include "view/menus/menus.h"
 #include "sim/online/ghost_boil.h"
+#include "sim/online/online.h"
 #include "ports/canvas.h"
-#include "sim/record/replay_feed.h"
 #include "view/screen_draws.h"
 
 void draw_ghost_round(Game& g) {
-    if (g.online.ghost) with_ghost_boil(g, [&] { g.online.ghost->game().draw(); });
+    if (Game* ghost = ghost_game(g.online)) with_ghost_boil(g, [&] { ghost->draw(); });
 }
 
 void draw_ghost(Game& g) {

@@ -7,13 +7,14 @@
 #include "base/rect.h"
 
 class Game;
+struct SettingsState;
 
 // Draws the button (draw_button) and registers r under id.
 void button(Game& g, Rect r, const std::string& label, const std::string& id, bool primary, float size = 46.0f);
 void draw_controls_screen(Game& g);
 void draw_focus(Game& g);
 // Whether the setting behind a settings row id is on.
-bool setting_on(const Game& g, const std::string& id);
+bool setting_on(const SettingsState& settings, const std::string& id);
 void draw_ghost(Game& g);
 void draw_ghost_round(Game& g);
 // The title's top line while an update notice is waiting.

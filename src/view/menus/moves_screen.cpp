@@ -104,8 +104,8 @@ void draw_moves(Game& g) {
         cv.text(CARDS[k].name, {r.x + 28 + icon, r.y + pad + icon * 0.5f + name_size * 0.35f}, name_size, YELLOW,
                 TextAlign::Left, 5, INK);
         std::string line;
-        cv.text_wrapped(hands_line(g, CARDS[k].line, line), {r.x + 16, r.y + pad + icon + line_size * 1.15f}, r.w - 28,
-                        line_size, WHITE, TextAlign::Left, 4, INK, 1.15f);
+        cv.text_wrapped(hands_line(g.input, CARDS[k].line, line), {r.x + 16, r.y + pad + icon + line_size * 1.15f},
+                        r.w - 28, line_size, WHITE, TextAlign::Left, 4, INK, 1.15f);
     }
 
     // On short views the notes close up rather than run into the toggles.

@@ -12,9 +12,9 @@
 #include "ports/device.h"
 #include "view/screen_draws.h"
 
-bool setting_on(const Game& g, const std::string& id) {
+bool setting_on(const SettingsState& settings, const std::string& id) {
     const SettingDef* s = setting_def(id);
-    return s && setting_lit(g, *s);
+    return s && setting_lit(settings, *s);
 }
 
 void draw_settings(Game& g) {
@@ -33,7 +33,7 @@ void draw_settings(Game& g) {
     for (const SettingDef& row : SETTINGS) {
         if (row.label.empty()) continue;
         const std::string id(row.id);
-        const bool on = setting_lit(g, row);
+        const bool on = setting_lit(g.settings, row);
         const Rect r{40 + static_cast<float>(i % 2) * (col_w + gap), top + static_cast<float>(i / 2) * row_h, col_w,
                      row_h - 12};
         ++i;
@@ -54,7 +54,7 @@ void draw_settings(Game& g) {
     const float by = std::max(y + 40, g.shell.vh - 216);
     std::string again;
     button(g, {48, by, g.shell.vw - 96, 88},
-           g.progress.reset_armed ? hands_line(g, RESET_AGAIN, again) : "Reset progress", "reset", false,
+           g.progress.reset_armed ? hands_line(g.input, RESET_AGAIN, again) : "Reset progress", "reset", false,
            g.progress.reset_armed ? 30 : 32);
     button(g, {48, by + 102, g.shell.vw - 96, 90}, "BACK", "back", true, 50);
 }

@@ -74,8 +74,8 @@ Status status_of(const Game& g, const ShopItem& x, bool outfits, bool on) {
     const std::string id(x.id);
     if (on) return {outfits ? "WEARING" : "EQUIPPED", GREEN};
     std::string line;
-    if (g.shop.owned.count(id)) return {hands_line(g, outfits ? SHOP_WEAR : SHOP_EQUIP, line), GREY};
-    if (g.shop.shop_armed == id) return {hands_line(g, SHOP_BUY_AGAIN, line), PINK};
+    if (g.shop.owned.count(id)) return {hands_line(g.input, outfits ? SHOP_WEAR : SHOP_EQUIP, line), GREY};
+    if (g.shop.shop_armed == id) return {hands_line(g.input, SHOP_BUY_AGAIN, line), PINK};
     if (x.streak > 0) return {std::to_string(x.streak) + "-day daily streak", YELLOW};
     return {commas(x.price) + " stickers", g.progress.stickers >= x.price ? WHITE : PALE_RED};
 }
@@ -179,7 +179,7 @@ void draw_shop(Game& g) {
     button(g, {MARGIN, TABS_TOP, tab_w, TAB_H}, "OUTFITS", "tab_outfits", !perks, 34);
     button(g, {MARGIN + tab_w + GAP, TABS_TOP, tab_w, TAB_H}, "PERKS (pick 1)", "tab_perks", perks, 34);
 
-    const int pages = shop_pages(g);
+    const int pages = shop_pages(g.shop);
     const int page = std::clamp(g.shop.shop_page, 0, pages - 1);
     const ShopItem* rows = perks ? PERKS.data() : OUTFITS.data();
     const int n = static_cast<int>(perks ? PERKS.size() : OUTFITS.size());

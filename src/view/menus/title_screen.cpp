@@ -35,7 +35,7 @@ std::string update_caption(const Game& g) {
     std::string cap = "NEW v" + g.online.upd.version;
     if (!g.online.upd.title.empty()) cap += ": " + g.online.upd.title;
     std::string call;
-    return cap + "  \u00b7  " + hands_line(g, UPDATE_CALL, call);
+    return cap + "  \u00b7  " + hands_line(g.input, UPDATE_CALL, call);
 }
 
 void draw_title(Game& g) {
@@ -103,7 +103,7 @@ void draw_title(Game& g) {
         cv.text("streak " + std::to_string(g.progress.streak), {48 + hw - 10, by + 112 + 66}, 16, YELLOW,
                 TextAlign::Right, 4, INK);
     std::string trip =
-        trip_open(g) ? "SHOPPING TRIP" : "TRIP (" + std::to_string(aisle_row("frozen").stars) + "\u2605)";
+        trip_open(g.progress) ? "SHOPPING TRIP" : "TRIP (" + std::to_string(aisle_row("frozen").stars) + "\u2605)";
     button(g, {g.shell.vw / 2 + 8, by + 112, hw, 88}, trip, "trip", false, 30);
     const char* const row[][2] = {{"SHOP", "shop"}, {"MOVES", "moves"}, {"BADGES", "badges"}, {"PARTY", "party"}};
     for (int k = 0; k < 4; ++k) button(g, {48 + k * (bw4 + 12), by + 212, bw4, 88}, row[k][0], row[k][1], false, 26);
@@ -111,7 +111,7 @@ void draw_title(Game& g) {
     if (g.input.leave_t > 0.0f) {
         // Held steady over the emblem, fading as the chance to leave runs out.
         std::string ask;
-        hands_line(g, LEAVE_ASK, ask);
+        hands_line(g.input, LEAVE_ASK, ask);
         const float alpha = std::clamp(g.input.leave_t / LEAVE_FADE_T, 0.0f, 1.0f);
         const float w = cv.measure(ask, LEAVE_SIZE) + 56;
         crude::box(cv, {cx - w / 2, e - LEAVE_SIZE * 1.05f, w, LEAVE_SIZE * 1.5f}, crude::at(INK, 0.85f * alpha), 0.0f, 776);

@@ -106,7 +106,7 @@ void draw_intro(Game& g) {
     const std::size_t tip =
         (static_cast<std::size_t>(g.progress.rounds_played) + g.progress.goals_done.size()) % TIPS.size();
     std::string tip_line;
-    cv.text_wrapped("Tip: " + hands_line(g, TIPS[tip], tip_line), {48, sy + 180}, g.shell.vw - 96, 26, ACCENT,
+    cv.text_wrapped("Tip: " + hands_line(g.input, TIPS[tip], tip_line), {48, sy + 180}, g.shell.vw - 96, 26, ACCENT,
                     TextAlign::Centre, 5, INK);
 
     button(g, {48, g.shell.vh - 190, g.shell.vw - 96, 120}, "LET'S GO!", "go", true, 64);

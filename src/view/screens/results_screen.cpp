@@ -139,7 +139,7 @@ void draw_results(Game& g) {
         teaser = "NEW AISLE UNLOCKED: " + r.unlocked + "!";
         pulse = true;
     } else {
-        const ShopOffer next = next_unlock(g);
+        const ShopOffer next = next_unlock(g.shop);
         if (!next.id.empty()) {
             const int need = next.price - g.progress.stickers;
             teaser = need <= 0 ? "You can afford: " + next.name + "! (Sticker Shop)"
@@ -160,7 +160,7 @@ void draw_results(Game& g) {
                std::string(ASSIST_OFFER), "assist_offer", false, 22);
     const float by = g.shell.vh - 230;
     if (!g.modes.party.empty()) {
-        if (party_done(g))
+        if (party_done(g.modes))
             button(g, {48, by, g.shell.vw - 96, 110}, "WHO WON?", "party_end", true, 56);
         else
             button(g, {48, by, g.shell.vw - 96, 110}, "NEXT: PLAYER " + std::to_string(g.modes.party.turn + 2),
