@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "sim/shell/screens/screen_rules.h"
+#include "sim/shell/screen_rules.h"
 #include "test_game.h"
 #include "view/screen_draws.h"
 

@@ -2,7 +2,7 @@
 // How each screen is drawn. Each screen's own file in menus/ or screens/ fills its entry (its
 // buttons are registered while it draws) and the draw pass looks the screen up here, in the
 // order of the Screen enum. What a screen does with the frame and the player's hands is the
-// simulation's table (sim/shell/screens/screen_rules.h), which cannot call the view.
+// simulation's table (sim/shell/screen_rules.h), which cannot call the view.
 
 #include "sim/shell/screen.h"
 

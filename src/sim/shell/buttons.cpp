@@ -4,7 +4,7 @@
 #include "sim/round/toddler.h"
 #include "sim/shell/actions.h"
 #include "sim/shell/input.h"
-#include "sim/shell/screens/screen_rules.h"
+#include "sim/shell/screen_rules.h"
 
 namespace {
 constexpr float PRESS_T = 0.15f;

@@ -10,7 +10,7 @@
 #include "content/scoring.h"
 #include "sim/game.h"
 #include "sim/shell/input.h"
-#include "sim/shell/screens/screen_rules.h"
+#include "sim/shell/screen_rules.h"
 
 namespace {
 // A neighbour off the focus's line counts as further away, and one not even beside it far more.

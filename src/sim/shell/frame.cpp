@@ -9,7 +9,7 @@
 #include "sim/progress/progress.h"
 #include "sim/progress/settings_table.h"
 #include "sim/shell/actions.h"
-#include "sim/shell/screens/screen_rules.h"
+#include "sim/shell/screen_rules.h"
 #include "sim/shell/shell.h"
 #include "sim/shell/sound.h"
 #include "ports/audio.h"

@@ -1,5 +1,5 @@
 // Input events and lifecycle notifications, handed to what the screen in view does with them
-// (sim/shell/screens/).
+// (its rules: *_screen_rules.cpp).
 #include <string>
 
 #include "sim/game.h"
@@ -9,7 +9,7 @@
 #include "sim/round/toddler.h"
 #include "sim/shell/actions.h"
 #include "sim/shell/input.h"
-#include "sim/shell/screens/screen_rules.h"
+#include "sim/shell/screen_rules.h"
 #include "ports/device.h"
 #include "sim/record/replay_recorder.h"
 

@@ -4,7 +4,7 @@
 #include "sim/game.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/input.h"
-#include "sim/shell/screens/screen_rules.h"
+#include "sim/shell/screen_rules.h"
 
 namespace {
 bool is_dpad(PadButton b) {

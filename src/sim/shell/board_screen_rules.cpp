@@ -1,7 +1,7 @@
 // The leaderboard goes back where it was opened from; a ghost run being watched stops.
 #include "sim/game.h"
 #include "sim/online/online.h"
-#include "sim/shell/screens/screen_rules.h"
+#include "sim/shell/screen_rules.h"
 
 namespace {
 void leave_board(Game& g) { g.shell.screen = g.online.lb_back; }

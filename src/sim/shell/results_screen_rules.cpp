@@ -3,7 +3,7 @@
 #include "content/scoring.h"
 #include "sim/game.h"
 #include "sim/round/round.h"
-#include "sim/shell/screens/screen_rules.h"
+#include "sim/shell/screen_rules.h"
 
 namespace {
 void results_update(Game& g, float dt) {

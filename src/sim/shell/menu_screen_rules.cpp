@@ -3,7 +3,7 @@
 
 #include "content/aisles.h"
 #include "sim/game.h"
-#include "sim/shell/screens/screen_rules.h"
+#include "sim/shell/screen_rules.h"
 
 namespace {
 void leave_controls(Game& g) {

@@ -1,6 +1,6 @@
 // The screens' rules in one table, in the order of the Screen enum; each entry is filled in its
 // screen's own file.
-#include "sim/shell/screens/screen_rules.h"
+#include "sim/shell/screen_rules.h"
 
 #include <iterator>
 

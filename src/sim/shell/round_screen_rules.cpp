@@ -5,7 +5,7 @@
 #include "sim/round/round.h"
 #include "sim/round/toddler.h"
 #include "sim/shell/actions.h"
-#include "sim/shell/screens/screen_rules.h"
+#include "sim/shell/screen_rules.h"
 
 namespace {
 void go(Game& g) { activate(g, "go"); }
