@@ -45,7 +45,7 @@ void knock_at_combo(Game& g, int combo) {
         if (it.shelf) return knock(g, it, {}, true);
 }
 void own_outfits(Game& g, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) g.shop.owned.insert(std::string(OUTFITS[i].id));
+    for (std::size_t i = 0; i < n; ++i) g.shop.owned.add(OUTFITS[i]);
 }
 Shopper of_type(const char* type, Vec2 at) {
     Shopper s;
@@ -173,7 +173,7 @@ const std::vector<Row>& rows() {
          finished([](Game& g) { g.progress.stickers = 4999; })},
         {"fashion", "5 outfits owned", finished([](Game& g) { own_outfits(g, 5); }), finished([](Game& g) {
              own_outfits(g, 4);
-             g.shop.owned.insert({"lungs", "sticky", "fibre", "noodle"});
+             for (const ShopItem& p : PERKS) g.shop.owned.add(p);
          })},
         {"closet", "every outfit owned", finished([](Game& g) { own_outfits(g, OUTFITS.size()); }),
          finished([](Game& g) { own_outfits(g, OUTFITS.size() - 1); })},

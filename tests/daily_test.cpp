@@ -100,7 +100,7 @@ TEST(Daily, StreakBonusAndJackpot) {
         g.progress.streak_best = 9;
         g.progress.daily_best = 5000;
         g.progress.stickers = 100;
-        if (c.golden_owned) g.shop.owned.insert("golden");
+        if (c.golden_owned) g.shop.owned.add(Outfit::Golden);
         DailySummary s = finish_daily(g, 4200, c.date);
         EXPECT_TRUE(s.scored);
         EXPECT_EQ(s.date, c.date);
@@ -115,7 +115,7 @@ TEST(Daily, StreakBonusAndJackpot) {
         EXPECT_EQ(g.progress.daily_date, c.date);
         EXPECT_EQ(g.progress.daily_score, 4200);
         EXPECT_EQ(g.progress.daily_best, 5000);
-        EXPECT_EQ(g.shop.owned.count("golden") > 0, c.golden_owned || c.jackpot);
+        EXPECT_EQ(g.shop.owned.has(Outfit::Golden), c.golden_owned || c.jackpot);
         EXPECT_NE(g.shop.outfit, "golden") << "the dummy is given, not worn";
     }
 }

@@ -94,7 +94,7 @@ TEST(Perks, OffInDailyAndPartyRoundsWhileTheSaveKeepsIt) {
             TestRig rig(1, dir.path);
             Game& g = rig.g();
             g.progress.rounds_played = 3;
-            g.shop.owned = {"lungs"};
+            g.shop.owned.add(Perk::Lungs);
             g.shop.perk = "lungs";
             if (std::string(mode) == "daily") {
                 activate(g, "daily");

@@ -56,7 +56,7 @@ TEST_P(ReplayStreams, PlayBackFrameByFrameToTheSameRoundLine) {
     g.progress.rounds_played = 12;
     g.progress.total_chaos = 987654;
     g.progress.badges["daily"] = "2026-12-01";
-    g.shop.owned.insert("dino");
+    g.shop.owned.add(Outfit::Dino);
     g.shop.outfit = "dino";
     g.shop.perk = "sticky";
     g.settings.assist_on = s.seed % 2 == 0;

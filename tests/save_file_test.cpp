@@ -69,7 +69,8 @@ TEST(SaveFile, EverySavedFieldComesBack) {
         g.settings.online_on = true;
         g.online.lb_player = "00ff00ff00ff00ff";
         g.online.lb_code = "3-7-42 \"quoted\"\\\n";
-        g.shop.owned = {"cape", "noodle"};
+        g.shop.owned.add(Outfit::Cape);
+        g.shop.owned.add(Perk::Noodle);
         g.shop.outfit = "cape";
         g.shop.perk = "noodle";
         save_game(g);
@@ -100,7 +101,7 @@ TEST(SaveFile, EverySavedFieldComesBack) {
     EXPECT_FALSE(g.settings.shake_on || g.settings.sound_on || g.settings.haptics_on);
     EXPECT_EQ(g.online.lb_player, "00ff00ff00ff00ff");
     EXPECT_EQ(g.online.lb_code, "3-7-42 \"quoted\"\\\n");
-    EXPECT_EQ(g.shop.owned, (std::set<std::string>{"cape", "noodle"}));
+    EXPECT_EQ(g.shop.owned.names(), (std::vector<std::string>{"cape", "noodle"}));
     EXPECT_EQ(g.shop.outfit, "cape");
     EXPECT_EQ(g.shop.perk, "noodle");
 }
@@ -286,7 +287,7 @@ TEST(SaveFile, ResetWipesProgressButKeepsSettingsAndIdentity) {
     g.progress.rounds_played = 4;
     g.progress.stars_ever = 9;
     g.progress.goals_done = {"snack"};
-    g.shop.owned = {"cape"};
+    g.shop.owned.add(Outfit::Cape);
     g.shop.outfit = "cape";
     g.round.aisle = Aisle::Frozen;
     g.progress.badges = {{"caught", "2026-12-01"}};
@@ -348,7 +349,8 @@ TEST(SaveFile, OneBadByteWithNoBackupCostsAtMostItsOwnKey) {
         g.settings.online_on = true;
         g.online.lb_player = "00ff00ff00ff00ff";
         g.online.lb_code = "3-7-42";
-        g.shop.owned = {"cape", "noodle"};
+        g.shop.owned.add(Outfit::Cape);
+        g.shop.owned.add(Perk::Noodle);
         save_game(g);
     }
     const std::string good = read_text(dir.file("save.cfg"));
@@ -415,7 +417,7 @@ TEST(SaveFile, BothDamagedKeepsWhatStillReadsFromTheNewerFile) {
     EXPECT_TRUE(g.progress.goals_done.empty());
     EXPECT_TRUE(g.settings.sound_on);  // the broken line takes its default
     EXPECT_TRUE(g.settings.calm_on);   // under a damaged header, found by its keys
-    EXPECT_EQ(g.shop.owned, (std::set<std::string>{"cape"}));
+    EXPECT_EQ(g.shop.owned.names(), (std::vector<std::string>{"cape"}));
     // The next save replaces the damaged file; the older backup stays as it was.
     save_game(g);
     EXPECT_EQ(TestRig(1, dir.path).g().progress.stickers, 555);
@@ -498,6 +500,14 @@ TEST(SaveFile, OutOfRangeValuesLoadAsOnesTheGameCanLiveWith) {
              EXPECT_EQ(g.shop.outfit, "");
              EXPECT_EQ(g.shop.perk, "");
              EXPECT_EQ(g.shop.owned.size(), 2u);
+         }},
+        // A newer build's item is not this one's to drop: it goes back into the save, in name order.
+        {"unknown owned item", "", "[shop]\nowned = [\"zz_hat\", \"bib\", \"aa_thing\"]\noutfit = \"zz_hat\"\n",
+         [](Game& g) {
+             EXPECT_TRUE(g.shop.owned.has(Outfit::Bib));
+             EXPECT_EQ(g.shop.owned.outfits(), 1u);
+             EXPECT_EQ(g.shop.owned.names(), (std::vector<std::string>{"aa_thing", "bib", "zz_hat"}));
+             EXPECT_EQ(g.shop.outfit, "");
          }},
     };
     for (const Row& r : rows) {

@@ -54,8 +54,7 @@ void check_badges(Game& g) {
         auto it = g.progress.aisles_played.find(std::string(a.id));
         aisles_seen += it != g.progress.aisles_played.end() && it->second ? 1 : 0;
     }
-    int outfits_owned = 0;
-    for (const ShopItem& o : OUTFITS) outfits_owned += g.shop.owned.count(std::string(o.id)) ? 1 : 0;
+    const int outfits_owned = static_cast<int>(g.shop.owned.outfits());
 
     const std::pair<const char*, bool> checks[] = {
         {"nap", g.progress.rounds_played >= 10},

@@ -72,9 +72,8 @@ DailySummary finish_daily(Game& g, int total, const std::string& d) {
     if (g.progress.streak % JACKPOT_EVERY == 0) {
         s.bonus = DAILY_JACKPOT;
         s.jackpot = true;
-        const std::string outfit_id(JACKPOT_OUTFIT);
-        if (!g.shop.owned.count(outfit_id)) {
-            g.shop.owned.insert(outfit_id);
+        if (!g.shop.owned.has(JACKPOT_OUTFIT)) {
+            g.shop.owned.add(JACKPOT_OUTFIT);
             s.gift = std::string(JACKPOT_OUTFIT_NAME);
         }
     }

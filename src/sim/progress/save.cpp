@@ -191,7 +191,7 @@ Config save_record(const Game& g) {
     // The scored go the board has not taken yet; the next start sends it again.
     c.set("online", "owed", ConfigValue::of_text(g.online.lb_owed));
     c.set("meta", "version", ConfigValue::of_int(SAVE_VERSION));
-    c.set("shop", "owned", list_of(g.shop.owned));
+    c.set("shop", "owned", ConfigValue::of_list(g.shop.owned.names()));
     c.set("shop", "outfit", ConfigValue::of_text(g.shop.outfit));
     c.set("shop", "perk", ConfigValue::of_text(g.shop.perk));
     save_settings(g, c, ACCESS_SECTION);
@@ -269,16 +269,16 @@ void load_game(Game& g) {
     if (!is_player_id(g.online.lb_player)) g.online.lb_player.clear();
     g.online.lb_code = c.get_text("online", "name", "");
     if (g.settings.online_on) lb_resume_post(g, c.get_text("online", "owed", ""));
-    for (const std::string& id : c.get_list("shop", "owned")) g.shop.owned.insert(id);
+    for (const std::string& id : c.get_list("shop", "owned")) g.shop.owned.add_name(id);
     g.shop.outfit = c.get_text("shop", "outfit", "");
     g.shop.perk = c.get_text("shop", "perk", "");
     load_controls(g, c);
 
     if (!aisle_open(g, aisle_row(g.round.aisle))) g.round.aisle = Aisle::Zindle;
     if (g.settings.online_on && g.online.lb_player.empty()) lb_new_identity(g);
-    if (!g.shop.outfit.empty() && (!is_outfit(g.shop.outfit) || !g.shop.owned.count(g.shop.outfit)))
+    if (!g.shop.outfit.empty() && (!is_outfit(g.shop.outfit) || !g.shop.owned.has(shop_item(g.shop.outfit))))
         g.shop.outfit.clear();
-    if (!g.shop.perk.empty() && (!is_perk(g.shop.perk) || !g.shop.owned.count(g.shop.perk))) g.shop.perk.clear();
+    if (!g.shop.perk.empty() && (!is_perk(g.shop.perk) || !g.shop.owned.has(shop_item(g.shop.perk)))) g.shop.perk.clear();
 }
 
 bool save_exists(const Game& g) { return g.pf.config && (g.pf.config->exists(SAVE) || g.pf.config->exists(SAVE_BAK)); }

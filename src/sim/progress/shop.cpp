@@ -23,7 +23,7 @@ void shop_tap(Game& g, const std::string& id) {
     if (item.empty()) return;
     const bool wear = is_outfit(id);
     std::string& slot = wear ? g.shop.outfit : g.shop.perk;
-    if (g.shop.owned.count(id)) {
+    if (g.shop.owned.has(item)) {
         slot = slot == id ? "" : id;
         g.shop.shop_armed.clear();
         save_game(g);
@@ -39,7 +39,7 @@ void shop_tap(Game& g, const std::string& id) {
         return;
     }
     g.progress.stickers -= item.price;
-    g.shop.owned.insert(id);
+    g.shop.owned.add(item);
     slot = id;
     g.shop.shop_armed.clear();
     play(g, "checkout");
@@ -50,7 +50,7 @@ void shop_tap(Game& g, const std::string& id) {
 ShopOffer next_unlock(const Game& g) {
     const ShopItem* best = nullptr;
     auto consider = [&](const ShopItem& row) {
-        if (row.streak > 0 || g.shop.owned.count(std::string(row.id))) return;
+        if (row.streak > 0 || g.shop.owned.has(row)) return;
         if (!best || row.price < best->price) best = &row;
     };
     for (const ShopItem& o : OUTFITS) consider(o);

@@ -73,7 +73,7 @@ Status status_of(const Game& g, const ShopItem& x, bool outfits, bool on) {
     const std::string id(x.id);
     if (on) return {outfits ? "WEARING" : "EQUIPPED", GREEN};
     std::string line;
-    if (g.shop.owned.count(id)) return {hands_line(g, outfits ? SHOP_WEAR : SHOP_EQUIP, line), GREY};
+    if (g.shop.owned.has(x)) return {hands_line(g, outfits ? SHOP_WEAR : SHOP_EQUIP, line), GREY};
     if (g.shop.shop_armed == id) return {hands_line(g, SHOP_BUY_AGAIN, line), PINK};
     if (x.streak > 0) return {std::to_string(x.streak) + "-day daily streak", YELLOW};
     return {commas(x.price) + " stickers", g.progress.stickers >= x.price ? WHITE : PALE_RED};
@@ -101,7 +101,7 @@ void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
         const std::optional<Outfit> outfit = outfit_named(id);
         dressed_toddler(cv, outfit, feet, k);
         // Tall hats reach above the picture; the veil covers them too, or they would give it away.
-        if (!g.shop.owned.count(id)) {
+        if (!g.shop.owned.has(x)) {
             BoundsCanvas b;
             dressed_toddler(b, outfit, feet, k);
             veil = veil.united({b.min_x, b.min_y, b.max_x - b.min_x, b.max_y - b.min_y});
@@ -109,7 +109,7 @@ void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
     } else {
         perk_icon(cv, id, pic.centre(), ps, g.shell.t);
     }
-    if (!g.shop.owned.count(id)) {
+    if (!g.shop.owned.has(x)) {
         cv.rect(veil, crude::at(INK, 0.72f));
         cv.text("?", {pic.x + ps / 2, pic.y + ps * 0.78f}, ps * 0.8f, GREY, TextAlign::Centre, 7, INK);
     }
@@ -166,9 +166,7 @@ void draw_shop(Game& g) {
     const float bw = cv.measure(bal, 56);
     cv.text(bal, {g.shell.vw - MARGIN, 132}, 56, YELLOW, TextAlign::Right, 7, INK);
     crude::star(cv, {g.shell.vw - MARGIN - bw - 30, 112}, 22, YELLOW, 310);
-    int have = 0;
-    for (const ShopItem& o : OUTFITS) have += g.shop.owned.count(std::string(o.id)) ? 1 : 0;
-    for (const ShopItem& p : PERKS) have += g.shop.owned.count(std::string(p.id)) ? 1 : 0;
+    const int have = static_cast<int>(g.shop.owned.outfits() + g.shop.owned.perks());
     const int all = static_cast<int>(OUTFITS.size() + PERKS.size());
     cv.text("Collection " + std::to_string(have) + " / " + std::to_string(all), {g.shell.vw - MARGIN, 172}, 26, GREY,
             TextAlign::Right, 5, INK);
