@@ -55,7 +55,7 @@ TEST_P(ReplayStreams, PlayBackFrameByFrameToTheSameRoundLine) {
     // A player with a past: rounds, badges, an outfit, a perk, Assist, and settings of all kinds.
     g.progress.rounds_played = 12;
     g.progress.total_chaos = 987654;
-    g.progress.badges["daily"] = "2026-12-01";
+    g.progress.badges.earn(Badge::Daily, "2026-12-01");
     g.shop.owned.add(Outfit::Dino);
     g.shop.outfit = "dino";
     g.shop.perk = "sticky";

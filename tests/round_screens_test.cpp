@@ -120,7 +120,7 @@ TEST(ResultsScreen, BestLineRankAndTeaser) {
     g.modes.result.best = true;
     g.modes.result.rank = "LEGEND OF AISLE ZINDLE";
     g.modes.result.next_rank.clear();
-    g.modes.result.badges = {"caught", "juice", "party"};
+    g.modes.result.badges = {Badge::Caught, Badge::Juice, Badge::Party};
     s.draw();
     EXPECT_TRUE(s.cv.shows("best 21,000"));
     EXPECT_TRUE(s.cv.shows("NEW BEST!"));

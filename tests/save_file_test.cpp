@@ -57,7 +57,7 @@ TEST(SaveFile, EverySavedFieldComesBack) {
         g.progress.trip_best = 40000;
         g.progress.eggs_total = 77;
         g.progress.aisles_played = {{"zindle", true}, {"frozen", true}};
-        g.progress.badges = {{"caught", "2026-12-01"}};
+        g.progress.badges.earn(Badge::Caught, "2026-12-01");
         g.progress.daily_date = "2026-12-29";
         g.progress.daily_score = 8000;
         g.progress.daily_best = 12000;
@@ -89,7 +89,7 @@ TEST(SaveFile, EverySavedFieldComesBack) {
     EXPECT_EQ(g.progress.trip_best, 40000);
     EXPECT_EQ(g.progress.eggs_total, 77);
     EXPECT_EQ(g.progress.aisles_played.size(), 2u);
-    EXPECT_EQ(g.progress.badges.at("caught"), "2026-12-01");
+    EXPECT_EQ(g.progress.badges.date(Badge::Caught), "2026-12-01");
     EXPECT_EQ(g.progress.daily_date, "2026-12-29");
     EXPECT_EQ(g.progress.daily_score, 8000);
     EXPECT_EQ(g.progress.daily_best, 12000);
@@ -234,7 +234,7 @@ TEST(SaveFile, ValuesOfTheWrongTypeAreConverted) {
     EXPECT_EQ(g.round.aisle, Aisle::Zindle);
     EXPECT_EQ(g.progress.aisle_best, (std::map<std::string, int>{{"zindle", 800}}));
     EXPECT_EQ(g.progress.aisles_played, (std::map<std::string, bool>{{"zindle", true}}));
-    EXPECT_EQ(g.progress.badges.at("caught"), "2026-12-01");
+    EXPECT_EQ(g.progress.badges.date(Badge::Caught), "2026-12-01");
     EXPECT_FALSE(g.settings.sound_on);
     EXPECT_TRUE(g.settings.calm_on);
     EXPECT_TRUE(g.settings.shake_on);
@@ -290,7 +290,7 @@ TEST(SaveFile, ResetWipesProgressButKeepsSettingsAndIdentity) {
     g.shop.owned.add(Outfit::Cape);
     g.shop.outfit = "cape";
     g.round.aisle = Aisle::Frozen;
-    g.progress.badges = {{"caught", "2026-12-01"}};
+    g.progress.badges.earn(Badge::Caught, "2026-12-01");
     g.progress.streak = 3;
     g.progress.daily_date = "2026-12-29";
     g.settings.calm_on = true;
@@ -340,7 +340,7 @@ TEST(SaveFile, OneBadByteWithNoBackupCostsAtMostItsOwnKey) {
         g.progress.aisle_best = {{"zindle", 22000}, {"frozen", 9000}};
         g.progress.eggs_total = 77;
         g.progress.aisles_played = {{"zindle", true}, {"frozen", true}};
-        g.progress.badges = {{"caught", "2026-12-01"}};
+        g.progress.badges.earn(Badge::Caught, "2026-12-01");
         g.progress.daily_date = "2026-12-29";
         g.progress.streak = 4;
         g.progress.synergies_found = {"Slip 'N Slide"};
@@ -508,6 +508,14 @@ TEST(SaveFile, OutOfRangeValuesLoadAsOnesTheGameCanLiveWith) {
              EXPECT_EQ(g.shop.owned.outfits(), 1u);
              EXPECT_EQ(g.shop.owned.names(), (std::vector<std::string>{"aa_thing", "bib", "zz_hat"}));
              EXPECT_EQ(g.shop.outfit, "");
+         }},
+        {"unknown badge", "", "[badges]\nearned = { zz_new = \"2027-01-01\", gary = \"2026-12-05\", aa = \"\" }\n",
+         [](Game& g) {
+             EXPECT_EQ(g.progress.badges.count(), 1u);
+             EXPECT_EQ(g.progress.badges.date(Badge::Gary), "2026-12-05");
+             using Entries = std::vector<std::pair<std::string, std::string>>;
+             EXPECT_EQ(g.progress.badges.entries(),
+                       (Entries{{"aa", ""}, {"gary", "2026-12-05"}, {"zz_new", "2027-01-01"}}));
          }},
     };
     for (const Row& r : rows) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "content/badges.h"
+
 class Game;
 
 void check_badges(Game& g);
@@ -11,4 +13,4 @@ void check_badges(Game& g);
 inline constexpr float BADGE_GRID_TOP = 318.0f, BADGE_CELL_H = 88.0f, BADGE_CELL_GAP = 8.0f;
 int badges_per_page(const Game& g);
 int badge_pages(const Game& g);
-std::string badge_name(const std::string& id);
+std::string badge_name(Badge id);

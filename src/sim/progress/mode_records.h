@@ -6,6 +6,7 @@
 #include "base/counters.h"
 #include "base/tally.h"
 #include "content/aisles.h"
+#include "content/badges.h"
 #include "content/twists.h"
 #include "sim/round/outcome.h"
 
@@ -126,7 +127,7 @@ struct RoundResult {
     std::string twist;
     DailySummary daily;
     PartyTurn party;
-    std::vector<std::string> badges;
+    std::vector<Badge> badges;
     // Set only once a shopping trip has ended.
     bool has_trip = false;
     TripRun trip;

@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "content/badges.h"
+
 class Config;
 class Game;
 
 void finish_round(Game& g);
 std::string rank_for(int c);
 // Awards a badge; safe to call any number of times.
-void award(Game& g, const std::string& id);
+void award(Game& g, Badge id);
 // Writes the whole save file; wiping progress leaves the saving to the caller.
 void save_game(Game& g);
 // Everything save_game writes, as the file's sections.

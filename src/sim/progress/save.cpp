@@ -176,7 +176,7 @@ Config save_record(const Game& g) {
         if (v) played.emplace_back(id, ConfigValue::of_bool(true));
     c.set("progress", "aisles_played", ConfigValue::of_table(std::move(played)));
     std::vector<std::pair<std::string, ConfigValue>> earned;
-    for (const auto& [id, date] : g.progress.badges) earned.emplace_back(id, ConfigValue::of_text(date));
+    for (const auto& [id, date] : g.progress.badges.entries()) earned.emplace_back(id, ConfigValue::of_text(date));
     c.set("badges", "earned", ConfigValue::of_table(std::move(earned)));
     c.set("daily", "date", ConfigValue::of_text(g.progress.daily_date));
     c.set("daily", "score", ConfigValue::of_int(g.progress.daily_score));
@@ -254,7 +254,7 @@ void load_game(Game& g) {
     }
     for (const auto& [id, val] : c.get_table("badges", "earned")) {
         std::string date;
-        if (val.as_text(date)) g.progress.badges[id] = date;
+        if (val.as_text(date)) g.progress.badges.add_name(id, date);
     }
     g.progress.daily_date = c.get_text("daily", "date", "");
     g.progress.daily_score = clamp_int(c.get_int("daily", "score", 0));

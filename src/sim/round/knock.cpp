@@ -37,8 +37,8 @@ void knock(Game& g, Item& it, Vec2 push, bool quiet) {
     // The receipt lists kinds by name.
     ++g.mess.wrecked[std::string(name_of(it.kind))];
     if (it.kind == ItemKind::Eggs) ++g.progress.eggs_total;
-    if (g.score.combo >= 20) award(g, "combo20");
-    if (g.score.combo >= 50) award(g, "combo50");
+    if (g.score.combo >= 20) award(g, Badge::Combo20);
+    if (g.score.combo >= 50) award(g, Badge::Combo50);
     g.mum_watch.last_crime.assign("knocking over the ").append(name_of(it.kind));
     if (!g.modes.run.empty()) g.modes.run.best_combo = std::max(g.modes.run.best_combo, g.score.combo);
 

@@ -57,7 +57,6 @@ void make_round_room(Game& g) {
     g.mum_watch.crimes.reserve(CRIMES_ROOM, LINE_ROOM);
     g.mess.wrecked.reserve(items_table().size(), LINE_ROOM);
     g.progress.new_badges.reserve(BADGES.size());
-    g.progress.badge_nodes.fill(BADGES.size(), LINE_ROOM);
     g.progress.goal_nodes.fill(g.score.goals.size(), LINE_ROOM);
     g.progress.synergy_nodes.fill(SYNERGIES.size(), LINE_ROOM);
 }

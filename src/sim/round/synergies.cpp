@@ -19,7 +19,7 @@ void pay_synergies(Game& g, Boost id) {
         if (s.a != id && s.b != id) continue;
         if (!has_boost(g, s.a) || !has_boost(g, s.b)) continue;
         const bool first = g.progress.synergy_nodes.insert(g.progress.synergies_found, s.name);
-        award(g, "synergy");
+        award(g, Badge::Synergy);
         add_chaos(g, SYNERGY_CHAOS, false);
         // Written straight into the stamp's reused strings.
         Stamp& st = big_stamp(g, "", s.line, PURPLE);

@@ -62,7 +62,7 @@ const std::map<std::string, Action>& plain_actions() {
         {"badges",
          [](Game& g) {
              g.shell.screen = Screen::Badges;
-             g.progress.badge_sel.clear();
+             g.progress.badge_sel.reset();
              g.progress.badge_page = 0;
          }},
         {"badge_prev",
@@ -92,7 +92,7 @@ const std::map<std::string, Action>& plain_actions() {
         {"party_end",
          [](Game& g) {
              g.shell.screen = Screen::PartyEnd;
-             award(g, "party");
+             award(g, Badge::Party);
              save_game(g);
              play(g, "star");
          }},
@@ -265,7 +265,8 @@ void activate(Game& g, const std::string& id) {
         return;
     }
     if (take_prefix(id, "badge:", arg)) {
-        g.progress.badge_sel = arg;
+        // An id no badge has (typed by hand) selects nothing new.
+        if (const std::optional<Badge> b = badge_named(arg)) g.progress.badge_sel = b;
         return;
     }
     if (take_prefix(id, "aisle:", arg)) {

@@ -29,8 +29,7 @@ void draw_badges(Game& g) {
     cv.rect({0, 0, g.shell.vw, g.shell.vh}, BG);
 
     wobbly_word(g, "BADGES", MARGIN, 112, 92, YELLOW, 17);
-    int earned = 0;
-    for (const BadgeDef& b : BADGES) earned += g.progress.badges.count(std::string(b.id)) ? 1 : 0;
+    const int earned = static_cast<int>(g.progress.badges.count());
     cv.text(std::to_string(earned) + " / " + std::to_string(BADGES.size()), {g.shell.vw - MARGIN, 112}, 48, WHITE,
             TextAlign::Right, 7, INK);
 
@@ -63,8 +62,9 @@ void draw_badges(Game& g) {
         const BadgeDef& b = BADGES[i];
         const std::string id(b.id);
         const std::string hit = "badge:" + id;
-        const bool have = g.progress.badges.count(id) > 0;
-        const bool sel = g.progress.badge_sel == id;
+        const Badge badge = static_cast<Badge>(i);
+        const bool have = g.progress.badges.has(badge);
+        const bool sel = g.progress.badge_sel == badge;
         const std::size_t k = i - first;
         const Rect r{MARGIN + static_cast<float>(k % 2) * (col_w + COL_GAP),
                      BADGE_GRID_TOP + static_cast<float>(k / 2) * (cell_h + gap), col_w, cell_h};
@@ -82,10 +82,10 @@ void draw_badges(Game& g) {
         register_hit(g, r, hit);
     }
 
-    if (!g.progress.badge_sel.empty()) {
-        const BadgeDef& b = badge_def(g.progress.badge_sel);
-        auto it = g.progress.badges.find(std::string(b.id));
-        const std::string when = it == g.progress.badges.end() ? "" : " Earned " + it->second + ".";
+    if (g.progress.badge_sel) {
+        const Badge sel = *g.progress.badge_sel;
+        const BadgeDef& b = badge_def(sel);
+        const std::string when = g.progress.badges.has(sel) ? " Earned " + g.progress.badges.date(sel) + "." : "";
         const std::string line = std::string(b.name) + ": " + std::string(b.how) + when;
         std::vector<std::string> lines = crude::wrap(cv, line, g.shell.vw - 2 * MARGIN, 23);
         if (lines.size() > 2) lines.resize(2);
