@@ -97,8 +97,8 @@ const std::vector<Row>& rows() {
              g.mum_watch.strikes = 2;
              g.round.outcome = Outcome::Busted;
          })},
-        {"party", "WHO WON? tapped", [](Game& g) { activate(g, "party_end"); },
-         [](Game& g) { activate(g, "party_next"); }},
+        {"party", "WHO WON? tapped", [](Game& g) { activate(g, Action::PartyEnd); },
+         [](Game& g) { activate(g, Action::PartyNext); }},
         {"never", "checkout without an angel moment", finished([](Game& g) { g.score.stats["angels"] = 0; }),
          finished([](Game& g) {
              g.score.stats["angels"] = 0;
@@ -318,7 +318,7 @@ TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
     g.progress.trips_done = 2;
     g.progress.badges.earn(Badge::Gary, "2026-12-01");
     g.progress.badges.earn(Badge::Nap, "2026-12-02");
-    activate(g, "badges");
+    activate(g, Action::Badges);
     g.draw();
     EXPECT_NE(rec.find("2 / 37"), nullptr);
     EXPECT_NE(rec.find("41,200"), nullptr);
@@ -334,7 +334,7 @@ TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
             }
         if (const auto* t = rec.find("Gary's Nemesis")) gary_white = t->col == WHITE;
         if (const auto* t = rec.find("Flour Ghost")) ghost_white = t->col == WHITE;
-        activate(g, "badge_next");
+        activate(g, Action::BadgeNext);
         g.draw();
     }
     EXPECT_EQ(cells.size(), 37u);
@@ -358,7 +358,7 @@ TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
         EXPECT_EQ(shown, c.line);
     }
     // Coming back clears the choice.
-    activate(g, "back");
-    activate(g, "badges");
+    activate(g, Action::Back);
+    activate(g, Action::Badges);
     EXPECT_EQ(g.progress.badge_sel, std::nullopt);
 }

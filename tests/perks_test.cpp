@@ -97,10 +97,10 @@ TEST(Perks, OffInDailyAndPartyRoundsWhileTheSaveKeepsIt) {
             g.shop.owned.add(Perk::Lungs);
             g.shop.perk = "lungs";
             if (std::string(mode) == "daily") {
-                activate(g, "daily");
+                activate(g, Action::Daily);
             } else {
-                activate(g, "party_2");
-                activate(g, "party_go");
+                activate(g, Action::Party2);
+                activate(g, Action::PartyGo);
             }
             EXPECT_EQ(perk_in_play(g), std::nullopt);
             EXPECT_FLOAT_EQ(scream_r(g), 250.0f);

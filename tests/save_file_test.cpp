@@ -534,7 +534,7 @@ TEST(SaveFile, NegativeStarsStillPlayAFreeRoundInTheFirstAisle) {
     write_text(dir.file("save.cfg"), "[progress]\nrounds = 4\nstars_ever = -5\naisle = \"bogus\"\n");
     TestRig rig(1, dir.path);
     Game& g = rig.g();
-    activate(g, "play");
+    activate(g, Action::Play);
     activate(g, "aisle:zindle");
     EXPECT_EQ(g.shell.screen, Screen::Intro);
     EXPECT_EQ(g.round.aisle, Aisle::Zindle);

@@ -132,7 +132,7 @@ TEST(Shop, OnePerkAtATimeAndAPurchaseSurvivesARestart) {
 
         RecordingCanvas rec;
         g.pf.canvas = &rec;
-        activate(g, "shop");
+        activate(g, Action::Shop);
         activate(g, "tab_perks");
         g.input.hands = Hands::Touch;
         g.draw();
@@ -149,9 +149,9 @@ TEST(Shop, PagesWrapAndTheLastOutfitPageHoldsSix) {
     Game& g = rig.g();
     RecordingCanvas rec;
     g.pf.canvas = &rec;
-    activate(g, "shop");
+    activate(g, Action::Shop);
     EXPECT_EQ(shop_pages(g), 3);
-    activate(g, "shop_prev");
+    activate(g, Action::ShopPrev);
     EXPECT_EQ(g.shop.shop_page, 2);
     g.draw();
     int cards = 0;
@@ -159,7 +159,7 @@ TEST(Shop, PagesWrapAndTheLastOutfitPageHoldsSix) {
     EXPECT_EQ(cards, 6);
     EXPECT_NE(rec.find("page 3 / 3"), nullptr);
     EXPECT_NE(rec.find("7-day daily streak"), nullptr);
-    activate(g, "shop_next");
+    activate(g, Action::ShopNext);
     EXPECT_EQ(g.shop.shop_page, 0);
 
     activate(g, "tab_perks");
@@ -175,7 +175,7 @@ TEST(Shop, CardsSayWhatATapWouldDo) {
     Game& g = rig.g();
     RecordingCanvas rec;
     g.pf.canvas = &rec;
-    activate(g, "shop");
+    activate(g, Action::Shop);
     g.draw();
     EXPECT_NE(rec.find("Collection 0 / 30"), nullptr);
 
@@ -238,7 +238,7 @@ TEST(ShopCards, DescriptionsClearTheStatusLine) {
     FontLike rec;
     g.pf.canvas = &rec;
     g.shop.owned.add(Perk::Lungs);
-    activate(g, "shop");
+    activate(g, Action::Shop);
     activate(g, "tab_perks");
     g.draw();
     const std::vector<std::string> st = statuses(rec);
@@ -288,7 +288,7 @@ TEST(ShopCards, TheVeilHidesAllOfAnOutfitNotOwned) {
     Game& g = rig.g();
     VeilCheck cv;
     g.pf.canvas = &cv;
-    activate(g, "shop");
+    activate(g, Action::Shop);
     for (int page = 0; page < shop_pages(g); ++page) {
         g.shop.shop_page = page;
         cv.veils.clear();

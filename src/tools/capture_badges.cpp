@@ -20,6 +20,6 @@ void setup_badges(Game& g) {
         g.progress.badges.earn(b, "2026-12-" + std::to_string(day));
         ++day;
     }
-    activate(g, "badges");
-    activate(g, "badge:gary");
+    activate(g, Action::Badges);
+    activate(g, badge_press(Badge::Gary));
 }

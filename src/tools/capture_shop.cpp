@@ -22,7 +22,7 @@ void setup_shop(Game& g) {
     g.shop.owned.add(Perk::Lungs);
     g.shop.outfit = "shades";
     g.shop.perk = "lungs";
-    activate(g, "shop");
+    activate(g, Action::Shop);
     g.shop.shop_armed = "chef";
     g.shell.t = 1.3f;
 }

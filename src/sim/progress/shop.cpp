@@ -18,9 +18,9 @@ int rows_of(ShopTab tab) {
 
 int shop_pages(const Game& g) { return std::max(1, (rows_of(g.shop.shop_tab) + SHOP_PER_PAGE - 1) / SHOP_PER_PAGE); }
 
-void shop_tap(Game& g, const std::string& id) {
-    const ShopItem& item = shop_item(id);
+void shop_tap(Game& g, const ShopItem& item) {
     if (item.empty()) return;
+    const std::string id(item.id);
     const bool wear = is_outfit(id);
     std::string& slot = wear ? g.shop.outfit : g.shop.perk;
     if (g.shop.owned.has(item)) {

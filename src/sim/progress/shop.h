@@ -9,4 +9,5 @@ class Game;
 
 int shop_pages(const Game& g);
 ShopOffer next_unlock(const Game& g);
-void shop_tap(Game& g, const std::string& id);
+// A row of OUTFITS or PERKS.
+void shop_tap(Game& g, const ShopItem& item);

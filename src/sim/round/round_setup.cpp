@@ -328,7 +328,7 @@ void start_round(Game& g) {
     // The ring starts afresh on the round's own cards, so a replay's keys find it where the round's did.
     g.input.focus.clear();
     // 31.
-    if (g.round.tut) activate(g, "go");
+    if (g.round.tut) activate(g, Action::Go);
 }
 
 std::string round_mode(const Game& g) {

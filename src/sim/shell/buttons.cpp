@@ -9,24 +9,24 @@ namespace {
 constexpr float PRESS_T = 0.15f;
 }
 
-void register_hit(Game& g, Rect r, const std::string& id) { g.input.btns.add(r, id); }
+void register_hit(Game& g, Rect r, Press p) { g.input.btns.add(r, p); }
 
-std::string hit_button(const Game& g, Vec2 pos) {
+const ButtonHit* hit_button(const Game& g, Vec2 pos) {
     // Newest first: whatever was drawn on top takes the tap.
     for (auto it = g.input.btns.rbegin(); it != g.input.btns.rend(); ++it)
-        if (it->r.contains(pos)) return it->id;
-    return "";
+        if (it->r.contains(pos)) return &*it;
+    return nullptr;
 }
 
 void press_touch(Game& g, int idx, Vec2 pos) {
     // A finger or a click puts the focus ring away.
     g.input.focus_shown = false;
-    std::string id = hit_button(g, pos);
+    const ButtonHit* hit = hit_button(g, pos);
     // A boost offer takes the press that picks a card and swallows every other: no scream, no stick.
-    if (g.shell.screen == Screen::Play && !g.powers.picking.empty() && !answers_offer(id)) return;
-    if (!id.empty()) {
-        if (id == "brown") g.toddler.brown_idx = idx;
-        press_button(g, id);
+    if (g.shell.screen == Screen::Play && !g.powers.picking.empty() && !(hit && answers_offer(hit->press))) return;
+    if (hit) {
+        if (hit->press.action == Action::Brown) g.toddler.brown_idx = idx;
+        press_button(g, hit->press);
         return;
     }
     if (g.shell.screen == Screen::Play && g.round.end_t <= 0.0f && g.input.joy_idx < 0) {
@@ -35,10 +35,10 @@ void press_touch(Game& g, int idx, Vec2 pos) {
     }
 }
 
-void press_button(Game& g, const std::string& id) {
-    g.input.btn_down = id;
+void press_button(Game& g, Press p) {
+    write_button_id(g.input.btn_down, p);
     g.input.btn_t = PRESS_T;
-    activate(g, id);
+    activate(g, p);
 }
 
 void release_touch(Game& g, int idx) {

@@ -91,7 +91,7 @@ void press_key(Game& g, Key k) {
         if (g.shell.screen == Screen::Play)
             do_scream(g);
         else if (g.shell.screen == Screen::Intro)
-            activate(g, "go");
+            activate(g, Action::Go);
         else if (restart)
             start_round(g);
     } else if (control == Control::Brown) {
@@ -109,7 +109,7 @@ void press_key(Game& g, Key k) {
             else if (g.shell.screen != Screen::Play && focused(g))
                 press_focus(g);
             else if (g.shell.screen == Screen::Intro)
-                activate(g, "go");
+                activate(g, Action::Go);
             else if (g.shell.screen == Screen::Paused)
                 g.shell.screen = Screen::Play;
             else if (restart)
@@ -129,7 +129,7 @@ void press_key_on_offer(Game& g, Key k) {
     // 1, 2 and 3 take their card straight away.
     if (const char c = key_char(k); c >= '1' && c <= '9') {
         const auto n = static_cast<std::size_t>(c - '1');
-        if (n < g.powers.picking.size()) press_button(g, "boost:" + std::string(name_of(g.powers.picking[n])));
+        if (n < g.powers.picking.size()) press_button(g, boost_press(g.powers.picking[n]));
         return;
     }
     const std::optional<Control> control = control_of(g, k);
@@ -147,7 +147,7 @@ void press_key_on_offer(Game& g, Key k) {
     // Anything else, the scream's key first of all, is not heard by the round under the card.
 }
 
-bool answers_offer(std::string_view id) { return id.starts_with("boost:") || id == "pause"; }
+bool answers_offer(Press p) { return p.action == Action::Boost || p.action == Action::Pause; }
 
 void back_from_title_keys(Game& g) {
     if (g.input.leave_t > 0.0f) {

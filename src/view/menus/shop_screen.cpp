@@ -81,10 +81,10 @@ Status status_of(const Game& g, const ShopItem& x, bool outfits, bool on) {
 
 void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
     const std::string id(x.id);
-    const std::string hit = "item:" + id;
+    const Press hit = item_press(x);
     const bool outfits = is_outfit(id);
     const bool on = (outfits ? g.shop.outfit : g.shop.perk) == id;
-    const Rect rr = g.input.btn_down == hit ? r.grown(-5) : r;
+    const Rect rr = g.input.btn_down == button_id(hit) ? r.grown(-5) : r;
 
     crude::box(cv, {rr.x, rr.y + 7, rr.w, rr.h}, INK, 0, salt);
     if (on) crude::box(cv, rr.grown(5), YELLOW, 0, salt + 1);
@@ -173,8 +173,8 @@ void draw_shop(Game& g) {
 
     const bool perks = g.shop.shop_tab == ShopTab::Perks;
     const float tab_w = (g.shell.vw - 2 * MARGIN - GAP) / 2;
-    button(g, {MARGIN, TABS_TOP, tab_w, TAB_H}, "OUTFITS", "tab_outfits", !perks, 34);
-    button(g, {MARGIN + tab_w + GAP, TABS_TOP, tab_w, TAB_H}, "PERKS (pick 1)", "tab_perks", perks, 34);
+    button(g, {MARGIN, TABS_TOP, tab_w, TAB_H}, "OUTFITS", tab_press(ShopTab::Outfits), !perks, 34);
+    button(g, {MARGIN + tab_w + GAP, TABS_TOP, tab_w, TAB_H}, "PERKS (pick 1)", tab_press(ShopTab::Perks), perks, 34);
 
     const int pages = shop_pages(g);
     const int page = std::clamp(g.shop.shop_page, 0, pages - 1);
@@ -193,8 +193,8 @@ void draw_shop(Game& g) {
 
     if (pages > 1) {
         const float py = g.shell.vh - 250;
-        button(g, {MARGIN, py, 110, 88}, "<", "shop_prev", false, 44);
-        button(g, {g.shell.vw - MARGIN - 110, py, 110, 88}, ">", "shop_next", false, 44);
+        button(g, {MARGIN, py, 110, 88}, "<", Action::ShopPrev, false, 44);
+        button(g, {g.shell.vw - MARGIN - 110, py, 110, 88}, ">", Action::ShopNext, false, 44);
         cv.text("page " + std::to_string(page + 1) + " / " + std::to_string(pages), {g.shell.vw / 2, py + 48}, 30,
                 WHITE, TextAlign::Centre, 5, INK);
     }
@@ -203,5 +203,5 @@ void draw_shop(Game& g) {
         cv.text_wrapped("Perks are sidegrades: every upside has a downside. Equip one at a time, or none.",
                         {MARGIN, ny}, g.shell.vw - 2 * MARGIN, 28, GREY, TextAlign::Left, 5, INK);
     }
-    button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", "back", false, 50);
+    button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", Action::Back, false, 50);
 }
