@@ -45,6 +45,7 @@ READS = {
     "cbegin", "cend", "unit", "len", "get", "ready", "capacity", "max_size", "value_or", "str",
     "first_day", "finished", "to_string", "of", "total", "clamped", "dot", "cross", "rounds",
     "front", "back", "begin", "end", "rbegin", "rend", "names", "sum", "entries", "centre",
+    "has", "date", "outfits", "perks",
 }
 ALGOS = {"sort", "stable_sort", "swap", "reverse", "shuffle", "fill", "erase", "erase_if", "remove",
          "remove_if", "exchange", "iota", "rotate", "partition", "nth_element", "move", "getline",

@@ -24,7 +24,7 @@ TEST(AutopilotShop, BuysWhatItCanAffordThroughTheShopThenPlaysOn) {
     Game& g = rig.g();
     g.progress.rounds_played = 3;
     g.progress.stickers = 2000;
-    g.shop.owned = {"bib"};
+    g.shop.owned.add(Outfit::Bib);
     g.shell.screen = Screen::Results;
     Autopilot bot(g, 1);
     const auto seen = run_until_play(g, bot, 30);
@@ -34,7 +34,7 @@ TEST(AutopilotShop, BuysWhatItCanAffordThroughTheShopThenPlaysOn) {
     EXPECT_EQ(g.shop.outfit, "moustache");
     EXPECT_EQ(g.progress.stickers, 1100);
     TestRig reloaded(1, dir.path);
-    EXPECT_TRUE(reloaded.g().shop.owned.count("moustache"));
+    EXPECT_TRUE(reloaded.g().shop.owned.has(Outfit::Moustache));
 }
 
 TEST(AutopilotShop, ShortOfStickersItGoesStraightAgain) {

@@ -45,7 +45,7 @@ void knock_at_combo(Game& g, int combo) {
         if (it.shelf) return knock(g, it, {}, true);
 }
 void own_outfits(Game& g, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) g.shop.owned.insert(std::string(OUTFITS[i].id));
+    for (std::size_t i = 0; i < n; ++i) g.shop.owned.add(OUTFITS[i]);
 }
 Shopper of_type(const char* type, Vec2 at) {
     Shopper s;
@@ -97,8 +97,8 @@ const std::vector<Row>& rows() {
              g.mum_watch.strikes = 2;
              g.round.outcome = Outcome::Busted;
          })},
-        {"party", "WHO WON? tapped", [](Game& g) { activate(g, "party_end"); },
-         [](Game& g) { activate(g, "party_next"); }},
+        {"party", "WHO WON? tapped", [](Game& g) { activate(g, Action::PartyEnd); },
+         [](Game& g) { activate(g, Action::PartyNext); }},
         {"never", "checkout without an angel moment", finished([](Game& g) { g.score.stats[Stat::Angels] = 0; }),
          finished([](Game& g) {
              g.score.stats[Stat::Angels] = 0;
@@ -173,7 +173,7 @@ const std::vector<Row>& rows() {
          finished([](Game& g) { g.progress.stickers = 4999; })},
         {"fashion", "5 outfits owned", finished([](Game& g) { own_outfits(g, 5); }), finished([](Game& g) {
              own_outfits(g, 4);
-             g.shop.owned.insert({"lungs", "sticky", "fibre", "noodle"});
+             for (const ShopItem& p : PERKS) g.shop.owned.add(p);
          })},
         {"closet", "every outfit owned", finished([](Game& g) { own_outfits(g, OUTFITS.size()); }),
          finished([](Game& g) { own_outfits(g, OUTFITS.size() - 1); })},
@@ -212,7 +212,7 @@ TEST(Badges, EveryBadgeIsEarnedInItsOwnSituationAndNotJustShortOfIt) {
             TestRig rig;
             Game& g = rig.quiet_round();
             (hit ? row.hit : row.miss)(g);
-            EXPECT_EQ(g.progress.badges.count(row.id), hit ? 1u : 0u);
+            EXPECT_EQ(g.progress.badges.has(static_cast<Badge>(i)), hit);
         }
     }
 }
@@ -222,10 +222,10 @@ TEST(Badges, AnAwardHappensOnceWithItsDatePopAndSound) {
     Game& g = rig.quiet_round();
     rig.audio.played.clear();
     const uint64_t turn = g.rng.state();
-    award(g, "gary");
+    award(g, Badge::Gary);
     EXPECT_EQ(g.rng.state(), turn);
-    EXPECT_EQ(g.progress.badges.at("gary"), "2026-12-30");
-    EXPECT_EQ(g.progress.new_badges, std::vector<std::string>{"gary"});
+    EXPECT_EQ(g.progress.badges.date(Badge::Gary), "2026-12-30");
+    EXPECT_EQ(g.progress.new_badges, std::vector<Badge>{Badge::Gary});
     // Its pop stands apart from the round's, and the round's generator is where it was.
     ASSERT_EQ(g.score.badge_pops.size(), 1u);
     EXPECT_EQ(g.score.badge_pops[0].base, "BADGE: Gary's Nemesis");
@@ -233,16 +233,16 @@ TEST(Badges, AnAwardHappensOnceWithItsDatePopAndSound) {
     EXPECT_EQ(rig.audio.count("star"), 1);
 
     rig.device.date_override = "2027-01-02";
-    award(g, "gary");
-    EXPECT_EQ(g.progress.badges.at("gary"), "2026-12-30");
+    award(g, Badge::Gary);
+    EXPECT_EQ(g.progress.badges.date(Badge::Gary), "2026-12-30");
     EXPECT_EQ(g.progress.new_badges.size(), 1u);
     EXPECT_EQ(g.score.badge_pops.size(), 1u);
     EXPECT_EQ(rig.audio.count("star"), 1);
 
     // Away from the store a badge is kept quietly.
     g.shell.screen = Screen::PartyEnd;
-    award(g, "party");
-    EXPECT_EQ(g.progress.badges.at("party"), "2027-01-02");
+    award(g, Badge::Party);
+    EXPECT_EQ(g.progress.badges.date(Badge::Party), "2027-01-02");
     EXPECT_EQ(g.score.badge_pops.size(), 1u);
     EXPECT_EQ(rig.audio.count("star"), 1);
 }
@@ -254,9 +254,9 @@ TEST(Badges, AnAwardLeavesTheRoundAsItWas) {
     TestRig with(5), without(5);
     Game& a = with.quiet_round();
     Game& b = without.quiet_round();
-    b.progress.badges["gary"] = "2026-12-01";
-    award(a, "gary");
-    award(b, "gary");
+    b.progress.badges.earn(Badge::Gary, "2026-12-01");
+    award(a, Badge::Gary);
+    award(b, Badge::Gary);
     EXPECT_EQ(a.score.badge_pops.size(), 1u);
     EXPECT_TRUE(b.score.badge_pops.empty());
     for (int f = 0; f < 90; ++f) {
@@ -276,33 +276,35 @@ TEST(Badges, TheCheckAwardsInTableOrderAndTheResultsNameTheFirst) {
     ScratchDir dir;
     TestRig rig(1, dir.path);
     Game& g = rig.quiet_round();
-    award(g, "combo20");
+    award(g, Badge::Combo20);
     g.score.chaos = 18500;
     g.score.stars = 3;
     end_round(g, Outcome::Busted);
     finish_round(g);
-    EXPECT_EQ(g.modes.result.badges, (std::vector<std::string>{"combo20", "caught", "fuss", "skrumble"}));
+    EXPECT_EQ(g.modes.result.badges, (std::vector<Badge>{Badge::Combo20, Badge::Caught, Badge::Fuss, Badge::Skrumble}));
 
     RecordingCanvas rec;
     g.pf.canvas = &rec;
     g.draw();
     EXPECT_NE(rec.find("NEW BADGE: Combo Toddler!  (+3 more)"), nullptr);
     // Won after the results were made, a badge is kept but not named there.
-    award(g, "trip");
+    award(g, Badge::Trip);
     rec.clear();
     g.draw();
     EXPECT_NE(rec.find("NEW BADGE: Combo Toddler!  (+3 more)"), nullptr);
 
     TestRig reloaded(1, dir.path);
-    for (const char* id : {"combo20", "caught", "fuss", "skrumble"})
-        EXPECT_EQ(reloaded.g().progress.badges.count(id), 1u) << id;
-    EXPECT_EQ(reloaded.g().progress.badges.count("trip"), 0u) << "saved with the next change worth keeping";
+    for (Badge b : {Badge::Combo20, Badge::Caught, Badge::Fuss, Badge::Skrumble})
+        EXPECT_TRUE(reloaded.g().progress.badges.has(b)) << b;
+    EXPECT_FALSE(reloaded.g().progress.badges.has(Badge::Trip)) << "saved with the next change worth keeping";
 }
 
-TEST(Badges, NamesFallBackToTheFirstRow) {
-    TestRig rig;
-    EXPECT_EQ(badge_name("legend"), "Banned For Life");
-    EXPECT_EQ(badge_name("nope"), "Hold My Juice Box");
+TEST(Badges, EachIdNamesItsOwnRowAndAStrangeOneNone) {
+    for (std::size_t i = 0; i < BADGES.size(); ++i)
+        EXPECT_EQ(badge_named(BADGES[i].id), static_cast<Badge>(i)) << BADGES[i].id;
+    EXPECT_EQ(badge_named("nope"), std::nullopt);
+    EXPECT_EQ(badge_named(""), std::nullopt);
+    EXPECT_EQ(badge_name(Badge::Legend), "Banned For Life");
 }
 
 TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
@@ -314,8 +316,9 @@ TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
     g.progress.streak = 3;
     g.progress.streak_best = 5;
     g.progress.trips_done = 2;
-    g.progress.badges = {{"gary", "2026-12-01"}, {"nap", "2026-12-02"}};
-    activate(g, "badges");
+    g.progress.badges.earn(Badge::Gary, "2026-12-01");
+    g.progress.badges.earn(Badge::Nap, "2026-12-02");
+    activate(g, Action::Badges);
     g.draw();
     EXPECT_NE(rec.find("2 / 37"), nullptr);
     EXPECT_NE(rec.find("41,200"), nullptr);
@@ -331,7 +334,7 @@ TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
             }
         if (const auto* t = rec.find("Gary's Nemesis")) gary_white = t->col == WHITE;
         if (const auto* t = rec.find("Flour Ghost")) ghost_white = t->col == WHITE;
-        activate(g, "badge_next");
+        activate(g, Action::BadgeNext);
         g.draw();
     }
     EXPECT_EQ(cells.size(), 37u);
@@ -355,7 +358,7 @@ TEST(BadgesScreen, ShowsRecordsEarnedCellsAndTheTappedBadge) {
         EXPECT_EQ(shown, c.line);
     }
     // Coming back clears the choice.
-    activate(g, "back");
-    activate(g, "badges");
-    EXPECT_EQ(g.progress.badge_sel, "");
+    activate(g, Action::Back);
+    activate(g, Action::Badges);
+    EXPECT_EQ(g.progress.badge_sel, std::nullopt);
 }

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "content/pa_lines.h"
 #include "content/palette.h"
+#include "content/perks.h"
 #include "sim/progress/progress.h"
+#include "sim/progress/settings_table.h"
 #include "sim/round/round.h"
 #include "sim/shell/actions.h"
 #include "test_game.h"
@@ -48,9 +52,15 @@ TEST(ButtonActions, TitleButtonsActOrRefuse) {
         g.progress.rounds_played = c.rounds;
         g.progress.stars_ever = c.stars;
         rig.audio.played.clear();
-        activate(g, c.id);
+        const bool known = activate(g, c.id);
         EXPECT_EQ(g.shell.screen, c.screen);
         std::vector<float> b = blips(rig.audio);
+        // Every row but the unknown id goes somewhere or says why not.
+        EXPECT_EQ(known, c.screen != Screen::Title || *c.msg);
+        if (!known) {
+            EXPECT_TRUE(b.empty()) << "an id no button has does nothing, not even the click";
+            continue;
+        }
         ASSERT_FALSE(b.empty());
         EXPECT_FLOAT_EQ(b.front(), 1.0f);
         if (*c.msg) {
@@ -74,7 +84,7 @@ TEST(ButtonActions, TutorialStartsStraightIntoPlayInAnOpenAisle) {
         TestRig rig;
         Game& g = rig.g();
         g.round.aisle = picked;
-        activate(g, "play");
+        activate(g, Action::Play);
         EXPECT_TRUE(g.round.tut);
         EXPECT_EQ(g.shell.screen, Screen::Play);
         EXPECT_EQ(g.round.aisle, Aisle::Zindle);
@@ -85,7 +95,7 @@ TEST(ButtonActions, TutorialStartsStraightIntoPlayInAnOpenAisle) {
 TEST(ButtonActions, RefusalFloatsForOneSecondOfFrames) {
     TestRig rig;
     Game& g = rig.g();
-    activate(g, "daily");
+    activate(g, Action::Daily);
     ASSERT_EQ(g.shell.notes.size(), 1u);
     // Drawing never ages it; the frame clock does.
     for (int i = 0; i < 100; ++i) g.draw();
@@ -131,13 +141,13 @@ TEST(ButtonActions, QuittingADailyFromPauseGivesThePerkBack) {
     Game& g = rig.g();
     g.progress.rounds_played = 3;
     g.shop.perk = "lungs";
-    activate(g, "daily");
+    activate(g, Action::Daily);
     ASSERT_TRUE(g.modes.daily);
     EXPECT_EQ(perk_in_play(g), std::nullopt);
-    activate(g, "go");
-    activate(g, "pause");
+    activate(g, Action::Go);
+    activate(g, Action::Pause);
     ASSERT_EQ(g.shell.screen, Screen::Paused);
-    activate(g, "quit");
+    activate(g, Action::Quit);
     EXPECT_EQ(g.shell.screen, Screen::Title);
     EXPECT_EQ(perk_in_play(g), Perk::Lungs);
     EXPECT_FALSE(g.modes.daily);
@@ -167,17 +177,17 @@ TEST(ButtonActions, ResetNeedsTwoTapsAndLeavingDisarms) {
     Game& g = rig.g();
     g.progress.rounds_played = 5;
     g.progress.stickers = 300;
-    activate(g, "settings");
-    activate(g, "reset");
+    activate(g, Action::Settings);
+    activate(g, Action::Reset);
     EXPECT_TRUE(g.progress.reset_armed);
     EXPECT_EQ(g.progress.rounds_played, 5);
     // Leaving in between disarms, so the next tap only arms again.
-    activate(g, "moves");
+    activate(g, Action::Moves);
     EXPECT_FALSE(g.progress.reset_armed);
-    activate(g, "settings");
-    activate(g, "reset");
+    activate(g, Action::Settings);
+    activate(g, Action::Reset);
     EXPECT_EQ(g.progress.rounds_played, 5);
-    activate(g, "reset");
+    activate(g, Action::Reset);
     EXPECT_FALSE(g.progress.reset_armed);
     EXPECT_EQ(g.progress.rounds_played, 0);
     EXPECT_EQ(g.progress.stickers, 0);
@@ -214,7 +224,7 @@ TEST(ButtonActions, GoAnnouncesTheAislesOwnLine) {
         Game& g = rig.g();
         g.progress.stars_ever = 40;
         rig.free_round(a);
-        activate(g, "go");
+        activate(g, Action::Go);
         EXPECT_EQ(g.shell.screen, Screen::Play);
         const auto& pool = aisle_pa(a);
         EXPECT_NE(std::find(pool.begin(), pool.end(), g.score.pa.s), pool.end()) << g.score.pa.s;
@@ -225,14 +235,14 @@ TEST(ButtonActions, GoAnnouncesTheAislesOwnLine) {
 TEST(ButtonActions, PauseIsRefusedDuringTheEndCountdown) {
     TestRig rig;
     Game& g = rig.free_round();
-    activate(g, "go");
+    activate(g, Action::Go);
     g.input.joy_idx = 2;
     g.round.end_t = 1.0f;
-    activate(g, "pause");
+    activate(g, Action::Pause);
     EXPECT_EQ(g.shell.screen, Screen::Play);
     EXPECT_EQ(g.input.joy_idx, 2);
     g.round.end_t = 0.0f;
-    activate(g, "pause");
+    activate(g, Action::Pause);
     EXPECT_EQ(g.shell.screen, Screen::Paused);
     EXPECT_EQ(g.input.joy_idx, -1);
 }
@@ -240,9 +250,45 @@ TEST(ButtonActions, PauseIsRefusedDuringTheEndCountdown) {
 TEST(ButtonActions, StaleBoostCardDoesNothing) {
     TestRig rig;
     Game& g = rig.free_round();
-    activate(g, "go");
+    activate(g, Action::Go);
     g.powers.picking = {Boost::Butter, Boost::Keeper};
     activate(g, "boost:spring");
     EXPECT_TRUE(g.powers.boosts.empty());
     EXPECT_EQ(g.powers.picking.size(), 2u);
+}
+
+// A button's id is the one text the autopilot, the captures and the focus ring know it by: every
+// press comes back from its id, and an id no button has names nothing.
+TEST(ButtonActions, EveryPressComesBackFromItsIdAndAStrangeIdIsNone) {
+    std::vector<Press> all;
+    for (int a = 0; a < static_cast<int>(Action::Item); ++a) all.emplace_back(static_cast<Action>(a));
+    for (const ShopItem& o : OUTFITS) all.push_back(item_press(o));
+    for (const ShopItem& p : PERKS) all.push_back(item_press(p));
+    for (ShopTab t : {ShopTab::Outfits, ShopTab::Perks}) all.push_back(tab_press(t));
+    for (std::size_t i = 0; i < BOOSTS.size(); ++i) all.push_back(boost_press(static_cast<Boost>(i)));
+    for (std::size_t i = 0; i < CONTROLS.size(); ++i) all.push_back(bind_press(static_cast<Control>(i)));
+    for (int row : {1, 2, 10}) all.push_back(watch_press(row));
+    for (std::size_t i = 0; i < BADGES.size(); ++i) all.push_back(badge_press(static_cast<Badge>(i)));
+    for (std::size_t i = 0; i < aisles().size(); ++i) all.push_back(aisle_press(static_cast<Aisle>(i)));
+    for (const SettingDef& s : SETTINGS) all.push_back(setting_press(s));
+    std::set<std::string> ids;
+    for (Press p : all) {
+        const std::string id = button_id(p);
+        EXPECT_EQ(press_named(id), p) << id;
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids.size(), all.size()) << "no two buttons share an id";
+
+    const std::pair<Press, const char*> texts[] = {
+        {item_press(OUTFITS[0]), "item:bib"}, {item_press(PERKS[0]), "item:lungs"},
+        {tab_press(ShopTab::Perks), "tab_perks"}, {party_press(3), "party_3"},
+        {watch_press(12), "watch:12"}, {badge_press(Badge::Gary), "badge:gary"},
+        {aisle_press(Aisle::Frozen), "aisle:frozen"}, {bind_press(Control::Pause), "bind:pause"},
+        {setting_press(*setting_def("sound")), "sound"}, {Action::AssistOffer, "assist_offer"},
+    };
+    for (const auto& [p, id] : texts) EXPECT_EQ(button_id(p), id);
+
+    for (const char* id : {"", "nope", "item:", "item:zz", "tab_", "tab_shoes", "boost:", "boost:lava_or_whatever",
+                           "bind:jump", "watch:", "watch:x1", "watch:1x", "badge:nope", "aisle:moon", "Play"})
+        EXPECT_EQ(press_named(id), std::nullopt) << '"' << id << '"';
 }

@@ -174,7 +174,7 @@ TEST(Captions, ASeededRoundPlaysAndDrawsTheSameWithThem) {
         TestRig rig(21);
         Game& g = rig.free_round();
         g.settings.captions_on = on;
-        activate(g, "go");
+        activate(g, Action::Go);
         int shown = 0;
         for (int f = 0; f < 60 * 40; ++f) {
             rig.keys.down = {f / 90 % 2 ? Key::Up : Key::Right};

@@ -24,8 +24,8 @@ TEST(Controls, AKeyPressedAfterTappingAControlIsItsNewKeyAndTheSaveKeepsIt) {
     {
         TestRig rig(1, dir.path);
         Game& g = rig.g();
-        activate(g, "moves");
-        activate(g, "controls");
+        activate(g, Action::Moves);
+        activate(g, Action::Controls);
         ASSERT_EQ(g.shell.screen, Screen::Controls);
         activate(g, "bind:scream");
         key(g, Key::Q);
@@ -81,7 +81,7 @@ TEST(Controls, ClashesAndTheGamesOwnKeysAreRefusedAndResetBringsTheDefaultsBack)
     key(g, Key::Tab);
     activate(g, "bind:up");
     key(g, Key::I);
-    activate(g, "controls_reset");
+    activate(g, Action::ControlsReset);
     for (const ControlDef& c : CONTROLS) EXPECT_EQ(bound(g.input, c.id), c.key) << c.id;
 }
 

@@ -100,7 +100,7 @@ TEST(Daily, StreakBonusAndJackpot) {
         g.progress.streak_best = 9;
         g.progress.daily_best = 5000;
         g.progress.stickers = 100;
-        if (c.golden_owned) g.shop.owned.insert("golden");
+        if (c.golden_owned) g.shop.owned.add(Outfit::Golden);
         DailySummary s = finish_daily(g, 4200, c.date);
         EXPECT_TRUE(s.scored);
         EXPECT_EQ(s.date, c.date);
@@ -115,7 +115,7 @@ TEST(Daily, StreakBonusAndJackpot) {
         EXPECT_EQ(g.progress.daily_date, c.date);
         EXPECT_EQ(g.progress.daily_score, 4200);
         EXPECT_EQ(g.progress.daily_best, 5000);
-        EXPECT_EQ(g.shop.owned.count("golden") > 0, c.golden_owned || c.jackpot);
+        EXPECT_EQ(g.shop.owned.has(Outfit::Golden), c.golden_owned || c.jackpot);
         EXPECT_NE(g.shop.outfit, "golden") << "the dummy is given, not worn";
     }
 }
@@ -124,7 +124,7 @@ TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     TestRig rig;
     Game& g = player_on(rig, "2027-01-05");
     g.shop.perk = "quiet";
-    activate(g, "daily");
+    activate(g, Action::Daily);
     EXPECT_EQ(g.shell.screen, Screen::Intro);
     EXPECT_TRUE(g.modes.daily_scored);
     EXPECT_EQ(perk_in_play(g), std::nullopt) << "perks are off in the daily";
@@ -140,7 +140,7 @@ TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     const int after_scored = g.progress.stickers;
 
     // AGAIN! on the results screen: the same store, now practice.
-    activate(g, "again");
+    activate(g, Action::Again);
     EXPECT_TRUE(g.modes.daily);
     EXPECT_FALSE(g.modes.daily_scored);
     finish_daily_round(g, 5000.0f);
@@ -160,9 +160,9 @@ TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     rig.device.date_override = "2027-01-06";
     start_round(g);
     EXPECT_TRUE(g.modes.daily_scored);
-    activate(g, "quit");
+    activate(g, Action::Quit);
     EXPECT_EQ(g.shop.perk, "quiet");
-    activate(g, "daily");
+    activate(g, Action::Daily);
     EXPECT_TRUE(g.modes.daily_scored);
 }
 
@@ -175,8 +175,8 @@ TEST(Daily, EveryInstallationGetsTheSameStoreOnADate) {
     gb.progress.stars_ever = 30;
     gb.progress.goals_done = {"peekaboo", "topple", "snack", "deny"};
     gb.shop.perk = "quiet";
-    activate(ga, "daily");
-    activate(gb, "daily");
+    activate(ga, Action::Daily);
+    activate(gb, Action::Daily);
     EXPECT_EQ(ga.round.aisle, gb.round.aisle);
     EXPECT_EQ(ga.modes.twist, gb.modes.twist);
     EXPECT_TRUE(ga.modes.twist.has_value());
@@ -200,7 +200,7 @@ TEST(Daily, EveryInstallationGetsTheSameStoreOnADate) {
     b.device.date_override = "2027-03-15";
     start_round(gb);
     EXPECT_NE(gb.modes.setup_hash, ga.modes.setup_hash);
-    activate(ga, "home");
+    activate(ga, Action::Home);
     ga.round.aisle = gb.round.aisle;
     start_round(ga);
     EXPECT_NE(ga.modes.setup_hash, gb.modes.setup_hash);

@@ -88,8 +88,8 @@ TEST(Hud, ThumbButtonsFollowTheHandAndTheRound) {
         }
         // The other bottom corner is free floor for the stick.
         if (r.scream) {
-            EXPECT_EQ(hit_button(h.g.input, {cx, h.g.shell.vh - 96}), "scream");
-            EXPECT_EQ(hit_button(h.g.input, {h.g.shell.vw - cx, h.g.shell.vh - 96}), "");
+            EXPECT_EQ(hit_id(h.g, {cx, h.g.shell.vh - 96}), "scream");
+            EXPECT_EQ(hit_id(h.g, {h.g.shell.vw - cx, h.g.shell.vh - 96}), "");
         }
     }
 }
@@ -282,7 +282,7 @@ TEST(Hud, WarningLinesFollowMumAndStayOffThePauseScreen) {
     EXPECT_NE(h.cv.find("PICK A BOOST"), nullptr);
     EXPECT_NE(h.hit("boost:keeper"), nullptr);
     // The cards are drawn last, so they take the tap over the HUD under them.
-    EXPECT_EQ(hit_button(h.g.input, h.hit("boost:butter")->r.centre()), "boost:butter");
+    EXPECT_EQ(hit_id(h.g, h.hit("boost:butter")->r.centre()), "boost:butter");
 }
 
 TEST(Hud, EndStampAndCentreStamp) {
@@ -330,7 +330,7 @@ TEST(Hud, StampShowsOverThePauseCardWithItsClockStopped) {
     for (int i = 0; i < 12; ++i) h.g.frame(1.0f / 60.0f);
     const float shown_for = h.g.score.stamps.front().t;
     EXPECT_GT(shown_for, 0.15f);
-    activate(h.g, "pause");
+    activate(h.g, Action::Pause);
     ASSERT_EQ(h.g.shell.screen, Screen::Paused);
     for (int i = 0; i < 120; ++i) h.g.frame(1.0f / 60.0f);
     h.draw();
@@ -346,7 +346,7 @@ TEST(Hud, StampShowsOverThePauseCardWithItsClockStopped) {
     ASSERT_EQ(h.g.score.stamps.size(), 1u);
     EXPECT_EQ(h.g.score.stamps.front().t, shown_for);
     // Back in play it carries on where it stopped.
-    activate(h.g, "resume");
+    activate(h.g, Action::Resume);
     h.g.frame(1.0f / 60.0f);
     h.draw();
     EXPECT_NE(h.cv.find("MISCHIEF DONE!"), nullptr);
@@ -450,7 +450,7 @@ TEST(Hud, TouchStickIsDrawnUnderThePa) {
 TEST(Hud, TutorialLineMovesOffTheToddler) {
     TestRig rig;
     Game& g = rig.g();
-    activate(g, "play");
+    activate(g, Action::Play);
     ASSERT_TRUE(g.round.tut);
     ViewRecorder cv;
     g.pf.canvas = &cv;

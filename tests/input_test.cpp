@@ -127,21 +127,21 @@ TEST(Stick, KeysWinOverTheStick) {
 TEST(Buttons, NewestRegistrationWinsAndRightAndBottomEdgesAreOutside) {
     TestRig rig;
     Game& g = rig.g();
-    register_hit(g, {0, 0, 100, 100}, "a");
-    button(g, {50, 50, 100, 100}, "B", "b", true);
+    register_hit(g, {0, 0, 100, 100}, Action::Again);
+    button(g, {50, 50, 100, 100}, "B", Action::Back, true);
     const std::pair<Vec2, const char*> rows[] = {
-        {{75, 75}, "b"}, {{25, 25}, "a"}, {{0, 0}, "a"}, {{100, 20}, ""}, {{50, 50}, "b"}, {{149.9f, 149.9f}, "b"},
-        {{150, 100}, ""},
+        {{75, 75}, "back"}, {{25, 25}, "again"}, {{0, 0}, "again"}, {{100, 20}, ""}, {{50, 50}, "back"},
+        {{149.9f, 149.9f}, "back"}, {{150, 100}, ""},
     };
-    for (const auto& [p, want] : rows) EXPECT_EQ(hit_button(g.input, p), want) << p.x << "," << p.y;
+    for (const auto& [p, want] : rows) EXPECT_EQ(hit_id(g, p), want) << p.x << "," << p.y;
     g.draw();  // every frame rebuilds the registry
-    EXPECT_EQ(hit_button(g.input, {25, 25}), "");
+    EXPECT_EQ(hit_button(g.input, {25, 25}), nullptr);
 }
 
 TEST(Buttons, ATouchOnAButtonNeverBecomesTheStick) {
     TestRig rig;
     Game& g = playing(rig);
-    register_hit(g, {560, 1080, 152, 152}, "scream");
+    register_hit(g, {560, 1080, 152, 152}, Action::Scream);
     press(g, 1, {600, 1100});
     EXPECT_EQ(g.input.btn_down, "scream");
     EXPECT_FLOAT_EQ(g.input.btn_t, 0.15f);
@@ -163,7 +163,7 @@ TEST(Buttons, SteeringFingerAndBrownFingerAreTrackedApart) {
     const Rect brown{40, 1100, 128, 128};
     press(g, 1, O);
     drag(g, 1, O + Vec2{-80, 0});
-    register_hit(g, brown, "brown");
+    register_hit(g, brown, Action::Brown);
     press(g, 2, brown.centre());
     EXPECT_EQ(g.toddler.brown_idx, 2);
     EXPECT_EQ(g.input.joy_idx, 1);

@@ -50,14 +50,14 @@ const std::vector<ScreenCase>& screens() {
          [](TestRig& r) {
              r.g().progress.rounds_played = 5;
              r.g().progress.stars_ever = 40;
-             activate(r.g(), "play");
+             activate(r.g(), Action::Play);
          },
          Screen::Aisles},
         {"intro", [](TestRig& r) { r.free_round(); }, Screen::Intro},
         {"paused",
          [](TestRig& r) {
              r.quiet_round();
-             activate(r.g(), "pause");
+             activate(r.g(), Action::Pause);
          },
          Screen::Paused},
         {"results", [](TestRig& r) { results(r.quiet_round()); }, Screen::Results},
@@ -70,16 +70,16 @@ const std::vector<ScreenCase>& screens() {
              results(r.g());
          },
          Screen::Results},
-        {"shop", [](TestRig& r) { activate(r.g(), "shop"); }, Screen::Shop},
-        {"badges", [](TestRig& r) { activate(r.g(), "badges"); }, Screen::Badges},
-        {"moves", [](TestRig& r) { activate(r.g(), "moves"); }, Screen::Moves},
-        {"controls", [](TestRig& r) { activate(r.g(), "controls"); }, Screen::Controls},
-        {"settings", [](TestRig& r) { activate(r.g(), "settings"); }, Screen::Settings},
+        {"shop", [](TestRig& r) { activate(r.g(), Action::Shop); }, Screen::Shop},
+        {"badges", [](TestRig& r) { activate(r.g(), Action::Badges); }, Screen::Badges},
+        {"moves", [](TestRig& r) { activate(r.g(), Action::Moves); }, Screen::Moves},
+        {"controls", [](TestRig& r) { activate(r.g(), Action::Controls); }, Screen::Controls},
+        {"settings", [](TestRig& r) { activate(r.g(), Action::Settings); }, Screen::Settings},
         {"board", [](TestRig& r) { open_board(r.g(), Screen::Settings); }, Screen::Board},
         {"party set-up",
          [](TestRig& r) {
              r.g().progress.rounds_played = 5;
-             activate(r.g(), "party");
+             activate(r.g(), Action::Party);
          },
          Screen::PartySetup},
         {"party hand-over",
@@ -92,7 +92,7 @@ const std::vector<ScreenCase>& screens() {
          [](TestRig& r) {
              r.g().progress.rounds_played = 5;
              r.g().progress.stars_ever = 10;
-             activate(r.g(), "trip");
+             activate(r.g(), Action::Trip);
              r.g().shell.screen = Screen::Play;
              results(r.g());
          },
@@ -193,7 +193,7 @@ TEST(KeysFocus, TheAisleSelectStartsOnTheChosenAisleAndEscapeGoesBack) {
     g.progress.rounds_played = 5;
     g.progress.stars_ever = 40;
     g.round.aisle = Aisle::Frozen;
-    activate(g, "play");
+    activate(g, Action::Play);
     g.draw();
     ASSERT_NE(focused(g), nullptr);
     EXPECT_EQ(focused(g)->id, "aisle:frozen");

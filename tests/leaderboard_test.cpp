@@ -177,11 +177,11 @@ TEST(LeaderboardOffline, NoClientMeansFailureTextsAndNothingSent) {
     Game& g = rig.g();
     open_board(g, Screen::Title);
     EXPECT_TRUE(g.online.lb_status.empty()) << "an off board fetches nothing";
-    activate(g, "lb_on");
+    activate(g, Action::LbOn);
     EXPECT_EQ(g.online.lb_player.size(), 16u);
     EXPECT_EQ(g.online.lb_status, UNREACHABLE);
-    activate(g, "lb_delete");
-    activate(g, "lb_delete");
+    activate(g, Action::LbDelete);
+    activate(g, Action::LbDelete);
     EXPECT_EQ(g.online.lb_status, "Couldn't delete right now. Try again with internet.");
     EXPECT_TRUE(g.settings.online_on);
 }
@@ -217,7 +217,7 @@ TEST_F(LeaderboardService, TurningOnPostsTodaysGoThenRerollAndDeletion) {
     g.progress.daily_date = today;
     g.progress.daily_score = 4321;
     open_board(g, Screen::Title);
-    activate(g, "lb_on");
+    activate(g, Action::LbOn);
     settle(rig.net);
     ASSERT_EQ(g.online.lb_player.size(), 16u);
     ASSERT_EQ(g.online.lb_rows.size(), 2u) << g.online.lb_status;
@@ -234,7 +234,7 @@ TEST_F(LeaderboardService, TurningOnPostsTodaysGoThenRerollAndDeletion) {
 
     // A new name moves the day's score over to it.
     std::string old_code = g.online.lb_code;
-    while (g.online.lb_code == old_code) activate(g, "reroll");
+    while (g.online.lb_code == old_code) activate(g, Action::Reroll);
     settle(rig.net);
     json b = board_json();
     ASSERT_EQ(b["top"].size(), 2u);
@@ -242,9 +242,9 @@ TEST_F(LeaderboardService, TurningOnPostsTodaysGoThenRerollAndDeletion) {
     EXPECT_EQ(g.online.lb_rows.at(1).name, lb_name(g.online.lb_code));
 
     // Two taps delete: the service forgets the player, the phone forgets its id.
-    activate(g, "lb_delete");
+    activate(g, Action::LbDelete);
     EXPECT_EQ(rig.net.in_flight(), 0) << "the first tap only arms";
-    activate(g, "lb_delete");
+    activate(g, Action::LbDelete);
     EXPECT_EQ(g.online.lb_status, "Deleting...");
     settle(rig.net);
     EXPECT_EQ(g.online.lb_status, "Deleted. The leaderboard is off, and this phone has forgotten its old ID.");
@@ -261,7 +261,7 @@ TEST_F(LeaderboardService, AStoppedServiceShowsTheFailureTextsWithoutHanging) {
     OnlineRig rig(save_.path, api_of(service_));
     Game& g = rig.g();
     open_board(g, Screen::Settings);
-    activate(g, "lb_on");
+    activate(g, Action::LbOn);
     settle(rig.net);
     EXPECT_EQ(g.online.lb_status, "Nobody yet today. Be the first!");
     service_.stop();
@@ -270,8 +270,8 @@ TEST_F(LeaderboardService, AStoppedServiceShowsTheFailureTextsWithoutHanging) {
     settle(rig.net);
     EXPECT_EQ(g.online.lb_status, UNREACHABLE);
     EXPECT_TRUE(g.online.lb_rows.empty());
-    activate(g, "lb_delete");
-    activate(g, "lb_delete");
+    activate(g, Action::LbDelete);
+    activate(g, Action::LbDelete);
     settle(rig.net);
     EXPECT_EQ(g.online.lb_status, "Couldn't delete right now. Try again with internet.");
     EXPECT_TRUE(g.settings.online_on);
@@ -304,7 +304,7 @@ TEST_F(LeaderboardService, TheUpdateNoticeComesOnlyForANewerVersionUnderOurAddre
         if (c.shown) {
             rig.g().input.hands = Hands::Touch;
             EXPECT_EQ(update_caption(rig.g()), "NEW v99.0: Melons!  \u00b7  TAP TO UPDATE");
-            activate(rig.g(), "update");
+            activate(rig.g(), Action::Update);
             EXPECT_EQ(rig.device.opened_url, api + "/get");
         }
     }

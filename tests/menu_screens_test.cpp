@@ -85,7 +85,7 @@ TEST(MovesScreen, TogglesReadTheirStateAndFlip) {
     Game& g = rig.g();
     g.pf.canvas = &rec;
     g.settings.haptics_on = false;
-    activate(g, "moves");
+    activate(g, Action::Moves);
     g.draw();
     EXPECT_NE(rec.find("Sound: 100%"), nullptr);
     EXPECT_NE(rec.find("Buzz: OFF"), nullptr);
@@ -125,7 +125,7 @@ TEST(MovesScreen, CardsWordThemselvesForTheHandsInUse) {
         RecordingCanvas rec;
         Game& g = rig.g();
         g.pf.canvas = &rec;
-        activate(g, "moves");
+        activate(g, Action::Moves);
         g.input.hands = c.hands;
         g.draw();
         for (const std::string& s : c.shown) EXPECT_NE(rec.find(s), nullptr) << s;

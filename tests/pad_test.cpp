@@ -98,7 +98,7 @@ TEST(Pad, PauseCardOverABoostOfferWalksItsOwnButtons) {
     Game& g = rig.quiet_round();
     g.powers.picking = {Boost::Banana, Boost::Keeper};
     step(g);
-    press_button(g, "pause");
+    press_button(g, Action::Pause);
     ASSERT_EQ(g.shell.screen, Screen::Paused);
     step(g);
     // The d-pad walks the card's buttons, as the arrow keys do: the offer waits under the card.

@@ -18,7 +18,7 @@ Game& host(TestRig& rig) {
 
 // The current player's round ends busted, so the total is exactly the chaos.
 void play_turn(Game& g, int total) {
-    activate(g, "party_go");
+    activate(g, Action::PartyGo);
     ASSERT_EQ(g.shell.screen, Screen::Intro);
     g.shell.screen = Screen::Play;
     g.score.chaos = static_cast<float>(total);
@@ -30,9 +30,9 @@ void play_turn(Game& g, int total) {
 TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
     TestRig rig;
     Game& g = host(rig);
-    activate(g, "party");
+    activate(g, Action::Party);
     EXPECT_EQ(g.shell.screen, Screen::PartySetup);
-    activate(g, "party_3");
+    activate(g, Action::Party3);
     EXPECT_EQ(g.shell.screen, Screen::PartyNext);
     EXPECT_EQ(g.modes.party.players, 3);
     EXPECT_EQ(g.modes.party.turn, 0);
@@ -61,12 +61,12 @@ TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
         ev.key = Key::Space;
         g.on_input(ev);
         EXPECT_EQ(g.shell.screen, Screen::Results);
-        if (k < 2) activate(g, "party_next");
+        if (k < 2) activate(g, Action::PartyNext);
     }
     EXPECT_EQ(party_ranking(g), (std::vector<int>{1, 0, 2}));
     EXPECT_FALSE(party_tied(g));
 
-    activate(g, "party_end");
+    activate(g, Action::PartyEnd);
     EXPECT_EQ(g.shell.screen, Screen::PartyEnd);
     RecordingCanvas rec;
     g.pf.canvas = &rec;
@@ -84,7 +84,7 @@ TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
 
     // A rematch: a new store, the same players, straight to player 1.
     const unsigned long long seed = g.modes.party.seed;
-    activate(g, "party_again");
+    activate(g, Action::PartyAgain);
     EXPECT_EQ(g.shell.screen, Screen::PartyNext);
     EXPECT_EQ(g.modes.party.players, 3);
     EXPECT_EQ(g.modes.party.turn, 0);
@@ -93,7 +93,7 @@ TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
     play_turn(g, 500);
     EXPECT_NE(g.modes.setup_hash, store);
     EXPECT_EQ(g.shop.perk, "lungs") << "a rematch keeps the perk the first party put aside";
-    activate(g, "home");
+    activate(g, Action::Home);
     EXPECT_TRUE(g.modes.party.empty());
     EXPECT_EQ(g.shop.perk, "lungs");
 }
@@ -134,16 +134,16 @@ TEST(Party, LeavingHalfwayDropsThePartyAndGivesThePerkBack) {
         SCOPED_TRACE(c.where);
         TestRig rig;
         Game& g = host(rig);
-        activate(g, "party");
-        activate(g, "party_4");
+        activate(g, Action::Party);
+        activate(g, Action::Party4);
         play_turn(g, 1234);
         if (std::string(c.where) != "results after player 1") {
-            activate(g, "party_next");
+            activate(g, Action::PartyNext);
             if (std::string(c.where) == "player 2's round") {
-                activate(g, "party_go");
-                activate(g, "go");
+                activate(g, Action::PartyGo);
+                activate(g, Action::Go);
                 EXPECT_EQ(perk_in_play(g), std::nullopt);
-                activate(g, "pause");
+                activate(g, Action::Pause);
             }
         }
         activate(g, c.button);
@@ -161,12 +161,12 @@ TEST(Party, LeavingHalfwayDropsThePartyAndGivesThePerkBack) {
 TEST(Party, RefusedBeforeTheFirstRoundAndPlayedInAnOpenAisle) {
     TestRig rig;
     Game& g = rig.g();
-    activate(g, "party");
+    activate(g, Action::Party);
     EXPECT_EQ(g.shell.screen, Screen::Title);
     g.progress.rounds_played = 1;
     g.progress.stars_ever = 100;
-    activate(g, "party");
-    activate(g, "party_2");
+    activate(g, Action::Party);
+    activate(g, Action::Party2);
     EXPECT_TRUE(aisle_open(g.progress, aisle_row(g.modes.party.aisle)));
     EXPECT_EQ(g.modes.party.players, 2);
 }

@@ -94,13 +94,13 @@ TEST(Perks, OffInDailyAndPartyRoundsWhileTheSaveKeepsIt) {
             TestRig rig(1, dir.path);
             Game& g = rig.g();
             g.progress.rounds_played = 3;
-            g.shop.owned = {"lungs"};
+            g.shop.owned.add(Perk::Lungs);
             g.shop.perk = "lungs";
             if (std::string(mode) == "daily") {
-                activate(g, "daily");
+                activate(g, Action::Daily);
             } else {
-                activate(g, "party_2");
-                activate(g, "party_go");
+                activate(g, Action::Party2);
+                activate(g, Action::PartyGo);
             }
             EXPECT_EQ(perk_in_play(g), std::nullopt);
             EXPECT_FLOAT_EQ(scream_r(g), 250.0f);

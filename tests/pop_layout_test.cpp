@@ -304,7 +304,7 @@ TEST(PopLayout, KeptBoxesHoldWhatIsDrawn) {
     Game& g = *ps.game;
     g.progress.rounds_played = 5;
     start_round(g);
-    activate(g, "go");
+    activate(g, Action::Go);
     g.frame(1.0f / 60.0f);
     g.draw_scratch.overlay_plan.valid = false;
     const Vec2 off{(g.shell.vw - WORLD_W) / 2.0f, -g.round.cam_y};

@@ -127,8 +127,9 @@ TEST(ReplayStart, AKeptDailyHoldsNothingOfThePlayerButTheSettingsItPlaysBy) {
     Game& g = rig.g();
     g.progress.rounds_played = 40;
     g.progress.total_chaos = 1234567;
-    g.progress.badges["daily"] = "2026-11-02";
-    g.shop.owned = {"dino", "lungs"};
+    g.progress.badges.earn(Badge::Daily, "2026-11-02");
+    g.shop.owned.add(Outfit::Dino);
+    g.shop.owned.add(Perk::Lungs);
     g.shop.outfit = "dino";
     g.shop.perk = "lungs";
     g.settings.assist_on = true;

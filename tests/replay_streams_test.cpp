@@ -55,8 +55,8 @@ TEST_P(ReplayStreams, PlayBackFrameByFrameToTheSameRoundLine) {
     // A player with a past: rounds, badges, an outfit, a perk, Assist, and settings of all kinds.
     g.progress.rounds_played = 12;
     g.progress.total_chaos = 987654;
-    g.progress.badges["daily"] = "2026-12-01";
-    g.shop.owned.insert("dino");
+    g.progress.badges.earn(Badge::Daily, "2026-12-01");
+    g.shop.owned.add(Outfit::Dino);
     g.shop.outfit = "dino";
     g.shop.perk = "sticky";
     g.settings.assist_on = s.seed % 2 == 0;

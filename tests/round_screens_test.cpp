@@ -120,7 +120,7 @@ TEST(ResultsScreen, BestLineRankAndTeaser) {
     g.modes.result.best = true;
     g.modes.result.rank = "LEGEND OF AISLE ZINDLE";
     g.modes.result.next_rank.clear();
-    g.modes.result.badges = {"caught", "juice", "party"};
+    g.modes.result.badges = {Badge::Caught, Badge::Juice, Badge::Party};
     s.draw();
     EXPECT_TRUE(s.cv.shows("best 21,000"));
     EXPECT_TRUE(s.cv.shows("NEW BEST!"));
@@ -186,7 +186,7 @@ TEST(SettingsScreen, RowsToggleSaveAndResetTakesTwoTaps) {
         ScreenRig s(dir.path);
         Game& g = s.g();
         g.progress.stickers = 400;
-        activate(g, "settings");
+        activate(g, Action::Settings);
         s.draw();
         EXPECT_EQ(s.button_ids(),
                   (std::vector<std::string>{"cb", "calm", "thumb", "assist", "bigtext", "shake", "sound", "speed",
@@ -270,13 +270,13 @@ TEST(PauseCard, ResumeAndQuit) {
     Game& g = s.g();
     s.rig.free_round();
     g.shell.screen = Screen::Play;
-    activate(g, "pause");
+    activate(g, Action::Pause);
     s.draw();
     const auto ids = s.button_ids();
     EXPECT_NE(std::find(ids.begin(), ids.end(), "resume"), ids.end());
     s.tap("resume");
     EXPECT_EQ(g.shell.screen, Screen::Play);
-    activate(g, "pause");
+    activate(g, Action::Pause);
     s.draw();
     s.tap("quit");
     EXPECT_EQ(g.shell.screen, Screen::Title);

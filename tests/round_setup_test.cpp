@@ -8,7 +8,7 @@
 namespace {
 // Leaves every round variable in a state no fresh round has.
 void dirty(Game& g) {
-    g.progress.new_badges = {"x"};
+    g.progress.new_badges = {Badge::Gary};
     g.round.elapsed = g.round.end_t = 9.0f;
     g.round.outcome = Outcome::Busted;
     g.round.spawn_t = 0.5f;

@@ -105,7 +105,7 @@ TEST(RoundStep, WobbleTicksEveryEighthFrameAndNotAtAllWhenCalm) {
 TEST(RoundStep, PausedRoundStandsStillWhileTheShellClocksRun) {
     TestRig rig;
     Game& g = rig.free_round();
-    activate(g, "go");
+    activate(g, Action::Go);
     g.frame(0.05f);
     g.shell.screen = Screen::Paused;
     g.input.btn_down = "resume";
@@ -125,11 +125,11 @@ TEST(RoundStep, PausedRoundStandsStillWhileTheShellClocksRun) {
 TEST(RoundStep, DrawPassDropsLastFramesButtons) {
     TestRig rig;
     Game& g = rig.g();
-    register_hit(g, {0, 0, 720, 1280}, "stale");
+    register_hit(g, {0, 0, 720, 1280}, Action::Again);
     g.shell.screen = static_cast<Screen>(SCREEN_NAMES.names.size());  // past the last: a screen that draws nothing
     g.draw();
     EXPECT_TRUE(g.input.btns.empty());
-    EXPECT_EQ(hit_button(g.input, {10, 10}), "");
+    EXPECT_EQ(hit_button(g.input, {10, 10}), nullptr);
 }
 
 TEST(RoundStep, TopOfTheStoreComesOutBelowTheHudAndGoalChips) {

@@ -57,7 +57,7 @@ TEST(SaveFile, EverySavedFieldComesBack) {
         g.progress.trip_best = 40000;
         g.progress.eggs_total = 77;
         g.progress.aisles_played = {{"zindle", true}, {"frozen", true}};
-        g.progress.badges = {{"caught", "2026-12-01"}};
+        g.progress.badges.earn(Badge::Caught, "2026-12-01");
         g.progress.daily_date = "2026-12-29";
         g.progress.daily_score = 8000;
         g.progress.daily_best = 12000;
@@ -69,7 +69,8 @@ TEST(SaveFile, EverySavedFieldComesBack) {
         g.settings.online_on = true;
         g.online.lb_player = "00ff00ff00ff00ff";
         g.online.lb_code = "3-7-42 \"quoted\"\\\n";
-        g.shop.owned = {"cape", "noodle"};
+        g.shop.owned.add(Outfit::Cape);
+        g.shop.owned.add(Perk::Noodle);
         g.shop.outfit = "cape";
         g.shop.perk = "noodle";
         save_game(g);
@@ -88,7 +89,7 @@ TEST(SaveFile, EverySavedFieldComesBack) {
     EXPECT_EQ(g.progress.trip_best, 40000);
     EXPECT_EQ(g.progress.eggs_total, 77);
     EXPECT_EQ(g.progress.aisles_played.size(), 2u);
-    EXPECT_EQ(g.progress.badges.at("caught"), "2026-12-01");
+    EXPECT_EQ(g.progress.badges.date(Badge::Caught), "2026-12-01");
     EXPECT_EQ(g.progress.daily_date, "2026-12-29");
     EXPECT_EQ(g.progress.daily_score, 8000);
     EXPECT_EQ(g.progress.daily_best, 12000);
@@ -100,7 +101,7 @@ TEST(SaveFile, EverySavedFieldComesBack) {
     EXPECT_FALSE(g.settings.shake_on || g.settings.sound_on || g.settings.haptics_on);
     EXPECT_EQ(g.online.lb_player, "00ff00ff00ff00ff");
     EXPECT_EQ(g.online.lb_code, "3-7-42 \"quoted\"\\\n");
-    EXPECT_EQ(g.shop.owned, (std::set<std::string>{"cape", "noodle"}));
+    EXPECT_EQ(g.shop.owned.names(), (std::vector<std::string>{"cape", "noodle"}));
     EXPECT_EQ(g.shop.outfit, "cape");
     EXPECT_EQ(g.shop.perk, "noodle");
 }
@@ -233,7 +234,7 @@ TEST(SaveFile, ValuesOfTheWrongTypeAreConverted) {
     EXPECT_EQ(g.round.aisle, Aisle::Zindle);
     EXPECT_EQ(g.progress.aisle_best, (std::map<std::string, int>{{"zindle", 800}}));
     EXPECT_EQ(g.progress.aisles_played, (std::map<std::string, bool>{{"zindle", true}}));
-    EXPECT_EQ(g.progress.badges.at("caught"), "2026-12-01");
+    EXPECT_EQ(g.progress.badges.date(Badge::Caught), "2026-12-01");
     EXPECT_FALSE(g.settings.sound_on);
     EXPECT_TRUE(g.settings.calm_on);
     EXPECT_TRUE(g.settings.shake_on);
@@ -286,10 +287,10 @@ TEST(SaveFile, ResetWipesProgressButKeepsSettingsAndIdentity) {
     g.progress.rounds_played = 4;
     g.progress.stars_ever = 9;
     g.progress.goals_done = {"snack"};
-    g.shop.owned = {"cape"};
+    g.shop.owned.add(Outfit::Cape);
     g.shop.outfit = "cape";
     g.round.aisle = Aisle::Frozen;
-    g.progress.badges = {{"caught", "2026-12-01"}};
+    g.progress.badges.earn(Badge::Caught, "2026-12-01");
     g.progress.streak = 3;
     g.progress.daily_date = "2026-12-29";
     g.settings.calm_on = true;
@@ -339,7 +340,7 @@ TEST(SaveFile, OneBadByteWithNoBackupCostsAtMostItsOwnKey) {
         g.progress.aisle_best = {{"zindle", 22000}, {"frozen", 9000}};
         g.progress.eggs_total = 77;
         g.progress.aisles_played = {{"zindle", true}, {"frozen", true}};
-        g.progress.badges = {{"caught", "2026-12-01"}};
+        g.progress.badges.earn(Badge::Caught, "2026-12-01");
         g.progress.daily_date = "2026-12-29";
         g.progress.streak = 4;
         g.progress.synergies_found = {"Slip 'N Slide"};
@@ -348,7 +349,8 @@ TEST(SaveFile, OneBadByteWithNoBackupCostsAtMostItsOwnKey) {
         g.settings.online_on = true;
         g.online.lb_player = "00ff00ff00ff00ff";
         g.online.lb_code = "3-7-42";
-        g.shop.owned = {"cape", "noodle"};
+        g.shop.owned.add(Outfit::Cape);
+        g.shop.owned.add(Perk::Noodle);
         save_game(g);
     }
     const std::string good = read_text(dir.file("save.cfg"));
@@ -415,7 +417,7 @@ TEST(SaveFile, BothDamagedKeepsWhatStillReadsFromTheNewerFile) {
     EXPECT_TRUE(g.progress.goals_done.empty());
     EXPECT_TRUE(g.settings.sound_on);  // the broken line takes its default
     EXPECT_TRUE(g.settings.calm_on);   // under a damaged header, found by its keys
-    EXPECT_EQ(g.shop.owned, (std::set<std::string>{"cape"}));
+    EXPECT_EQ(g.shop.owned.names(), (std::vector<std::string>{"cape"}));
     // The next save replaces the damaged file; the older backup stays as it was.
     save_game(g);
     EXPECT_EQ(TestRig(1, dir.path).g().progress.stickers, 555);
@@ -499,6 +501,22 @@ TEST(SaveFile, OutOfRangeValuesLoadAsOnesTheGameCanLiveWith) {
              EXPECT_EQ(g.shop.perk, "");
              EXPECT_EQ(g.shop.owned.size(), 2u);
          }},
+        // A newer build's item is not this one's to drop: it goes back into the save, in name order.
+        {"unknown owned item", "", "[shop]\nowned = [\"zz_hat\", \"bib\", \"aa_thing\"]\noutfit = \"zz_hat\"\n",
+         [](Game& g) {
+             EXPECT_TRUE(g.shop.owned.has(Outfit::Bib));
+             EXPECT_EQ(g.shop.owned.outfits(), 1u);
+             EXPECT_EQ(g.shop.owned.names(), (std::vector<std::string>{"aa_thing", "bib", "zz_hat"}));
+             EXPECT_EQ(g.shop.outfit, "");
+         }},
+        {"unknown badge", "", "[badges]\nearned = { zz_new = \"2027-01-01\", gary = \"2026-12-05\", aa = \"\" }\n",
+         [](Game& g) {
+             EXPECT_EQ(g.progress.badges.count(), 1u);
+             EXPECT_EQ(g.progress.badges.date(Badge::Gary), "2026-12-05");
+             using Entries = std::vector<std::pair<std::string, std::string>>;
+             EXPECT_EQ(g.progress.badges.entries(),
+                       (Entries{{"aa", ""}, {"gary", "2026-12-05"}, {"zz_new", "2027-01-01"}}));
+         }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -516,7 +534,7 @@ TEST(SaveFile, NegativeStarsStillPlayAFreeRoundInTheFirstAisle) {
     write_text(dir.file("save.cfg"), "[progress]\nrounds = 4\nstars_ever = -5\naisle = \"bogus\"\n");
     TestRig rig(1, dir.path);
     Game& g = rig.g();
-    activate(g, "play");
+    activate(g, Action::Play);
     activate(g, "aisle:zindle");
     EXPECT_EQ(g.shell.screen, Screen::Intro);
     EXPECT_EQ(g.round.aisle, Aisle::Zindle);

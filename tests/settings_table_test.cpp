@@ -233,7 +233,7 @@ TEST(NumberTexts, TextsAreMadeFromTheNumbersTheRulesUse) {
 TEST(SettingsTable, APadReachesEveryRowAndStepsIt) {
     TestRig rig;
     Game& g = rig.g();
-    activate(g, "settings");
+    activate(g, Action::Settings);
     g.draw();
     auto press = [&](PadButton b) {
         InputEvent ev;

@@ -47,7 +47,7 @@ struct CardRig {
 TEST(ShareCard, KnockedItemsBecomeReceiptLinesInTheOrderFirstKnocked) {
     TestRig rig;
     Game& g = rig.free_round();
-    activate(g, "go");
+    activate(g, Action::Go);
     // Two kinds, the first knocked again after the second.
     std::vector<Item*> a, b;
     for (Item& it : g.round.items) {
@@ -100,7 +100,7 @@ TEST(ShareCard, DesktopShareWritesANewFileBesideTheSaveAndShowsWhere) {
     g.modes.result.outcome = Outcome::Checkout;
     g.modes.result.total = 900;
     g.shell.screen = Screen::Results;
-    activate(g, "share");
+    activate(g, Action::Share);
     EXPECT_EQ(c.cv.w, RECEIPT_W);
     EXPECT_EQ(c.cv.h, RECEIPT_H);
     EXPECT_EQ(c.rig.device.clipboard, share_text(g));
@@ -109,7 +109,7 @@ TEST(ShareCard, DesktopShareWritesANewFileBesideTheSaveAndShowsWhere) {
     EXPECT_EQ(first, c.dir.file("receipt-2026-12-30.png"));
     EXPECT_EQ(png_size(first), std::make_pair(RECEIPT_W, RECEIPT_H));
 
-    activate(g, "share");
+    activate(g, Action::Share);
     EXPECT_EQ(g.shell.card_path, c.dir.file("receipt-2026-12-30-2.png")) << "a second share keeps the first picture";
     c.cv.texts.clear();
     g.draw();
@@ -127,7 +127,7 @@ TEST(ShareCard, NowhereToWriteShowsNoPath) {
     c.rig.device.picture_dir = c.dir.file("save.cfg") + "/nested";
     std::ofstream(c.dir.file("save.cfg")) << "x";  // a file where the directory would go
     g.shell.screen = Screen::Results;
-    activate(g, "share");
+    activate(g, Action::Share);
     EXPECT_TRUE(g.shell.card_path.empty());
     EXPECT_EQ(c.rig.device.clipboard, share_text(g)) << "the text is still copied";
 }

@@ -67,12 +67,12 @@ TEST(ShareText, ShareCopiesAndRestartsTheCopiedTime) {
     Game& g = rig.g();
     g.modes.result = sample_result();
     g.shell.screen = Screen::Results;
-    activate(g, "share");
+    activate(g, Action::Share);
     EXPECT_EQ(rig.device.clipboard, share_text(g));
     EXPECT_FLOAT_EQ(g.shell.share_t, 2.5f);
     g.frame(1.0f / 60);
     rig.device.clipboard.clear();
-    activate(g, "share");
+    activate(g, Action::Share);
     EXPECT_EQ(rig.device.clipboard, share_text(g));
     EXPECT_FLOAT_EQ(g.shell.share_t, 2.5f);
 }

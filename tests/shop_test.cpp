@@ -59,11 +59,11 @@ TEST(Shop, TwoTapsBuyAndWearThenATapTakesItOff) {
     card(g, "bib");
     EXPECT_EQ(g.shop.shop_armed, "bib");
     EXPECT_EQ(g.progress.stickers, 1000);
-    EXPECT_FALSE(g.shop.owned.count("bib"));
+    EXPECT_FALSE(g.shop.owned.has(Outfit::Bib));
     rig.audio.played.clear();
     card(g, "bib");
     EXPECT_EQ(g.progress.stickers, 400);
-    EXPECT_TRUE(g.shop.owned.count("bib"));
+    EXPECT_TRUE(g.shop.owned.has(Outfit::Bib));
     EXPECT_EQ(g.shop.outfit, "bib");
     EXPECT_EQ(g.shop.shop_armed, "");
     EXPECT_EQ(rig.audio.count("checkout"), 1);
@@ -91,7 +91,7 @@ TEST(Shop, RefusalsNeverArmAndDisarmWhatWasArmed) {
         card(g, c.id);
         card(g, c.id);
         EXPECT_EQ(g.shop.shop_armed, "");
-        EXPECT_FALSE(g.shop.owned.count(c.id));
+        EXPECT_FALSE(g.shop.owned.has(shop_item(c.id)));
         EXPECT_EQ(g.progress.stickers, c.stickers);
         EXPECT_EQ(g.shop.outfit, "");
         int low = 0;
@@ -132,14 +132,14 @@ TEST(Shop, OnePerkAtATimeAndAPurchaseSurvivesARestart) {
 
         RecordingCanvas rec;
         g.pf.canvas = &rec;
-        activate(g, "shop");
+        activate(g, Action::Shop);
         activate(g, "tab_perks");
         g.input.hands = Hands::Touch;
         g.draw();
         EXPECT_EQ(statuses(rec), (std::vector<std::string>{"EQUIPPED", "4,500 stickers", "tap to equip", "10,000 stickers"}));
     }
     TestRig again(1, dir.path);
-    EXPECT_EQ(again.g().shop.owned, (std::set<std::string>{"fibre", "lungs"}));
+    EXPECT_EQ(again.g().shop.owned.names(), (std::vector<std::string>{"fibre", "lungs"}));
     EXPECT_EQ(again.g().shop.perk, "lungs");
     EXPECT_EQ(again.g().progress.stickers, 10500);
 }
@@ -149,9 +149,9 @@ TEST(Shop, PagesWrapAndTheLastOutfitPageHoldsSix) {
     Game& g = rig.g();
     RecordingCanvas rec;
     g.pf.canvas = &rec;
-    activate(g, "shop");
+    activate(g, Action::Shop);
     EXPECT_EQ(shop_pages(g.shop), 3);
-    activate(g, "shop_prev");
+    activate(g, Action::ShopPrev);
     EXPECT_EQ(g.shop.shop_page, 2);
     g.draw();
     int cards = 0;
@@ -159,7 +159,7 @@ TEST(Shop, PagesWrapAndTheLastOutfitPageHoldsSix) {
     EXPECT_EQ(cards, 6);
     EXPECT_NE(rec.find("page 3 / 3"), nullptr);
     EXPECT_NE(rec.find("7-day daily streak"), nullptr);
-    activate(g, "shop_next");
+    activate(g, Action::ShopNext);
     EXPECT_EQ(g.shop.shop_page, 0);
 
     activate(g, "tab_perks");
@@ -175,12 +175,14 @@ TEST(Shop, CardsSayWhatATapWouldDo) {
     Game& g = rig.g();
     RecordingCanvas rec;
     g.pf.canvas = &rec;
-    activate(g, "shop");
+    activate(g, Action::Shop);
     g.draw();
     EXPECT_NE(rec.find("Collection 0 / 30"), nullptr);
 
     g.progress.stickers = 1500;
-    g.shop.owned = {"bib", "moustache", "lungs"};
+    g.shop.owned.add(Outfit::Bib);
+    g.shop.owned.add(Outfit::Moustache);
+    g.shop.owned.add(Perk::Lungs);
     g.shop.outfit = "moustache";
     g.shop.shop_armed = "headband";
     // Said for the hands in use: a finger taps, a mouse clicks, a pad presses A.
@@ -212,14 +214,15 @@ TEST(Shop, NextUnlockIsTheCheapestLeftToBuy) {
     Game& g = rig.g();
     EXPECT_EQ(next_unlock(g.shop).id, "bib");
     EXPECT_EQ(next_unlock(g.shop).price, 600);
-    g.shop.owned = {"bib", "moustache"};
+    g.shop.owned.add(Outfit::Bib);
+    g.shop.owned.add(Outfit::Moustache);
     EXPECT_EQ(next_unlock(g.shop).name, "Sweatband");
     // Past the cheap outfits a perk is the cheapest left.
-    for (std::size_t i = 0; i < 8; ++i) g.shop.owned.insert(std::string(OUTFITS[i].id));
+    for (std::size_t i = 0; i < 8; ++i) g.shop.owned.add(OUTFITS[i]);
     EXPECT_EQ(next_unlock(g.shop).id, "lungs");
     for (const ShopItem& o : OUTFITS)
-        if (o.streak == 0) g.shop.owned.insert(std::string(o.id));
-    for (const ShopItem& p : PERKS) g.shop.owned.insert(std::string(p.id));
+        if (o.streak == 0) g.shop.owned.add(o);
+    for (const ShopItem& p : PERKS) g.shop.owned.add(p);
     EXPECT_TRUE(next_unlock(g.shop).id.empty()) << "the golden dummy is never on offer";
 }
 
@@ -234,8 +237,8 @@ TEST(ShopCards, DescriptionsClearTheStatusLine) {
     Game& g = rig.g();
     FontLike rec;
     g.pf.canvas = &rec;
-    g.shop.owned = {"lungs"};
-    activate(g, "shop");
+    g.shop.owned.add(Perk::Lungs);
+    activate(g, Action::Shop);
     activate(g, "tab_perks");
     g.draw();
     const std::vector<std::string> st = statuses(rec);
@@ -285,7 +288,7 @@ TEST(ShopCards, TheVeilHidesAllOfAnOutfitNotOwned) {
     Game& g = rig.g();
     VeilCheck cv;
     g.pf.canvas = &cv;
-    activate(g, "shop");
+    activate(g, Action::Shop);
     for (int page = 0; page < shop_pages(g.shop); ++page) {
         g.shop.shop_page = page;
         cv.veils.clear();

@@ -47,7 +47,7 @@ RoundEnd play_round(uint64_t seed) {
     // Past the tutorial: a plain free round.
     g.progress.rounds_played = 5;
     start_round(g);
-    activate(g, "go");
+    activate(g, Action::Go);
     RoundEnd end;
     for (int i = 0; i < MAX_FRAMES && g.progress.rounds_played == 5; ++i) {
         keys.t += DT;

@@ -10,6 +10,7 @@
 
 #include "sim/game.h"
 #include "sim/round/round.h"
+#include "sim/shell/input.h"
 #include "view/attach_view.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_keys.h"
@@ -30,6 +31,12 @@ struct ScratchDir {
     }
     std::string file(const std::string& name) const { return path + "/" + name; }
 };
+
+// The id of the button a tap at p lands on, "" for none.
+inline std::string hit_id(const Game& g, Vec2 p) {
+    const ButtonHit* h = hit_button(g.input, p);
+    return h ? h->id : "";
+}
 
 // The aisle of a test's name: a misspelt one throws rather than quietly playing the first aisle.
 inline Aisle test_aisle(std::string_view name) {

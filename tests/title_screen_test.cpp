@@ -97,7 +97,7 @@ TEST(TitleScreen, UpdateNoticeReplacesTheTopLine) {
         ASSERT_NE(t, nullptr);
         EXPECT_FLOAT_EQ(t->size, c.size);
         ASSERT_NE(hit(g, "update"), nullptr);
-        activate(g, "update");
+        activate(g, Action::Update);
         EXPECT_EQ(rig.device.opened_url, "https://example.org/get");
         EXPECT_EQ(g.shell.screen, Screen::Title);
     }
@@ -195,7 +195,7 @@ TEST(TitleScreen, BackFromKeysOrPadAsksFirstAndAPhonesBackLeavesAtOnce) {
     esc(g);
     EXPECT_FALSE(rig.device.quit);
     // A question asked and then left (a menu and back) is forgotten.
-    activate(g, "moves");
+    activate(g, Action::Moves);
     g.frame(0.05f);
     esc(g);
     EXPECT_EQ(g.shell.screen, Screen::Title);

@@ -54,7 +54,7 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         TestRig rig(seed);
         Game& g = traveller(rig);
         const int stickers0 = g.progress.stickers;
-        activate(g, "trip");
+        activate(g, Action::Trip);
         ASSERT_EQ(g.shell.screen, Screen::Intro);
         EXPECT_EQ(g.modes.run.legs, (std::vector<Aisle>{Aisle::Zindle, Aisle::Frozen, Aisle::Checkout}))
             << "with Fresh Produce locked the middle aisle is Frozen Foods";
@@ -69,7 +69,7 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         EXPECT_EQ(g.modes.run.leg, 1);
         const int leg0_stickers = g.modes.result.stickers;
 
-        activate(g, "next_leg");
+        activate(g, Action::NextLeg);
         EXPECT_EQ(g.round.aisle, Aisle::Frozen);
         EXPECT_TRUE(g.crowd.dad.present) << "Dad always comes in the middle leg";
         play_leg(g, {12000.0f, Outcome::Checkout, 1187.38f, {{"screaming", 2}, {"the Code Brown", 1}}});
@@ -78,7 +78,7 @@ TEST(Trip, ThreeLegsWithTwoDifferentUpgradesEndWonWithTheirTotals) {
         EXPECT_EQ(g.modes.run.up.id, g.mum_watch.mum_ups[1]);
         const int leg1_stickers = g.modes.result.stickers;
 
-        activate(g, "next_leg");
+        activate(g, Action::NextLeg);
         EXPECT_EQ(g.round.aisle, Aisle::Checkout) << "the finale is played in The Checkout even while it is locked";
         EXPECT_TRUE(g.modes.finale);
         EXPECT_FLOAT_EQ(round_len(g.modes), 30.0f);
@@ -113,10 +113,10 @@ TEST(Trip, AStrikeCarriesIntoTheNextLegWhereABustEndsTheTripLost) {
     TestRig rig(3);
     Game& g = traveller(rig);
     g.progress.trip_best = 20000;
-    activate(g, "trip");
+    activate(g, Action::Trip);
     g.mum_watch.strikes = 1;
     play_leg(g, {15000.0f, Outcome::Checkout, 10.0f, {}});
-    activate(g, "next_leg");
+    activate(g, Action::NextLeg);
     EXPECT_EQ(g.mum_watch.strikes, 1);
     EXPECT_EQ(max_strikes(g.modes), 2) << "the next count busts";
     play_leg(g, {4000.0f, Outcome::Busted, 5.0f, {}});
@@ -130,7 +130,7 @@ TEST(Trip, AStrikeCarriesIntoTheNextLegWhereABustEndsTheTripLost) {
     EXPECT_TRUE(has(std::vector<std::string>(TRIP_LOSE.begin(), TRIP_LOSE.end()), g.modes.result.trip.line));
 
     // A new trip starts clean.
-    activate(g, "trip");
+    activate(g, Action::Trip);
     EXPECT_EQ(g.mum_watch.strikes, 0);
     EXPECT_TRUE(g.mum_watch.mum_ups.empty());
     EXPECT_TRUE(g.modes.run.done.empty());
@@ -139,10 +139,10 @@ TEST(Trip, AStrikeCarriesIntoTheNextLegWhereABustEndsTheTripLost) {
 TEST(Trip, TheWorstCrimeIsTheFirstReportedOfTheMostReported) {
     TestRig rig(4);
     Game& g = traveller(rig);
-    activate(g, "trip");
+    activate(g, Action::Trip);
     // Eggs are reported first, in leg 0; screaming catches up to three in leg 1, never passes.
     play_leg(g, {5000.0f, Outcome::Checkout, 0.0f, {{"knocking over the eggs", 3}, {"screaming", 1}}});
-    activate(g, "next_leg");
+    activate(g, Action::NextLeg);
     play_leg(g, {5000.0f, Outcome::Busted, 0.0f, {{"screaming", 2}}});
     EXPECT_EQ(g.modes.result.trip.worst, "knocking over the eggs");
     EXPECT_EQ(g.modes.result.trip.worst_n, 3);
@@ -154,7 +154,7 @@ TEST(Trip, TheWorstCrimeIsTheFirstReportedOfTheMostReported) {
     // Nobody told on anybody: no crime lines at all.
     TestRig quiet(5);
     Game& q = traveller(quiet);
-    activate(q, "trip");
+    activate(q, Action::Trip);
     play_leg(q, {300.0f, Outcome::Busted, 0.0f, {}});
     EXPECT_EQ(q.modes.result.trip.worst, "");
     EXPECT_EQ(q.modes.result.trip.worst_n, 0);
@@ -175,7 +175,7 @@ TEST(Trip, DollarsRoundToTheCent) {
 TEST(Trip, TheScreensShowTheNextLegAndTheSummary) {
     TestRig rig(6);
     Game& g = traveller(rig);
-    activate(g, "trip");
+    activate(g, Action::Trip);
     g.powers.boosts = {Boost::Butter, Boost::Keeper};
     play_leg(g, {9345.0f, Outcome::Checkout, 0.0f, {}});
     RecordingCanvas rec;
@@ -189,14 +189,14 @@ TEST(Trip, TheScreensShowTheNextLegAndTheSummary) {
     EXPECT_NE(all.find("Your build comes with you: Butterfingers, Combo Keeper"), std::string::npos)
         << "the boosts held are listed";
 
-    activate(g, "next_leg");
+    activate(g, Action::NextLeg);
     EXPECT_EQ(g.powers.boosts, (std::vector<Boost>{Boost::Butter, Boost::Keeper})) << "boosts stay for the whole trip";
     play_leg(g, {9345.0f, Outcome::Checkout, 0.0f, {}});
     drawn(g, rec);
     EXPECT_NE(rec.find("NEXT: THE CANDY RACK"), nullptr);
     EXPECT_NE(rec.find("She's furious. Survive 30 seconds."), nullptr);
 
-    activate(g, "next_leg");
+    activate(g, Action::NextLeg);
     play_leg(g, {0.0f, Outcome::Checkout, 0.0f, {}});
     drawn(g, rec);
     for (const char* s : {"survived  5,000", "Candy Rack", "TOTAL 27,428", "Biggest combo", "$0.00", "ANOTHER TRIP!", "HOME"})
@@ -204,7 +204,7 @@ TEST(Trip, TheScreensShowTheNextLegAndTheSummary) {
     const std::string stickers = "+" + commas(g.modes.result.trip.stickers) + " (incl. +150 trip bonus)";
     EXPECT_NE(rec.find(stickers), nullptr) << stickers;
 
-    activate(g, "home");
+    activate(g, Action::Home);
     EXPECT_EQ(g.shell.screen, Screen::Title);
     EXPECT_TRUE(g.modes.run.empty());
     EXPECT_TRUE(g.mum_watch.mum_ups.empty());
@@ -219,11 +219,11 @@ TEST(Trip, LeavingMidTripDropsItWithoutASummary) {
         SCOPED_TRACE(way);
         TestRig rig(7);
         Game& g = traveller(rig);
-        activate(g, "trip");
+        activate(g, Action::Trip);
         play_leg(g, {30000.0f, Outcome::Checkout, 0.0f, {}});
         const int banked = g.progress.stickers;
         if (std::string(way) == "quit") {
-            activate(g, "next_leg");
+            activate(g, Action::NextLeg);
             g.shell.screen = Screen::Paused;
         }
         activate(g, way);

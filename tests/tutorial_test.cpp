@@ -23,7 +23,7 @@ TEST(Tutorial, OnlyTheVeryFirstRoundIsTheTutorialAndSkipsTheIntroCard) {
     TestRig rig;
     Game& g = rig.g();
     ASSERT_EQ(g.progress.rounds_played, 0);
-    activate(g, "play");
+    activate(g, Action::Play);
     EXPECT_TRUE(g.round.tut);
     EXPECT_EQ(g.shell.screen, Screen::Play);
     EXPECT_EQ(round_mode(g), "tutorial");
@@ -38,7 +38,7 @@ TEST(Tutorial, OnlyTheVeryFirstRoundIsTheTutorialAndSkipsTheIntroCard) {
     finish(g);
     EXPECT_EQ(g.progress.rounds_played, 1);
     for (int i = 0; i < 2; ++i) {
-        activate(g, "again");
+        activate(g, Action::Again);
         EXPECT_FALSE(g.round.tut);
         EXPECT_EQ(g.shell.screen, Screen::Intro);
         finish(g, Outcome::Busted);
@@ -50,20 +50,20 @@ TEST(Tutorial, QuittingTheFirstRoundGivesTheTutorialAgain) {
     {
         TestRig rig(1, dir.path);
         Game& g = rig.g();
-        activate(g, "play");
-        activate(g, "pause");
+        activate(g, Action::Play);
+        activate(g, Action::Pause);
         EXPECT_EQ(g.shell.screen, Screen::Paused);
-        activate(g, "quit");
+        activate(g, Action::Quit);
         EXPECT_EQ(g.shell.screen, Screen::Title);
         EXPECT_EQ(g.progress.rounds_played, 0);
-        activate(g, "play");
+        activate(g, Action::Play);
         EXPECT_TRUE(g.round.tut);
         EXPECT_EQ(g.shell.screen, Screen::Play);
-        activate(g, "pause");
-        activate(g, "quit");
+        activate(g, Action::Pause);
+        activate(g, Action::Quit);
     }
     TestRig rig(1, dir.path);
-    activate(rig.g(), "play");
+    activate(rig.g(), Action::Play);
     EXPECT_TRUE(rig.g().round.tut);
 }
 
@@ -128,7 +128,7 @@ TEST(Tutorial, TheWaddleLineSpeaksToTheHandsInUse) {
         RecordingCanvas rec;
         Game& g = rig.g();
         g.pf.canvas = &rec;
-        activate(g, "play");
+        activate(g, Action::Play);
         ASSERT_TRUE(g.round.tut);
         c.use(g);
         g.frame(1.0f / 60.0f);
@@ -147,7 +147,7 @@ TEST(Tutorial, TheWaddleLineMovesBelowARaisedPaPanel) {
     RecordingCanvas rec;
     Game& g = rig.g();
     g.pf.canvas = &rec;
-    activate(g, "play");
+    activate(g, Action::Play);
     ASSERT_TRUE(g.round.tut);
     g.frame(1.0f / 60.0f);
     pa_say(g, "Welcome in! Trolleys to the left, patience to the right.", true);

@@ -32,11 +32,11 @@ TEST(Widgets, PressedButtonIsDrawnInsetButHitsItsWholeRect) {
     g.pf.canvas = &rec;
     const Rect r{100, 300, 400, 100};
 
-    button(g, r, "GO", "moves", true, 46);
+    button(g, r, "GO", Action::Moves, true, 46);
     Rect up = face(rec, ACCENT);
     rec.clear();
     g.input.btn_down = "moves";
-    button(g, r, "GO", "moves", true, 46);
+    button(g, r, "GO", Action::Moves, true, 46);
     Rect down = face(rec, ACCENT);
 
     EXPECT_NEAR(down.x - up.x, 5.0f, 1e-3f);

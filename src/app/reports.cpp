@@ -88,7 +88,8 @@ std::string round_report(const Game& g) {
     j["setup"] = setup_text(g.modes);
     j["outfit"] = g.shop.outfit;
     j["perk"] = perk_in_play(g) ? std::string(name_of(*perk_in_play(g))) : std::string();
-    j["badges"] = g.modes.result.badges;
+    j["badges"] = nlohmann::json::array();
+    for (Badge b : g.modes.result.badges) j["badges"].push_back(name_of(b));
     if (save_exists(g)) {
         j["rounds_played"] = g.progress.rounds_played;
         j["total_chaos"] = g.progress.total_chaos;

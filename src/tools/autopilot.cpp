@@ -25,10 +25,8 @@ void Autopilot::tap(const std::string& id) {
         g_.on_input(ev);
         return;
     }
-    if (undrawn) {
-        activate(g_, id);
-        return;
-    }
+    // Off screen the bot may reach past the screen, but only to a button the game has.
+    if (undrawn && activate(g_, id)) return;
     // A player can only tap what is drawn: a missing button is a fault of the bot or the screen,
     // and the run fails rather than reaching past the screen.
     if (missed_button.empty())

@@ -38,8 +38,8 @@ bool Autopilot::shop_step(float dt) {
     if (shop_cd_ > 0.0f) return true;
     shop_cd_ = TAP_PAUSE;
     const ShopItem& item = shop_item(want_);
-    if (g_.shop.owned.count(want_) || item.empty() || ++shop_taps_ > MAX_TAPS) {
-        if (g_.shop.owned.count(want_)) bought.emplace_back(want_, item.price);
+    if (g_.shop.owned.has(item) || item.empty() || ++shop_taps_ > MAX_TAPS) {
+        if (g_.shop.owned.has(item)) bought.emplace_back(want_, item.price);
         want_.clear();
         tap("back");
         return true;

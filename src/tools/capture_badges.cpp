@@ -12,13 +12,14 @@ void setup_badges(Game& g) {
     g.progress.daily_best = 23980;
     g.progress.streak = 4;
     g.progress.streak_best = 6;
-    const char* const earned[] = {"nap", "caught", "fuss", "skrumble", "combo20", "close", "gary",
-                                  "jam", "daily", "streak3", "trip", "granny", "fashion"};
+    const Badge earned[] = {Badge::Nap,   Badge::Caught,  Badge::Fuss, Badge::Skrumble, Badge::Combo20,
+                            Badge::Close, Badge::Gary,    Badge::Jam,  Badge::Daily,    Badge::Streak3,
+                            Badge::Trip,  Badge::Granny,  Badge::Fashion};
     int day = 10;
-    for (const char* id : earned) {
-        g.progress.badges[id] = "2026-12-" + std::to_string(day);
+    for (Badge b : earned) {
+        g.progress.badges.earn(b, "2026-12-" + std::to_string(day));
         ++day;
     }
-    activate(g, "badges");
-    activate(g, "badge:gary");
+    activate(g, Action::Badges);
+    activate(g, badge_press(Badge::Gary));
 }

@@ -28,7 +28,7 @@ void setup_first_title(Game& g) { g.shell.t = 0.0f; }
 void setup_title_refused(Game& g) {
     g.shell.t = 1.0f;
     g.progress.streak = 3;
-    activate(g, "party");
+    activate(g, Action::Party);
     if (!g.shell.notes.empty()) g.shell.notes.back().t = 0.3f;
 }
 

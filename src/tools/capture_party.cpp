@@ -14,7 +14,7 @@ void party_host(Game& g) {
 
 void setup_party_setup(Game& g) {
     party_host(g);
-    activate(g, "party");
+    activate(g, Action::Party);
 }
 
 void setup_party_next(Game& g) {

@@ -16,7 +16,7 @@ void setup_pops(Game& g) {
     g.progress.rounds_played = 5;
     choose_aisle(g.round, Aisle::Zindle);
     start_round(g);
-    activate(g, "go");
+    activate(g, Action::Go);
     for (int i = 0; i < 30; ++i) g.frame(1.0f / 60.0f);
     const float x = 50.0f + static_cast<float>((g.shell.seed * 137) % 620);
     const float y = g.shell.seed >= 7 ? 330.0f : g.toddler.pp.y;

@@ -37,7 +37,7 @@ void setup_share_card(Game& g) {
 void capture_share_card(Game& g, Canvas& cv) { draw_share_card(g, cv); }
 
 void setup_settings(Game& g) {
-    activate(g, "settings");
+    activate(g, Action::Settings);
     g.settings.big_text = true;
     g.settings.cb_on = true;
 }
@@ -46,14 +46,14 @@ void setup_settings(Game& g) {
 void setup_intro(Game& g) {
     g.progress.rounds_played = 3;
     g.progress.stars_ever = 4;
-    activate(g, "play");
-    activate(g, "aisle:zindle");
+    activate(g, Action::Play);
+    activate(g, aisle_press(Aisle::Zindle));
 }
 
 // A round paused a few seconds in.
 void setup_paused(Game& g) {
     setup_intro(g);
-    activate(g, "go");
+    activate(g, Action::Go);
     for (int i = 0; i < 300; ++i) g.frame(1.0f / 60.0f);
-    activate(g, "pause");
+    activate(g, Action::Pause);
 }

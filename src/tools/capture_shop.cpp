@@ -6,6 +6,7 @@
 
 #include "content/aisles.h"
 #include "content/outfits.h"
+#include "content/perks.h"
 #include "view/crude/art.h"
 #include "view/crude/outfit_art.h"
 #include "view/crude/wrap.h"
@@ -17,10 +18,11 @@
 void setup_shop(Game& g) {
     g.progress.rounds_played = 14;
     g.progress.stickers = 2650;
-    g.shop.owned = {"bib", "moustache", "shades", "party", "lungs"};
+    for (Outfit o : {Outfit::Bib, Outfit::Moustache, Outfit::Shades, Outfit::Party}) g.shop.owned.add(o);
+    g.shop.owned.add(Perk::Lungs);
     g.shop.outfit = "shades";
     g.shop.perk = "lungs";
-    activate(g, "shop");
+    activate(g, Action::Shop);
     g.shop.shop_armed = "chef";
     g.shell.t = 1.3f;
 }

@@ -10,7 +10,7 @@ void setup_store_top(Game& g) {
     g.progress.rounds_played = 5;
     choose_aisle(g.round, Aisle::Zindle);
     start_round(g);
-    activate(g, "go");
+    activate(g, Action::Go);
     g.crowd.shoppers.clear();
     const Vec2 toddler{250, 60}, mum{540, 150};
     g.mum.timer = 1e6f;

@@ -35,8 +35,8 @@ void setup_trip_end(Game& g) {
     start_trip(g);
     g.modes.run.best_combo = 23;
     finish_leg(g, 9345.0f, Outcome::Checkout, 212.4f, {{"knocking over the eggs", 2}, {"screaming", 1}});
-    activate(g, "next_leg");
+    activate(g, Action::NextLeg);
     finish_leg(g, 12880.0f, Outcome::Checkout, 640.17f, {{"screaming", 2}, {"knocking over the eggs", 3}});
-    activate(g, "next_leg");
+    activate(g, Action::NextLeg);
     finish_leg(g, 2000.0f, Outcome::Checkout, 435.06f, {{"the Code Brown", 1}});
 }

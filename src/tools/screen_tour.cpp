@@ -8,10 +8,11 @@
 namespace {
 // The buttons pressed, in turn, from the title: every menu and back, then into a round, its
 // pause and out again.
-constexpr std::array<const char*, 22> PRESSES = {
-    "moves", "controls", "controls_back", "settings", "back",  "shop",         "back",  "badges",
-    "back",  "party",    "back",          "trip",     "trip_quit", "play",     "back",  "play",
-    "aisle:zindle", "go", "pause", "resume", "pause", "quit",
+constexpr std::array<Press, 22> PRESSES = {
+    Action::Moves, Action::Controls, Action::ControlsBack, Action::Settings, Action::Back, Action::Shop,
+    Action::Back,  Action::Badges,   Action::Back,         Action::Party,    Action::Back, Action::Trip,
+    Action::TripQuit, Action::Play,  Action::Back,         Action::Play,     aisle_press(Aisle::Zindle),
+    Action::Go,    Action::Pause,    Action::Resume,       Action::Pause,    Action::Quit,
 };
 constexpr double SECONDS_PER_STOP = 1.5;
 }  // namespace

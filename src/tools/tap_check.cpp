@@ -26,7 +26,7 @@ std::vector<ButtonHit> live_targets(const Game& g) {
     std::vector<ButtonHit> out;
     const bool offer = g.shell.screen == Screen::Play && !g.powers.picking.empty();
     for (const ButtonHit& b : g.input.btns)
-        if (!offer || b.id.rfind("boost:", 0) == 0) out.push_back(b);
+        if (!offer || b.press.action == Action::Boost) out.push_back(b);
     return out;
 }
 }  // namespace

@@ -38,7 +38,6 @@ void draw_pick(Game& g) {
     std::string& title = g.draw_scratch.hud_texts.pick_title;
     std::string& name = g.draw_scratch.hud_texts.pick_name;
     std::string& desc = g.draw_scratch.hud_texts.pick_desc;
-    std::string& hit = g.draw_scratch.hud_texts.pick_hit;
     std::string& build = g.draw_scratch.hud_texts.pick_build;
     title.assign(PICK_TITLES[static_cast<std::size_t>(std::abs(g.powers.pick_combo) % 4)]);
     text(cv, {0, y + 48}, title, TITLE_SIZE, WHITE, g.shell.vw);
@@ -66,8 +65,7 @@ void draw_pick(Game& g) {
                 cv.text(key, {lr.right() - 28, lr.y + 50}, NAME_SIZE, at(WHITE, 0.7f), TextAlign::Right);
             }
         }
-        hit.assign("boost:").append(name_of(id));
-        register_hit(g, r, hit);
+        register_hit(g, r, boost_press(id));
         ++i;
     }
     if (!g.powers.boosts.empty()) {

@@ -85,7 +85,7 @@ void draw_hud(Game& g, bool live) {
     blob(cv, {g.shell.vw - 52, 52}, 28.0f, PANEL, 3.5f, 700);
     cv.rect({g.shell.vw - 61, 41, 6, 22}, WHITE);
     cv.rect({g.shell.vw - 49, 41, 6, 22}, WHITE);
-    if (live) register_hit(g, {g.shell.vw - 96, 8, 88, 88}, "pause");
+    if (live) register_hit(g, {g.shell.vw - 96, 8, 88, 88}, Action::Pause);
 
     float half = g.shell.vw / 2.0f;
     mum_head(cv, {34, 160}, 1.2f, g.mum_watch.suspicion > 60.0f);

@@ -49,7 +49,7 @@ void draw_controls(Game& g) {
 
     Vec2 sc{bx, g.shell.vh - 96};
     bool ready = g.toddler.scream_cd <= 0.0f;
-    float r1 = g.input.btn_down == "scream" ? 0.9f * 62.0f : 62.0f;
+    float r1 = g.input.btn_down == name_of(Action::Scream) ? 0.9f * 62.0f : 62.0f;
     blob(cv, sc, r1, at(ready ? RED : DIM_RED, 0.6f), 4.0f, 710);
     if (!ready) {
         float len = scream_cd_len(g);
@@ -57,7 +57,7 @@ void draw_controls(Game& g) {
     }
     text(cv, sc + Vec2{-70, 11}, SCREAM_LABEL, SCREAM_LABEL_SIZE, WHITE, 140);
     // Registered while recharging too: a tap then is refused, not a stick start.
-    register_hit(g, {bx - THUMB_REACH, g.shell.vh - 172, 2 * THUMB_REACH, 152}, "scream");
+    register_hit(g, {bx - THUMB_REACH, g.shell.vh - 172, 2 * THUMB_REACH, 152}, Action::Scream);
 
     Vec2 bc{bx, g.shell.vh - 238};
     bool full = g.toddler.belly >= 100.0f;
@@ -79,7 +79,7 @@ void draw_controls(Game& g) {
         text(cv, bc + Vec2{-60, -2}, BROWN_LABEL_TOP, BROWN_LABEL_SIZE, cap, 120);
         text(cv, bc + Vec2{-60, 22}, BROWN_LABEL_BOTTOM, BROWN_LABEL_SIZE, cap, 120);
     }
-    if (full) register_hit(g, {bx - 64, g.shell.vh - 302, 128, 128}, "brown");
+    if (full) register_hit(g, {bx - 64, g.shell.vh - 302, 128, 128}, Action::Brown);
 }
 
 void draw_stick(Game& g) {

@@ -18,9 +18,9 @@ namespace {
 constexpr int BADGE_POP_SIZE = 32;
 }  // namespace
 
-void award(Game& g, const std::string& id) {
-    if (g.progress.badges.count(id)) return;
-    g.progress.badge_nodes.insert(g.progress.badges, id, today(g));
+void award(Game& g, Badge id) {
+    if (g.progress.badges.has(id)) return;
+    g.progress.badges.earn(id, today(g));
     g.progress.new_badges.push_back(id);
     // The end-of-round check runs before the screen changes, so its badges pop in the store too.
     if (g.shell.screen != Screen::Play) return;
@@ -40,12 +40,12 @@ void award(Game& g, const std::string& id) {
     play(g, Sound::Star, 1.3f);
 }
 
-std::string badge_name(const std::string& id) { return std::string(badge_def(id).name); }
+std::string badge_name(Badge id) { return std::string(badge_def(id).name); }
 
 void check_badges(Game& g) {
     // A trip awards its badge as it is won, after this check; a save with a won trip and no
     // badge catches up here.
-    if (g.progress.trips_done > 0) award(g, "trip");
+    if (g.progress.trips_done > 0) award(g, Badge::Trip);
 
     const bool busted = g.round.outcome == Outcome::Busted;
     const bool home = g.round.outcome == Outcome::Checkout;
@@ -54,32 +54,31 @@ void check_badges(Game& g) {
         auto it = g.progress.aisles_played.find(std::string(a.id));
         aisles_seen += it != g.progress.aisles_played.end() && it->second ? 1 : 0;
     }
-    int outfits_owned = 0;
-    for (const ShopItem& o : OUTFITS) outfits_owned += g.shop.owned.count(std::string(o.id)) ? 1 : 0;
+    const int outfits_owned = static_cast<int>(g.shop.owned.outfits());
 
-    const std::pair<const char*, bool> checks[] = {
-        {"nap", g.progress.rounds_played >= 10},
-        {"jam", g.score.stats.get(Stat::Splats) >= 10},
-        {"caught", busted},
-        {"two", home && g.mum_watch.strikes >= 2},
-        {"never", home && g.score.stats.get(Stat::Angels) == 0},
-        {"eggs", g.progress.eggs_total >= 100},
-        {"spirit", g.score.stats.get(Stat::Browns) >= 3},
-        {"hands", g.score.stats.get(Stat::Topples) >= 10},
-        {"fuss", g.score.stars >= 1},
-        {"skrumble", g.score.stars >= 3},
-        {"viral", g.score.stats.get(Stat::Viral) > 0},
-        {"close", g.score.stats.get(Stat::Close) > 0},
-        {"wasnt", g.score.stats.get(Stat::Deniable) >= 5},
-        {"synergies", g.progress.synergies_found.size() >= SYNERGIES.size()},
-        {"aisles", aisles_seen >= static_cast<int>(aisles().size())},
-        {"bagging", aisle_open(g.progress, aisle_row("checkout"))},
-        {"regret", g.mess.damages >= 500.0f},
-        {"hoard", g.progress.stickers >= 5000},
-        {"fashion", outfits_owned >= 5},
-        {"closet", outfits_owned == static_cast<int>(OUTFITS.size())},
-        {"sixfig", g.progress.total_chaos >= 100000},
-        {"legend", g.modes.result.total >= 40000},
+    const std::pair<Badge, bool> checks[] = {
+        {Badge::Nap, g.progress.rounds_played >= 10},
+        {Badge::Jam, g.score.stats.get(Stat::Splats) >= 10},
+        {Badge::Caught, busted},
+        {Badge::Two, home && g.mum_watch.strikes >= 2},
+        {Badge::Never, home && g.score.stats.get(Stat::Angels) == 0},
+        {Badge::Eggs, g.progress.eggs_total >= 100},
+        {Badge::Spirit, g.score.stats.get(Stat::Browns) >= 3},
+        {Badge::Hands, g.score.stats.get(Stat::Topples) >= 10},
+        {Badge::Fuss, g.score.stars >= 1},
+        {Badge::Skrumble, g.score.stars >= 3},
+        {Badge::Viral, g.score.stats.get(Stat::Viral) > 0},
+        {Badge::Close, g.score.stats.get(Stat::Close) > 0},
+        {Badge::Wasnt, g.score.stats.get(Stat::Deniable) >= 5},
+        {Badge::Synergies, g.progress.synergies_found.size() >= SYNERGIES.size()},
+        {Badge::Aisles, aisles_seen >= static_cast<int>(aisles().size())},
+        {Badge::Bagging, aisle_open(g.progress, aisle_row("checkout"))},
+        {Badge::Regret, g.mess.damages >= 500.0f},
+        {Badge::Hoard, g.progress.stickers >= 5000},
+        {Badge::Fashion, outfits_owned >= 5},
+        {Badge::Closet, outfits_owned == static_cast<int>(OUTFITS.size())},
+        {Badge::Sixfig, g.progress.total_chaos >= 100000},
+        {Badge::Legend, g.modes.result.total >= 40000},
     };
     for (const auto& [id, holds] : checks)
         if (holds) award(g, id);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "content/badges.h"
+
 class Game;
 struct ShellState;
 
@@ -12,4 +14,4 @@ void check_badges(Game& g);
 inline constexpr float BADGE_GRID_TOP = 318.0f, BADGE_CELL_H = 88.0f, BADGE_CELL_GAP = 8.0f;
 int badges_per_page(const ShellState& shell);
 int badge_pages(const ShellState& shell);
-std::string badge_name(const std::string& id);
+std::string badge_name(Badge id);

@@ -72,17 +72,16 @@ DailySummary finish_daily(Game& g, int total, const std::string& d) {
     if (g.progress.streak % JACKPOT_EVERY == 0) {
         s.bonus = DAILY_JACKPOT;
         s.jackpot = true;
-        const std::string outfit_id(JACKPOT_OUTFIT);
-        if (!g.shop.owned.count(outfit_id)) {
-            g.shop.owned.insert(outfit_id);
+        if (!g.shop.owned.has(JACKPOT_OUTFIT)) {
+            g.shop.owned.add(JACKPOT_OUTFIT);
             s.gift = std::string(JACKPOT_OUTFIT_NAME);
         }
     }
     g.progress.stickers =
         static_cast<int>(std::min<long long>(INT32_MAX, static_cast<long long>(g.progress.stickers) + s.bonus));
-    award(g, "daily");
-    if (g.progress.streak >= 3) award(g, "streak3");
-    if (g.progress.streak >= 7) award(g, "streak7");
+    award(g, Badge::Daily);
+    if (g.progress.streak >= 3) award(g, Badge::Streak3);
+    if (g.progress.streak >= 7) award(g, Badge::Streak7);
     s.to_jackpot = JACKPOT_EVERY - g.progress.streak % JACKPOT_EVERY;
     return s;
 }

@@ -5,6 +5,7 @@
 
 #include "base/tally.h"
 #include "content/aisles.h"
+#include "content/badges.h"
 #include "content/receipt.h"
 #include "content/round_stats.h"
 #include "content/twists.h"
@@ -127,7 +128,7 @@ struct RoundResult {
     std::string twist;
     DailySummary daily;
     PartyTurn party;
-    std::vector<std::string> badges;
+    std::vector<Badge> badges;
     // Set only once a shopping trip has ended.
     bool has_trip = false;
     TripRun trip;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "content/badges.h"
+
 class Config;
 class Game;
 struct InputState;
@@ -24,7 +26,7 @@ void reset_progress_for_round(ProgressState& p);
 void finish_round(Game& g);
 std::string rank_for(int c);
 // Awards a badge; safe to call any number of times.
-void award(Game& g, const std::string& id);
+void award(Game& g, Badge id);
 // Writes the whole save file; wiping progress leaves the saving to the caller.
 void save_game(Game& g);
 // Everything save_game writes, as the file's sections.

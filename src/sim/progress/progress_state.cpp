@@ -17,7 +17,6 @@ void earn_stickers(ProgressState& p, int n) { p.stickers += n; }
 
 void make_progress_room(ProgressState& p, std::size_t goals) {
     p.new_badges.reserve(BADGES.size());
-    p.badge_nodes.fill(BADGES.size(), LINE_ROOM);
     p.goal_nodes.fill(goals, LINE_ROOM);
     p.synergy_nodes.fill(SYNERGIES.size(), LINE_ROOM);
 }

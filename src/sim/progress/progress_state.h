@@ -3,11 +3,14 @@
 // daily streak and the trips done.
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/node_spares.h"
+#include "content/badges.h"
+#include "sim/progress/earned_badges.h"
 
 struct ProgressState {
     // Lifetime: every goal ever completed (saved with progress).
@@ -22,14 +25,13 @@ struct ProgressState {
     int stars_ever = 0;
     std::map<std::string, int> aisle_best;
     std::map<std::string, bool> aisles_played;
-    std::vector<std::string> new_badges;
+    std::vector<Badge> new_badges;
     bool reset_armed = false;
     // save.cfg was unreadable at start-up: the next save must not rotate it over the good backup.
     bool save_damaged = false;
-    std::map<std::string, std::string> badges;  // badge id -> date earned
-    NodeSpares<std::map<std::string, std::string>> badge_nodes;
+    EarnedBadges badges;
     int eggs_total = 0;
-    std::string badge_sel;
+    std::optional<Badge> badge_sel;
     // The page of the badges screen showing.
     int badge_page = 0;
     std::string daily_date;  // date of the last scored daily go

@@ -176,7 +176,7 @@ Config save_record(const Game& g) {
         if (v) played.emplace_back(id, ConfigValue::of_bool(true));
     c.set("progress", "aisles_played", ConfigValue::of_table(std::move(played)));
     std::vector<std::pair<std::string, ConfigValue>> earned;
-    for (const auto& [id, date] : g.progress.badges) earned.emplace_back(id, ConfigValue::of_text(date));
+    for (const auto& [id, date] : g.progress.badges.entries()) earned.emplace_back(id, ConfigValue::of_text(date));
     c.set("badges", "earned", ConfigValue::of_table(std::move(earned)));
     c.set("daily", "date", ConfigValue::of_text(g.progress.daily_date));
     c.set("daily", "score", ConfigValue::of_int(g.progress.daily_score));
@@ -191,7 +191,7 @@ Config save_record(const Game& g) {
     // The scored go the board has not taken yet; the next start sends it again.
     c.set("online", "owed", ConfigValue::of_text(g.online.lb_owed));
     c.set("meta", "version", ConfigValue::of_int(SAVE_VERSION));
-    c.set("shop", "owned", list_of(g.shop.owned));
+    c.set("shop", "owned", ConfigValue::of_list(g.shop.owned.names()));
     c.set("shop", "outfit", ConfigValue::of_text(g.shop.outfit));
     c.set("shop", "perk", ConfigValue::of_text(g.shop.perk));
     save_settings(g.settings, c, ACCESS_SECTION);
@@ -254,7 +254,7 @@ void load_game(Game& g) {
     }
     for (const auto& [id, val] : c.get_table("badges", "earned")) {
         std::string date;
-        if (val.as_text(date)) g.progress.badges[id] = date;
+        if (val.as_text(date)) g.progress.badges.add_name(id, date);
     }
     g.progress.daily_date = c.get_text("daily", "date", "");
     g.progress.daily_score = clamp_int(c.get_int("daily", "score", 0));
@@ -266,16 +266,16 @@ void load_game(Game& g) {
     load_settings(g.settings, c);
     restore_identity(g.online, c.get_text("online", "player", ""), c.get_text("online", "name", ""));
     if (g.settings.online_on) lb_resume_post(g, c.get_text("online", "owed", ""));
-    for (const std::string& id : c.get_list("shop", "owned")) g.shop.owned.insert(id);
+    for (const std::string& id : c.get_list("shop", "owned")) g.shop.owned.add_name(id);
     g.shop.outfit = c.get_text("shop", "outfit", "");
     g.shop.perk = c.get_text("shop", "perk", "");
     load_controls(g, c);
 
     if (!aisle_open(g.progress, aisle_row(g.round.aisle))) choose_aisle(g.round, Aisle::Zindle);
     if (g.settings.online_on && g.online.lb_player.empty()) lb_new_identity(g);
-    if (!g.shop.outfit.empty() && (!is_outfit(g.shop.outfit) || !g.shop.owned.count(g.shop.outfit)))
+    if (!g.shop.outfit.empty() && (!is_outfit(g.shop.outfit) || !g.shop.owned.has(shop_item(g.shop.outfit))))
         g.shop.outfit.clear();
-    if (!g.shop.perk.empty() && (!is_perk(g.shop.perk) || !g.shop.owned.count(g.shop.perk))) g.shop.perk.clear();
+    if (!g.shop.perk.empty() && (!is_perk(g.shop.perk) || !g.shop.owned.has(shop_item(g.shop.perk)))) g.shop.perk.clear();
 }
 
 bool save_exists(const Game& g) { return g.pf.config && (g.pf.config->exists(SAVE) || g.pf.config->exists(SAVE_BAK)); }

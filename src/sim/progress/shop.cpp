@@ -20,12 +20,12 @@ int shop_pages(const ShopState& shop) {
     return std::max(1, (rows_of(shop.shop_tab) + SHOP_PER_PAGE - 1) / SHOP_PER_PAGE);
 }
 
-void shop_tap(Game& g, const std::string& id) {
-    const ShopItem& item = shop_item(id);
+void shop_tap(Game& g, const ShopItem& item) {
     if (item.empty()) return;
+    const std::string id(item.id);
     const bool wear = is_outfit(id);
     std::string& slot = wear ? g.shop.outfit : g.shop.perk;
-    if (g.shop.owned.count(id)) {
+    if (g.shop.owned.has(item)) {
         slot = slot == id ? "" : id;
         g.shop.shop_armed.clear();
         save_game(g);
@@ -41,7 +41,7 @@ void shop_tap(Game& g, const std::string& id) {
         return;
     }
     g.progress.stickers -= item.price;
-    g.shop.owned.insert(id);
+    g.shop.owned.add(item);
     slot = id;
     g.shop.shop_armed.clear();
     play(g, Sound::Checkout);
@@ -52,7 +52,7 @@ void shop_tap(Game& g, const std::string& id) {
 ShopOffer next_unlock(const ShopState& shop) {
     const ShopItem* best = nullptr;
     auto consider = [&](const ShopItem& row) {
-        if (row.streak > 0 || shop.owned.count(std::string(row.id))) return;
+        if (row.streak > 0 || shop.owned.has(row)) return;
         if (!best || row.price < best->price) best = &row;
     };
     for (const ShopItem& o : OUTFITS) consider(o);

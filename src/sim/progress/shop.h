@@ -4,7 +4,6 @@
 #include <string>
 
 #include "sim/progress/mode_records.h"
-
 #include "sim/progress/shop_tab.h"
 
 class Game;
@@ -12,7 +11,8 @@ struct ShopState;
 
 int shop_pages(const ShopState& shop);
 ShopOffer next_unlock(const ShopState& shop);
-void shop_tap(Game& g, const std::string& id);
+// A row of OUTFITS or PERKS.
+void shop_tap(Game& g, const ShopItem& item);
 // The shop screen's own moves; each puts away a buy waiting on its second tap.
 void disarm_shop(ShopState& s);
 void turn_shop_page(ShopState& s, int by, int pages);

@@ -1,14 +1,14 @@
 #pragma once
 // The shop: what is owned and worn, the perk equipped, and where the shop screen stands.
 
-#include <set>
 #include <string>
 
+#include "sim/progress/owned_items.h"
 #include "sim/progress/shop_tab.h"
 
 struct ShopState {
     std::string perk;
-    std::set<std::string> owned;
+    OwnedItems owned;
     std::string outfit;
     ShopTab shop_tab = ShopTab::Outfits;
     int shop_page = 0;

@@ -62,7 +62,7 @@ void end_trip(Game& g, bool won) {
             static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(g.progress.stickers) + TRIP_BONUS));
         g.modes.run.stickers += TRIP_BONUS;
         g.progress.trips_done += 1;
-        award(g, "trip");
+        award(g, Badge::Trip);
     }
     g.progress.trip_best = std::max(g.progress.trip_best, g.modes.run.total);
 

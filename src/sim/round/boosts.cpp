@@ -37,7 +37,7 @@ void pick_boost(Game& g, Boost id) {
     g.powers.picking.clear();
     g.powers.boosts.push_back(id);
     g.score.stats[Stat::Boosts] += 1;
-    if (id == Boost::Butter) award(g, "butter");
+    if (id == Boost::Butter) award(g, Badge::Butter);
     // The offer stood the round still; the combo gets a fresh window to carry on.
     g.score.combo_t = combo_window(g);
     pop(g, g.toddler.pp - Vec2{0, 150}, g.score.pop_text.assign(def.name).append("!"), PINK, 36, "boost");

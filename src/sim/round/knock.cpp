@@ -38,8 +38,8 @@ void knock(Game& g, Item& it, Vec2 push, bool quiet) {
     g.mess.damages += price_of(it.kind);
     ++g.mess.wrecked[it.kind];
     if (it.kind == ItemKind::Eggs) count_egg(g.progress);
-    if (g.score.combo >= 20) award(g, "combo20");
-    if (g.score.combo >= 50) award(g, "combo50");
+    if (g.score.combo >= 20) award(g, Badge::Combo20);
+    if (g.score.combo >= 50) award(g, Badge::Combo50);
     g.mum_watch.last_crime.assign("knocking over the ").append(name_of(it.kind));
     note_trip_combo(g.modes, g.score.combo);
 

@@ -43,7 +43,7 @@ void watch(Game& g, Mum& m, float dt) {
     const bool sight = cone && los(g.round, m.p, g.toddler.pp);
     const bool floury = in_flour(g.mess, g.toddler.pp);
     const bool visible = sight && !in_freezer(g) && g.powers.power != Power::Pacifier && !floury;
-    if (sight && floury && m.state == MumState::Look) award(g, "ghost");
+    if (sight && floury && m.state == MumState::Look) award(g, Badge::Ghost);
 
     // Early in a hunt only mischief counts; after that being seen at all does.
     const bool hunting = m.state == MumState::Hunt && m.timer < 5.0f;

@@ -223,7 +223,7 @@ void start_round(Game& g) {
     let_go_of_stick(g.input);
     // The ring starts afresh on the round's own cards, so a replay's keys find it where the round's did.
     restart_focus(g.input);
-    if (g.round.tut) activate(g, "go");
+    if (g.round.tut) activate(g, Action::Go);
 }
 
 std::string round_mode(const Game& g) {

@@ -20,7 +20,7 @@ void grandma_gift(Game& g, Shopper& s, float dt) {
     candy.shelf = false;  // lies on the floor, a snack like any other
     g.round.items.push_back(candy);
     goal_event(g, GoalEvent::Grandma);
-    award(g, "granny");
+    award(g, Badge::Granny);
     play(g, Sound::Chime, 1.2f);
 }
 

@@ -21,6 +21,6 @@ void trip(Game& g, Shopper& s, float pts) {
     caption_sound(g, "slip", s.p);
     if (ty.kind == ShopperKind::Gary) {
         goal_event(g, GoalEvent::SlipGary);
-        award(g, "gary");
+        award(g, Badge::Gary);
     }
 }

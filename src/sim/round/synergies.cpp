@@ -19,7 +19,7 @@ void pay_synergies(Game& g, Boost id) {
         if (s.a != id && s.b != id) continue;
         if (!has_boost(g.powers, s.a) || !has_boost(g.powers, s.b)) continue;
         const bool first = note_synergy_found(g.progress, s.name);
-        award(g, "synergy");
+        award(g, Badge::Synergy);
         add_chaos(g, SYNERGY_CHAOS, false);
         // Written straight into the stamp's reused strings.
         Stamp& st = big_stamp(g, "", s.line, PURPLE);

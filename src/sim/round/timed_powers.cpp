@@ -41,7 +41,8 @@ void grant_power(Game& g, Power id) {
     g.powers.power_t = def.t;
     g.powers.powers_taken.push_back(id);
     g.score.stats[Stat::Powers] += 1;
-    if (id == Power::Juice || id == Power::Pacifier) award(g, std::string(name_of(id)));
+    if (id == Power::Juice) award(g, Badge::Juice);
+    if (id == Power::Pacifier) award(g, Badge::Pacifier);
     big_stamp(g, def.name, def.desc, def.col);
     play(g, Sound::Star);
     buzz(g, 90);

@@ -80,7 +80,7 @@ void update_charge(Game& g, Vec2 move, float dt) {
 }
 
 void topple(Game& g, int sec, bool chained) {
-    if (g.crowd.dad.present && g.crowd.dad.state == DadState::Sleep) award(g, "sleepy");
+    if (g.crowd.dad.present && g.crowd.dad.state == DadState::Sleep) award(g, Badge::Sleepy);
     int n = 0;
     for (Item& it : g.round.items) {
         if (!it.alive || !it.shelf || it.pend >= 0.0f || it.sec != sec) continue;

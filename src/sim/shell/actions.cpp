@@ -1,8 +1,5 @@
-// What every button does: one dispatcher for every tap, keyed by the button's id.
+// What every button does: one dispatcher for every tap, by the button's action.
 #include <algorithm>
-#include <cstdlib>
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -31,256 +28,245 @@ constexpr float HIGH_CLICK = 1.2f;
 constexpr float COPIED_T = 2.5f;
 const std::string FIRST_ROUND_FIRST = "Play one normal round first!";
 
-bool take_prefix(const std::string& id, const char* prefix, std::string& rest) {
-    std::string p(prefix);
-    if (id.compare(0, p.size(), p) != 0) return false;
-    rest = id.substr(p.size());
-    return true;
-}
-
-using Action = std::function<void(Game&)>;
-
-// The plain ids. The settings' taps are in their own table.
-const std::map<std::string, Action>& plain_actions() {
-    static const std::map<std::string, Action> table = {
-        {"play",
-         [](Game& g) {
-             // The very first round is the tutorial and skips the aisle choice.
-             if (g.progress.rounds_played > 0) {
-                 g.shell.screen = Screen::Aisles;
-                 return;
-             }
-             // Only a developer switch can leave a locked aisle selected; the tutorial never plays there.
-             if (!aisle_open(g.progress, aisle_row(g.round.aisle))) choose_aisle(g.round, Aisle::Zindle);
-             start_round(g);
-         }},
-        {"daily",
-         [](Game& g) {
-             if (g.progress.rounds_played == 0) return refuse(g, FIRST_ROUND_FIRST);
-             start_daily(g);
-         }},
-        {"badges",
-         [](Game& g) {
-             g.shell.screen = Screen::Badges;
-             g.progress.badge_sel.clear();
-             g.progress.badge_page = 0;
-         }},
-        {"badge_prev",
-         [](Game& g) {
-             const int pages = std::max(1, badge_pages(g.shell));
-             g.progress.badge_page = ((g.progress.badge_page - 1) % pages + pages) % pages;
-         }},
-        {"badge_next",
-         [](Game& g) {
-             const int pages = std::max(1, badge_pages(g.shell));
-             g.progress.badge_page = ((g.progress.badge_page + 1) % pages + pages) % pages;
-         }},
-        {"party",
-         [](Game& g) {
-             if (g.progress.rounds_played == 0) return refuse(g, FIRST_ROUND_FIRST);
-             g.shell.screen = Screen::PartySetup;
-         }},
-        {"party_2", [](Game& g) { start_party(g, 2); }},
-        {"party_3", [](Game& g) { start_party(g, 3); }},
-        {"party_4", [](Game& g) { start_party(g, 4); }},
-        {"party_go", [](Game& g) { start_round(g); }},
-        {"party_next",
-         [](Game& g) {
-             g.modes.party.turn += 1;
-             g.shell.screen = Screen::PartyNext;
-         }},
-        {"party_end",
-         [](Game& g) {
-             g.shell.screen = Screen::PartyEnd;
-             award(g, "party");
-             save_game(g);
-             play(g, Sound::Star);
-         }},
-        {"party_again", [](Game& g) { start_party(g, g.modes.party.players); }},
-        {"trip",
-         [](Game& g) {
-             g.modes.daily = false;
-             if (!trip_open(g.progress))
-                 return refuse(g, "Earn " + std::to_string(aisle_row(Aisle::Frozen).stars) + " stars to unlock");
-             g.modes.run = TripRun{};
-             start_trip(g);
-         }},
-        {"next_leg", [](Game& g) { start_round(g); }},
-        {"trip_quit",
-         [](Game& g) {
-             clear_trip(g);
-             g.shell.screen = Screen::Title;
-         }},
-        {"again", [](Game& g) { start_round(g); }},
-        {"shop",
-         [](Game& g) {
-             g.shell.screen = Screen::Shop;
-             disarm_shop(g.shop);
-         }},
-        {"shop_prev",
-         [](Game& g) {
-             int pages = std::max(1, shop_pages(g.shop));
-             turn_shop_page(g.shop, -1, pages);
-         }},
-        {"shop_next",
-         [](Game& g) {
-             int pages = std::max(1, shop_pages(g.shop));
-             turn_shop_page(g.shop, 1, pages);
-         }},
-        {"share",
-         [](Game& g) {
-             if (g.pf.device) g.pf.device->set_clipboard(share_text(g));
-             g.shell.share_t = COPIED_T;
-             share_card(g);
-             play(g, Sound::Blip, HIGH_CLICK);
-             buzz(g, 30);
-         }},
-        {"go",
-         [](Game& g) {
-             g.shell.screen = Screen::Play;
-             const auto& pool = aisle_pa(name_of(g.round.aisle));
-             if (!pool.empty()) pa_say(g, g.rng.pick(pool), true);
-         }},
-        {"board", [](Game& g) { open_board(g, g.shell.screen); }},
-        {"lb_on",
-         [](Game& g) {
-             lb_switch(g, true);
-             lb_fetch(g);
-         }},
-        {"lb_off",
-         [](Game& g) {
-             lb_switch(g, false);
-             g.online.lb_rows.clear();
-             g.online.lb_status = "Off. Nothing more will be sent. Your scores stay up until you delete them.";
-         }},
-        {"reroll",
-         [](Game& g) {
-             g.online.lb_code = lb_random_code(g);
-             save_game(g);
-             play(g, Sound::Blip, HIGH_CLICK);
-             // The day's board already shows the old name: move the score over to the new one.
-             if (!g.progress.daily_date.empty() && g.progress.daily_date == g.online.lb_view_date)
-                 lb_post_daily(g, g.progress.daily_score, g.progress.daily_date);
-         }},
-        {"lb_delete",
-         [](Game& g) {
-             if (!g.online.lb_del_armed) {
-                 g.online.lb_del_armed = true;
-                 return;
-             }
-             g.online.lb_del_armed = false;
-             lb_delete(g);
-         }},
-        {"board_back", [](Game& g) { g.shell.screen = g.online.lb_back; }},
-        {"ghost_stop", [](Game& g) { stop_ghost(g, ""); }},
-        {"update",
-         [](Game& g) {
-             if (g.pf.device && !g.online.upd.url.empty()) g.pf.device->open_url(g.online.upd.url);
-         }},
-        {"settings",
-         [](Game& g) {
-             g.shell.screen = Screen::Settings;
-             g.progress.reset_armed = false;
-         }},
-        {"assist_offer",
-         [](Game& g) {
-             // From the results' suggestion: the settings with the ring on Assist, the row it means.
-             g.shell.screen = Screen::Settings;
-             g.progress.reset_armed = false;
-             g.input.focus = "assist";
-             g.input.focus_shown = true;
-         }},
-        {"moves",
-         [](Game& g) {
-             g.shell.screen = Screen::Moves;
-             g.progress.reset_armed = false;
-         }},
-        {"back", [](Game& g) { return_to_title(g); }},
-        {"controls",
-         [](Game& g) {
-             g.shell.screen = Screen::Controls;
-             g.input.binding.clear();
-         }},
-        {"controls_back", [](Game& g) { back(g); }},
-        {"controls_reset",
-         [](Game& g) {
-             reset_controls(g);
-             g.input.binding.clear();
-             save_game(g);
-         }},
-        {"home", [](Game& g) { return_to_title(g); }},
-        {"quit", [](Game& g) { return_to_title(g); }},
-        {"reset",
-         [](Game& g) {
-             if (!g.progress.reset_armed) {
-                 g.progress.reset_armed = true;
-                 return;
-             }
-             reset_progress(g);
-             save_game(g);
-             g.progress.reset_armed = false;
-         }},
-        {"scream", [](Game& g) { do_scream(g); }},
-        {"brown", [](Game& g) { brown_press(g); }},
-        {"pause",
-         [](Game& g) {
-             // The end countdown cannot be paused: the round is already decided.
-             if (g.round.end_t > 0.0f) return;
-             g.shell.screen = Screen::Paused;
-             g.input.joy_idx = -1;
-         }},
-        {"resume", [](Game& g) { g.shell.screen = Screen::Play; }},
-    };
-    return table;
+// The plain actions. The settings' taps are in their own table.
+void run_plain(Game& g, Action a) {
+    switch (a) {
+        case Action::Play: {
+            // The very first round is the tutorial and skips the aisle choice.
+            if (g.progress.rounds_played > 0) {
+                g.shell.screen = Screen::Aisles;
+                return;
+            }
+            // Only a developer switch can leave a locked aisle selected; the tutorial never plays there.
+            if (!aisle_open(g.progress, aisle_row(g.round.aisle))) choose_aisle(g.round, Aisle::Zindle);
+            start_round(g);
+            return;
+        }
+        case Action::Daily: {
+            if (g.progress.rounds_played == 0) return refuse(g, FIRST_ROUND_FIRST);
+            start_daily(g);
+            return;
+        }
+        case Action::Badges: {
+            g.shell.screen = Screen::Badges;
+            g.progress.badge_sel.reset();
+            g.progress.badge_page = 0;
+            return;
+        }
+        case Action::BadgePrev: {
+            const int pages = std::max(1, badge_pages(g.shell));
+            g.progress.badge_page = ((g.progress.badge_page - 1) % pages + pages) % pages;
+            return;
+        }
+        case Action::BadgeNext: {
+            const int pages = std::max(1, badge_pages(g.shell));
+            g.progress.badge_page = ((g.progress.badge_page + 1) % pages + pages) % pages;
+            return;
+        }
+        case Action::Party: {
+            if (g.progress.rounds_played == 0) return refuse(g, FIRST_ROUND_FIRST);
+            g.shell.screen = Screen::PartySetup;
+            return;
+        }
+        case Action::Party2: start_party(g, 2); return;
+        case Action::Party3: start_party(g, 3); return;
+        case Action::Party4: start_party(g, 4); return;
+        case Action::PartyGo: start_round(g); return;
+        case Action::PartyNext: {
+            g.modes.party.turn += 1;
+            g.shell.screen = Screen::PartyNext;
+            return;
+        }
+        case Action::PartyEnd: {
+            g.shell.screen = Screen::PartyEnd;
+            award(g, Badge::Party);
+            save_game(g);
+            play(g, Sound::Star);
+            return;
+        }
+        case Action::PartyAgain: start_party(g, g.modes.party.players); return;
+        case Action::Trip: {
+            g.modes.daily = false;
+            if (!trip_open(g.progress))
+                return refuse(g, "Earn " + std::to_string(aisle_row(Aisle::Frozen).stars) + " stars to unlock");
+            g.modes.run = TripRun{};
+            start_trip(g);
+            return;
+        }
+        case Action::NextLeg: start_round(g); return;
+        case Action::TripQuit: {
+            clear_trip(g);
+            g.shell.screen = Screen::Title;
+            return;
+        }
+        case Action::Again: start_round(g); return;
+        case Action::Shop: {
+            g.shell.screen = Screen::Shop;
+            disarm_shop(g.shop);
+            return;
+        }
+        case Action::ShopPrev: {
+            int pages = std::max(1, shop_pages(g.shop));
+            turn_shop_page(g.shop, -1, pages);
+            return;
+        }
+        case Action::ShopNext: {
+            int pages = std::max(1, shop_pages(g.shop));
+            turn_shop_page(g.shop, 1, pages);
+            return;
+        }
+        case Action::Share: {
+            if (g.pf.device) g.pf.device->set_clipboard(share_text(g));
+            g.shell.share_t = COPIED_T;
+            share_card(g);
+            play(g, Sound::Blip, HIGH_CLICK);
+            buzz(g, 30);
+            return;
+        }
+        case Action::Go: {
+            g.shell.screen = Screen::Play;
+            const auto& pool = aisle_pa(name_of(g.round.aisle));
+            if (!pool.empty()) pa_say(g, g.rng.pick(pool), true);
+            return;
+        }
+        case Action::Board: open_board(g, g.shell.screen); return;
+        case Action::LbOn: {
+            lb_switch(g, true);
+            lb_fetch(g);
+            return;
+        }
+        case Action::LbOff: {
+            lb_switch(g, false);
+            g.online.lb_rows.clear();
+            g.online.lb_status = "Off. Nothing more will be sent. Your scores stay up until you delete them.";
+            return;
+        }
+        case Action::Reroll: {
+            g.online.lb_code = lb_random_code(g);
+            save_game(g);
+            play(g, Sound::Blip, HIGH_CLICK);
+            // The day's board already shows the old name: move the score over to the new one.
+            if (!g.progress.daily_date.empty() && g.progress.daily_date == g.online.lb_view_date)
+                lb_post_daily(g, g.progress.daily_score, g.progress.daily_date);
+            return;
+        }
+        case Action::LbDelete: {
+            if (!g.online.lb_del_armed) {
+                g.online.lb_del_armed = true;
+                return;
+            }
+            g.online.lb_del_armed = false;
+            lb_delete(g);
+            return;
+        }
+        case Action::BoardBack: g.shell.screen = g.online.lb_back; return;
+        case Action::GhostStop: stop_ghost(g, ""); return;
+        case Action::Update: {
+            if (g.pf.device && !g.online.upd.url.empty()) g.pf.device->open_url(g.online.upd.url);
+            return;
+        }
+        case Action::Settings: {
+            g.shell.screen = Screen::Settings;
+            g.progress.reset_armed = false;
+            return;
+        }
+        case Action::AssistOffer: {
+            // From the results' suggestion: the settings with the ring on Assist, the row it means.
+            g.shell.screen = Screen::Settings;
+            g.progress.reset_armed = false;
+            g.input.focus = "assist";
+            g.input.focus_shown = true;
+            return;
+        }
+        case Action::Moves: {
+            g.shell.screen = Screen::Moves;
+            g.progress.reset_armed = false;
+            return;
+        }
+        case Action::Back: return_to_title(g); return;
+        case Action::Controls: {
+            g.shell.screen = Screen::Controls;
+            g.input.binding.clear();
+            return;
+        }
+        case Action::ControlsBack: back(g); return;
+        case Action::ControlsReset: {
+            reset_controls(g);
+            g.input.binding.clear();
+            save_game(g);
+            return;
+        }
+        case Action::Home: return_to_title(g); return;
+        case Action::Quit: return_to_title(g); return;
+        case Action::Reset: {
+            if (!g.progress.reset_armed) {
+                g.progress.reset_armed = true;
+                return;
+            }
+            reset_progress(g);
+            save_game(g);
+            g.progress.reset_armed = false;
+            return;
+        }
+        case Action::Scream: do_scream(g); return;
+        case Action::Brown: brown_press(g); return;
+        case Action::Pause: {
+            // The end countdown cannot be paused: the round is already decided.
+            if (g.round.end_t > 0.0f) return;
+            g.shell.screen = Screen::Paused;
+            g.input.joy_idx = -1;
+            return;
+        }
+        case Action::Resume: g.shell.screen = Screen::Play; return;
+        default: return;
+    }
 }
 }  // namespace
 
-void activate(Game& g, const std::string& id) {
+void activate(Game& g, Press p) {
     play(g, Sound::Blip, 1.0f);
-    std::string arg;
-    if (take_prefix(id, "item:", arg)) {
-        shop_tap(g, arg);
-        return;
-    }
-    if (take_prefix(id, "tab_", arg)) {
-        open_shop_tab(g.shop, shop_tab_named(arg));
-        return;
-    }
-    if (take_prefix(id, "boost:", arg)) {
-        const std::optional<Boost> b = boost_named(arg);
-        if (b && std::find(g.powers.picking.begin(), g.powers.picking.end(), *b) != g.powers.picking.end())
-            pick_boost(g, *b);
-        return;
-    }
-    if (take_prefix(id, "bind:", arg)) {
-        g.input.binding = g.input.binding == arg ? "" : arg;
-        return;
-    }
-    if (take_prefix(id, "watch:", arg)) {
-        lb_watch(g, std::atoi(arg.c_str()));
-        return;
-    }
-    if (take_prefix(id, "badge:", arg)) {
-        g.progress.badge_sel = arg;
-        return;
-    }
-    if (take_prefix(id, "aisle:", arg)) {
-        g.modes.daily = false;
-        const AisleDef& a = aisle_row(arg);
-        if (!aisle_open(g.progress, a)) {
-            // Locked cards only click low; the card itself says how many stars are missing.
-            play(g, Sound::Blip, LOW_CLICK);
+    switch (p.action) {
+        case Action::Item: {
+            const ShopItem& item = item_of(p);
+            if (!item.empty()) shop_tap(g, item);
             return;
         }
-        choose_aisle(g.round, aisle_named(a.id));
-        save_game(g);
-        start_round(g);
-        return;
+        case Action::Tab:
+            open_shop_tab(g.shop, static_cast<ShopTab>(p.arg));
+            return;
+        case Action::Boost: {
+            const Boost b = static_cast<Boost>(p.arg);
+            if (std::find(g.powers.picking.begin(), g.powers.picking.end(), b) != g.powers.picking.end())
+                pick_boost(g, b);
+            return;
+        }
+        case Action::Bind: {
+            const std::string_view control = name_of(static_cast<Control>(p.arg));
+            g.input.binding = g.input.binding == control ? "" : std::string(control);
+            return;
+        }
+        case Action::Watch: lb_watch(g, p.arg); return;
+        case Action::Badge: g.progress.badge_sel = static_cast<Badge>(p.arg); return;
+        case Action::Aisle: {
+            g.modes.daily = false;
+            const Aisle a = static_cast<Aisle>(p.arg);
+            if (!aisle_open(g.progress, aisle_row(a))) {
+                // Locked cards only click low; the card itself says how many stars are missing.
+                play(g, Sound::Blip, LOW_CLICK);
+                return;
+            }
+            choose_aisle(g.round, a);
+            save_game(g);
+            start_round(g);
+            return;
+        }
+        case Action::Setting: tap_setting(g, setting_of(p)); return;
+        default: run_plain(g, p.action);
     }
-    if (const SettingDef* setting = setting_def(id)) {
-        tap_setting(g, *setting);
-        return;
-    }
-    auto it = plain_actions().find(id);
-    if (it != plain_actions().end()) it->second(g);
+}
+
+bool activate(Game& g, std::string_view id) {
+    const std::optional<Press> p = press_named(id);
+    if (p) activate(g, *p);
+    return p.has_value();
 }

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "base/rect.h"
+#include "sim/shell/press.h"
 
-// A registered tap target of the last drawn frame.
+// A registered tap target of the last drawn frame: what a tap on it does, and its id, the text
+// the autopilot, the captures and the focus ring know it by.
 struct ButtonHit {
     Rect r;
     std::string id;
+    Press press;
 };
 
 // The tap targets of the last drawn frame. Cleared before every draw, it keeps its entries and
@@ -17,10 +20,11 @@ struct ButtonHit {
 class ButtonList {
 public:
     void clear() { n_ = 0; }
-    void add(Rect r, const std::string& id) {
+    void add(Rect r, Press p) {
         if (n_ == all_.size()) all_.emplace_back();
         all_[n_].r = r;
-        all_[n_].id.assign(id);
+        all_[n_].press = p;
+        write_button_id(all_[n_].id, p);
         ++n_;
     }
     const ButtonHit* begin() const { return all_.data(); }

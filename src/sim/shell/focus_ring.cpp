@@ -19,7 +19,7 @@ constexpr float ACROSS_WEIGHT = 0.25f, OFF_LINE_PENALTY = 10000.0f;
 bool on_offer(const Game& g) { return g.shell.screen == Screen::Play && !g.powers.picking.empty(); }
 
 // Under a boost offer only its cards can be focused: the round's buttons wait below the veil.
-bool eligible(const Game& g, const ButtonHit& h) { return !on_offer(g) || h.id.starts_with("boost:"); }
+bool eligible(const Game& g, const ButtonHit& h) { return !on_offer(g) || h.press.action == Action::Boost; }
 
 // Where a screen's ring starts, if it says.
 std::string starting_focus(const Game& g) {
@@ -51,9 +51,9 @@ void step_offer_focus(Game& g, int step) {
     const ButtonHit* from = focused(g);
     if (!from) return;
     for (std::size_t i = 0; i < g.powers.picking.size(); ++i) {
-        if (from->id.compare(6, std::string::npos, name_of(g.powers.picking[i])) != 0) continue;
+        if (from->press != boost_press(g.powers.picking[i])) continue;
         const auto to = std::clamp(static_cast<int>(i) + step, 0, static_cast<int>(g.powers.picking.size()) - 1);
-        g.input.focus = "boost:" + std::string(name_of(g.powers.picking[static_cast<std::size_t>(to)]));
+        write_button_id(g.input.focus, boost_press(g.powers.picking[static_cast<std::size_t>(to)]));
         return;
     }
 }
@@ -66,7 +66,7 @@ void move_focus(Game& g, Vec2 dir) {
     const ButtonHit* best = nullptr;
     float best_score = 0.0f;
     for (const ButtonHit& h : g.input.btns) {
-        if (h.id == from->id || !eligible(g, h)) continue;
+        if (h.press == from->press || !eligible(g, h)) continue;
         const Rect b = h.r;
         const Vec2 d = b.centre() - a.centre();
         if (d.dot(dir) <= 1.0f) continue;
@@ -90,10 +90,11 @@ void step_focus(Game& g, int step) {
     std::vector<const ButtonHit*> stops;
     for (const ButtonHit& h : g.input.btns) {
         if (!eligible(g, h)) continue;
-        if (std::none_of(stops.begin(), stops.end(), [&](const ButtonHit* s) { return s->id == h.id; }))
+        if (std::none_of(stops.begin(), stops.end(), [&](const ButtonHit* s) { return s->press == h.press; }))
             stops.push_back(&h);
     }
-    const auto at = std::find_if(stops.begin(), stops.end(), [&](const ButtonHit* s) { return s->id == from->id; });
+    const auto at =
+        std::find_if(stops.begin(), stops.end(), [&](const ButtonHit* s) { return s->press == from->press; });
     const auto n = static_cast<int>(stops.size());
     const int i = static_cast<int>(at - stops.begin());
     g.input.focus = stops[static_cast<std::size_t>(((i + step) % n + n) % n)]->id;
@@ -104,9 +105,9 @@ void press_focus(Game& g) {
     // the checkout does not press a button on them.
     if (g.shell.screen == Screen::Results && g.shell.results_age < RESULTS_KEY_WAIT) return;
     if (const ButtonHit* h = focused(g)) {
-        const std::string id = h->id;
-        g.input.focus = id;
-        press_button(g, id);
+        const Press p = h->press;
+        g.input.focus = h->id;
+        press_button(g, p);
     }
 }
 

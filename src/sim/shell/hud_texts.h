@@ -6,11 +6,11 @@
 // kept with the game and given their room before a round, so drawing allocates nothing.
 struct HudTexts {
     std::string star_line, suspicion, list_now, goal, power, boost, pa_typed, wrap_line, wrap_trial, hint;
-    std::string pick_title, pick_name, pick_desc, pick_hit, pick_build, pick_key;
+    std::string pick_title, pick_name, pick_desc, pick_build, pick_key;
 
     void reserve(std::size_t n) {
         for (std::string* s : {&star_line, &suspicion, &list_now, &goal, &power, &boost, &pa_typed, &wrap_line,
-                               &wrap_trial, &hint, &pick_title, &pick_name, &pick_desc, &pick_hit, &pick_build, &pick_key})
+                               &wrap_trial, &hint, &pick_title, &pick_name, &pick_desc, &pick_build, &pick_key})
             s->reserve(n);
     }
 };

@@ -90,7 +90,7 @@ void press_key_on_offer(Game& g, Key k) {
     // 1, 2 and 3 take their card straight away.
     if (const char c = key_char(k); c >= '1' && c <= '9') {
         const auto n = static_cast<std::size_t>(c - '1');
-        if (n < g.powers.picking.size()) press_button(g, "boost:" + std::string(name_of(g.powers.picking[n])));
+        if (n < g.powers.picking.size()) press_button(g, boost_press(g.powers.picking[n]));
         return;
     }
     const std::optional<Control> control = control_of(g.input, k);
@@ -108,7 +108,7 @@ void press_key_on_offer(Game& g, Key k) {
     // Anything else, the scream's key first of all, is not heard by the round under the card.
 }
 
-bool answers_offer(std::string_view id) { return id.starts_with("boost:") || id == "pause"; }
+bool answers_offer(Press p) { return p.action == Action::Boost || p.action == Action::Pause; }
 
 void Game::on_lifecycle(Lifecycle kind) {
     if (shell.recorder) shell.recorder->lifecycle(kind);

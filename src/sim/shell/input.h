@@ -30,8 +30,9 @@ Vec2 input_vector(const Game& g);
 // Right, Up and Down, in that order.
 unsigned held_moves(const Game& g);
 void back(Game& g);
-void register_hit(Game& g, Rect r, const std::string& id);
-std::string hit_button(const InputState& input, Vec2 pos);
+void register_hit(Game& g, Rect r, Press p);
+// The button a tap there lands on, or nullptr.
+const ButtonHit* hit_button(const InputState& input, Vec2 pos);
 void return_to_title(Game& g);
 void press_touch(Game& g, int idx, Vec2 pos);
 void release_touch(Game& g, int idx);
@@ -41,7 +42,7 @@ void press_key(Game& g, Key k);
 std::string& hands_line(const InputState& input, const HandsLine& line, std::string& out);
 // While the boost offer is up, keys and presses answer it and nothing else.
 void press_key_on_offer(Game& g, Key k);
-bool answers_offer(std::string_view id);
+bool answers_offer(Press p);
 Key bound(const InputState& input, std::string_view control);
 // The control a key is on, "" for none.
 std::optional<Control> control_of(const InputState& input, Key k);
@@ -53,7 +54,7 @@ void reset_controls(Game& g);
 // nothing here but would there.
 Key key_out_of_the_box(const Game& g, Key k);
 // Draws the button pressed in and does what it does.
-void press_button(Game& g, const std::string& id);
+void press_button(Game& g, Press p);
 void press_pad(Game& g, PadButton b);
 void release_pad(Game& g, PadButton b);
 // Whether the pad steers the toddler rather than a menu.

@@ -12,7 +12,7 @@ void leave_controls(Game& g) {
 }
 
 // The ring starts on the aisle already chosen, which the screen marks.
-std::string chosen_aisle(const Game& g) { return "aisle:" + std::string(aisle_row(g.round.aisle).id); }
+std::string chosen_aisle(const Game& g) { return button_id(aisle_press(g.round.aisle)); }
 }  // namespace
 
 constinit const ScreenRules AISLES_RULES{.screen = Screen::Aisles, .back = return_to_title, .ring_start = chosen_aisle};

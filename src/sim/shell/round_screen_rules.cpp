@@ -8,7 +8,7 @@
 #include "sim/shell/screen_rules.h"
 
 namespace {
-void go(Game& g) { activate(g, "go"); }
+void go(Game& g) { activate(g, Action::Go); }
 
 void intro_enter(Game& g, bool) {
     if (focused(g))
@@ -38,7 +38,9 @@ bool offer_takes_key(Game& g, Key k) {
 }
 
 // A boost offer takes the press that picks a card and swallows every other: no scream, no stick.
-bool offer_hears_tap(const Game& g, std::string_view id) { return g.powers.picking.empty() || answers_offer(id); }
+bool offer_hears_tap(const Game& g, const ButtonHit* hit) {
+    return g.powers.picking.empty() || (hit && answers_offer(hit->press));
+}
 
 // A touch on no button is the stick, while the round runs and no other finger has it.
 void take_stick(Game& g, int idx, Vec2 pos) {

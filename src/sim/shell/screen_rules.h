@@ -42,8 +42,8 @@ struct ScreenRules {
     void (*enter)(Game& g, bool ring_was_shown) = press_focused;
     // Where the focus ring starts when nothing is focused yet: a button id, "" for the biggest.
     std::string (*ring_start)(const Game& g) = nullptr;
-    // Whether a touch landing on button id (empty for none) is heard at all.
-    bool (*hears_tap)(const Game& g, std::string_view id) = nullptr;
+    // Whether a touch landing on a button (nullptr for none) is heard at all.
+    bool (*hears_tap)(const Game& g, const ButtonHit* hit) = nullptr;
     // A touch landing on no button.
     void (*bare_tap)(Game& g, int idx, Vec2 pos) = nullptr;
 };

@@ -58,10 +58,10 @@ void draw_aisles(Game& g) {
     int k = 0;
     for (const AisleDef& a : aisles()) {
         const std::string id(a.id);
-        const std::string hit = "aisle:" + id;
+        const Press hit = aisle_press(static_cast<Aisle>(k));
         const bool open = aisle_open(g.progress, a);
         const Rect r{MARGIN, y, g.shell.vw - 2 * MARGIN, ch};
-        const Rect rr = g.input.btn_down == hit ? r.grown(-5) : r;
+        const Rect rr = g.input.btn_down == button_id(hit) ? r.grown(-5) : r;
         const int salt = 790 + 10 * k;
 
         crude::box(cv, {rr.x, rr.y + 8, rr.w, rr.h}, INK, 0, salt);
@@ -100,7 +100,7 @@ void draw_aisles(Game& g) {
         ++k;
     }
 
-    button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", "back", false, 50);
+    button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", Action::Back, false, 50);
 }
 
 constinit const ScreenDraw AISLES_DRAW{.screen = Screen::Aisles, .draw = draw_aisles};

@@ -30,8 +30,7 @@ void draw_badges(Game& g) {
     cv.rect({0, 0, g.shell.vw, g.shell.vh}, BG);
 
     wobbly_word(g, "BADGES", MARGIN, 112, 92, YELLOW, 17);
-    int earned = 0;
-    for (const BadgeDef& b : BADGES) earned += g.progress.badges.count(std::string(b.id)) ? 1 : 0;
+    const int earned = static_cast<int>(g.progress.badges.count());
     cv.text(std::to_string(earned) + " / " + std::to_string(BADGES.size()), {g.shell.vw - MARGIN, 112}, 48, WHITE,
             TextAlign::Right, 7, INK);
 
@@ -62,14 +61,14 @@ void draw_badges(Game& g) {
     const float cell_h = BADGE_CELL_H, gap = BADGE_CELL_GAP;
     for (std::size_t i = first; i < last; ++i) {
         const BadgeDef& b = BADGES[i];
-        const std::string id(b.id);
-        const std::string hit = "badge:" + id;
-        const bool have = g.progress.badges.count(id) > 0;
-        const bool sel = g.progress.badge_sel == id;
+        const Badge badge = static_cast<Badge>(i);
+        const Press hit = badge_press(badge);
+        const bool have = g.progress.badges.has(badge);
+        const bool sel = g.progress.badge_sel == badge;
         const std::size_t k = i - first;
         const Rect r{MARGIN + static_cast<float>(k % 2) * (col_w + COL_GAP),
                      BADGE_GRID_TOP + static_cast<float>(k / 2) * (cell_h + gap), col_w, cell_h};
-        const Rect rr = g.input.btn_down == hit ? r.grown(-3) : r;
+        const Rect rr = g.input.btn_down == button_id(hit) ? r.grown(-3) : r;
         const int salt = 820 + static_cast<int>(i);
         if (sel) crude::box(cv, rr.grown(4), YELLOW, 0, salt + 40);
         const Color fill = sel ? crude::mix(have ? EARNED : PANEL, 0.45f, ACCENT) : have ? EARNED : PANEL;
@@ -83,10 +82,10 @@ void draw_badges(Game& g) {
         register_hit(g, r, hit);
     }
 
-    if (!g.progress.badge_sel.empty()) {
-        const BadgeDef& b = badge_def(g.progress.badge_sel);
-        auto it = g.progress.badges.find(std::string(b.id));
-        const std::string when = it == g.progress.badges.end() ? "" : " Earned " + it->second + ".";
+    if (g.progress.badge_sel) {
+        const Badge sel = *g.progress.badge_sel;
+        const BadgeDef& b = badge_def(sel);
+        const std::string when = g.progress.badges.has(sel) ? " Earned " + g.progress.badges.date(sel) + "." : "";
         const std::string line = std::string(b.name) + ": " + std::string(b.how) + when;
         std::vector<std::string> lines = crude::wrap(cv, line, g.shell.vw - 2 * MARGIN, 23);
         if (lines.size() > 2) lines.resize(2);
@@ -98,12 +97,12 @@ void draw_badges(Game& g) {
     }
     const float by = g.shell.vh - 126, arrow = 110;
     if (pages > 1) {
-        button(g, {MARGIN, by, arrow, 90}, "<", "badge_prev", false, 44);
-        button(g, {g.shell.vw - MARGIN - arrow, by, arrow, 90}, ">", "badge_next", false, 44);
+        button(g, {MARGIN, by, arrow, 90}, "<", Action::BadgePrev, false, 44);
+        button(g, {g.shell.vw - MARGIN - arrow, by, arrow, 90}, ">", Action::BadgeNext, false, 44);
         button(g, {MARGIN + arrow + 16, by, g.shell.vw - 2 * MARGIN - 2 * arrow - 32, 90},
-               "BACK  " + std::to_string(page + 1) + "/" + std::to_string(pages), "back", false, 46);
+               "BACK  " + std::to_string(page + 1) + "/" + std::to_string(pages), Action::Back, false, 46);
     } else {
-        button(g, {MARGIN, by, g.shell.vw - 2 * MARGIN, 90}, "BACK", "back", false, 46);
+        button(g, {MARGIN, by, g.shell.vw - 2 * MARGIN, 90}, "BACK", Action::Back, false, 46);
     }
 }
 

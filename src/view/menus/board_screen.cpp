@@ -44,20 +44,20 @@ void board_off(Game& g, Canvas& cv) {
     for (const std::string& p : paras) y += cv.text_wrapped(p, {48, y}, w, 30, WHITE, TextAlign::Left, 4, INK) + 30;
     if (!g.online.lb_status.empty())
         cv.text_wrapped(g.online.lb_status, {48, g.shell.vh - 420}, w, 28, PINK, TextAlign::Centre, 4, INK);
-    button(g, {48, g.shell.vh - 300, w, 120}, "TURN IT ON", "lb_on", true, 60);
-    button(g, {48, g.shell.vh - 160, w, 90}, "BACK", "board_back", false, 44);
+    button(g, {48, g.shell.vh - 300, w, 120}, "TURN IT ON", Action::LbOn, true, 60);
+    button(g, {48, g.shell.vh - 160, w, 90}, "BACK", Action::BoardBack, false, 44);
 }
 
 void board_on(Game& g, Canvas& cv) {
     const float w = g.shell.vw - 96;
     cv.text("You are: " + lb_name(g.online.lb_code), {48, 300}, 32, WHITE, TextAlign::Left, 5, INK);
-    button(g, {g.shell.vw - 48 - 170, 248, 170, 88}, "REROLL", "reroll", false, 28);
+    button(g, {g.shell.vw - 48 - 170, 248, 170, 88}, "REROLL", Action::Reroll, false, 28);
     float y = 336;
     int index = 0;
     for (const LbRow& row : g.online.lb_rows) {
         const Rect r{40, y + 2, g.shell.vw - 80, 50};
         // A top row is its run's tap target: tapping it plays the run back as a ghost round.
-        if (++index <= g.online.lb_top_rows) register_hit(g, r, "watch:" + std::to_string(index));
+        if (++index <= g.online.lb_top_rows) register_hit(g, r, watch_press(index));
         if (row.you) crude::box(cv, r, crude::mix(PANEL, 0.35f, YELLOW), 4, wobble_seed(row.rank));
         const Color c = row.you ? YELLOW : WHITE;
         cv.text(std::to_string(row.rank) + ".", {64, y + 38}, 30, c, TextAlign::Left, 4, INK);
@@ -82,12 +82,12 @@ void board_on(Game& g, Canvas& cv) {
         cv.text_wrapped("Your scored go will appear here when submitted.", {48, y + 66}, w, 24, GREY,
                         TextAlign::Centre, 3, INK);
     const float half = (w - 16) * 0.5f;
-    button(g, {48, g.shell.vh - 258, half, 88}, "Turn it off", "lb_off", false, 30);
+    button(g, {48, g.shell.vh - 258, half, 88}, "Turn it off", Action::LbOff, false, 30);
     std::string again;
     button(g, {48 + half + 16, g.shell.vh - 258, half, 88},
-           g.online.lb_del_armed ? hands_line(g.input, BOARD_DELETE_AGAIN, again) : "Delete my scores", "lb_delete",
+           g.online.lb_del_armed ? hands_line(g.input, BOARD_DELETE_AGAIN, again) : "Delete my scores", Action::LbDelete,
            false, g.online.lb_del_armed ? 26 : 28);
-    button(g, {48, g.shell.vh - 160, w, 96}, "BACK", "board_back", true, 54);
+    button(g, {48, g.shell.vh - 160, w, 96}, "BACK", Action::BoardBack, true, 54);
 }
 }  // namespace
 

@@ -30,8 +30,8 @@ void draw_controls_screen(Game& g) {
         cv.text(label, {MARGIN, y + ROW_H * 0.62f}, 32, WHITE, TextAlign::Left, 5, INK);
         const bool waiting = g.input.binding == c.id;
         button(g, {g.shell.vw - MARGIN - KEY_W, y, KEY_W, ROW_H},
-               waiting ? "press a key..." : std::string(key_name(g.input.binds[i])), "bind:" + std::string(c.id),
-               waiting, waiting ? 28 : 36);
+               waiting ? "press a key..." : std::string(key_name(g.input.binds[i])),
+               bind_press(static_cast<Control>(i)), waiting, waiting ? 28 : 36);
         y += ROW_H + ROW_GAP;
     }
     y += 20.0f;
@@ -39,8 +39,8 @@ void draw_controls_screen(Game& g) {
     cv.text_wrapped(PAD_LINE, {MARGIN, y + 66}, g.shell.vw - 2 * MARGIN, 25, SKY, TextAlign::Left, 4, INK, 1.15f);
 
     const float hw = (g.shell.vw - 2 * MARGIN - 12) / 2;
-    button(g, {MARGIN, g.shell.vh - 150, hw, 100}, "RESET", "controls_reset", false, 44);
-    button(g, {MARGIN + hw + 12, g.shell.vh - 150, hw, 100}, "BACK", "controls_back", true, 50);
+    button(g, {MARGIN, g.shell.vh - 150, hw, 100}, "RESET", Action::ControlsReset, false, 44);
+    button(g, {MARGIN + hw + 12, g.shell.vh - 150, hw, 100}, "BACK", Action::ControlsBack, true, 50);
     draw_notes(g);
 }
 

@@ -19,7 +19,7 @@ void draw_ghost(Game& g) {
     cv.rect({0, g.shell.vh - band, g.shell.vw, band}, PANEL);
     cv.text("GHOST RUN  \u00b7  " + g.online.ghost_name, {g.shell.vw * 0.5f, g.shell.vh - band + 44}, 32, YELLOW,
             TextAlign::Centre, 5, INK);
-    button(g, {48, g.shell.vh - band + 62, g.shell.vw - 96, 76}, "STOP WATCHING", "ghost_stop", false, 34);
+    button(g, {48, g.shell.vh - band + 62, g.shell.vw - 96, 76}, "STOP WATCHING", Action::GhostStop, false, 34);
 }
 
 constinit const ScreenDraw GHOST_DRAW{.screen = Screen::Ghost, .draw = draw_ghost};

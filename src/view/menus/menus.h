@@ -5,12 +5,13 @@
 #include <string>
 
 #include "base/rect.h"
+#include "sim/shell/press.h"
 
 class Game;
 struct SettingsState;
 
-// Draws the button (draw_button) and registers r under id.
-void button(Game& g, Rect r, const std::string& label, const std::string& id, bool primary, float size = 46.0f);
+// Draws the button (draw_button) and registers r for the press.
+void button(Game& g, Rect r, const std::string& label, Press press, bool primary, float size = 46.0f);
 void draw_controls_screen(Game& g);
 void draw_focus(Game& g);
 // Whether the setting behind a settings row id is on.

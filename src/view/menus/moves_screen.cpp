@@ -119,17 +119,18 @@ void draw_moves(Game& g) {
 
     const float tw3 = (g.shell.vw - 2 * MARGIN - 2 * GAP) / 3;
     const char* const on_off[] = {"OFF", "ON"};
-    button(g, {MARGIN, toggles_y, tw3, 88}, "Sound: " + setting_text(g, *setting_def("sound")), "sound", false,
+    button(g, {MARGIN, toggles_y, tw3, 88}, "Sound: " + setting_text(g, *setting_def("sound")),
+           setting_press(*setting_def("sound")), false,
            28);
-    button(g, {MARGIN + tw3 + GAP, toggles_y, tw3, 88}, std::string("Buzz: ") + on_off[g.settings.haptics_on], "buzz",
-           false, 28);
+    button(g, {MARGIN + tw3 + GAP, toggles_y, tw3, 88}, std::string("Buzz: ") + on_off[g.settings.haptics_on],
+           setting_press(*setting_def("buzz")), false, 28);
     button(g, {MARGIN + 2 * (tw3 + GAP), toggles_y, tw3, 88}, std::string("Shake: ") + on_off[g.settings.shake_on],
-           "shake", false, 28);
-    button(g, {MARGIN, g.shell.vh - 254, tw3, 88}, g.settings.lefty ? "Buttons: LEFT" : "Buttons: RIGHT", "lefty",
-           false, 24);
-    button(g, {MARGIN + tw3 + GAP, g.shell.vh - 254, tw3, 88}, "CONTROLS", "controls", false, 28);
-    button(g, {MARGIN + 2 * (tw3 + GAP), g.shell.vh - 254, tw3, 88}, "SETTINGS", "settings", false, 28);
-    button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", "back", true, 50);
+           setting_press(*setting_def("shake")), false, 28);
+    button(g, {MARGIN, g.shell.vh - 254, tw3, 88}, g.settings.lefty ? "Buttons: LEFT" : "Buttons: RIGHT",
+           setting_press(*setting_def("lefty")), false, 24);
+    button(g, {MARGIN + tw3 + GAP, g.shell.vh - 254, tw3, 88}, "CONTROLS", Action::Controls, false, 28);
+    button(g, {MARGIN + 2 * (tw3 + GAP), g.shell.vh - 254, tw3, 88}, "SETTINGS", Action::Settings, false, 28);
+    button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", Action::Back, true, 50);
 }
 
 constinit const ScreenDraw MOVES_DRAW{.screen = Screen::Moves, .draw = draw_moves};

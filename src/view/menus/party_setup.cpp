@@ -22,12 +22,12 @@ void draw_party_setup(Game& g) {
     crude::text(cv, {0, 480}, "How many toddlers?", 40, ACCENT, g.shell.vw);
     for (int n = 2; n <= 4; ++n) {
         const float y = 530 + 130 * static_cast<float>(n - 2);
-        button(g, {90, y, g.shell.vw - 180, 110}, std::to_string(n) + " PLAYERS", "party_" + std::to_string(n), n == 2,
+        button(g, {90, y, g.shell.vw - 180, 110}, std::to_string(n) + " PLAYERS", party_press(n), n == 2,
                54);
     }
     cv.text_wrapped("No perks in a party, so it's fair. Stickers still count.", {60, 960}, g.shell.vw - 120, 28, GREY,
                     TextAlign::Centre, 5, INK);
-    button(g, {48, g.shell.vh - 130, g.shell.vw - 96, 88}, "BACK", "back", false, 36);
+    button(g, {48, g.shell.vh - 130, g.shell.vw - 96, 88}, "BACK", Action::Back, false, 36);
 }
 
 constinit const ScreenDraw PARTY_SETUP_DRAW{.screen = Screen::PartySetup, .draw = draw_party_setup};

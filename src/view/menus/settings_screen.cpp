@@ -32,13 +32,12 @@ void draw_settings(Game& g) {
     int i = 0;
     for (const SettingDef& row : SETTINGS) {
         if (row.label.empty()) continue;
-        const std::string id(row.id);
         const bool on = setting_lit(g.settings, row);
         const Rect r{40 + static_cast<float>(i % 2) * (col_w + gap), top + static_cast<float>(i / 2) * row_h, col_w,
                      row_h - 12};
         ++i;
         crude::box(cv, r, on ? crude::mix(PANEL, 0.45f, ACCENT) : PANEL, 4, 620 + static_cast<int>(r.y + r.x));
-        register_hit(g, r, id);
+        register_hit(g, r, setting_press(row));
         const std::string value = setting_text(g, row);
         crude::text(cv, {r.x + 14, r.y + 34}, std::string(row.label), 26, WHITE, -1, 6);
         cv.text(value, {r.x + r.w - 14, r.y + 34}, 26, on ? YELLOW : GREY, TextAlign::Right, 6, INK);
@@ -54,9 +53,9 @@ void draw_settings(Game& g) {
     const float by = std::max(y + 40, g.shell.vh - 216);
     std::string again;
     button(g, {48, by, g.shell.vw - 96, 88},
-           g.progress.reset_armed ? hands_line(g.input, RESET_AGAIN, again) : "Reset progress", "reset", false,
+           g.progress.reset_armed ? hands_line(g.input, RESET_AGAIN, again) : "Reset progress", Action::Reset, false,
            g.progress.reset_armed ? 30 : 32);
-    button(g, {48, by + 102, g.shell.vw - 96, 90}, "BACK", "back", true, 50);
+    button(g, {48, by + 102, g.shell.vw - 96, 90}, "BACK", Action::Back, true, 50);
 }
 
 constinit const ScreenDraw SETTINGS_DRAW{.screen = Screen::Settings, .draw = draw_settings};

@@ -74,7 +74,7 @@ Status status_of(const Game& g, const ShopItem& x, bool outfits, bool on) {
     const std::string id(x.id);
     if (on) return {outfits ? "WEARING" : "EQUIPPED", GREEN};
     std::string line;
-    if (g.shop.owned.count(id)) return {hands_line(g.input, outfits ? SHOP_WEAR : SHOP_EQUIP, line), GREY};
+    if (g.shop.owned.has(x)) return {hands_line(g.input, outfits ? SHOP_WEAR : SHOP_EQUIP, line), GREY};
     if (g.shop.shop_armed == id) return {hands_line(g.input, SHOP_BUY_AGAIN, line), PINK};
     if (x.streak > 0) return {std::to_string(x.streak) + "-day daily streak", YELLOW};
     return {commas(x.price) + " stickers", g.progress.stickers >= x.price ? WHITE : PALE_RED};
@@ -82,10 +82,10 @@ Status status_of(const Game& g, const ShopItem& x, bool outfits, bool on) {
 
 void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
     const std::string id(x.id);
-    const std::string hit = "item:" + id;
+    const Press hit = item_press(x);
     const bool outfits = is_outfit(id);
     const bool on = (outfits ? g.shop.outfit : g.shop.perk) == id;
-    const Rect rr = g.input.btn_down == hit ? r.grown(-5) : r;
+    const Rect rr = g.input.btn_down == button_id(hit) ? r.grown(-5) : r;
 
     crude::box(cv, {rr.x, rr.y + 7, rr.w, rr.h}, INK, 0, salt);
     if (on) crude::box(cv, rr.grown(5), YELLOW, 0, salt + 1);
@@ -102,7 +102,7 @@ void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
         const std::optional<Outfit> outfit = outfit_named(id);
         dressed_toddler(cv, outfit, feet, k);
         // Tall hats reach above the picture; the veil covers them too, or they would give it away.
-        if (!g.shop.owned.count(id)) {
+        if (!g.shop.owned.has(x)) {
             BoundsCanvas b;
             dressed_toddler(b, outfit, feet, k);
             veil = veil.united({b.min_x, b.min_y, b.max_x - b.min_x, b.max_y - b.min_y});
@@ -110,7 +110,7 @@ void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
     } else {
         perk_icon(cv, id, pic.centre(), ps, g.shell.t);
     }
-    if (!g.shop.owned.count(id)) {
+    if (!g.shop.owned.has(x)) {
         cv.rect(veil, crude::at(INK, 0.72f));
         cv.text("?", {pic.x + ps / 2, pic.y + ps * 0.78f}, ps * 0.8f, GREY, TextAlign::Centre, 7, INK);
     }
@@ -167,17 +167,15 @@ void draw_shop(Game& g) {
     const float bw = cv.measure(bal, 56);
     cv.text(bal, {g.shell.vw - MARGIN, 132}, 56, YELLOW, TextAlign::Right, 7, INK);
     crude::star(cv, {g.shell.vw - MARGIN - bw - 30, 112}, 22, YELLOW, 310);
-    int have = 0;
-    for (const ShopItem& o : OUTFITS) have += g.shop.owned.count(std::string(o.id)) ? 1 : 0;
-    for (const ShopItem& p : PERKS) have += g.shop.owned.count(std::string(p.id)) ? 1 : 0;
+    const int have = static_cast<int>(g.shop.owned.outfits() + g.shop.owned.perks());
     const int all = static_cast<int>(OUTFITS.size() + PERKS.size());
     cv.text("Collection " + std::to_string(have) + " / " + std::to_string(all), {g.shell.vw - MARGIN, 172}, 26, GREY,
             TextAlign::Right, 5, INK);
 
     const bool perks = g.shop.shop_tab == ShopTab::Perks;
     const float tab_w = (g.shell.vw - 2 * MARGIN - GAP) / 2;
-    button(g, {MARGIN, TABS_TOP, tab_w, TAB_H}, "OUTFITS", "tab_outfits", !perks, 34);
-    button(g, {MARGIN + tab_w + GAP, TABS_TOP, tab_w, TAB_H}, "PERKS (pick 1)", "tab_perks", perks, 34);
+    button(g, {MARGIN, TABS_TOP, tab_w, TAB_H}, "OUTFITS", tab_press(ShopTab::Outfits), !perks, 34);
+    button(g, {MARGIN + tab_w + GAP, TABS_TOP, tab_w, TAB_H}, "PERKS (pick 1)", tab_press(ShopTab::Perks), perks, 34);
 
     const int pages = shop_pages(g.shop);
     const int page = std::clamp(g.shop.shop_page, 0, pages - 1);
@@ -196,8 +194,8 @@ void draw_shop(Game& g) {
 
     if (pages > 1) {
         const float py = g.shell.vh - 250;
-        button(g, {MARGIN, py, 110, 88}, "<", "shop_prev", false, 44);
-        button(g, {g.shell.vw - MARGIN - 110, py, 110, 88}, ">", "shop_next", false, 44);
+        button(g, {MARGIN, py, 110, 88}, "<", Action::ShopPrev, false, 44);
+        button(g, {g.shell.vw - MARGIN - 110, py, 110, 88}, ">", Action::ShopNext, false, 44);
         cv.text("page " + std::to_string(page + 1) + " / " + std::to_string(pages), {g.shell.vw / 2, py + 48}, 30,
                 WHITE, TextAlign::Centre, 5, INK);
     }
@@ -206,7 +204,7 @@ void draw_shop(Game& g) {
         cv.text_wrapped("Perks are sidegrades: every upside has a downside. Equip one at a time, or none.",
                         {MARGIN, ny}, g.shell.vw - 2 * MARGIN, 28, GREY, TextAlign::Left, 5, INK);
     }
-    button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", "back", false, 50);
+    button(g, {MARGIN, g.shell.vh - 150, g.shell.vw - 2 * MARGIN, 100}, "BACK", Action::Back, false, 50);
 }
 
 constinit const ScreenDraw SHOP_DRAW{.screen = Screen::Shop, .draw = draw_shop};

@@ -52,7 +52,7 @@ void draw_title(Game& g) {
         crude::text(cv, {48, 110}, "A  GAME  ABOUT  BEING  TWO", 28, ACCENT);
     } else {
         std::string cap = update_caption(g);
-        button(g, {48, 52, g.shell.vw - 96, 72}, cap, "update", true, glyph_count(cap) < 44 ? 26.0f : 22.0f);
+        button(g, {48, 52, g.shell.vw - 96, 72}, cap, Action::Update, true, glyph_count(cap) < 44 ? 26.0f : 22.0f);
     }
 
     wobbly_word(g, "AISLE", 44, 250, 150, WHITE, 0);
@@ -95,8 +95,8 @@ void draw_title(Game& g) {
     const float hw = (g.shell.vw - 96) / 2 - 8;
     const float bw4 = (g.shell.vw - 132) / 4;
     const bool daily_done = !g.progress.daily_date.empty() && g.progress.daily_date >= today(g);
-    button(g, {48, by, g.shell.vw - 96, 100}, "PLAY!", "play", true, 60);
-    button(g, {48, by + 112, hw, 88}, daily_done ? "DAILY: DONE" : "DAILY SKRUMBLE", "daily",
+    button(g, {48, by, g.shell.vw - 96, 100}, "PLAY!", Action::Play, true, 60);
+    button(g, {48, by + 112, hw, 88}, daily_done ? "DAILY: DONE" : "DAILY SKRUMBLE", Action::Daily,
            !daily_done && g.progress.rounds_played > 0, 30);
     // Tucked inside the daily's button, under its label, clear of PLAY!'s border.
     if (g.progress.streak > 0)
@@ -104,9 +104,11 @@ void draw_title(Game& g) {
                 TextAlign::Right, 4, INK);
     std::string trip =
         trip_open(g.progress) ? "SHOPPING TRIP" : "TRIP (" + std::to_string(aisle_row("frozen").stars) + "\u2605)";
-    button(g, {g.shell.vw / 2 + 8, by + 112, hw, 88}, trip, "trip", false, 30);
-    const char* const row[][2] = {{"SHOP", "shop"}, {"MOVES", "moves"}, {"BADGES", "badges"}, {"PARTY", "party"}};
-    for (int k = 0; k < 4; ++k) button(g, {48 + k * (bw4 + 12), by + 212, bw4, 88}, row[k][0], row[k][1], false, 26);
+    button(g, {g.shell.vw / 2 + 8, by + 112, hw, 88}, trip, Action::Trip, false, 30);
+    const std::pair<const char*, Action> row[] = {
+        {"SHOP", Action::Shop}, {"MOVES", Action::Moves}, {"BADGES", Action::Badges}, {"PARTY", Action::Party}};
+    for (int k = 0; k < 4; ++k)
+        button(g, {48 + k * (bw4 + 12), by + 212, bw4, 88}, row[k].first, row[k].second, false, 26);
 
     if (g.input.leave_t > 0.0f) {
         // Held steady over the emblem, fading as the chance to leave runs out.

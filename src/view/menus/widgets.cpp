@@ -90,10 +90,10 @@ float wobbly_word(Game& g, const std::string& word, float x, float y, float size
     return cx;
 }
 
-void button(Game& g, Rect r, const std::string& label, const std::string& id, bool primary, float size) {
-    draw_button(g, r, label, primary, size, g.input.btn_down == id);
+void button(Game& g, Rect r, const std::string& label, Press press, bool primary, float size) {
     // The full rectangle counts even while the button is drawn pressed in.
-    register_hit(g, r, id);
+    register_hit(g, r, press);
+    draw_button(g, r, label, primary, size, g.input.btn_down == g.input.btns.back().id);
 }
 
 void draw_focus(Game& g) {

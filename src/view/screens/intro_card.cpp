@@ -109,7 +109,7 @@ void draw_intro(Game& g) {
     cv.text_wrapped("Tip: " + hands_line(g.input, TIPS[tip], tip_line), {48, sy + 180}, g.shell.vw - 96, 26, ACCENT,
                     TextAlign::Centre, 5, INK);
 
-    button(g, {48, g.shell.vh - 190, g.shell.vw - 96, 120}, "LET'S GO!", "go", true, 64);
+    button(g, {48, g.shell.vh - 190, g.shell.vw - 96, 120}, "LET'S GO!", Action::Go, true, 64);
 }
 
 namespace {

@@ -67,8 +67,8 @@ void draw_party_next(Game& g) {
 
     const float by = g.shell.vh - 240;
     button(g, {48, by, g.shell.vw - 96, 110}, "I'M PLAYER " + std::to_string(g.modes.party.turn + 1) + ". GO!",
-           "party_go", true, 50);
-    button(g, {48, by + 124, g.shell.vw - 96, 88}, "QUIT PARTY", "home", false, 36);
+           Action::PartyGo, true, 50);
+    button(g, {48, by + 124, g.shell.vw - 96, 88}, "QUIT PARTY", Action::Home, false, 36);
 }
 
 void draw_party_end(Game& g) {
@@ -107,8 +107,8 @@ void draw_party_end(Game& g) {
                     g.shell.vw);
 
     const float by = g.shell.vh - 240;
-    button(g, {48, by, g.shell.vw - 96, 110}, "REMATCH (new store)", "party_again", true, 48);
-    button(g, {48, by + 124, g.shell.vw - 96, 88}, "HOME", "home", false, 36);
+    button(g, {48, by, g.shell.vw - 96, 110}, "REMATCH (new store)", Action::PartyAgain, true, 48);
+    button(g, {48, by + 124, g.shell.vw - 96, 88}, "HOME", Action::Home, false, 36);
 }
 
 constinit const ScreenDraw PARTY_NEXT_DRAW{.screen = Screen::PartyNext, .draw = draw_party_next};

@@ -14,8 +14,8 @@ void draw_pause(Game& g) {
     const float y = g.shell.vh * 0.36f;
     wobbly_word(g, "PAUSED", 120, y, 120, WHITE, 3);
     crude::text(cv, {0, y + 60}, "(nap time?)", 34, ACCENT, g.shell.vw);
-    button(g, {80, g.shell.vh * 0.5f, g.shell.vw - 160, 100}, "RESUME", "resume", true, 52);
-    button(g, {80, g.shell.vh * 0.5f + 130, g.shell.vw - 160, 88}, "QUIT TO TITLE", "quit", false, 36);
+    button(g, {80, g.shell.vh * 0.5f, g.shell.vw - 160, 100}, "RESUME", Action::Resume, true, 52);
+    button(g, {80, g.shell.vh * 0.5f + 130, g.shell.vw - 160, 88}, "QUIT TO TITLE", Action::Quit, false, 36);
     // What the round just stamped stays in sight while it waits.
     draw_stamp(g, true);
 }

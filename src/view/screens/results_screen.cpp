@@ -157,30 +157,30 @@ void draw_results(Game& g) {
     cv.pop();  // the buttons keep to the bottom edge, where they are registered
     if (assist_y >= 0.0f)
         button(g, {48, std::max(0.0f, g.shell.vh - LAYOUT_H) * 0.5f + assist_y - 31, g.shell.vw - 96, 46},
-               std::string(ASSIST_OFFER), "assist_offer", false, 22);
+               std::string(ASSIST_OFFER), Action::AssistOffer, false, 22);
     const float by = g.shell.vh - 230;
     if (!g.modes.party.empty()) {
         if (party_done(g.modes))
-            button(g, {48, by, g.shell.vw - 96, 110}, "WHO WON?", "party_end", true, 56);
+            button(g, {48, by, g.shell.vw - 96, 110}, "WHO WON?", Action::PartyEnd, true, 56);
         else
             button(g, {48, by, g.shell.vw - 96, 110}, "NEXT: PLAYER " + std::to_string(g.modes.party.turn + 2),
-                   "party_next", true, 56);
-        button(g, {48, by + 124, g.shell.vw - 96, 88}, "QUIT PARTY", "home", false, 36);
+                   Action::PartyNext, true, 56);
+        button(g, {48, by + 124, g.shell.vw - 96, 88}, "QUIT PARTY", Action::Home, false, 36);
         return;
     }
-    button(g, {48, by, g.shell.vw - 96, 110}, "AGAIN!", "again", true, 64);
+    button(g, {48, by, g.shell.vw - 96, 110}, "AGAIN!", Action::Again, true, 64);
     const bool board = r.daily.present;
     const int n = board ? 3 : 2;
     const float gap = 16;
     const float w = (g.shell.vw - 96 - gap * static_cast<float>(n - 1)) / static_cast<float>(n);
     float x = 48;
-    button(g, {x, by + 124, w, 88}, "HOME", "home", false, 36);
+    button(g, {x, by + 124, w, 88}, "HOME", Action::Home, false, 36);
     x += w + gap;
     if (board) {
-        button(g, {x, by + 124, w, 88}, "BOARD", "board", false, 36);
+        button(g, {x, by + 124, w, 88}, "BOARD", Action::Board, false, 36);
         x += w + gap;
     }
-    button(g, {x, by + 124, w, 88}, g.shell.share_t > 0 ? "COPIED!" : "SHARE", "share", false, 36);
+    button(g, {x, by + 124, w, 88}, g.shell.share_t > 0 ? "COPIED!" : "SHARE", Action::Share, false, 36);
     if (g.shell.card_t > 0 && !g.shell.card_path.empty()) {
         // Under the buttons, where no teaser line reaches.
         const std::string saved = "Receipt saved: " + g.shell.card_path;

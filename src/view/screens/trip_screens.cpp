@@ -81,8 +81,8 @@ void draw_trip_next(Game& g) {
     }
 
     const float by = g.shell.vh - 240;
-    button(g, {48, by, g.shell.vw - 96, 110}, "ONWARDS!", "next_leg", true, 54);
-    button(g, {48, by + 124, g.shell.vw - 96, 88}, "ABANDON TRIP", "trip_quit", false, 36);
+    button(g, {48, by, g.shell.vw - 96, 110}, "ONWARDS!", Action::NextLeg, true, 54);
+    button(g, {48, by + 124, g.shell.vw - 96, 88}, "ABANDON TRIP", Action::TripQuit, false, 36);
 }
 
 void draw_trip_end(Game& g) {
@@ -130,8 +130,8 @@ void draw_trip_end(Game& g) {
     }
 
     const float by = g.shell.vh - 240;
-    button(g, {48, by, g.shell.vw - 96, 110}, "ANOTHER TRIP!", "trip", true, 50);
-    button(g, {48, by + 124, g.shell.vw - 96, 88}, "HOME", "home", false, 36);
+    button(g, {48, by, g.shell.vw - 96, 110}, "ANOTHER TRIP!", Action::Trip, true, 50);
+    button(g, {48, by + 124, g.shell.vw - 96, 88}, "HOME", Action::Home, false, 36);
 }
 
 constinit const ScreenDraw TRIP_NEXT_DRAW{.screen = Screen::TripNext, .draw = draw_trip_next};
