@@ -3,11 +3,27 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "base/turn_table.h"
 
 namespace {
 uint8_t to_u8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// A colour's four bytes in a vertex's order, written as one word rather than byte by byte; and
+// the same colour faded out, for the outer edge of a fringe.
+struct Paint {
+    uint32_t solid, clear;
+};
+Paint paint(Color c) {
+    const uint8_t solid[4] = {to_u8(c.r), to_u8(c.g), to_u8(c.b), to_u8(c.a)};
+    const uint8_t clear[4] = {solid[0], solid[1], solid[2], 0};
+    Paint p;
+    std::memcpy(&p.solid, solid, 4);
+    std::memcpy(&p.clear, clear, 4);
+    return p;
+}
 
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -40,8 +56,14 @@ struct DrawList::Writer {
     int* i_end;
     // The room is not zeroed, so a shape must fill all it asked for.
     ~Writer() { assert(v == v_end && i == i_end); }
-    int put(Vec2 p, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-        *v++ = {p.x, p.y, r, g, b, a, 0.0f, 0.0f};
+    int put(Vec2 p, uint32_t rgba, Vec2 uv = {}) {
+        static_assert(offsetof(DrawVertex, a) == offsetof(DrawVertex, r) + 3);
+        DrawVertex& d = *v++;
+        d.x = p.x;
+        d.y = p.y;
+        std::memcpy(&d.r, &rgba, 4);
+        d.u = uv.x;
+        d.v = uv.y;
         return next++;
     }
     void tri(int a, int b, int c) {
@@ -288,15 +310,15 @@ void DrawList::triangulate(const Vec2* p, int n) {
 }
 
 void DrawList::fill_with_fringe(const Vec2* p, int n, Color c, const Vec2* middle, bool fringe) {
-    const uint8_t r = to_u8(c.r), g = to_u8(c.g), b = to_u8(c.b), a = to_u8(c.a);
+    const Paint k = paint(c);
     const int nt = static_cast<int>(tris_.size());
     if (!fringe) {
         Writer w = extend(n + (middle ? 1 : 0), nt + (middle ? 3 * n : 0));
         const int base = w.next;
-        for (int i = 0; i < n; ++i) w.put(p[i], r, g, b, a);
+        for (int i = 0; i < n; ++i) w.put(p[i], k.solid);
         for (int t = 0; t < nt; t += 3) w.tri(base + tris_[t], base + tris_[t + 1], base + tris_[t + 2]);
         if (middle) {
-            const int hub = w.put(*middle, r, g, b, a);
+            const int hub = w.put(*middle, k.solid);
             for (int i = 0; i < n; ++i) w.tri(hub, base + i, base + (i + 1) % n);
         }
         return;
@@ -313,12 +335,12 @@ void DrawList::fill_with_fringe(const Vec2* p, int n, Color c, const Vec2* middl
     const int base = w.next;
     for (int i = 0, h = n - 1; i < n; h = i++) {
         Vec2 dm = miter(norm_[h], norm_[i], 4.0f);
-        w.put(p[i] - dm * half, r, g, b, a);
-        w.put(p[i] + dm * half, r, g, b, 0);
+        w.put(p[i] - dm * half, k.solid);
+        w.put(p[i] + dm * half, k.clear);
     }
     for (int t = 0; t < nt; t += 3) w.tri(base + 2 * tris_[t], base + 2 * tris_[t + 1], base + 2 * tris_[t + 2]);
     if (middle) {
-        const int hub = w.put(*middle, r, g, b, a);
+        const int hub = w.put(*middle, k.solid);
         for (int i = 0, j = 1; i < n; ++i, j = j + 1 == n ? 0 : j + 1) w.tri(hub, base + 2 * i, base + 2 * j);
     }
     for (int i = 0, j = 1; i < n; ++i, j = j + 1 == n ? 0 : j + 1) {
@@ -351,7 +373,7 @@ void DrawList::stroke(const Vec2* p, int n, float width, Color c, bool closed, b
         fill_convex(dot_.data(), k, cc);
         return;
     }
-    const uint8_t r = to_u8(cc.r), g = to_u8(cc.g), b = to_u8(cc.b), a = to_u8(cc.a);
+    const Paint pt = paint(cc);
     const int segs = closed ? n : n - 1;
     norm_.resize(n);
     for (int i = 0; i < segs; ++i) {
@@ -368,10 +390,10 @@ void DrawList::stroke(const Vec2* p, int n, float width, Color c, bool closed, b
         else if (i == 0) dm = norm_[0];
         else if (i == n - 1) dm = norm_[n - 2];
         else dm = miter(norm_[i - 1], norm_[i], 9.0f);
-        w.put(q[i] + dm * outer, r, g, b, 0);
-        w.put(q[i] + dm * core, r, g, b, a);
-        w.put(q[i] - dm * core, r, g, b, a);
-        w.put(q[i] - dm * outer, r, g, b, 0);
+        w.put(q[i] + dm * outer, pt.clear);
+        w.put(q[i] + dm * core, pt.solid);
+        w.put(q[i] - dm * core, pt.solid);
+        w.put(q[i] - dm * outer, pt.clear);
     }
     for (int i = 0; i < segs; ++i) {
         int s0 = base + 4 * i, s1 = base + 4 * (i + 1 == n ? 0 : i + 1);
@@ -391,12 +413,12 @@ void DrawList::stroke(const Vec2* p, int n, float width, Color c, bool closed, b
 
 void DrawList::round_cap(Writer& w, int k, Vec2 centre, Vec2 n, Vec2 d, float hw, int core_pos, int core_neg,
                          int out_pos, int out_neg, Color c) {
-    const uint8_t r = to_u8(c.r), g = to_u8(c.g), b = to_u8(c.b), a = to_u8(c.a);
+    const Paint pt = paint(c);
     const float core = std::max(hw - aa * 0.5f, 0.0f);
     const float outer = std::max(hw + aa * 0.5f, aa);
     static const TurnTable half_turns(3.14159265f, 24);
     const Vec2* turn = half_turns.of(k);
-    int mid = w.put(centre, r, g, b, a);
+    int mid = w.put(centre, pt.solid);
     int prev_core = core_pos, prev_out = out_pos;
     for (int j = 1; j <= k; ++j) {
         int cur_core, cur_out;
@@ -405,8 +427,8 @@ void DrawList::round_cap(Writer& w, int k, Vec2 centre, Vec2 n, Vec2 d, float hw
             cur_out = out_neg;
         } else {
             Vec2 dir = n * turn[j].x + d * turn[j].y;
-            cur_core = w.put(centre + dir * core, r, g, b, a);
-            cur_out = w.put(centre + dir * outer, r, g, b, 0);
+            cur_core = w.put(centre + dir * core, pt.solid);
+            cur_out = w.put(centre + dir * outer, pt.clear);
         }
         w.tri(mid, prev_core, cur_core);
         w.tri(prev_core, cur_core, cur_out);
@@ -417,10 +439,10 @@ void DrawList::round_cap(Writer& w, int k, Vec2 centre, Vec2 n, Vec2 d, float hw
 }
 
 void DrawList::quad(const Vec2 p[4], const Vec2 uv[4], Color c) {
-    const uint8_t r = to_u8(c.r), g = to_u8(c.g), b = to_u8(c.b), a = to_u8(c.a);
+    const uint32_t rgba = paint(c).solid;
     Writer w = extend(4, 6);
     const int base = w.next;
-    for (int i = 0; i < 4; ++i) *w.v++ = {p[i].x, p[i].y, r, g, b, a, uv[i].x, uv[i].y};
+    for (int i = 0; i < 4; ++i) w.put(p[i], rgba, uv[i]);
     w.tri(base, base + 1, base + 2);
     w.tri(base, base + 2, base + 3);
 }

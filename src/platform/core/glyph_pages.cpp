@@ -13,6 +13,7 @@ void GlyphPages::start_page(int page) {
 }
 
 void GlyphPages::reset() {
+    ++stamp_;
     glyphs_.clear();
     start_page(0);
 }
@@ -30,6 +31,7 @@ bool GlyphPages::make_room() {
     if (count_ == 0) return false;
     // The page filled longest ago holds the glyphs least likely to be on screen now.
     const int oldest = (page_ + 1) % count_;
+    ++stamp_;
     glyphs_.filter([oldest](const Glyph& g) { return g.page != oldest || g.w == 0; });
     start_page(oldest);
     return true;
@@ -38,7 +40,10 @@ bool GlyphPages::make_room() {
 const Glyph* GlyphPages::mark_empty(uint32_t cp, int px, int outline, int levels) {
     for (int o : {0, outline})
         for (int level = 0; level <= levels; ++level)
-            if (!has(cp, px, o, level)) glyphs_.insert(glyph_key(cp, px, o, level), Glyph{});
+            if (!has(cp, px, o, level)) {
+                ++stamp_;
+                glyphs_.insert(glyph_key(cp, px, o, level), Glyph{});
+            }
     return find(cp, px, outline, levels);
 }
 
@@ -52,6 +57,7 @@ bool GlyphPages::place_levels(uint32_t cp, int px, int outline, int levels, cons
         g.ox = b.ox;
         g.oy = b.oy;
         textures_.upload(page_, g.x, g.y, b);
+        ++stamp_;
         glyphs_.insert(glyph_key(cp, px, outline, level), g);
         return true;
     };

@@ -24,6 +24,9 @@ public:
     }
     bool has(uint32_t cp, int px, int outline, int level) const { return find(cp, px, outline, level) != nullptr; }
     bool full() const { return packer_.full(); }
+    // Changes whenever a glyph is filed or dropped, so a pointer found earlier under the same
+    // stamp still holds.
+    uint64_t stamp() const { return stamp_; }
     int pages() const { return count_; }
     bool can_grow() const { return count_ < MAX_PAGES; }
     // Opens a fresh page, or empties the oldest (true then: its glyphs are gone, so geometry
@@ -42,6 +45,7 @@ private:
     PageTextures& textures_;
     int count_ = 0;
     int page_ = 0;  // the page being filled
+    uint64_t stamp_ = 0;
     FlatMap64<Glyph> glyphs_{4096};
     GlyphBitmap half_a_, half_b_;
     ShelfPacker packer_{SIZE};

@@ -224,9 +224,14 @@ Module.skrumbleDevice = {
     stringToUTF8(s, out, n);
     return out;
   },
-  isPhone: function () {
-    return (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) ? 1 : 0;
-  },
+  // Asked every frame: the query is parsed once, and its answer follows the pointer as it changes.
+  isPhone: (function () {
+    var coarse = null;
+    return function () {
+      if (!coarse && window.matchMedia) coarse = window.matchMedia('(pointer: coarse)');
+      return coarse && coarse.matches ? 1 : 0;
+    };
+  })(),
   vibrate: function (ms) {
     try { if (navigator.vibrate) navigator.vibrate(ms); } catch (e) {}
   },

@@ -35,6 +35,7 @@ bool StbGlyphs::load(const std::string& path) {
     info->data = data_.data();
     font_ = std::move(info);
     advances_.clear();
+    ascii_advances_.clear();
     pages_.reset();
     return true;
 }
@@ -59,18 +60,25 @@ void StbGlyphs::make_spare() {
     if (!spare_) spare_ = new_texture();
 }
 
+int StbGlyphs::measure_advance(uint32_t cp, int px) const {
+    if (!font_) return px / 2;
+    int units = 0, lsb = 0;
+    stbtt_GetCodepointHMetrics(font_.get(), static_cast<int>(cp), &units, &lsb);
+    return static_cast<int>(std::lround(static_cast<float>(units) * scale(px)));
+}
+
 int StbGlyphs::advance(uint32_t cp, int px) {
-    uint64_t k = glyph_key(cp, px, 0);
-    auto it = advances_.find(k);
-    if (it != advances_.end()) return it->second;
-    int adv = px / 2;
-    if (font_) {
-        int units = 0, lsb = 0;
-        stbtt_GetCodepointHMetrics(font_.get(), static_cast<int>(cp), &units, &lsb);
-        adv = static_cast<int>(std::lround(static_cast<float>(units) * scale(px)));
+    if (cp < ROW_CHARS && px >= 0 && px < ROW_SIZES) {
+        if (ascii_advances_.empty()) ascii_advances_.resize(ROW_SIZES);
+        std::vector<int>& row = ascii_advances_[static_cast<size_t>(px)];
+        if (row.empty()) row.assign(ROW_CHARS, UNKNOWN);
+        int& known = row[cp];
+        if (known == UNKNOWN) known = measure_advance(cp, px);
+        return known;
     }
-    advances_[k] = adv;
-    return adv;
+    const uint64_t k = glyph_key(cp, px, 0);
+    if (const int* known = advances_.find(k)) return *known;
+    return advances_.insert(k, measure_advance(cp, px));
 }
 
 bool StbGlyphs::rasterise(uint32_t cp, int px) {
@@ -108,8 +116,29 @@ void StbGlyphs::upload(int page, int x, int y, const GlyphBitmap& b) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x - 1, y - 1, bw, bh, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, rgba_.data());
 }
 
+const Glyph* StbGlyphs::find(uint32_t cp, int px, int outline, int level) {
+    if (cp >= ROW_CHARS) return pages_.find(cp, px, outline, level);
+    const uint64_t key = glyph_key(0, px, outline, level), stamp = pages_.stamp();
+    FoundRow* row = nullptr;
+    for (FoundRow& r : found_)
+        if (r.key == key) row = &r;
+    if (!row) {
+        row = &found_[next_found_];
+        next_found_ = (next_found_ + 1) % found_.size();
+        row->key = key;
+        row->stamp = stamp + 1;
+    }
+    if (row->stamp != stamp) {
+        row->at.fill(nullptr);
+        row->stamp = stamp;
+    }
+    const Glyph*& g = row->at[cp];
+    if (!g) g = pages_.find(cp, px, outline, level);
+    return g;
+}
+
 const Glyph* StbGlyphs::get(uint32_t cp, int px, int outline, int level) {
-    if (const Glyph* known = pages_.find(cp, px, outline, level)) return known;
+    if (const Glyph* known = find(cp, px, outline, level)) return known;
     if (pages_.full() || pages_.pages() == 0 || !font_) return nullptr;
     // Spaces and glyphs the font lacks draw nothing but still advance.
     ++rendered_;

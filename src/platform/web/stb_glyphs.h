@@ -1,10 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "base/flat_map64.h"
 #include "platform/core/glyph_outline.h"
 #include "platform/core/glyph_pages.h"
 #include "platform/core/glyph_source.h"
@@ -42,14 +43,29 @@ private:
     std::unique_ptr<stbtt_fontinfo> font_;
     std::vector<unsigned> textures_;
     unsigned spare_ = 0;  // the next page, opened ahead of need
-    std::unordered_map<uint64_t, int> advances_;
+    // Layout asks an advance for every character of every text, every frame: printable ASCII at
+    // the sizes in use are looked up by index (UNKNOWN until asked), the rest by key.
+    static constexpr int ROW_CHARS = 128, ROW_SIZES = 512, UNKNOWN = -32768;
+    std::vector<std::vector<int>> ascii_advances_;
+    FlatMap64<int> advances_{256};
     std::vector<unsigned char> rgba_;
     GlyphBitmap fill_, line_;
     GlyphOutline outliner_;
     GlyphPages pages_{*this};
+    // Text draws glyph after glyph of one size and outline: for printable ASCII the glyphs found
+    // are remembered per size and outline, as long as the pages' stamp says they still stand.
+    struct FoundRow {
+        uint64_t key = ~0ull;
+        uint64_t stamp = 0;
+        std::array<const Glyph*, ROW_CHARS> at{};
+    };
+    std::array<FoundRow, 4> found_;
+    size_t next_found_ = 0;
+    const Glyph* find(uint32_t cp, int px, int outline, int level);
     long long rendered_ = 0;
 
     float scale(int px) const;
+    int measure_advance(uint32_t cp, int px) const;
     unsigned new_texture();
     // The plain glyph's coverage (0 to 255) into fill_; false for nothing to draw.
     bool rasterise(uint32_t cp, int px);
