@@ -173,3 +173,16 @@ TEST(ReplayStart, AKeptDailyHoldsNothingOfThePlayerButTheSettingsItPlaysBy) {
     more.start.perk = "lungs";
     EXPECT_FALSE(decode_replay(encode_replay(more), r, error));
 }
+
+// A record from a build with a perk this one lacks plays its round with none.
+TEST(ReplayStart, APerkThisBuildLacksRestoresAsNone) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.shop.perk = Perk::Lungs;
+    ReplayStart s;
+    s.perk = "sprinter";
+    each_start_field([&](const char* name, const auto& field) {
+        if (std::string(name) == "perk") field.restore(s, g);
+    });
+    EXPECT_EQ(g.shop.perk, std::nullopt);
+}
