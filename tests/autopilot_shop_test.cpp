@@ -31,7 +31,7 @@ TEST(AutopilotShop, BuysWhatItCanAffordThroughTheShopThenPlaysOn) {
     EXPECT_EQ(seen, (std::vector<Screen>{Screen::Results, Screen::Title, Screen::Shop, Screen::Title, Screen::Aisles, Screen::Intro, Screen::Play}));
     ASSERT_EQ(bot.bought.size(), 1u);
     EXPECT_EQ(bot.bought[0], (std::pair<std::string, int>{"moustache", 900}));
-    EXPECT_EQ(g.shop.outfit, "moustache");
+    EXPECT_EQ(g.shop.outfit, Outfit::Moustache);
     EXPECT_EQ(g.progress.stickers, 1100);
     TestRig reloaded(1, dir.path);
     EXPECT_TRUE(reloaded.g().shop.owned.has(Outfit::Moustache));

@@ -140,7 +140,7 @@ TEST(ButtonActions, QuittingADailyFromPauseGivesThePerkBack) {
     TestRig rig;
     Game& g = rig.g();
     g.progress.rounds_played = 3;
-    g.shop.perk = "lungs";
+    g.shop.perk = Perk::Lungs;
     activate(g, Action::Daily);
     ASSERT_TRUE(g.modes.daily);
     EXPECT_EQ(perk_in_play(g), std::nullopt);

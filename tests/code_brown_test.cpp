@@ -82,7 +82,7 @@ TEST(CodeBrown, NeedsAFullBellyAndSlowsTheToddlerWhileHeld) {
 TEST(CodeBrown, MegaAndFibre) {
     TestRig rig;
     Game& g = full_belly(rig);
-    g.shop.perk = "fibre";
+    g.shop.perk = Perk::Fibre;
     g.powers.power = Power::Juice;
     brown_press(g);
     brown_release(g);

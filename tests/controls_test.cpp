@@ -29,8 +29,8 @@ TEST(Controls, AKeyPressedAfterTappingAControlIsItsNewKeyAndTheSaveKeepsIt) {
         ASSERT_EQ(g.shell.screen, Screen::Controls);
         activate(g, "bind:scream");
         key(g, Key::Q);
-        EXPECT_EQ(bound(g.input, "scream"), Key::Q);
-        EXPECT_TRUE(g.input.binding.empty());
+        EXPECT_EQ(bound(g.input, Control::Scream), Key::Q);
+        EXPECT_FALSE(g.input.binding);
         activate(g, "bind:left");
         key(g, Key::Num7);
         key(g, Key::Escape);
@@ -38,8 +38,8 @@ TEST(Controls, AKeyPressedAfterTappingAControlIsItsNewKeyAndTheSaveKeepsIt) {
     }
     TestRig rig(1, dir.path);
     Game& g = rig.free_round();
-    EXPECT_EQ(bound(g.input, "scream"), Key::Q);
-    EXPECT_EQ(bound(g.input, "left"), Key::Num7);
+    EXPECT_EQ(bound(g.input, Control::Scream), Key::Q);
+    EXPECT_EQ(bound(g.input, Control::Left), Key::Num7);
     g.shell.screen = Screen::Play;
     key(g, Key::Space);
     EXPECT_EQ(g.score.stats[Stat::Screams], 0) << "Space is free now";
@@ -63,26 +63,27 @@ TEST(Controls, ClashesAndTheGamesOwnKeysAreRefusedAndResetBringsTheDefaultsBack)
         g.shell.notes.clear();
         activate(g, "bind:brown");
         key(g, r.key);
-        EXPECT_EQ(bound(g.input, "brown"), Key::B) << r.what;
+        EXPECT_EQ(bound(g.input, Control::Brown), Key::B) << r.what;
         EXPECT_FALSE(g.shell.notes.empty()) << r.what << ": the refusal says why";
-        EXPECT_TRUE(g.input.binding.empty()) << r.what;
+        EXPECT_FALSE(g.input.binding) << r.what;
     }
     // Escape while waiting only stops waiting.
     activate(g, "bind:brown");
     key(g, Key::Escape);
-    EXPECT_EQ(bound(g.input, "brown"), Key::B);
+    EXPECT_EQ(bound(g.input, Control::Brown), Key::B);
     EXPECT_EQ(g.shell.screen, Screen::Controls);
     // A control may keep its own key.
     activate(g, "bind:brown");
     key(g, Key::B);
-    EXPECT_EQ(bound(g.input, "brown"), Key::B);
+    EXPECT_EQ(bound(g.input, Control::Brown), Key::B);
 
     activate(g, "bind:pause");
     key(g, Key::Tab);
     activate(g, "bind:up");
     key(g, Key::I);
     activate(g, Action::ControlsReset);
-    for (const ControlDef& c : CONTROLS) EXPECT_EQ(bound(g.input, c.id), c.key) << c.id;
+    for (std::size_t i = 0; i < CONTROLS.size(); ++i)
+        EXPECT_EQ(bound(g.input, static_cast<Control>(i)), CONTROLS[i].key) << CONTROLS[i].id;
 }
 
 TEST(Controls, AHandEditedSaveFallsBackToTheDefaults) {
@@ -102,8 +103,8 @@ TEST(Controls, AHandEditedSaveFallsBackToTheDefaults) {
         write_text(dir.file("save.cfg"), std::string("[progress]\nrounds = 2\n[controls]\n") + r.lines);
         TestRig rig(1, dir.path);
         EXPECT_EQ(rig.g().progress.rounds_played, 2) << r.what;
-        EXPECT_EQ(bound(rig.g().input, "scream"), r.scream) << r.what;
-        EXPECT_EQ(bound(rig.g().input, "left"), r.left) << r.what;
+        EXPECT_EQ(bound(rig.g().input, Control::Scream), r.scream) << r.what;
+        EXPECT_EQ(bound(rig.g().input, Control::Left), r.left) << r.what;
     }
 }
 
@@ -127,8 +128,8 @@ TEST(Controls, HowToLinesNameTheKeysTheControlsAreOn) {
            {Hands::Keys, &BROWN_READY, "CODE BROWN READY (hold B!)"},
            {Hands::Touch, &BROWN_READY, "CODE BROWN READY (hold it!)"},
            {Hands::Pad, &WADDLE_HINT, "STICK OR D-PAD TO WADDLE"}});
-    ASSERT_TRUE(rebind(g, "brown", Key::Q));
-    ASSERT_TRUE(rebind(g, "up", Key::Tab));
+    ASSERT_TRUE(rebind(g, Control::Brown, Key::Q));
+    ASSERT_TRUE(rebind(g, Control::Up, Key::Tab));
     check({{Hands::Keys, &BROWN_READY, "CODE BROWN READY (hold Q!)"},
            // A key with a longer name gets slashes, so the keys still read apart.
            {Hands::Keys, &WADDLE_HINT, "TAB/A/S/D OR ARROWS TO WADDLE"},

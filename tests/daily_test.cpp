@@ -116,24 +116,24 @@ TEST(Daily, StreakBonusAndJackpot) {
         EXPECT_EQ(g.progress.daily_score, 4200);
         EXPECT_EQ(g.progress.daily_best, 5000);
         EXPECT_EQ(g.shop.owned.has(Outfit::Golden), c.golden_owned || c.jackpot);
-        EXPECT_NE(g.shop.outfit, "golden") << "the dummy is given, not worn";
+        EXPECT_NE(g.shop.outfit, Outfit::Golden) << "the dummy is given, not worn";
     }
 }
 
 TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     TestRig rig;
     Game& g = player_on(rig, "2027-01-05");
-    g.shop.perk = "quiet";
+    g.shop.perk = Perk::Sticky;
     activate(g, Action::Daily);
     EXPECT_EQ(g.shell.screen, Screen::Intro);
     EXPECT_TRUE(g.modes.daily_scored);
     EXPECT_EQ(perk_in_play(g), std::nullopt) << "perks are off in the daily";
-    EXPECT_EQ(g.shop.perk, "quiet") << "and stay equipped";
+    EXPECT_EQ(g.shop.perk, Perk::Sticky) << "and stay equipped";
     // The day's aisle is played even though this player has not unlocked it.
     EXPECT_EQ(g.round.aisle, Aisle::Checkout);
     EXPECT_FALSE(aisle_open(g.progress, aisle_row("checkout")));
     finish_daily_round(g, 10000.0f);
-    EXPECT_EQ(g.shop.perk, "quiet");
+    EXPECT_EQ(g.shop.perk, Perk::Sticky);
     EXPECT_TRUE(g.modes.result.daily.scored);
     EXPECT_EQ(g.modes.result.daily.score, 12000);
     EXPECT_EQ(g.progress.streak, 1);
@@ -150,7 +150,7 @@ TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     EXPECT_EQ(g.progress.streak, 1);
     EXPECT_EQ(g.progress.daily_score, 12000);
     EXPECT_EQ(g.progress.stickers, after_scored + 6000 / 20) << "the round's stickers only";
-    EXPECT_EQ(g.shop.perk, "quiet");
+    EXPECT_EQ(g.shop.perk, Perk::Sticky);
 
     // A clock set back before the last scored date only ever gives practice.
     rig.device.date_override = "2027-01-01";
@@ -161,7 +161,7 @@ TEST(Daily, FirstGoOfADateIsScoredLaterGoesArePractice) {
     start_round(g);
     EXPECT_TRUE(g.modes.daily_scored);
     activate(g, Action::Quit);
-    EXPECT_EQ(g.shop.perk, "quiet");
+    EXPECT_EQ(g.shop.perk, Perk::Sticky);
     activate(g, Action::Daily);
     EXPECT_TRUE(g.modes.daily_scored);
 }
@@ -174,7 +174,7 @@ TEST(Daily, EveryInstallationGetsTheSameStoreOnADate) {
     gb.progress.rounds_played = 40;
     gb.progress.stars_ever = 30;
     gb.progress.goals_done = {"peekaboo", "topple", "snack", "deny"};
-    gb.shop.perk = "quiet";
+    gb.shop.perk = Perk::Sticky;
     activate(ga, Action::Daily);
     activate(gb, Action::Daily);
     EXPECT_EQ(ga.round.aisle, gb.round.aisle);

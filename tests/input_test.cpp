@@ -205,7 +205,7 @@ TEST(Back, EveryScreen) {
             g.input.joy_idx = 4;
             g.online.lb_back = Screen::Settings;
             g.modes.daily = true;
-            g.shop.perk = "sticky";
+            g.shop.perk = Perk::Sticky;
             g.modes.party.players = 3;
             g.modes.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
             if (by_key) key(g, Key::Escape);
@@ -217,7 +217,7 @@ TEST(Back, EveryScreen) {
             }
             bool home = r.want == Screen::Title;
             EXPECT_EQ(g.modes.daily, !home) << r.screen;
-            EXPECT_EQ(g.shop.perk, "sticky") << r.screen;
+            EXPECT_EQ(g.shop.perk, Perk::Sticky) << r.screen;
             EXPECT_EQ(perk_in_play(g), home ? std::optional<Perk>(Perk::Sticky) : std::nullopt) << r.screen;
             EXPECT_EQ(g.modes.party.empty(), home) << r.screen;
             EXPECT_EQ(g.modes.run.empty(), home) << r.screen;

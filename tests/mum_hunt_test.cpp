@@ -136,7 +136,7 @@ TEST(MumHunt, TheNoodleEscapeReplacesTheFirstCountOrBust) {
         MumScene m;
         Game& g = m.g;
         if (c.trip) g.modes.run.legs = {Aisle::Zindle, Aisle::Frozen, Aisle::Checkout};
-        g.shop.perk = "noodle";
+        g.shop.perk = Perk::Noodle;
         g.mum_watch.strikes = c.strikes;
         g.mum_watch.suspicion = 10.0f;
         m.wriggle();

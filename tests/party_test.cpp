@@ -12,7 +12,7 @@ namespace {
 Game& host(TestRig& rig) {
     Game& g = rig.g();
     g.progress.rounds_played = 4;
-    g.shop.perk = "lungs";
+    g.shop.perk = Perk::Lungs;
     return g;
 }
 
@@ -51,7 +51,7 @@ TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
         EXPECT_EQ(g.shell.screen, Screen::Results);
         EXPECT_EQ(g.modes.result.party.player, k + 1);
         EXPECT_EQ(g.modes.result.party.players, 3);
-        EXPECT_EQ(g.shop.perk, "lungs") << "the perk is back between goes";
+        EXPECT_EQ(g.shop.perk, Perk::Lungs) << "the perk is back between goes";
         ASSERT_EQ(g.modes.party.scores.size(), static_cast<std::size_t>(k + 1));
         EXPECT_EQ(g.modes.party.scores.back(), totals[k]);
         EXPECT_EQ(party_done(g.modes), k == 2);
@@ -92,10 +92,10 @@ TEST(Party, TurnsHandOverInOrderAndRankTheTotals) {
     EXPECT_NE(g.modes.party.seed, seed);
     play_turn(g, 500);
     EXPECT_NE(g.modes.setup_hash, store);
-    EXPECT_EQ(g.shop.perk, "lungs") << "a rematch keeps the perk the first party put aside";
+    EXPECT_EQ(g.shop.perk, Perk::Lungs) << "a rematch keeps the perk the first party put aside";
     activate(g, Action::Home);
     EXPECT_TRUE(g.modes.party.empty());
-    EXPECT_EQ(g.shop.perk, "lungs");
+    EXPECT_EQ(g.shop.perk, Perk::Lungs);
 }
 
 TEST(Party, TieTestLooksAtTheTopTwoOnly) {
@@ -154,7 +154,7 @@ TEST(Party, LeavingHalfwayDropsThePartyAndGivesThePerkBack) {
         g.round.aisle = Aisle::Zindle;
         start_round(g);
         EXPECT_FALSE(fair(g.modes));
-        EXPECT_EQ(g.shop.perk, "lungs");
+        EXPECT_EQ(g.shop.perk, Perk::Lungs);
     }
 }
 

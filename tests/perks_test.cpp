@@ -22,7 +22,7 @@ TEST(Perks, LungsScreamFurtherAndWaitLonger) {
     Game& g = rig.quiet_round();
     EXPECT_FLOAT_EQ(scream_r(g), 250.0f);
     EXPECT_FLOAT_EQ(scream_cd_len(g), 6.0f);
-    g.shop.perk = "lungs";
+    g.shop.perk = Perk::Lungs;
     EXPECT_FLOAT_EQ(scream_r(g), 350.0f);
     do_scream(g);
     EXPECT_FLOAT_EQ(g.toddler.scream_cd, 9.6f);
@@ -51,7 +51,7 @@ TEST(Perks, StickyFingersPullSnacksOnlyWhileTheToddlerRunsHungry) {
         TestRig rig;
         Game& g = rig.quiet_round();
         g.toddler.pp = {185, 1000};
-        g.shop.perk = "sticky";
+        g.shop.perk = Perk::Sticky;
         g.toddler.pspeed = c.speed;
         g.toddler.belly = c.belly;
         // Slow motion never slows the pull: it runs on the platform's own frame time.
@@ -77,7 +77,7 @@ TEST(Perks, StickyFingersChewTwiceAsLongAndLookGuiltyMeanwhile) {
     TestRig rig;
     Game& g = rig.quiet_round();
     g.toddler.pp = {185, 1000};
-    g.shop.perk = "sticky";
+    g.shop.perk = Perk::Sticky;
     loose(g, ItemKind::Crisps, {200, 1000});
     eat_snacks(g);
     EXPECT_FLOAT_EQ(g.toddler.chew_t, 2.2f);
@@ -95,7 +95,7 @@ TEST(Perks, OffInDailyAndPartyRoundsWhileTheSaveKeepsIt) {
             Game& g = rig.g();
             g.progress.rounds_played = 3;
             g.shop.owned.add(Perk::Lungs);
-            g.shop.perk = "lungs";
+            g.shop.perk = Perk::Lungs;
             if (std::string(mode) == "daily") {
                 activate(g, Action::Daily);
             } else {
@@ -106,12 +106,12 @@ TEST(Perks, OffInDailyAndPartyRoundsWhileTheSaveKeepsIt) {
             EXPECT_FLOAT_EQ(scream_r(g), 250.0f);
             save_game(g);
             TestRig crashed(1, dir.path);
-            EXPECT_EQ(crashed.g().shop.perk, "lungs");
+            EXPECT_EQ(crashed.g().shop.perk, Perk::Lungs);
             EXPECT_EQ(perk_in_play(crashed.g()), Perk::Lungs);
             g.shell.screen = Screen::Play;
             end_round(g, Outcome::Checkout);
             finish_round(g);
-            EXPECT_EQ(g.shop.perk, "lungs");
+            EXPECT_EQ(g.shop.perk, Perk::Lungs);
         }
     }
 }

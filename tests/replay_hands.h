@@ -101,12 +101,12 @@ private:
     void go(Hand h) {
         if (h == Hand::Pad) pad_press(PadButton::South);
         else if (h == Hand::Mouse || h == Hand::Touch) tap("go", h == Hand::Mouse ? 0 : 1);
-        else press(rng_.real() < 0.5 ? bound(g_.input, "scream") : Key::Enter);
+        else press(rng_.real() < 0.5 ? bound(g_.input, Control::Scream) : Key::Enter);
     }
     void resume(Hand h) {
         if (h == Hand::Pad) pad_press(PadButton::Start);
         else if (h == Hand::Mouse || h == Hand::Touch) tap("resume", h == Hand::Mouse ? 0 : 1);
-        else press(rng_.real() < 0.5 ? bound(g_.input, "pause") : Key::Enter);
+        else press(rng_.real() < 0.5 ? bound(g_.input, Control::Pause) : Key::Enter);
     }
     void pick(Hand h) {
         const auto n = static_cast<int>(g_.powers.picking.size());
@@ -117,21 +117,21 @@ private:
                 h == Hand::Mouse ? 0 : 2);
         } else {
             // The digits, and now and then a key the offer does not hear.
-            const Key keys[] = {Key::Num1, Key::Num2, Key::Num3, Key::Tab, bound(g_.input, "scream"), Key::Down};
+            const Key keys[] = {Key::Num1, Key::Num2, Key::Num3, Key::Tab, bound(g_.input, Control::Scream), Key::Down};
             press(keys[rng_.below(6)]);
         }
     }
     void keys() {
-        const Key moves[] = {bound(g_.input, "left"), bound(g_.input, "right"), bound(g_.input, "up"),
-                             bound(g_.input, "down"), Key::Left, Key::Up};
+        const Key moves[] = {bound(g_.input, Control::Left), bound(g_.input, Control::Right), bound(g_.input, Control::Up),
+                             bound(g_.input, Control::Down), Key::Left, Key::Up};
         if (rng_.real() < 0.08) {
             const Key k = moves[rng_.below(6)];
             key(k, !rig_.keys.down.count(k));
         }
         const double r = rng_.real();
-        if (r < 0.02) press(bound(g_.input, "scream"));
-        else if (r < 0.025) key(bound(g_.input, "brown"), !rig_.keys.down.count(bound(g_.input, "brown")));
-        else if (r < 0.028) press(bound(g_.input, "pause"));
+        if (r < 0.02) press(bound(g_.input, Control::Scream));
+        else if (r < 0.025) key(bound(g_.input, Control::Brown), !rig_.keys.down.count(bound(g_.input, Control::Brown)));
+        else if (r < 0.028) press(bound(g_.input, Control::Pause));
         else if (r < 0.04) {
             // Keys that do nothing in play, or something only elsewhere.
             const Key idle[] = {Key::Tab, Key::Shift, Key::Ctrl, Key::Q, Key::Z, Key::Num7, Key::Num1, Key::W, Key::P};

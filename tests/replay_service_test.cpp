@@ -510,7 +510,8 @@ TEST(ReplayService, HonestDailiesOfEveryHandAreAccepted) {
         rig.device.date_override = utc_date(0);
         g.progress.rounds_played = 3;
         if (run.hand == Hand::Remapped) {
-            for (const auto& [control, k] : {std::pair{"left", Key::J}, {"right", Key::L}, {"up", Key::I}, {"down", Key::K}})
+            for (const auto& [control, k] : {std::pair{Control::Left, Key::J}, {Control::Right, Key::L},
+                                             {Control::Up, Key::I}, {Control::Down, Key::K}})
                 ASSERT_TRUE(rebind(g, control, k));
         }
         auto deliver = [&] {

@@ -62,7 +62,8 @@ TEST(ReplayStart, EachFieldSurvivesCaptureTheFileAndRestore) {
          [](const Game&, const Replay& r) { return r.start.date == "2027-01-02"; }},
         {"aisle", [](Game& g) { g.round.aisle = Aisle::Frozen; },
          [](const Game& g, const Replay&) { return g.round.aisle == Aisle::Frozen; }},
-        {"perk", [](Game& g) { g.shop.perk = "lungs"; }, [](const Game& g, const Replay&) { return g.shop.perk == "lungs"; }},
+        {"perk", [](Game& g) { g.shop.perk = Perk::Lungs; },
+         [](const Game& g, const Replay&) { return g.shop.perk == Perk::Lungs; }},
         {"rng", [](Game& g) { g.rng.reseed(99); },
          [](const Game& g, const Replay&) {
              Rng want;
@@ -130,13 +131,13 @@ TEST(ReplayStart, AKeptDailyHoldsNothingOfThePlayerButTheSettingsItPlaysBy) {
     g.progress.badges.earn(Badge::Daily, "2026-11-02");
     g.shop.owned.add(Outfit::Dino);
     g.shop.owned.add(Perk::Lungs);
-    g.shop.outfit = "dino";
-    g.shop.perk = "lungs";
+    g.shop.outfit = Outfit::Dino;
+    g.shop.perk = Perk::Lungs;
     g.settings.assist_on = true;
     g.settings.calm_on = true;
     g.settings.big_text = true;
     g.online.lb_player = "00c0ffee00c0ffee";
-    ASSERT_TRUE(rebind(g, "up", Key::I));
+    ASSERT_TRUE(rebind(g, Control::Up, Key::I));
     g.modes.daily = true;
     ReplayRecorder rec;
     g.shell.recorder = &rec;
@@ -171,4 +172,17 @@ TEST(ReplayStart, AKeptDailyHoldsNothingOfThePlayerButTheSettingsItPlaysBy) {
     more = captured;
     more.start.perk = "lungs";
     EXPECT_FALSE(decode_replay(encode_replay(more), r, error));
+}
+
+// A record from a build with a perk this one lacks plays its round with none.
+TEST(ReplayStart, APerkThisBuildLacksRestoresAsNone) {
+    TestRig rig;
+    Game& g = rig.g();
+    g.shop.perk = Perk::Lungs;
+    ReplayStart s;
+    s.perk = "sprinter";
+    each_start_field([&](const char* name, const auto& field) {
+        if (std::string(name) == "perk") field.restore(s, g);
+    });
+    EXPECT_EQ(g.shop.perk, std::nullopt);
 }

@@ -57,16 +57,17 @@ TEST_P(ReplayStreams, PlayBackFrameByFrameToTheSameRoundLine) {
     g.progress.total_chaos = 987654;
     g.progress.badges.earn(Badge::Daily, "2026-12-01");
     g.shop.owned.add(Outfit::Dino);
-    g.shop.outfit = "dino";
-    g.shop.perk = "sticky";
+    g.shop.outfit = Outfit::Dino;
+    g.shop.perk = Perk::Sticky;
     g.settings.assist_on = s.seed % 2 == 0;
     g.settings.thumb_on = s.seed % 3 == 0;
     g.settings.lefty = s.seed % 5 == 0;
     if (s.hand == Hand::Remapped || s.hand == Hand::Mixed) {
         // Movement on IJKL, the scream on 1 (which the boost offer also takes), pause on O.
-        const std::pair<const char*, Key> binds[] = {{"left", Key::J},    {"right", Key::L}, {"up", Key::I},
-                                                     {"down", Key::K},    {"scream", Key::Num1},
-                                                     {"brown", Key::N},   {"pause", Key::O}};
+        const std::pair<Control, Key> binds[] = {{Control::Left, Key::J},   {Control::Right, Key::L},
+                                                 {Control::Up, Key::I},     {Control::Down, Key::K},
+                                                 {Control::Scream, Key::Num1}, {Control::Brown, Key::N},
+                                                 {Control::Pause, Key::O}};
         for (const auto& [control, k] : binds) ASSERT_TRUE(rebind(g, control, k)) << control;
     }
     ReplayRecorder rec;

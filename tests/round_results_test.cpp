@@ -137,13 +137,13 @@ TEST(RoundResults, DailyAndPartyHandOffs) {
     g.modes.daily_scored = false;
     g.progress.daily_score = 8000;
     g.modes.daily_run_date = "2026-12-30";
-    g.shop.perk = "noodle";
+    g.shop.perk = Perk::Noodle;
     finish_round(g);
     EXPECT_TRUE(g.modes.result.daily.present);
     EXPECT_FALSE(g.modes.result.daily.scored);
     EXPECT_EQ(g.modes.result.daily.score, 8000);
     EXPECT_EQ(g.modes.result.daily.date, "2026-12-30");
-    EXPECT_EQ(g.shop.perk, "noodle");
+    EXPECT_EQ(g.shop.perk, Perk::Noodle);
 
     g.modes.daily = false;
     g.modes.party.players = 3;
@@ -155,7 +155,7 @@ TEST(RoundResults, DailyAndPartyHandOffs) {
     EXPECT_EQ(g.modes.result.party.player, 2);
     EXPECT_EQ(g.modes.result.party.players, 3);
     EXPECT_EQ(g.modes.party.scores, (std::vector<int>{4000, 2500}));
-    EXPECT_EQ(g.shop.perk, "noodle");
+    EXPECT_EQ(g.shop.perk, Perk::Noodle);
 }
 
 TEST(RoundResults, TripLegLeavesTheNextScreenToTheTrip) {

@@ -226,7 +226,7 @@ TEST(RoundSetup, APartyRoundRepeatsItsSetUpWhateverWasDrawnBefore) {
     for (TestRig* r : {&a, &b}) {
         Game& g = r->g();
         g.progress.rounds_played = 5;
-        g.shop.perk = "snacker";
+        g.shop.perk = Perk::Sticky;
         g.progress.goals_done = {"peekaboo"};
         g.modes.party.players = 2;
         g.modes.party.aisle = Aisle::Frozen;
@@ -385,7 +385,7 @@ TEST(RoundSetup, ADailyRoundIsScoredOnlyOncePerDate) {
         TestRig rig;  // today is 2026-12-30
         Game& g = rig.g();
         g.progress.rounds_played = 0;
-        g.shop.perk = "snacker";
+        g.shop.perk = Perk::Sticky;
         g.progress.daily_date = c.last_scored;
         g.modes.daily = true;
         start_round(g);

@@ -71,8 +71,8 @@ TEST(SaveFile, EverySavedFieldComesBack) {
         g.online.lb_code = "3-7-42 \"quoted\"\\\n";
         g.shop.owned.add(Outfit::Cape);
         g.shop.owned.add(Perk::Noodle);
-        g.shop.outfit = "cape";
-        g.shop.perk = "noodle";
+        g.shop.outfit = Outfit::Cape;
+        g.shop.perk = Perk::Noodle;
         save_game(g);
     }
     TestRig rig(1, dir.path);
@@ -102,8 +102,8 @@ TEST(SaveFile, EverySavedFieldComesBack) {
     EXPECT_EQ(g.online.lb_player, "00ff00ff00ff00ff");
     EXPECT_EQ(g.online.lb_code, "3-7-42 \"quoted\"\\\n");
     EXPECT_EQ(g.shop.owned.names(), (std::vector<std::string>{"cape", "noodle"}));
-    EXPECT_EQ(g.shop.outfit, "cape");
-    EXPECT_EQ(g.shop.perk, "noodle");
+    EXPECT_EQ(g.shop.outfit, Outfit::Cape);
+    EXPECT_EQ(g.shop.perk, Perk::Noodle);
 }
 
 TEST(SaveFile, SavingTwiceKeepsThePreviousSaveAsBackup) {
@@ -253,8 +253,8 @@ TEST(SaveFile, MissingKeysTakeDefaultsAndRepairs) {
     EXPECT_FALSE(aisle_open(g.progress, aisle_row("produce")));
     EXPECT_EQ(g.round.aisle, Aisle::Zindle);
     EXPECT_EQ(g.progress.aisle_best, (std::map<std::string, int>{{"zindle", 6400}}));
-    EXPECT_EQ(g.shop.outfit, "cape");
-    EXPECT_EQ(g.shop.perk, "");
+    EXPECT_EQ(g.shop.outfit, Outfit::Cape);
+    EXPECT_EQ(g.shop.perk, std::nullopt);
     EXPECT_TRUE(g.settings.sound_on);
 }
 
@@ -288,7 +288,7 @@ TEST(SaveFile, ResetWipesProgressButKeepsSettingsAndIdentity) {
     g.progress.stars_ever = 9;
     g.progress.goals_done = {"snack"};
     g.shop.owned.add(Outfit::Cape);
-    g.shop.outfit = "cape";
+    g.shop.outfit = Outfit::Cape;
     g.round.aisle = Aisle::Frozen;
     g.progress.badges.earn(Badge::Caught, "2026-12-01");
     g.progress.streak = 3;
@@ -303,7 +303,7 @@ TEST(SaveFile, ResetWipesProgressButKeepsSettingsAndIdentity) {
                   g.progress.streak,
               0);
     EXPECT_TRUE(g.progress.goals_done.empty() && g.shop.owned.empty() && g.progress.badges.empty());
-    EXPECT_EQ(g.shop.outfit, "");
+    EXPECT_EQ(g.shop.outfit, std::nullopt);
     EXPECT_EQ(g.round.aisle, Aisle::Zindle);
     EXPECT_EQ(g.progress.daily_date, "");
     EXPECT_TRUE(g.settings.calm_on && g.settings.online_on);
@@ -497,8 +497,8 @@ TEST(SaveFile, OutOfRangeValuesLoadAsOnesTheGameCanLiveWith) {
          [](Game& g) { EXPECT_EQ(g.progress.synergies_found, std::set<std::string>{"Natural Disaster"}); }},
         {"perk worn as outfit", "", "[shop]\nowned = [\"lungs\", \"bib\"]\noutfit = \"lungs\"\nperk = \"bib\"\n",
          [](Game& g) {
-             EXPECT_EQ(g.shop.outfit, "");
-             EXPECT_EQ(g.shop.perk, "");
+             EXPECT_EQ(g.shop.outfit, std::nullopt);
+             EXPECT_EQ(g.shop.perk, std::nullopt);
              EXPECT_EQ(g.shop.owned.size(), 2u);
          }},
         // A newer build's item is not this one's to drop: it goes back into the save, in name order.
@@ -507,7 +507,7 @@ TEST(SaveFile, OutOfRangeValuesLoadAsOnesTheGameCanLiveWith) {
              EXPECT_TRUE(g.shop.owned.has(Outfit::Bib));
              EXPECT_EQ(g.shop.owned.outfits(), 1u);
              EXPECT_EQ(g.shop.owned.names(), (std::vector<std::string>{"aa_thing", "bib", "zz_hat"}));
-             EXPECT_EQ(g.shop.outfit, "");
+             EXPECT_EQ(g.shop.outfit, std::nullopt);
          }},
         {"unknown badge", "", "[badges]\nearned = { zz_new = \"2027-01-01\", gary = \"2026-12-05\", aa = \"\" }\n",
          [](Game& g) {

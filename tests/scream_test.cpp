@@ -61,7 +61,7 @@ TEST(Scream, DuringItsCoolDownNothingHappensAtAll) {
 TEST(Scream, LungsReachFurtherAndSonicKnocksShelvesNear) {
     TestRig rig;
     Game& g = screaming_round(rig);
-    g.shop.perk = "lungs";
+    g.shop.perk = Perk::Lungs;
     g.powers.power = Power::Sonic;
     g.toddler.pp = {100, 1000};
     do_scream(g);

@@ -57,22 +57,22 @@ TEST(Shop, TwoTapsBuyAndWearThenATapTakesItOff) {
     rig.device.phone = true;
     g.progress.stickers = 1000;
     card(g, "bib");
-    EXPECT_EQ(g.shop.shop_armed, "bib");
+    EXPECT_EQ(g.shop.shop_armed, &shop_item("bib"));
     EXPECT_EQ(g.progress.stickers, 1000);
     EXPECT_FALSE(g.shop.owned.has(Outfit::Bib));
     rig.audio.played.clear();
     card(g, "bib");
     EXPECT_EQ(g.progress.stickers, 400);
     EXPECT_TRUE(g.shop.owned.has(Outfit::Bib));
-    EXPECT_EQ(g.shop.outfit, "bib");
-    EXPECT_EQ(g.shop.shop_armed, "");
+    EXPECT_EQ(g.shop.outfit, Outfit::Bib);
+    EXPECT_EQ(g.shop.shop_armed, nullptr);
     EXPECT_EQ(rig.audio.count("checkout"), 1);
     EXPECT_EQ(rig.device.vibrations, std::vector<int>{80});
     card(g, "bib");
-    EXPECT_EQ(g.shop.outfit, "");
+    EXPECT_EQ(g.shop.outfit, std::nullopt);
     EXPECT_EQ(g.progress.stickers, 400) << "owned things are never bought twice";
     card(g, "bib");
-    EXPECT_EQ(g.shop.outfit, "bib");
+    EXPECT_EQ(g.shop.outfit, Outfit::Bib);
 }
 
 TEST(Shop, RefusalsNeverArmAndDisarmWhatWasArmed) {
@@ -86,14 +86,14 @@ TEST(Shop, RefusalsNeverArmAndDisarmWhatWasArmed) {
         TestRig rig;
         Game& g = rig.g();
         g.progress.stickers = c.stickers;
-        g.shop.shop_armed = "moustache";
+        g.shop.shop_armed = &shop_item("moustache");
         rig.audio.played.clear();
         card(g, c.id);
         card(g, c.id);
-        EXPECT_EQ(g.shop.shop_armed, "");
+        EXPECT_EQ(g.shop.shop_armed, nullptr);
         EXPECT_FALSE(g.shop.owned.has(shop_item(c.id)));
         EXPECT_EQ(g.progress.stickers, c.stickers);
-        EXPECT_EQ(g.shop.outfit, "");
+        EXPECT_EQ(g.shop.outfit, std::nullopt);
         int low = 0;
         for (const auto& p : rig.audio.played) low += p.name == "blip" && p.pitch == 0.6f;
         EXPECT_EQ(low, 2);
@@ -106,15 +106,15 @@ TEST(Shop, ArmingMovesToTheLastCardTapped) {
     g.progress.stickers = 5000;
     card(g, "headband");
     card(g, "bow");
-    EXPECT_EQ(g.shop.shop_armed, "bow");
+    EXPECT_EQ(g.shop.shop_armed, &shop_item("bow"));
     card(g, "headband");
-    EXPECT_EQ(g.shop.shop_armed, "headband");
+    EXPECT_EQ(g.shop.shop_armed, &shop_item("headband"));
     EXPECT_TRUE(g.shop.owned.empty());
     // Leaving, switching tabs and paging all disarm.
     for (const char* id : {"tab_perks", "shop_next", "shop"}) {
-        g.shop.shop_armed = "bow";
+        g.shop.shop_armed = &shop_item("bow");
         activate(g, id);
-        EXPECT_EQ(g.shop.shop_armed, "") << id;
+        EXPECT_EQ(g.shop.shop_armed, nullptr) << id;
     }
 }
 
@@ -125,10 +125,10 @@ TEST(Shop, OnePerkAtATimeAndAPurchaseSurvivesARestart) {
         Game& g = rig.g();
         g.progress.stickers = 20000;
         for (const char* id : {"lungs", "lungs", "fibre", "fibre"}) card(g, id);
-        EXPECT_EQ(g.shop.perk, "fibre");
+        EXPECT_EQ(g.shop.perk, Perk::Fibre);
         EXPECT_EQ(g.progress.stickers, 20000 - 2500 - 7000);
         card(g, "lungs");
-        EXPECT_EQ(g.shop.perk, "lungs");
+        EXPECT_EQ(g.shop.perk, Perk::Lungs);
 
         RecordingCanvas rec;
         g.pf.canvas = &rec;
@@ -140,7 +140,7 @@ TEST(Shop, OnePerkAtATimeAndAPurchaseSurvivesARestart) {
     }
     TestRig again(1, dir.path);
     EXPECT_EQ(again.g().shop.owned.names(), (std::vector<std::string>{"fibre", "lungs"}));
-    EXPECT_EQ(again.g().shop.perk, "lungs");
+    EXPECT_EQ(again.g().shop.perk, Perk::Lungs);
     EXPECT_EQ(again.g().progress.stickers, 10500);
 }
 
@@ -183,8 +183,8 @@ TEST(Shop, CardsSayWhatATapWouldDo) {
     g.shop.owned.add(Outfit::Bib);
     g.shop.owned.add(Outfit::Moustache);
     g.shop.owned.add(Perk::Lungs);
-    g.shop.outfit = "moustache";
-    g.shop.shop_armed = "headband";
+    g.shop.outfit = Outfit::Moustache;
+    g.shop.shop_armed = &shop_item("headband");
     // Said for the hands in use: a finger taps, a mouse clicks, a pad presses A.
     const struct {
         Hands hands;

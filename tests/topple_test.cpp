@@ -20,7 +20,7 @@ TEST(Topple, ChargeLengthFactorsMultiply) {
     TestRig rig;
     Game& g = pushing_round(rig);
     EXPECT_FLOAT_EQ(charge_len(g), 0.9f);
-    g.shop.perk = "noodle";
+    g.shop.perk = Perk::Noodle;
     g.powers.boosts = {Boost::Butter};
     g.settings.thumb_on = true;
     EXPECT_NEAR(charge_len(g), 0.9f * 1.3f * 0.7f * 1.3f, 1e-5f);

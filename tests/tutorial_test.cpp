@@ -103,10 +103,10 @@ TEST(Tutorial, TheWaddleLineSpeaksToTheHandsInUse) {
         {"mouse", [&](Game& g) { finger(g, 0); }, "WASD OR ARROWS TO WADDLE"},
         {"moved keys",
          [&](Game& g) {
-             rebind(g, "up", Key::I);
-             rebind(g, "left", Key::J);
-             rebind(g, "down", Key::K);
-             rebind(g, "right", Key::L);
+             rebind(g, Control::Up, Key::I);
+             rebind(g, Control::Left, Key::J);
+             rebind(g, Control::Down, Key::K);
+             rebind(g, Control::Right, Key::L);
              InputEvent ev;
              ev.kind = InputEvent::Kind::KeyDown;
              ev.key = Key::Up;

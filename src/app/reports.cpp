@@ -86,7 +86,7 @@ std::string round_report(const Game& g) {
     // The leg just finished: the trip has already counted it.
     if (!g.modes.run.empty() && !g.modes.run.done.empty()) j["leg"] = g.modes.run.done.size() - 1;
     j["setup"] = setup_text(g.modes);
-    j["outfit"] = g.shop.outfit;
+    j["outfit"] = std::string(name_or_none(g.shop.outfit));
     j["perk"] = perk_in_play(g) ? std::string(name_of(*perk_in_play(g))) : std::string();
     j["badges"] = nlohmann::json::array();
     for (Badge b : g.modes.result.badges) j["badges"].push_back(name_of(b));

@@ -32,3 +32,10 @@ template <class E>
 std::ostream& operator<<(std::ostream& os, E e) {
     return os << name_of(e);
 }
+
+// The name of a value that may be absent, "" for none: how the save and the wire write nothing.
+template <class E>
+    requires std::is_enum_v<E> && requires(E e) { name_of(e); }
+constexpr std::string_view name_or_none(std::optional<E> e) {
+    return e ? name_of(*e) : std::string_view{};
+}

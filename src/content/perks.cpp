@@ -24,12 +24,6 @@ const ShopItem& shop_item(std::string_view id) {
     return none;
 }
 
-bool is_outfit(std::string_view id) {
-    for (const ShopItem& o : OUTFITS)
-        if (o.id == id) return true;
-    return false;
-}
-
 std::string_view name_of(Perk p) { return PERKS[static_cast<std::size_t>(p)].id; }
 
 std::optional<Perk> perk_named(std::string_view id) {
@@ -38,8 +32,12 @@ std::optional<Perk> perk_named(std::string_view id) {
     return std::nullopt;
 }
 
-bool is_perk(std::string_view id) {
-    for (const ShopItem& p : PERKS)
-        if (p.id == id) return true;
-    return false;
+std::optional<Outfit> outfit_of(const ShopItem& row) {
+    if (&row < OUTFITS.data() || &row >= OUTFITS.data() + OUTFITS.size()) return std::nullopt;
+    return static_cast<Outfit>(&row - OUTFITS.data());
+}
+
+std::optional<Perk> perk_of(const ShopItem& row) {
+    if (&row < PERKS.data() || &row >= PERKS.data() + PERKS.size()) return std::nullopt;
+    return static_cast<Perk>(&row - PERKS.data());
 }

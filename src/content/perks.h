@@ -25,5 +25,6 @@ std::optional<Perk> perk_named(std::string_view id);
 
 // The first row of OUTFITS, then PERKS, with that id; an empty record when none has it.
 const ShopItem& shop_item(std::string_view id);
-bool is_outfit(std::string_view id);
-bool is_perk(std::string_view id);
+// The outfit or perk a row of OUTFITS or PERKS is; nothing for any other record.
+std::optional<Outfit> outfit_of(const ShopItem& row);
+std::optional<Perk> perk_of(const ShopItem& row);

@@ -44,18 +44,13 @@ bool Autopilot::shop_step(float dt) {
         tap("back");
         return true;
     }
-    const bool outfit = is_outfit(want_);
+    const std::optional<Outfit> outfit = outfit_of(item);
     const ShopTab tab = outfit ? ShopTab::Outfits : ShopTab::Perks;
     if (g_.shop.shop_tab != tab) {
         tap("tab_" + std::string(name_of(tab)));
         return true;
     }
-    int index = 0;
-    if (outfit) {
-        while (OUTFITS[static_cast<std::size_t>(index)].id != want_) ++index;
-    } else {
-        while (PERKS[static_cast<std::size_t>(index)].id != want_) ++index;
-    }
+    const int index = outfit ? static_cast<int>(*outfit) : static_cast<int>(*perk_of(item));
     if (g_.shop.shop_page != index / SHOP_PER_PAGE) {
         tap("shop_next");
         return true;

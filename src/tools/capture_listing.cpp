@@ -67,7 +67,7 @@ void setup_icon(Game& g) {
     g.toddler.pface = 1;
     g.toddler.scream_t = 0.6f;
     g.toddler.walk_ph = 2.1f;
-    g.shop.outfit = "party";
+    g.shop.outfit = Outfit::Party;
     strew(g.round, g.toddler.pp, 105);
     // An egg and a jar of jam that did not survive the fall.
     g.mess.slicks.push_back({g.toddler.pp + Vec2{62, 46}, 30, hex(0xffd23f), SlickKind::Splat, 2, 23, 0.0f});
@@ -90,7 +90,7 @@ void setup_feature(Game& g) {
     g.score.stamps.clear();
     g.score.pa.t = 0;
     g.toddler.scream_t = 0.5f;
-    g.shop.outfit = "viking";
+    g.shop.outfit = Outfit::Viking;
     g.mum.p = {520, 1470};
     g.mum.dir = (g.toddler.pp - g.mum.p).unit();
     g.mess.rings.push_back({g.toddler.pp + Vec2{0, -30}, 0.3f});

@@ -47,8 +47,8 @@ void setup_moves(Game& g) {
 void setup_controls(Game& g) {
     seasoned_player(g.progress);
     show_screen(g.shell, Screen::Controls);
-    rebind(g, "scream", Key::Q);
-    g.input.binding = "pause";
+    rebind(g, Control::Scream, Key::Q);
+    g.input.binding = Control::Pause;
     g.input.focus_shown = true;
     g.input.focus = "bind:pause";
 }

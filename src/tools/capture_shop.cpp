@@ -20,10 +20,10 @@ void setup_shop(Game& g) {
     g.progress.stickers = 2650;
     for (Outfit o : {Outfit::Bib, Outfit::Moustache, Outfit::Shades, Outfit::Party}) g.shop.owned.add(o);
     g.shop.owned.add(Perk::Lungs);
-    g.shop.outfit = "shades";
-    g.shop.perk = "lungs";
+    g.shop.outfit = Outfit::Shades;
+    g.shop.perk = Perk::Lungs;
     activate(g, Action::Shop);
-    g.shop.shop_armed = "chef";
+    g.shop.shop_armed = &OUTFITS[static_cast<std::size_t>(Outfit::Chef)];
     g.shell.t = 1.3f;
 }
 

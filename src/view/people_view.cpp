@@ -275,7 +275,7 @@ void draw_toddler(Game& g, Vec2 off) {
         cv.text(std::string(ASSIST_CHEWING), off + g.toddler.pp + Vec2{0, -118}, 28, YELLOW, TextAlign::Centre, 6, INK);
 
     CanvasFrame f(cv, off + g.toddler.pp + jit, angle, g.toddler.pface * (1.0f + sq) * factor, 1.0f - sq);
-    const std::optional<Outfit> outfit = outfit_named(g.shop.outfit);
+    const std::optional<Outfit> outfit = g.shop.outfit;
     outfit_back(cv, outfit, g.toddler.walk_ph);
     toddler(cv, g.toddler.walk_ph, g.toddler.belly, g.toddler.scream_t > 0.0f, g.toddler.sugar_t > 0.0f, look);
     outfit_front(cv, outfit, g.toddler.walk_ph, g.toddler.scream_t > 0.0f);

@@ -12,11 +12,7 @@ namespace {
 constexpr const char* CONTROLS_SECTION = "controls";
 }
 
-Key bound(const InputState& input, std::string_view control) {
-    for (std::size_t i = 0; i < CONTROLS.size(); ++i)
-        if (CONTROLS[i].id == control) return input.binds[i];
-    return Key::Other;
-}
+Key bound(const InputState& input, Control control) { return input.binds[static_cast<std::size_t>(control)]; }
 
 std::optional<Control> control_of(const InputState& input, Key k) {
     if (k == Key::Other) return std::nullopt;
@@ -25,7 +21,7 @@ std::optional<Control> control_of(const InputState& input, Key k) {
     return std::nullopt;
 }
 
-bool rebind(Game& g, std::string_view control, Key k) {
+bool rebind(Game& g, Control control, Key k) {
     const std::string name(key_name(k));
     if (k == Key::Other || name.empty()) {
         refuse(g, "That key is a mystery to us. Try another!");
@@ -36,12 +32,11 @@ bool rebind(Game& g, std::string_view control, Key k) {
         return false;
     }
     const std::optional<Control> other = control_of(g.input, k);
-    if (other && name_of(*other) != control) {
+    if (other && *other != control) {
         refuse(g, name + " already does " + std::string(CONTROLS[static_cast<std::size_t>(*other)].label) + ".");
         return false;
     }
-    for (std::size_t i = 0; i < CONTROLS.size(); ++i)
-        if (CONTROLS[i].id == control) set_bind(g.input, i, k);
+    set_bind(g.input, static_cast<std::size_t>(control), k);
     return true;
 }
 

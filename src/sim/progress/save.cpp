@@ -192,8 +192,8 @@ Config save_record(const Game& g) {
     c.set("online", "owed", ConfigValue::of_text(g.online.lb_owed));
     c.set("meta", "version", ConfigValue::of_int(SAVE_VERSION));
     c.set("shop", "owned", ConfigValue::of_list(g.shop.owned.names()));
-    c.set("shop", "outfit", ConfigValue::of_text(g.shop.outfit));
-    c.set("shop", "perk", ConfigValue::of_text(g.shop.perk));
+    c.set("shop", "outfit", ConfigValue::of_text(std::string(name_or_none(g.shop.outfit))));
+    c.set("shop", "perk", ConfigValue::of_text(std::string(name_or_none(g.shop.perk))));
     save_settings(g.settings, c, ACCESS_SECTION);
     save_controls(g.input, c);
     return c;
@@ -267,15 +267,15 @@ void load_game(Game& g) {
     restore_identity(g.online, c.get_text("online", "player", ""), c.get_text("online", "name", ""));
     if (g.settings.online_on) lb_resume_post(g, c.get_text("online", "owed", ""));
     for (const std::string& id : c.get_list("shop", "owned")) g.shop.owned.add_name(id);
-    g.shop.outfit = c.get_text("shop", "outfit", "");
-    g.shop.perk = c.get_text("shop", "perk", "");
+    // A name no row has, or a perk's worn as an outfit, is nothing worn.
+    g.shop.outfit = outfit_named(c.get_text("shop", "outfit", ""));
+    g.shop.perk = perk_named(c.get_text("shop", "perk", ""));
     load_controls(g, c);
 
     if (!aisle_open(g.progress, aisle_row(g.round.aisle))) choose_aisle(g.round, Aisle::Zindle);
     if (g.settings.online_on && g.online.lb_player.empty()) lb_new_identity(g);
-    if (!g.shop.outfit.empty() && (!is_outfit(g.shop.outfit) || !g.shop.owned.has(shop_item(g.shop.outfit))))
-        g.shop.outfit.clear();
-    if (!g.shop.perk.empty() && (!is_perk(g.shop.perk) || !g.shop.owned.has(shop_item(g.shop.perk)))) g.shop.perk.clear();
+    if (g.shop.outfit && !g.shop.owned.has(*g.shop.outfit)) g.shop.outfit.reset();
+    if (g.shop.perk && !g.shop.owned.has(*g.shop.perk)) g.shop.perk.reset();
 }
 
 bool save_exists(const Game& g) { return g.pf.config && (g.pf.config->exists(SAVE) || g.pf.config->exists(SAVE_BAK)); }
@@ -284,8 +284,8 @@ void reset_progress(Game& g) {
     g.progress.total_chaos = g.progress.stickers = g.progress.best = g.progress.rounds_played = 0;
     g.progress.goals_done.clear();
     g.shop.owned.clear();
-    g.shop.outfit.clear();
-    g.shop.perk.clear();
+    g.shop.outfit.reset();
+    g.shop.perk.reset();
     g.progress.stars_ever = 0;
     g.progress.aisle_best.clear();
     g.progress.synergies_found.clear();

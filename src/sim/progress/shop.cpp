@@ -22,28 +22,32 @@ int shop_pages(const ShopState& shop) {
 
 void shop_tap(Game& g, const ShopItem& item) {
     if (item.empty()) return;
-    const std::string id(item.id);
-    const bool wear = is_outfit(id);
-    std::string& slot = wear ? g.shop.outfit : g.shop.perk;
+    const std::optional<Outfit> outfit = outfit_of(item);
+    const std::optional<Perk> perk = perk_of(item);
+    // Wears or equips the row; a second tap on what is on takes it off.
+    auto put_on = [&](bool or_off) {
+        if (outfit) g.shop.outfit = or_off && g.shop.outfit == outfit ? std::nullopt : outfit;
+        else g.shop.perk = or_off && g.shop.perk == perk ? std::nullopt : perk;
+    };
     if (g.shop.owned.has(item)) {
-        slot = slot == id ? "" : id;
-        g.shop.shop_armed.clear();
+        put_on(true);
+        g.shop.shop_armed = nullptr;
         save_game(g);
         return;
     }
     if (item.streak > 0 || g.progress.stickers < item.price) {
-        g.shop.shop_armed.clear();
+        g.shop.shop_armed = nullptr;
         play(g, Sound::Blip, REFUSE_PITCH);
         return;
     }
-    if (g.shop.shop_armed != id) {
-        g.shop.shop_armed = id;
+    if (g.shop.shop_armed != &item) {
+        g.shop.shop_armed = &item;
         return;
     }
     g.progress.stickers -= item.price;
     g.shop.owned.add(item);
-    slot = id;
-    g.shop.shop_armed.clear();
+    put_on(false);
+    g.shop.shop_armed = nullptr;
     play(g, Sound::Checkout);
     buzz(g, BUY_BUZZ_MS);
     save_game(g);
@@ -61,15 +65,15 @@ ShopOffer next_unlock(const ShopState& shop) {
     return {std::string(best->id), std::string(best->name), std::string(best->desc), best->price};
 }
 
-void disarm_shop(ShopState& s) { s.shop_armed.clear(); }
+void disarm_shop(ShopState& s) { s.shop_armed = nullptr; }
 
 void turn_shop_page(ShopState& s, int by, int pages) {
     s.shop_page = ((s.shop_page + by) % pages + pages) % pages;
-    s.shop_armed.clear();
+    s.shop_armed = nullptr;
 }
 
 void open_shop_tab(ShopState& s, ShopTab tab) {
     s.shop_tab = tab;
     s.shop_page = 0;
-    s.shop_armed.clear();
+    s.shop_armed = nullptr;
 }

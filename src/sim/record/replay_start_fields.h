@@ -55,9 +55,10 @@ void each_start_field(F&& f) {
     f("date", converted(&S::date, [](const Game& g) { return today(g); }, [](Game&, const std::string&) {}));
     f("aisle", converted(&S::aisle, [](const Game& g) { return std::string(name_of(g.round.aisle)); },
                          [](Game& g, const std::string& v) { g.round.aisle = aisle_named(v); }));
-    // A daily sets the perk aside; the record then holds none.
-    f("perk", converted(&S::perk, [](const Game& g) { return g.modes.daily ? std::string() : g.shop.perk; },
-                        [](Game& g, const std::string& v) { g.shop.perk = v; }));
+    // A daily sets the perk aside; the record then holds none. A name no perk has plays as none.
+    f("perk", converted(&S::perk,
+                        [](const Game& g) { return std::string(g.modes.daily ? "" : name_or_none(g.shop.perk)); },
+                        [](Game& g, const std::string& v) { g.shop.perk = perk_named(v); }));
     f("rng", converted(&S::rng_state, [](const Game& g) { return g.rng.state(); },
                        [](Game& g, uint64_t v) { g.rng.set_state(v); }));
     // The view as the platform gave it, and as the shell read it at start-up.

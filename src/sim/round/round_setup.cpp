@@ -80,7 +80,7 @@ std::set<ItemKind, ItemKindByName> stocked_kinds(const Game& g) {
     return kinds;
 }
 
-std::optional<Perk> perk_in_play(const Game& g) { return fair(g.modes) ? std::nullopt : perk_named(g.shop.perk); }
+std::optional<Perk> perk_in_play(const Game& g) { return fair(g.modes) ? std::nullopt : g.shop.perk; }
 
 bool assist_in_play(const Game& g) { return g.settings.assist_on && !fair(g.modes); }
 

@@ -186,13 +186,13 @@ void run_plain(Game& g, Action a) {
         case Action::Back: return_to_title(g); return;
         case Action::Controls: {
             g.shell.screen = Screen::Controls;
-            g.input.binding.clear();
+            g.input.binding.reset();
             return;
         }
         case Action::ControlsBack: back(g); return;
         case Action::ControlsReset: {
             reset_controls(g);
-            g.input.binding.clear();
+            g.input.binding.reset();
             save_game(g);
             return;
         }
@@ -241,8 +241,8 @@ void activate(Game& g, Press p) {
             return;
         }
         case Action::Bind: {
-            const std::string_view control = name_of(static_cast<Control>(p.arg));
-            g.input.binding = g.input.binding == control ? "" : std::string(control);
+            const Control control = static_cast<Control>(p.arg);
+            g.input.binding = g.input.binding == control ? std::nullopt : std::optional<Control>(control);
             return;
         }
         case Action::Watch: lb_watch(g, p.arg); return;

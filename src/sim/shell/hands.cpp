@@ -7,7 +7,7 @@
 
 namespace {
 constexpr std::string_view MOVE_MARK = "{move}";
-constexpr const char* MOVE_CONTROLS[] = {"up", "left", "down", "right"};
+constexpr Control MOVE_CONTROLS[] = {Control::Up, Control::Left, Control::Down, Control::Right};
 }  // namespace
 
 std::string& hands_line(const InputState& input, const HandsLine& line, std::string& out) {
@@ -15,10 +15,10 @@ std::string& hands_line(const InputState& input, const HandsLine& line, std::str
     out.assign(line.for_hands(input.hands));
     if (const auto at = out.find(MOVE_MARK); at != std::string::npos) {
         bool letters = true;
-        for (const char* c : MOVE_CONTROLS) letters = letters && key_name(bound(input, c)).size() == 1;
+        for (const Control c : MOVE_CONTROLS) letters = letters && key_name(bound(input, c)).size() == 1;
         out.erase(at, MOVE_MARK.size());
         std::size_t pos = at;
-        for (const char* c : MOVE_CONTROLS) {
+        for (const Control c : MOVE_CONTROLS) {
             // WASD reads as one word; keys with longer names get a slash between them.
             if (pos != at && !letters) out.insert(pos++, 1, '/');
             const std::string_view name = key_name(bound(input, c));
@@ -26,7 +26,7 @@ std::string& hands_line(const InputState& input, const HandsLine& line, std::str
             pos += name.size();
         }
     }
-    const std::pair<std::string_view, const char*> marks[] = {{"{scream}", "scream"}, {"{brown}", "brown"}};
+    const std::pair<std::string_view, Control> marks[] = {{"{scream}", Control::Scream}, {"{brown}", Control::Brown}};
     for (const auto& [mark, control] : marks)
         if (const auto at = out.find(mark); at != std::string::npos)
             out.replace(at, mark.size(), key_label(bound(input, control)));

@@ -34,7 +34,7 @@ void Game::on_input(const InputEvent& event) {
             break;
         case K::KeyUp:
             if (ev.key == Key::Shift) input.shift_held = false;
-            if (ev.key == bound(this->input, "brown")) brown_let_go(*this);
+            if (ev.key == bound(this->input, Control::Brown)) brown_let_go(*this);
             break;
         case K::KeyDown:
             input.hands = Hands::Keys;
@@ -56,9 +56,9 @@ void Game::on_input(const InputEvent& event) {
 
 void press_key(Game& g, Key k) {
     // The controls screen is waiting for a key: this one is it, unless it is Escape.
-    if (!g.input.binding.empty()) {
-        if (k != Key::Escape && rebind(g, g.input.binding, k)) save_game(g);
-        g.input.binding.clear();
+    if (g.input.binding) {
+        if (k != Key::Escape && rebind(g, *g.input.binding, k)) save_game(g);
+        g.input.binding.reset();
         return;
     }
     const ScreenRules& rules = screen_rules(g.shell.screen);

@@ -43,11 +43,11 @@ std::string& hands_line(const InputState& input, const HandsLine& line, std::str
 // While the boost offer is up, keys and presses answer it and nothing else.
 void press_key_on_offer(Game& g, Key k);
 bool answers_offer(Press p);
-Key bound(const InputState& input, std::string_view control);
+Key bound(const InputState& input, Control control);
 // The control a key is on, "" for none.
 std::optional<Control> control_of(const InputState& input, Key k);
 // Puts control on k; refused (with a note saying why) for a fixed key or one another control has.
-bool rebind(Game& g, std::string_view control, Key k);
+bool rebind(Game& g, Control control, Key k);
 void reset_controls(Game& g);
 // The key that does what k does now, with the controls where they are out of the box: what a
 // replay keeps, so it plays back without the player's bindings. Other for a key that does

@@ -3,6 +3,7 @@
 // gamepad's stick and d-pad, and the focus ring they share.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "base/vec2.h"
@@ -27,9 +28,9 @@ struct InputState {
     // The title's back from a keyboard or pad asks first; a second one within this time leaves.
     float leave_t = 0.0f;
     // The keys the controls are on, in the order of CONTROLS, and the control waiting on the
-    // controls screen for its new key ("" for none).
+    // controls screen for its new key, if any.
     std::array<Key, CONTROLS.size()> binds{};
-    std::string binding;
+    std::optional<Control> binding;
     // The gamepad: its stick (dead zone removed) and the d-pad held as bits of PadButton.
     Vec2 pad_stick;
     unsigned pad_dpad = 0;

@@ -7,7 +7,7 @@
 
 namespace {
 void leave_controls(Game& g) {
-    g.input.binding.clear();
+    g.input.binding.reset();
     g.shell.screen = Screen::Moves;
 }
 

@@ -18,7 +18,7 @@ unsigned held_moves(const Game& g) {
     if (!g.pf.keys) return 0;
     // The arrows always move, whatever else the directions are on.
     constexpr Key ARROWS[] = {Key::Left, Key::Right, Key::Up, Key::Down};
-    constexpr const char* DIRECTIONS[] = {"left", "right", "up", "down"};
+    constexpr Control DIRECTIONS[] = {Control::Left, Control::Right, Control::Up, Control::Down};
     unsigned bits = 0;
     for (unsigned i = 0; i < 4; ++i)
         if (g.pf.keys->held(bound(g.input, DIRECTIONS[i])) || g.pf.keys->held(ARROWS[i])) bits |= 1u << i;

@@ -28,7 +28,7 @@ void draw_controls_screen(Game& g) {
         const ControlDef& c = CONTROLS[i];
         const std::string label(c.label);
         cv.text(label, {MARGIN, y + ROW_H * 0.62f}, 32, WHITE, TextAlign::Left, 5, INK);
-        const bool waiting = g.input.binding == c.id;
+        const bool waiting = g.input.binding == static_cast<Control>(i);
         button(g, {g.shell.vw - MARGIN - KEY_W, y, KEY_W, ROW_H},
                waiting ? "press a key..." : std::string(key_name(g.input.binds[i])),
                bind_press(static_cast<Control>(i)), waiting, waiting ? 28 : 36);

@@ -34,9 +34,8 @@ constexpr float CARD_TEXT_OUTLINE = 4.0f;
 constexpr float MIN_DESC_SIZE = 12.0f;
 
 // The perks' pictures, centred on c in a square of side s.
-void perk_icon(Canvas& cv, std::string_view id, Vec2 c, float s, float t) {
+void perk_icon(Canvas& cv, std::optional<Perk> perk, Vec2 c, float s, float t) {
     const float k = s / 100.0f;
-    const std::optional<Perk> perk = perk_named(id);
     if (perk == Perk::Lungs) {
         crude::blob(cv, c, 34 * k, RED, 4, 300);
         crude::text(cv, {c.x - 40 * k, c.y + 9 * k}, "WAAH", 26 * k, WHITE, 80 * k, 5);
@@ -71,20 +70,20 @@ struct Status {
 };
 
 Status status_of(const Game& g, const ShopItem& x, bool outfits, bool on) {
-    const std::string id(x.id);
     if (on) return {outfits ? "WEARING" : "EQUIPPED", GREEN};
     std::string line;
     if (g.shop.owned.has(x)) return {hands_line(g.input, outfits ? SHOP_WEAR : SHOP_EQUIP, line), GREY};
-    if (g.shop.shop_armed == id) return {hands_line(g.input, SHOP_BUY_AGAIN, line), PINK};
+    if (g.shop.shop_armed == &x) return {hands_line(g.input, SHOP_BUY_AGAIN, line), PINK};
     if (x.streak > 0) return {std::to_string(x.streak) + "-day daily streak", YELLOW};
     return {commas(x.price) + " stickers", g.progress.stickers >= x.price ? WHITE : PALE_RED};
 }
 
 void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
-    const std::string id(x.id);
     const Press hit = item_press(x);
-    const bool outfits = is_outfit(id);
-    const bool on = (outfits ? g.shop.outfit : g.shop.perk) == id;
+    const std::optional<Outfit> outfit = outfit_of(x);
+    const std::optional<Perk> perk = perk_of(x);
+    const bool outfits = outfit.has_value();
+    const bool on = outfits ? g.shop.outfit == outfit : perk && g.shop.perk == perk;
     const Rect rr = g.input.btn_down == button_id(hit) ? r.grown(-5) : r;
 
     crude::box(cv, {rr.x, rr.y + 7, rr.w, rr.h}, INK, 0, salt);
@@ -99,7 +98,6 @@ void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
     if (outfits) {
         const float k = ps / 118.0f;
         const Vec2 feet{pic.x + ps / 2, pic.y + ps - 5 * k};
-        const std::optional<Outfit> outfit = outfit_named(id);
         dressed_toddler(cv, outfit, feet, k);
         // Tall hats reach above the picture; the veil covers them too, or they would give it away.
         if (!g.shop.owned.has(x)) {
@@ -108,7 +106,7 @@ void shop_card(Game& g, Canvas& cv, Rect r, const ShopItem& x, int salt) {
             veil = veil.united({b.min_x, b.min_y, b.max_x - b.min_x, b.max_y - b.min_y});
         }
     } else {
-        perk_icon(cv, id, pic.centre(), ps, g.shell.t);
+        perk_icon(cv, perk, pic.centre(), ps, g.shell.t);
     }
     if (!g.shop.owned.has(x)) {
         cv.rect(veil, crude::at(INK, 0.72f));

@@ -79,7 +79,7 @@ void draw_title(Game& g) {
     float tw = mad ? 3 * g.shell.t : 0.0f;
     {
         CanvasFrame f(cv, {cx, e + 86}, 0.06f * std::sin(2 * g.shell.t), 2.3f, 2.3f);
-        const std::optional<Outfit> outfit = outfit_named(g.shop.outfit);
+        const std::optional<Outfit> outfit = g.shop.outfit;
         crude::outfit_back(cv, outfit, tw);
         crude::toddler(cv, tw, 30, mad, false, {std::sin(g.shell.t), 0.3f});
         crude::outfit_front(cv, outfit, tw, mad);

@@ -43,7 +43,7 @@ void draw_party_next(Game& g) {
         const float walk = g.shell.t * 8.0f * calm;
         CanvasFrame f(cv, {g.shell.vw * 0.5f, 540}, 0.0f, 2.4f, 2.4f);
         crude::shadow(cv, 30);
-        const std::optional<Outfit> outfit = outfit_named(g.shop.outfit);
+        const std::optional<Outfit> outfit = g.shop.outfit;
         crude::outfit_back(cv, outfit, walk);
         crude::toddler(cv, walk, 20, false, false, {std::sin(g.shell.t) * calm, 0.3f});
         crude::outfit_front(cv, outfit, walk, false);
