@@ -40,7 +40,7 @@ void goal_event(Game& g, GoalEvent ev, std::optional<ItemKind> kind, int n = 1);
 void update_overlays(Game& g, float dt);
 void update_list(Game& g, float dt);
 void pa_say(Game& g, std::string_view s, bool force = false);
-void pop(Game& g, Vec2 p, std::string_view s, Color col, int size, std::string_view tag = {});
+void pop(Game& g, Vec2 p, std::string_view s, Color col, int size, PopTag tag = PopTag::None);
 void burst(Game& g, Vec2 p, Color col, int n, float spd);
 // Returns the queued stamp, for texts that are put together.
 Stamp& big_stamp(Game& g, std::string_view s, std::string_view sub, Color col, int star_n = 0);

@@ -36,7 +36,7 @@ void do_scream(Game& g) {
     caption_sound(g, "scream", g.toddler.pp);
     buzz(g, 60);
     shake_at_least(g.shell, 8.0f);
-    pop(g, g.toddler.pp - Vec2{0, 115}, g.rng.pick(SCREAMS), RED, 42, "scream");
+    pop(g, g.toddler.pp - Vec2{0, 115}, g.rng.pick(SCREAMS), RED, 42, PopTag::Scream);
 
     const float r = scream_r(g);
     int n = 0;

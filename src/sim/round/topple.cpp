@@ -91,7 +91,7 @@ void topple(Game& g, int sec, bool chained) {
 
     g.score.stats[Stat::Topples] += 1;
     add_chaos(g, 150.0f * mult(g.score));
-    pop(g, g.toddler.pp - Vec2{0, 125}, g.rng.pick(TOPPLES), ORANGE, 44, "topple");
+    pop(g, g.toddler.pp - Vec2{0, 125}, g.rng.pick(TOPPLES), ORANGE, 44, PopTag::Topple);
     play(g, Sound::Crash, static_cast<float>(g.rng.range(0.9, 1.1)));
     caption_sound(g, "crash", section_middle(g, sec));
     play(g, Sound::Stomp);
