@@ -25,7 +25,7 @@ void brown_press(Game& g) {
         return;
     g.toddler.brown_hold = 0.0f;
     play(g, Sound::Creak, 0.6f);
-    caption_sound(g, "strain", g.toddler.pp);
+    caption_sound(g, CaptionId::Strain, g.toddler.pp);
     buzz(g, 40);
 }
 
@@ -66,7 +66,7 @@ void do_brown(Game& g, float k) {
     c.r = r;
     g.mess.clouds.push_back(c);
     play(g, Sound::Fart, 1.3f - 0.5f * k);
-    caption_sound(g, "brown", g.toddler.pp);
+    caption_sound(g, CaptionId::Brown, g.toddler.pp);
     set_shake(g.shell, 10.0f + 12.0f * k);
     g.score.hitstop = 0.05f + 0.1f * k;
     buzz(g, static_cast<int>(120.0f + 200.0f * k));

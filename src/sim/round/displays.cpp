@@ -41,7 +41,7 @@ void cascade(Game& g, int i) {
     }
     add_chaos(g, 100.0f * mult(g.score));
     play(g, Sound::Crash);
-    caption_sound(g, "crash", c);
+    caption_sound(g, CaptionId::Crash, c);
     set_shake(g.shell, 18.0f);
     g.score.hitstop = 0.12f;
     buzz(g, 120);

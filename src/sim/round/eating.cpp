@@ -52,7 +52,7 @@ void eat_snacks(Game& g) {
         pop(g, g.toddler.pp - Vec2{0, 95}, g.rng.pick(NOMS), WHITE, 26, PopTag::Nom);
         burst(g, g.toddler.pp - Vec2{0, 50}, def.col, 5, 90.0f);
         play(g, Sound::Chomp, static_cast<float>(g.rng.range(0.9, 1.2)));
-        caption_sound(g, "chomp", g.toddler.pp);
+        caption_sound(g, CaptionId::Chomp, g.toddler.pp);
         if (it.kind == ItemKind::Banana || has_boost(g.powers, Boost::Banana))
             g.mess.slicks.push_back({it.p, 16.0f, YELLOW, SlickKind::Peel, 1, g.rng.integer() % 500, 0.0f});
         if (it.kind == ItemKind::Candy || g.modes.twist == Twist::Sugar) {

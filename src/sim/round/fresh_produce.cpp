@@ -48,6 +48,6 @@ void update_mist(Game& g, float dt) {
         g.hazards.mist.side = g.rng.integer() % 2;
         g.hazards.mist.y = MIST_TOP + static_cast<float>(g.rng.integer() % MIST_SECTIONS) * MIST_H;
         play(g, Sound::Fart, 2.2f);
-        caption_sound(g, "mist", mist_zone(g.hazards).centre());
+        caption_sound(g, CaptionId::Mist, mist_zone(g.hazards).centre());
     }
 }

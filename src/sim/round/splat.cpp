@@ -37,7 +37,7 @@ void splat(Game& g, Item& it) {
         goal_event(g, GoalEvent::Splat);
         goal_event(g, GoalEvent::Splat, ItemKind::Honey);
         play(g, Sound::Splat, 0.7f);
-        caption_sound(g, "splat", p);
+        caption_sound(g, CaptionId::Splat, p);
         return;
     }
     sl.kind = SlickKind::Splat;
@@ -50,5 +50,5 @@ void splat(Game& g, Item& it) {
     goal_event(g, GoalEvent::Splat, it.kind);
     burst(g, p, def.splat_col, 8, 160.0f);
     play(g, Sound::Splat, static_cast<float>(g.rng.range(0.8, 1.2)));
-    caption_sound(g, "splat", p);
+    caption_sound(g, CaptionId::Splat, p);
 }
