@@ -91,7 +91,8 @@ TEST(Freezers, HidingPaysOncePerHunt) {
     hide_and_leave();
     hide_and_leave();
     EXPECT_EQ(goal_n(g, "coldstore"), 1);
-    EXPECT_EQ(std::count_if(g.score.pops.begin(), g.score.pops.end(), [](const Pop& p) { return p.tag == "freezer"; }),
+    EXPECT_EQ(std::count_if(g.score.pops.begin(), g.score.pops.end(),
+                            [](const Pop& p) { return p.tag == PopTag::Freezer; }),
               1);
 
     g.mum.state = MumState::Browse;

@@ -262,7 +262,8 @@ TEST(Badges, AnAwardLeavesTheRoundAsItWas) {
     for (int f = 0; f < 90; ++f) {
         for (Game* g : {&a, &b}) {
             // Knocks in one spot, which merge into one count or stack, and new pops take turns at the generator.
-            if (f % 3 == 0) pop(*g, g->toddler.pp - Vec2{0, 190}, "BONK!", WHITE, 28, f % 2 ? "bonk" : "");
+            if (f % 3 == 0) pop(*g, g->toddler.pp - Vec2{0, 190}, "BONK!", WHITE, 28,
+                                f % 2 ? PopTag::Bonk : PopTag::None);
             g->frame(1.0f / 60.0f);
         }
         ASSERT_EQ(a.rng.state(), b.rng.state()) << "frame " << f;

@@ -15,7 +15,7 @@
 #include "test_game.h"
 
 namespace {
-const Caption* find_caption(const Game& g, std::string_view id) {
+const Caption* find_caption(const Game& g, CaptionId id) {
     for (const Caption& c : g.score.captions)
         if (c.def->id == id) return &c;
     return nullptr;
@@ -36,14 +36,14 @@ TEST(Captions, EachSoundLeavesItsWordAtItsSource) {
     Game& g = captioned_round(rig);
     const int sec = 3;  // opposite y 1000 on the left wall
     struct Case {
-        const char* id;
+        CaptionId id;
         std::function<void()> act;
         Vec2 source;
     };
     const std::vector<Case> cases = {
-        {"scream", [&] { do_scream(g); }, g.toddler.pp},
-        {"crash", [&] { topple(g, sec); }, section_middle(g, sec)},
-        {"mum_look", [&] { mum_looks_up(g, g.mum.p); }, g.mum.p},
+        {CaptionId::Scream, [&] { do_scream(g); }, g.toddler.pp},
+        {CaptionId::Crash, [&] { topple(g, sec); }, section_middle(g, sec)},
+        {CaptionId::MumLook, [&] { mum_looks_up(g, g.mum.p); }, g.mum.p},
     };
     for (const Case& c : cases) {
         c.act();
@@ -60,12 +60,12 @@ TEST(Captions, MumsWarningLastsUntilSheLooksAndEveryWordExpires) {
     Game& g = captioned_round(rig);
     g.mum_watch.suspicion = 0.0f;
     mum_looks_up(g, g.mum.p);
-    const Caption* warn = find_caption(g, "mum_look");
+    const Caption* warn = find_caption(g, CaptionId::MumLook);
     ASSERT_NE(warn, nullptr);
     EXPECT_GE(warn->life, g.mum.timer) << "the word is up for the whole warning";
     // Through the warning her word stays; by the time she has looked a while it has gone.
     while (g.mum.state == MumState::Warn) {
-        EXPECT_NE(find_caption(g, "mum_look"), nullptr);
+        EXPECT_NE(find_caption(g, CaptionId::MumLook), nullptr);
         update_play(g, 1.0f / 60.0f);
     }
     for (int i = 0; i < 120; ++i) age_captions(g.score, 1.0f / 60.0f);
@@ -107,12 +107,18 @@ TEST(Captions, OffByDefaultOnWithoutSoundAndSaved) {
 TEST(Captions, AFullScreenOfWordsDropsTheOldest) {
     TestRig rig;
     Game& g = captioned_round(rig);
-    for (int i = 0; i < CAPTIONS_MAX + 5; ++i) caption_sound(g, "splat", {100.0f + static_cast<float>(i), 1000});
+    for (int i = 0; i < CAPTIONS_MAX + 5; ++i) caption_sound(g, CaptionId::Splat, {100.0f + static_cast<float>(i), 1000});
     EXPECT_EQ(static_cast<int>(g.score.captions.size()), CAPTIONS_MAX);
     EXPECT_FLOAT_EQ(g.score.captions.back().p.x, 100.0f + CAPTIONS_MAX + 4);
     EXPECT_FLOAT_EQ(g.score.captions.front().p.x, 105.0f);
-    caption_sound(g, "no such sound", g.toddler.pp);
-    EXPECT_EQ(static_cast<int>(g.score.captions.size()), CAPTIONS_MAX) << "sounds with no row carry nothing";
+}
+
+TEST(Captions, EachRowSitsAtItsIdAndHasWords) {
+    for (std::size_t i = 0; i < CAPTIONS.size(); ++i) {
+        const auto id = static_cast<CaptionId>(i);
+        EXPECT_EQ(CAPTIONS[i].id, id) << "row " << i << " is not " << id;
+        EXPECT_FALSE(CAPTIONS[i].words.empty()) << id;
+    }
 }
 
 TEST(Captions, SourcesOutOfViewPutTheirWordAtThatEdge) {
@@ -120,14 +126,14 @@ TEST(Captions, SourcesOutOfViewPutTheirWordAtThatEdge) {
     Game& g = captioned_round(rig);
     g.round.cam_y = 600;
     struct Case {
-        const char* id;
+        CaptionId id;
         Vec2 source;
         int edge;
     };
     const std::vector<Case> cases = {
-        {"splat", {300, 1200}, 0},
-        {"gasp", {650, 600 + g.shell.vh + 300}, 1},
-        {"slip", {40, 200}, -1},
+        {CaptionId::Splat, {300, 1200}, 0},
+        {CaptionId::Gasp, {650, 600 + g.shell.vh + 300}, 1},
+        {CaptionId::Slip, {40, 200}, -1},
     };
     for (const Case& c : cases) {
         g.score.captions.clear();
@@ -155,8 +161,8 @@ TEST(Captions, DrawnWordsAndArrowsFollowTheirSpots) {
     RecordingCanvas cv;
     g.pf.canvas = &cv;
     g.round.cam_y = 600;
-    caption_sound(g, "gasp", {650, 600 + g.shell.vh + 300});
-    caption_sound(g, "scream", g.toddler.pp);
+    caption_sound(g, CaptionId::Gasp, {650, 600 + g.shell.vh + 300});
+    caption_sound(g, CaptionId::Scream, g.toddler.pp);
     draw_captions(g);
     int words = 0;
     for (const auto& w : g.score.captions.front().def->words) words += cv.find(w) ? 1 : 0;
@@ -164,7 +170,7 @@ TEST(Captions, DrawnWordsAndArrowsFollowTheirSpots) {
     EXPECT_EQ(cv.polys.empty(), false) << "the off-screen word has its arrow";
     cv.clear();
     g.score.captions.clear();
-    caption_sound(g, "scream", g.toddler.pp);
+    caption_sound(g, CaptionId::Scream, g.toddler.pp);
     draw_captions(g);
     EXPECT_TRUE(cv.polys.empty()) << "a word in view needs no arrow";
 }

@@ -67,11 +67,11 @@ TEST(Feedback, StampsKeepAgeingDuringHitstop) {
 TEST(Feedback, TaggedPopsMergeIntoACounter) {
     TestRig rig;
     Game& g = rig.free_round();
-    pop(g, {100, 100}, "BONK!", WHITE, 30, "bonk");
+    pop(g, {100, 100}, "BONK!", WHITE, 30, PopTag::Bonk);
     age_feedback(g, 0.3f);
-    pop(g, {200, 100}, "CRASH!", RED, 40, "bonk");
+    pop(g, {200, 100}, "CRASH!", RED, 40, PopTag::Bonk);
     age_feedback(g, 0.3f);
-    pop(g, {200, 100}, "WHAM!", RED, 40, "bonk");
+    pop(g, {200, 100}, "WHAM!", RED, 40, PopTag::Bonk);
     ASSERT_EQ(g.score.pops.size(), 1u);
     const Pop& p = g.score.pops[0];
     EXPECT_EQ(p.s, "BONK! x3");
@@ -97,20 +97,20 @@ TEST(Feedback, MergedComboPopShowsTheNewestCombo) {
 TEST(Feedback, PopsThatMustNotMerge) {
     struct Case {
         const char* name;
-        std::string tag2;
+        PopTag tag2;
         Vec2 p2;
         float gap;
     };
     const Case cases[] = {
-        {"untagged", "", {100, 100}, 0.0f},
-        {"other tag", "splat", {100, 100}, 0.0f},
-        {"too far", "bonk", {100, 330}, 0.0f},
-        {"too old", "bonk", {100, 100}, 0.7f},
+        {"untagged", PopTag::None, {100, 100}, 0.0f},
+        {"other tag", PopTag::Splat, {100, 100}, 0.0f},
+        {"too far", PopTag::Bonk, {100, 330}, 0.0f},
+        {"too old", PopTag::Bonk, {100, 100}, 0.7f},
     };
     for (const Case& c : cases) {
         TestRig rig;
         Game& g = rig.free_round();
-        pop(g, {100, 100}, "BONK!", WHITE, 30, c.tag2.empty() ? "" : "bonk");
+        pop(g, {100, 100}, "BONK!", WHITE, 30, c.tag2 == PopTag::None ? PopTag::None : PopTag::Bonk);
         age_feedback(g, c.gap);
         pop(g, c.p2, "BONK!", WHITE, 30, c.tag2);
         EXPECT_EQ(g.score.pops.size(), 2u) << c.name;
@@ -210,7 +210,7 @@ TEST(Feedback, PopsComeInTheSizesTheirGlyphsAreMadeReadyFor) {
             g.draw();
             bot.step(1.0f / 60.0f);
             for (const Pop& p : g.score.pops)
-                if (p.tag != "brown") seen.insert(p.size);
+                if (p.tag != PopTag::Brown) seen.insert(p.size);
         }
     }
     ASSERT_GT(seen.size(), 3u);

@@ -148,7 +148,7 @@ TEST(MumHunt, TheNoodleEscapeReplacesTheFirstCountOrBust) {
         EXPECT_FLOAT_EQ(g.mum.timer, 1.6f);
         EXPECT_FLOAT_EQ(g.mum_watch.suspicion, 70.0f);
         EXPECT_GE(g.toddler.sugar_t, 2.0f);
-        EXPECT_TRUE(m.popped("noodle", "WRIGGLED FREE!"));
+        EXPECT_TRUE(m.popped(PopTag::Noodle, "WRIGGLED FREE!"));
         EXPECT_TRUE(in(NOODLE, g.mum.line));
         // It is spent: the next sighting counts as usual.
         m.look();
@@ -166,7 +166,7 @@ TEST(MumHunt, ThePracticeLookWarnsAndCarriesSeenIntoTheNext) {
     m.steps(8);
     EXPECT_EQ(g.mum_watch.strikes, 0);
     EXPECT_TRUE(g.round.tut_warned);
-    EXPECT_TRUE(m.popped("tut", "She'd have caught you! Freeze next time."));
+    EXPECT_TRUE(m.popped(PopTag::Tut, "She'd have caught you! Freeze next time."));
     EXPECT_NEAR(g.mum.seen, 0.8f, 1e-4f);
     g.round.tut_looks = 2;
     m.look();

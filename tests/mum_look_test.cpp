@@ -32,7 +32,7 @@ TEST(MumLook, MisbehavingInTheConeCountsOnceSeenForMumSee) {
     EXPECT_EQ(g.score.combo, 0);
     EXPECT_FLOAT_EQ(g.mum_watch.timeout_t, 1.2f);
     EXPECT_TRUE(in(COUNT_ONE, g.mum.line));
-    EXPECT_TRUE(m.popped("count", "THAT'S ONE!"));
+    EXPECT_TRUE(m.popped(PopTag::Count, "THAT'S ONE!"));
     EXPECT_GE(g.shell.shake, 8.0f);
     EXPECT_FALSE(g.mum.angel);
 
@@ -188,7 +188,7 @@ TEST(MumLook, CloseCallOnlyWithinCloseRange) {
         const bool close = gap < 200.0f;
         EXPECT_EQ(g.score.stats.get(Stat::Close), close ? 1 : 0);
         EXPECT_FLOAT_EQ(g.score.chaos, close ? 200.0f : 0.0f);
-        EXPECT_EQ(m.popped("close", "CLOSE CALL! +200"), close);
+        EXPECT_EQ(m.popped(PopTag::Close, "CLOSE CALL! +200"), close);
     }
 }
 

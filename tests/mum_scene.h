@@ -39,7 +39,7 @@ struct MumScene {
     void steps(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) update_mum(g, dt);
     }
-    bool popped(const std::string& tag, const std::string& text) const {
+    bool popped(PopTag tag, const std::string& text) const {
         return std::any_of(g.score.pops.begin(), g.score.pops.end(),
                            [&](const Pop& p) { return p.tag == tag && p.base == text; });
     }

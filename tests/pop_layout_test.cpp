@@ -146,8 +146,8 @@ TEST(PopLayout, BusyMomentsNeverPileUp) {
         setup_pops(g);
         // The moment really is busy: the boost, its badge, the scream and a knock all showing.
         bool badge = false, boost = false;
-        for (const Pop& p : g.score.pops) boost |= p.tag == "boost";
-        for (const Pop& p : g.score.badge_pops) badge |= p.tag == "badge";
+        for (const Pop& p : g.score.pops) boost |= p.tag == PopTag::Boost;
+        for (const Pop& p : g.score.badge_pops) badge |= p.tag == PopTag::Badge;
         EXPECT_TRUE(badge && boost);
         EXPECT_GE(g.score.pops.size() + g.score.badge_pops.size(), 4u);
         // Through the swell, the settling and the rise, while the round plays on.

@@ -265,7 +265,7 @@ TEST(WorldView, PopsAndBubblesStayWhollyInView) {
             g.mum.line = s;
             g.mum.line_t = 2;
         } else {
-            pop(g, world, s, WHITE, 44, "topple");
+            pop(g, world, s, WHITE, 44, PopTag::Topple);
             g.score.pops.back().t = 0.1f;  // at its largest
             g.score.pops.back().rot = 0.15f;
         }

@@ -30,7 +30,7 @@ void setup_captions(Game& g) {
     }
     do_scream(g);
     mum_looks_up(g, g.mum.p);
-    caption_sound(g, "gasp", {420, g.round.cam_y + g.shell.vh + 400});
+    caption_sound(g, CaptionId::Gasp, {420, g.round.cam_y + g.shell.vh + 400});
     g.score.stamps.clear();
     for (Caption& c : g.score.captions) c.t = 0.3f;
 }

@@ -149,7 +149,7 @@ void plan_overlays(Game& g) {
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 0; i < g.score.pops.size(); ++i) {
             const Pop& p = g.score.pops[i];
-            if ((p.tag == "count") != (pass == 0) || p.t >= p.life) continue;
+            if ((p.tag == PopTag::Count) != (pass == 0) || p.t >= p.life) continue;
             const Vec2 c = pop_screen_spot(g, p, off);
             Rect b = pop_box(g, p, pop_scale(g.settings, p.t));
             plan.pops[i] = take_place(plan, g, Rect{c.x + b.x, c.y + b.y, b.w, b.h}.grown(TEXT_EDGE), c);

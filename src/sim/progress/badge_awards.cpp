@@ -32,7 +32,7 @@ void award(Game& g, Badge id) {
     q.p = g.toddler.pp - Vec2{0, lift};
     q.s.assign("BADGE: ").append(badge_def(id).name);
     q.base = q.s;
-    q.tag = "badge";
+    q.tag = PopTag::Badge;
     q.col = YELLOW;
     q.size = BADGE_POP_SIZE;
     g.score.badge_pops.push_back(std::move(q));

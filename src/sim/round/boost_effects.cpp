@@ -53,7 +53,7 @@ void update_tornado(Game& g, float dt) {
         g.powers.spin_t = SPIN_LEN;
         g.powers.spin_cd = SPIN_CD;
         g.powers.spin_run = 0.0f;
-        pop(g, g.toddler.pp - Vec2{0, 130}, "WHEEEEEE", SKY, 36, "spin");
+        pop(g, g.toddler.pp - Vec2{0, 130}, "WHEEEEEE", SKY, 36, PopTag::Spin);
         play(g, Sound::Sugar, 1.4f);
     }
 }

@@ -40,6 +40,6 @@ void pick_boost(Game& g, Boost id) {
     if (id == Boost::Butter) award(g, Badge::Butter);
     // The offer stood the round still; the combo gets a fresh window to carry on.
     g.score.combo_t = combo_window(g);
-    pop(g, g.toddler.pp - Vec2{0, 150}, g.score.pop_text.assign(def.name).append("!"), PINK, 36, "boost");
+    pop(g, g.toddler.pp - Vec2{0, 150}, g.score.pop_text.assign(def.name).append("!"), PINK, 36, PopTag::Boost);
     pay_synergies(g, id);
 }

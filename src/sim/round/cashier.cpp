@@ -31,6 +31,6 @@ void update_cashier(Game& g, float dt) {
     g.score.stats[Stat::Tattles] += 1;
     witnessed(g);
     play(g, Sound::Tattle, 1.2f);
-    caption_sound(g, "cashier", CASHIER_P);
+    caption_sound(g, CaptionId::Cashier, CASHIER_P);
     goal_event(g, GoalEvent::Cashier);
 }

@@ -60,7 +60,7 @@ void combo_tier(Game& g) {
 
 void combo_cheer(Game& g) {
     if (g.score.combo > 0 && g.score.combo % 10 == 0) {
-        pop(g, g.toddler.pp - Vec2{0, 110}, "COMBO x" + std::to_string(g.score.combo) + "!", YELLOW, 46, "combo");
+        pop(g, g.toddler.pp - Vec2{0, 110}, "COMBO x" + std::to_string(g.score.combo) + "!", YELLOW, 46, PopTag::Combo);
         play(g, Sound::Combo);
     }
     if (g.score.combo == 30) goal_event(g, GoalEvent::Combo30);

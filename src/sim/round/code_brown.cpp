@@ -25,7 +25,7 @@ void brown_press(Game& g) {
         return;
     g.toddler.brown_hold = 0.0f;
     play(g, Sound::Creak, 0.6f);
-    caption_sound(g, "strain", g.toddler.pp);
+    caption_sound(g, CaptionId::Strain, g.toddler.pp);
     buzz(g, 40);
 }
 
@@ -58,7 +58,7 @@ void do_brown(Game& g, float k) {
     if (perk_in_play(g) == Perk::Fibre) {
         r *= FIBRE_CLOUD;
         g.toddler.gag_self = FIBRE_GAG;
-        pop(g, g.toddler.pp - Vec2{0, 170}, g.rng.pick(FIBRE), STINK, 28, "fibre");
+        pop(g, g.toddler.pp - Vec2{0, 170}, g.rng.pick(FIBRE), STINK, 28, PopTag::Fibre);
     }
     StinkCloud c;
     c.p = g.toddler.pp;
@@ -66,12 +66,12 @@ void do_brown(Game& g, float k) {
     c.r = r;
     g.mess.clouds.push_back(c);
     play(g, Sound::Fart, 1.3f - 0.5f * k);
-    caption_sound(g, "brown", g.toddler.pp);
+    caption_sound(g, CaptionId::Brown, g.toddler.pp);
     set_shake(g.shell, 10.0f + 12.0f * k);
     g.score.hitstop = 0.05f + 0.1f * k;
     buzz(g, static_cast<int>(120.0f + 200.0f * k));
     pop(g, g.toddler.pp - Vec2{0, 130}, (k >= 1.0f ? "MEGA " : "") + g.rng.pick(BROWNS), STINK,
-        static_cast<int>(44.0f + 18.0f * k), "brown");
+        static_cast<int>(44.0f + 18.0f * k), PopTag::Brown);
     add_chaos(g, (120.0f + 200.0f * k) * mult(g.score));
     burst(g, g.toddler.pp - Vec2{0, 20}, POOP, static_cast<int>(8.0f + 10.0f * k), 160.0f + 140.0f * k);
     noise(g, g.toddler.pp, 5.0f);

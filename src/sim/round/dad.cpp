@@ -57,7 +57,7 @@ void update_dad(Game& g, float dt) {
             g.score.stats[Stat::Tattles] += 1;
             witnessed(g);
             play(g, Sound::Tattle, 0.8f);
-            caption_sound(g, "dad", DAD_P);
+            caption_sound(g, CaptionId::Dad, DAD_P);
             mum_say(g, MUM_TO_DAD);
         }
         if (g.crowd.dad.timer > 0.0f) return;

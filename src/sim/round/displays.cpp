@@ -33,7 +33,7 @@ void cascade(Game& g, int i) {
     g.score.pop_text.assign("CLEANUP ON ");
     for (char ch : g.round.AI->name)
         g.score.pop_text += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    pop(g, c - Vec2{0, 70}, g.score.pop_text.append("!"), YELLOW, 40, "cascade");
+    pop(g, c - Vec2{0, 70}, g.score.pop_text.append("!"), YELLOW, 40, PopTag::Cascade);
     if (g.round.aisle == Aisle::Produce && i == 0) {
         add_chaos(g, 1000.0f, false);
         big_stamp(g, g.rng.pick(MELON_BOSS), "+1,000  (the melons have fallen)", GREEN);
@@ -41,7 +41,7 @@ void cascade(Game& g, int i) {
     }
     add_chaos(g, 100.0f * mult(g.score));
     play(g, Sound::Crash);
-    caption_sound(g, "crash", c);
+    caption_sound(g, CaptionId::Crash, c);
     set_shake(g.shell, 18.0f);
     g.score.hitstop = 0.12f;
     buzz(g, 120);

@@ -47,21 +47,22 @@ void eat_snacks(Game& g) {
         goal_event(g, GoalEvent::Eat, it.kind);
         if (it.kind == ItemKind::Lolly) {
             g.toddler.brainfreeze_t = 1.0f;
-            pop(g, g.toddler.pp - Vec2{0, 160}, g.rng.pick(BRAIN_FREEZE), SKY, 34, "brainfreeze");
+            pop(g, g.toddler.pp - Vec2{0, 160}, g.rng.pick(BRAIN_FREEZE), SKY, 34, PopTag::BrainFreeze);
         }
-        pop(g, g.toddler.pp - Vec2{0, 95}, g.rng.pick(NOMS), WHITE, 26, "nom");
+        pop(g, g.toddler.pp - Vec2{0, 95}, g.rng.pick(NOMS), WHITE, 26, PopTag::Nom);
         burst(g, g.toddler.pp - Vec2{0, 50}, def.col, 5, 90.0f);
         play(g, Sound::Chomp, static_cast<float>(g.rng.range(0.9, 1.2)));
-        caption_sound(g, "chomp", g.toddler.pp);
+        caption_sound(g, CaptionId::Chomp, g.toddler.pp);
         if (it.kind == ItemKind::Banana || has_boost(g.powers, Boost::Banana))
             g.mess.slicks.push_back({it.p, 16.0f, YELLOW, SlickKind::Peel, 1, g.rng.integer() % 500, 0.0f});
         if (it.kind == ItemKind::Candy || g.modes.twist == Twist::Sugar) {
             if (g.toddler.sugar_t > 0.0f) goal_event(g, GoalEvent::Sugar2);
             g.toddler.sugar_t = 4.0f;
-            pop(g, g.toddler.pp - Vec2{0, 130}, "SUGAR RUSH!", PINK, 36, "sugar");
+            pop(g, g.toddler.pp - Vec2{0, 130}, "SUGAR RUSH!", PINK, 36, PopTag::Sugar);
             play(g, Sound::Sugar);
         }
         if (before < 100.0f && g.toddler.belly >= 100.0f)
-            pop(g, g.toddler.pp - Vec2{0, 150}, hands_line(g.input, BROWN_READY, g.score.pop_text), STINK, 34, "ready");
+            pop(g, g.toddler.pp - Vec2{0, 150}, hands_line(g.input, BROWN_READY, g.score.pop_text), STINK, 34,
+                PopTag::Ready);
     }
 }

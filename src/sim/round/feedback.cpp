@@ -14,7 +14,7 @@ constexpr float MERGE_AGE = 0.7f;
 constexpr float MERGE_RANGE = 220.0f;
 constexpr float TAU = 6.28318530718f;
 // Its text already carries the count, so a merge shows the newest text instead of counting.
-constexpr const char* SELF_COUNTING_TAG = "combo";
+constexpr PopTag SELF_COUNTING_TAG = PopTag::Combo;
 // Kept this far inside the walls, and this far apart when one stands on another.
 constexpr float POP_WALL_MARGIN = 6.0f, POP_GAP = 6.0f;
 
@@ -39,8 +39,8 @@ bool boxes_touch(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b, flo
 }
 }  // namespace
 
-void pop(Game& g, Vec2 p, std::string_view s, Color col, int size, std::string_view tag) {
-    if (!tag.empty()) {
+void pop(Game& g, Vec2 p, std::string_view s, Color col, int size, PopTag tag) {
+    if (tag != PopTag::None) {
         // A quick run of the same kind of thing counts up in one text instead of stacking.
         for (Pop& q : g.score.pops) {
             if (q.tag != tag || q.t >= MERGE_AGE || dist(q.p, p) > MERGE_RANGE) continue;
@@ -59,13 +59,12 @@ void pop(Game& g, Vec2 p, std::string_view s, Color col, int size, std::string_v
         Pop& old = g.score.spent_pops.back();
         q.s.swap(old.s);
         q.base.swap(old.base);
-        q.tag.swap(old.tag);
         g.score.spent_pops.pop_back();
     }
     q.p = p;
     q.s.assign(s);
     q.base.assign(s);
-    q.tag.assign(tag);
+    q.tag = tag;
     q.col = col;
     q.size = size;
     q.rot = static_cast<float>(g.rng.range(-0.15, 0.15));

@@ -114,7 +114,7 @@ void bowl(Game& g, Item& it) {
         it.v = it.v * -0.3f;
         trip(g, s, 60.0f);
         g.score.stats[Stat::Bowls] += 1;
-        pop(g, s.p - Vec2{0, 150}, it.kind == ItemKind::Melon ? "STRIKE!" : "BONK!", ORANGE, 38, "bowl");
+        pop(g, s.p - Vec2{0, 150}, it.kind == ItemKind::Melon ? "STRIKE!" : "BONK!", ORANGE, 38, PopTag::Bowl);
         goal_event(g, GoalEvent::Bowl);
         goal_event(g, GoalEvent::Bowl, it.kind);
         return;

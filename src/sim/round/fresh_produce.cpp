@@ -22,7 +22,7 @@ void update_mist(Game& g, float dt) {
         const std::size_t before = g.mess.slicks.size();
         std::erase_if(g.mess.slicks, [&](const Slick& s) { return zone.contains(s.p); });
         if (g.mess.slicks.size() < before && g.rng.real() < 0.5)
-            pop(g, {zone.centre().x, zone.centre().y - 60}, g.rng.pick(MISTER), SKY, 26, "mist");
+            pop(g, {zone.centre().x, zone.centre().y - 60}, g.rng.pick(MISTER), SKY, 26, PopTag::Mist);
 
         if (zone.grown(MIST_REACH).contains(g.toddler.pp)) {
             const float whole = std::floor(g.hazards.mist_acc);
@@ -48,6 +48,6 @@ void update_mist(Game& g, float dt) {
         g.hazards.mist.side = g.rng.integer() % 2;
         g.hazards.mist.y = MIST_TOP + static_cast<float>(g.rng.integer() % MIST_SECTIONS) * MIST_H;
         play(g, Sound::Fart, 2.2f);
-        caption_sound(g, "mist", mist_zone(g.hazards).centre());
+        caption_sound(g, CaptionId::Mist, mist_zone(g.hazards).centre());
     }
 }

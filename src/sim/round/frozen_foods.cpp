@@ -27,6 +27,6 @@ void update_freezer_hide(Game& g) {
     }
     if (g.hazards.hid_this_hunt || !in_freezer(g)) return;
     g.hazards.hid_this_hunt = true;
-    pop(g, g.toddler.pp - Vec2{0, 130}, g.rng.pick(FREEZER_HIDE), SKY, 30, "freezer");
+    pop(g, g.toddler.pp - Vec2{0, 130}, g.rng.pick(FREEZER_HIDE), SKY, 30, PopTag::Freezer);
     goal_event(g, GoalEvent::FreezerHide);
 }

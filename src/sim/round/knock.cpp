@@ -45,7 +45,7 @@ void knock(Game& g, Item& it, Vec2 push, bool quiet) {
 
     if (it.special) {
         it.special = false;
-        pop(g, it.p + it.face * 30.0f - Vec2{0, 40}, "SPECIAL CAN!", YELLOW, 34, "special");
+        pop(g, it.p + it.face * 30.0f - Vec2{0, 40}, "SPECIAL CAN!", YELLOW, 34, PopTag::Special);
         drop_prize(g, it.p + it.face * 60.0f);
     }
     check_section_clear(g, it.sec, it.p, it.face);
@@ -55,7 +55,7 @@ void knock(Game& g, Item& it, Vec2 push, bool quiet) {
     g.score.stats[Stat::Knocked] += 1;
     g.toddler.guilty_t = GUILT;
     if (!quiet) {
-        pop(g, it.p + it.face * 20.0f, g.rng.pick(BONKS), def.col, 30, "bonk");
+        pop(g, it.p + it.face * 20.0f, g.rng.pick(BONKS), def.col, 30, PopTag::Bonk);
         shake_at_least(g.shell, 3.0f);
         buzz(g, 10);
     }

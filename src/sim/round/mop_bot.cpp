@@ -55,7 +55,7 @@ void update_mop(Game& g, float dt) {
             g.crowd.mop.say_t = 2.0f;
             // Its grumble is heard as well as read.
             play(g, Sound::Blip, 0.5f);
-            caption_sound(g, "mop", g.crowd.mop.p);
+            caption_sound(g, CaptionId::Mop, g.crowd.mop.p);
         }
     }
 

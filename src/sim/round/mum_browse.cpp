@@ -74,7 +74,7 @@ void mum_browse(Game& g, float dt, Vec2 mp, float s0) {
         mum_say(g, g.rng.pick(MUM_HUNT));
         pa_say(g, g.rng.pick(PA_HUNT), true);
         play(g, Sound::Warn, 0.8f);
-        caption_sound(g, "mum_hunt", g.mum.p);
+        caption_sound(g, CaptionId::MumHunt, g.mum.p);
         return;
     }
     if (g.mum.timer <= 0.0f) mum_looks_up(g, mp);
@@ -98,7 +98,7 @@ void mum_looks_up(Game& g, Vec2 mp) {
     mum_say(g, hic ? g.rng.pick(HIC) : g.rng.pick(MUM_LOOK));
     play(g, Sound::Warn, 1.0f);
     // The word stays up until she is looking: without sound, the warning is the word.
-    caption_sound(g, "mum_look", g.mum.p, g.mum.timer + 0.3f);
+    caption_sound(g, CaptionId::MumLook, g.mum.p, g.mum.timer + 0.3f);
 }
 
 void mum_warn(Game& g, float dt) {

@@ -24,7 +24,7 @@ void mum_counts(Game& g, Mum& m, Vec2 at) {
     g.mum_watch.timeout_t = COUNT_TIMEOUT;
     const bool first = g.mum_watch.strikes == 1;
     mum_say(g, g.rng.pick(first ? COUNT_ONE : COUNT_TWO));
-    pop(g, at + Vec2{0, -150}, first ? "THAT'S ONE!" : "THAT'S TWO!", first ? ORANGE : RED, 48, "count");
+    pop(g, at + Vec2{0, -150}, first ? "THAT'S ONE!" : "THAT'S TWO!", first ? ORANGE : RED, 48, PopTag::Count);
     play(g, Sound::Slip, 0.7f);
     buzz(g, 120);
     shake_at_least(g.shell, 8.0f);
@@ -38,7 +38,7 @@ void noodle_escape(Game& g) {
     g.mum.route.clear();
     g.mum_watch.suspicion = std::max(g.mum_watch.suspicion, 70.0f);
     mum_say(g, g.rng.pick(NOODLE));
-    pop(g, g.toddler.pp + Vec2{0, -150}, "WRIGGLED FREE!", PINK, 44, "noodle");
+    pop(g, g.toddler.pp + Vec2{0, -150}, "WRIGGLED FREE!", PINK, 44, PopTag::Noodle);
     play(g, Sound::Slip, 1.3f);
     g.score.hitstop = 0.15f;
     g.toddler.sugar_t = std::max(g.toddler.sugar_t, 2.0f);

@@ -52,7 +52,7 @@ void mum_trip(Game& g) {
     g.score.stats[Stat::Slips] += 1;
     mum_say(g, g.rng.pick(MUM_SLIP));
     play(g, Sound::Slip, 0.8f);
-    caption_sound(g, "mum_slip", g.mum.p);
+    caption_sound(g, CaptionId::MumSlip, g.mum.p);
     g.score.hitstop = 0.1f;
     pa_say(g, g.rng.pick(PA_SLIP));
     goal_event(g, GoalEvent::SlipMum);

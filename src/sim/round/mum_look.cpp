@@ -55,7 +55,8 @@ void watch(Game& g, Mum& m, float dt) {
             if (practice) {
                 if (!g.round.tut_warned) {
                     g.round.tut_warned = true;
-                    pop(g, g.toddler.pp + Vec2{0, -150}, "She'd have caught you! Freeze next time.", RED, 30, "tut");
+                    pop(g, g.toddler.pp + Vec2{0, -150}, "She'd have caught you! Freeze next time.", RED, 30,
+                        PopTag::Tut);
                 }
             } else if (perk_in_play(g) == Perk::Noodle && !g.mum_watch.noodle_used) {
                 noodle_escape(g);
@@ -100,7 +101,7 @@ void deniable(Game& g, Mum& m) {
         m.close = true;
         g.score.stats[Stat::Close] += 1;
         add_chaos(g, 200.0f, false);
-        pop(g, g.toddler.pp + Vec2{0, -150}, "CLOSE CALL! +200", PINK, 36, "close");
+        pop(g, g.toddler.pp + Vec2{0, -150}, "CLOSE CALL! +200", PINK, 36, PopTag::Close);
         goal_event(g, GoalEvent::Close);
     }
 }

@@ -24,7 +24,7 @@ void drop_prize(Game& g, Vec2 p) {
     pr.p = collide(g.round, p, PRIZE_R, true);
     g.powers.prizes.push_back(pr);
     burst(g, pr.p, YELLOW, 10, 160.0f);
-    pop(g, pr.p - Vec2{0, 60}, "PRIZE!", YELLOW, 32, "prize");
+    pop(g, pr.p - Vec2{0, 60}, "PRIZE!", YELLOW, 32, PopTag::Prize);
     play(g, Sound::Chime);
 }
 

@@ -105,6 +105,6 @@ void refill(Game& g, int section) {
     }
     g.score.stats[Stat::Restocks] += 1;
     Vec2 spot = restock_spot(g.round, section);
-    pop(g, spot - Vec2{0, 130}, "RESTOCKED", GREEN, 30, "restock");
+    pop(g, spot - Vec2{0, 130}, "RESTOCKED", GREEN, 30, PopTag::Restock);
     burst(g, spot, WHITE, 8, 120.0f);
 }

@@ -30,7 +30,7 @@ void make_round_room(Game& g) {
     g.score.pops.reserve(POPS_MAX + 1);
     while (g.score.spent_pops.size() < POPS_MAX + 1) {
         Pop& q = g.score.spent_pops.emplace_back();
-        for (std::string* text : {&q.s, &q.base, &q.tag}) text->reserve(LINE_ROOM);
+        for (std::string* text : {&q.s, &q.base}) text->reserve(LINE_ROOM);
     }
     g.score.stamps.reserve(STAMP_QUEUE);
     while (g.score.spent_stamps.size() < STAMP_QUEUE) {

@@ -4,6 +4,7 @@
 #include "base/color.h"
 #include "base/vec2.h"
 #include "content/goals.h"
+#include "content/pop_tags.h"
 
 // Store announcement currently shown.
 struct PaLine {
@@ -17,7 +18,7 @@ struct Pop {
     std::string s;     // text shown
     std::string base;  // text it was created with
     int n = 1;         // how many pops merged into it
-    std::string tag;
+    PopTag tag = PopTag::None;
     Color col;
     float t = 0.0f;
     float life = 1.0f;

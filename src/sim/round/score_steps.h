@@ -7,6 +7,7 @@
 
 #include "base/color.h"
 #include "base/vec2.h"
+#include "content/caption_ids.h"
 #include "content/goals.h"
 #include "content/item_kinds.h"
 #include "sim/round/score_records.h"
@@ -40,13 +41,13 @@ void goal_event(Game& g, GoalEvent ev, std::optional<ItemKind> kind, int n = 1);
 void update_overlays(Game& g, float dt);
 void update_list(Game& g, float dt);
 void pa_say(Game& g, std::string_view s, bool force = false);
-void pop(Game& g, Vec2 p, std::string_view s, Color col, int size, std::string_view tag = {});
+void pop(Game& g, Vec2 p, std::string_view s, Color col, int size, PopTag tag = PopTag::None);
 void burst(Game& g, Vec2 p, Color col, int n, float spd);
 // Returns the queued stamp, for texts that are put together.
 Stamp& big_stamp(Game& g, std::string_view s, std::string_view sub, Color col, int star_n = 0);
 // Pops and particles age, move and expire; part of the effects step.
 void age_feedback(Game& g, float dt);
-void caption_sound(Game& g, std::string_view id, Vec2 at, float life = 0.0f);
+void caption_sound(Game& g, CaptionId id, Vec2 at, float life = 0.0f);
 void age_captions(ScoreState& score, float dt);
 // Where a section's stock stands, on average: where its crash is heard.
 Vec2 section_middle(const Game& g, int sec);

@@ -33,10 +33,10 @@ void do_scream(Game& g) {
     g.toddler.guilty_t = GUILT;
     g.mess.rings.push_back({g.toddler.pp, 0.0f});
     play(g, Sound::Scream, static_cast<float>(g.rng.range(0.95, 1.1)));
-    caption_sound(g, "scream", g.toddler.pp);
+    caption_sound(g, CaptionId::Scream, g.toddler.pp);
     buzz(g, 60);
     shake_at_least(g.shell, 8.0f);
-    pop(g, g.toddler.pp - Vec2{0, 115}, g.rng.pick(SCREAMS), RED, 42, "scream");
+    pop(g, g.toddler.pp - Vec2{0, 115}, g.rng.pick(SCREAMS), RED, 42, PopTag::Scream);
 
     const float r = scream_r(g);
     int n = 0;

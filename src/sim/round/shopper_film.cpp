@@ -35,7 +35,7 @@ void shopper_film(Game& g, Shopper& s, float dt) {
     g.score.pop_text.assign(VIRAL[g.rng.pick_index(VIRAL.size())])
         .append(" +")
         .append(commas(static_cast<long long>(bonus)));
-    pop(g, s.p - Vec2{0, 150}, g.score.pop_text, SKY, 38, "viral");
+    pop(g, s.p - Vec2{0, 150}, g.score.pop_text, SKY, 38, PopTag::Viral);
     say(s, "posted. ur famous kid");
     play(g, Sound::Viral);
     pa_say(g, PA_VIRAL[g.rng.pick_index(PA_VIRAL.size())]);

@@ -41,7 +41,7 @@ void shopper_notice(Game& g, Shopper& s, float dt) {
         s.told = true;
         say(s, FILMING[g.rng.pick_index(FILMING.size())]);
         play(g, Sound::Viral, 0.8f);
-        caption_sound(g, "film", s.p);
+        caption_sound(g, CaptionId::Film, s.p);
         return;
     }
     s.state = ShopperState::Tattle;
@@ -50,7 +50,7 @@ void shopper_notice(Game& g, Shopper& s, float dt) {
     g.score.stats[Stat::Spotted] += 1;
     witnessed(g);
     play(g, Sound::Tattle, 1.3f);
-    caption_sound(g, "gasp", s.p);
+    caption_sound(g, CaptionId::Gasp, s.p);
 }
 
 void shopper_tattle(Game& g, Shopper& s, float spd, float dt) {
@@ -68,7 +68,7 @@ void shopper_tattle(Game& g, Shopper& s, float spd, float dt) {
     say(s, ty.tell[g.rng.pick_index(ty.tell.size())]);
     mum_say(g, MUM_HEARD[g.rng.pick_index(MUM_HEARD.size())]);
     play(g, Sound::Tattle);
-    caption_sound(g, "tell", s.p);
+    caption_sound(g, CaptionId::Tell, s.p);
     s.state = ShopperState::Leave;
     route_into(g.round, s.p, nearest_exit(s.p), s.route);
 }

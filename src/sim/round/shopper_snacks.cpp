@@ -40,7 +40,7 @@ void tyler_hunt(Game& g, Shopper& s, float dt) {
     if (best_d < 28.0f) {
         best->alive = false;
         say(s, TYLER_STEAL[g.rng.pick_index(TYLER_STEAL.size())]);
-        pop(g, s.p - Vec2{0, 110}, "STOLEN!", RED, 28, "stolen");
+        pop(g, s.p - Vec2{0, 110}, "STOLEN!", RED, 28, PopTag::Stolen);
         play(g, Sound::Chomp, 1.4f);
         g.score.stats[Stat::Stolen] += 1;
         return;

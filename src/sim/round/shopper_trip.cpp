@@ -16,9 +16,9 @@ void trip(Game& g, Shopper& s, float pts) {
     g.score.stats[Stat::Slips] += 1;
     const ShopperType& ty = *s.ty;
     say(s, ty.slip[g.rng.pick_index(ty.slip.size())]);
-    pop(g, s.p - Vec2{0, 120}, SLIPS[g.rng.pick_index(SLIPS.size())], SKY, 32, "slip");
+    pop(g, s.p - Vec2{0, 120}, SLIPS[g.rng.pick_index(SLIPS.size())], SKY, 32, PopTag::Slip);
     play(g, Sound::Slip, static_cast<float>(g.rng.range(0.9, 1.2)));
-    caption_sound(g, "slip", s.p);
+    caption_sound(g, CaptionId::Slip, s.p);
     if (ty.kind == ShopperKind::Gary) {
         goal_event(g, GoalEvent::SlipGary);
         award(g, Badge::Gary);

@@ -6,10 +6,10 @@
 #include "sim/game.h"
 #include "sim/round/score_steps.h"
 
-void caption_sound(Game& g, std::string_view id, Vec2 at, float life) {
+void caption_sound(Game& g, CaptionId id, Vec2 at, float life) {
     if (!g.settings.captions_on) return;
-    const CaptionDef* def = caption_def(id);
-    if (!def || def->words.empty()) return;
+    const CaptionDef* def = &caption_def(id);
+    if (def->words.empty()) return;
     if (static_cast<int>(g.score.captions.size()) >= CAPTIONS_MAX) g.score.captions.erase(g.score.captions.begin());
     Caption& c = g.score.captions.emplace_back();
     c.def = def;

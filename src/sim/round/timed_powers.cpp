@@ -25,7 +25,7 @@ void update_powers(Game& g, float dt) {
     if (g.powers.power) {
         g.powers.power_t -= dt;
         if (g.powers.power_t <= 0.0f) {
-            pop(g, g.toddler.pp - Vec2{0, 130}, "(wore off)", GREY, 26, "power");
+            pop(g, g.toddler.pp - Vec2{0, 130}, "(wore off)", GREY, 26, PopTag::Power);
             g.powers.power.reset();
             g.powers.power_t = 0.0f;
         }

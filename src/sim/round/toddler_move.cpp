@@ -88,9 +88,9 @@ void move_toddler(Game& g, float dt) {
     g.toddler.pp = collide(g.round, g.toddler.pp + (g.toddler.pv + carry) * dt, PLAYER_R, true);
     if (on_belt && old.y >= SCAN_Y && g.toddler.pp.y < SCAN_Y && g.toddler.scan_cd <= 0.0f) {
         g.toddler.scan_cd = SCAN_CD;
-        pop(g, g.toddler.pp - Vec2{0, 150}, g.rng.pick(SCAN), GREEN, 34, "scan");
+        pop(g, g.toddler.pp - Vec2{0, 150}, g.rng.pick(SCAN), GREEN, 34, PopTag::Scan);
         play(g, Sound::Blip, 1.6f);
-        caption_sound(g, "scanner", g.toddler.pp);
+        caption_sound(g, CaptionId::Scanner, g.toddler.pp);
         add_chaos(g, SCAN_CHAOS, false);
         goal_event(g, GoalEvent::Scan);
     }

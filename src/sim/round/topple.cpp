@@ -68,7 +68,7 @@ void update_charge(Game& g, Vec2 move, float dt) {
         g.toddler.charge = 0.0f;
         g.toddler.charge_sec = sec;
         play(g, Sound::Creak, static_cast<float>(g.rng.range(0.9, 1.1)));
-        caption_sound(g, "creak", section_middle(g, sec));
+        caption_sound(g, CaptionId::Creak, section_middle(g, sec));
     }
     g.toddler.charge += dt / charge_len(g);
     g.toddler.guilty_t = std::max(g.toddler.guilty_t, 0.4f);
@@ -91,9 +91,9 @@ void topple(Game& g, int sec, bool chained) {
 
     g.score.stats[Stat::Topples] += 1;
     add_chaos(g, 150.0f * mult(g.score));
-    pop(g, g.toddler.pp - Vec2{0, 125}, g.rng.pick(TOPPLES), ORANGE, 44, "topple");
+    pop(g, g.toddler.pp - Vec2{0, 125}, g.rng.pick(TOPPLES), ORANGE, 44, PopTag::Topple);
     play(g, Sound::Crash, static_cast<float>(g.rng.range(0.9, 1.1)));
-    caption_sound(g, "crash", section_middle(g, sec));
+    caption_sound(g, CaptionId::Crash, section_middle(g, sec));
     play(g, Sound::Stomp);
     g.score.hitstop = 0.07f;
     g.toddler.stomp_t = 0.5f;
