@@ -25,31 +25,10 @@ float warning_in(const std::string& mode, bool assist) {
     Game& g = rig.g();
     g.settings.assist_on = assist;
     g.progress.rounds_played = 5;
-    if (mode == "daily") start_daily(g);
-    if (mode == "party") {
-        start_party(g, 2);
-        start_round(g);
-    }
-    if (mode == "free") start_round(g);
-    g.shell.screen = Screen::Play;
+    start_round_in(g, mode);
     g.mum_watch.suspicion = 0.0f;
     mum_looks_up(g, g.mum.p);
     return g.mum.timer;
-}
-
-// Taps the last drawn button with that id as a finger on its middle would; false when none is up.
-bool tap(Game& g, const std::string& id) {
-    for (auto it = g.input.btns.rbegin(); it != g.input.btns.rend(); ++it) {
-        if (it->id != id) continue;
-        InputEvent ev;
-        ev.pos = it->r.centre();
-        ev.kind = InputEvent::Kind::TouchDown;
-        g.on_input(ev);
-        ev.kind = InputEvent::Kind::TouchUp;
-        g.on_input(ev);
-        return true;
-    }
-    return false;
 }
 
 // Busts the toddler in a fresh look: one count short of the limit, seen until she busts.
@@ -204,11 +183,11 @@ TEST(Assist, ARecordedRoundWithAssistReplaysTheSame) {
     // A frame and its draw, as the platform runs them, before the finger lands.
     g.frame(0.05f);
     g.draw();
-    ASSERT_TRUE(tap(g, "go"));
+    ASSERT_TRUE(tap_button(g, "go"));
     ASSERT_EQ(g.shell.screen, Screen::Play);
     for (int i = 0; i < 20000 && g.progress.rounds_played == 4; ++i) {
         // Boosts picked with a finger, so the replay holds the pick.
-        if (!g.powers.picking.empty()) tap(g, "boost:" + std::string(name_of(g.powers.picking[0])));
+        if (!g.powers.picking.empty()) tap_button(g, "boost:" + std::string(name_of(g.powers.picking[0])));
         if (i % 120 == 0) rig.keys.down = {i % 240 ? Key::Left : Key::Up};
         if (i % 120 == 60) rig.keys.down.clear();
         g.frame(0.05f);

@@ -18,31 +18,12 @@ float clock_after_two_seconds(const std::string& mode, int speed) {
     Game& g = rig.g();
     g.settings.speed = speed;
     g.progress.rounds_played = 5;
-    if (mode == "daily") start_daily(g);
-    if (mode == "party") {
-        start_party(g, 2);
-        start_round(g);
-    }
-    if (mode == "free") start_round(g);
-    g.shell.screen = Screen::Play;
+    start_round_in(g, mode);
     for (int i = 0; i < 40 && g.shell.screen == Screen::Play; ++i) g.frame(0.05f);
     EXPECT_EQ(g.shell.screen, Screen::Play);
     return g.round.elapsed;
 }
 
-bool tap(Game& g, const std::string& id) {
-    for (auto it = g.input.btns.rbegin(); it != g.input.btns.rend(); ++it) {
-        if (it->id != id) continue;
-        InputEvent ev;
-        ev.pos = it->r.centre();
-        ev.kind = InputEvent::Kind::TouchDown;
-        g.on_input(ev);
-        ev.kind = InputEvent::Kind::TouchUp;
-        g.on_input(ev);
-        return true;
-    }
-    return false;
-}
 }  // namespace
 
 TEST(GameSpeed, AFreeRoundRunsAtTheChosenSpeedTheDailyAndPartyAtFull) {
@@ -81,10 +62,10 @@ TEST(GameSpeed, ASlowedRoundReplaysToItsRoundLine) {
     start_round(g);
     g.frame(0.05f);
     g.draw();
-    ASSERT_TRUE(tap(g, "go"));
+    ASSERT_TRUE(tap_button(g, "go"));
     int frames = 0;
     for (; frames < 30000 && g.progress.rounds_played == 4; ++frames) {
-        if (!g.powers.picking.empty()) tap(g, "boost:" + std::string(name_of(g.powers.picking[0])));
+        if (!g.powers.picking.empty()) tap_button(g, "boost:" + std::string(name_of(g.powers.picking[0])));
         if (frames % 120 == 0) rig.keys.down = {frames % 240 ? Key::Left : Key::Up};
         if (frames % 120 == 60) rig.keys.down.clear();
         g.frame(0.05f);

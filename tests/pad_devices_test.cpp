@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "pad_round.h"
+#include "virtual_pad.h"
 #include "platform/core/pad_reader.h"
 #include "platform/sdl/sdl_pad.h"
 
@@ -88,19 +88,7 @@ TEST(SdlPad, AVirtualControllerPlaysARoundThroughTheMenus) {
         for (const InputEvent& ev : pump(sdl)) g.on_input(ev);
     };
     deliver();
-    const SDL_GameControllerButton of[] = {SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
-                                           SDL_CONTROLLER_BUTTON_START,     SDL_CONTROLLER_BUTTON_DPAD_UP,
-                                           SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
-                                           SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
-    PadDriver pad{[&](PadButton b, bool down) {
-                      SDL_JoystickSetVirtualButton(stick, of[static_cast<int>(b)], down ? 1 : 0);
-                      deliver();
-                  },
-                  [&](Vec2 v) {
-                      SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(v.x * 32767));
-                      SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(v.y * 32767));
-                      deliver();
-                  }};
+    PadDriver pad = virtual_pad_driver(stick, deliver);
     play_round_with_pad(rig, pad);
     SDL_JoystickClose(stick);
     SDL_JoystickDetachVirtual(index);

@@ -35,6 +35,7 @@
 #include "platform/sdl/sdl_pad.h"
 #include "sqlite_store.h"
 #include "test_game.h"
+#include "virtual_pad.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -521,19 +522,7 @@ TEST(ReplayService, HonestDailiesOfEveryHandAreAccepted) {
                 if (auto ev = sdl.handle(e)) g.on_input(*ev);
         };
         deliver();
-        const SDL_GameControllerButton of[] = {SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
-                                               SDL_CONTROLLER_BUTTON_START,     SDL_CONTROLLER_BUTTON_DPAD_UP,
-                                               SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
-                                               SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
-        PadDriver pad{[&](PadButton b, bool down) {
-                          SDL_JoystickSetVirtualButton(stick, of[static_cast<int>(b)], down ? 1 : 0);
-                          deliver();
-                      },
-                      [&](Vec2 v) {
-                          SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(v.x * 32767));
-                          SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(v.y * 32767));
-                          deliver();
-                      }};
+        PadDriver pad = virtual_pad_driver(stick, deliver);
         ReplayRecorder rec;
         std::string kept;
         rec.on_done = [&](const Replay&, const std::string& bytes, bool) { kept = bytes; };

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "sim/game.h"
+#include "sim/progress/daily.h"
+#include "sim/progress/party.h"
 #include "sim/round/round.h"
 #include "sim/shell/input.h"
 #include "view/attach_view.h"
@@ -36,6 +38,32 @@ struct ScratchDir {
 inline std::string hit_id(const Game& g, Vec2 p) {
     const ButtonHit* h = hit_button(g.input, p);
     return h ? h->id : "";
+}
+
+// Taps the last drawn button with that id as a finger on its middle would; false when none is up.
+inline bool tap_button(Game& g, const std::string& id) {
+    for (auto it = g.input.btns.rbegin(); it != g.input.btns.rend(); ++it) {
+        if (it->id != id) continue;
+        InputEvent ev;
+        ev.pos = it->r.centre();
+        ev.kind = InputEvent::Kind::TouchDown;
+        g.on_input(ev);
+        ev.kind = InputEvent::Kind::TouchUp;
+        g.on_input(ev);
+        return true;
+    }
+    return false;
+}
+
+// Starts a round of that mode ("free", "daily", or "party" of two) and puts it on the play screen.
+inline void start_round_in(Game& g, const std::string& mode) {
+    if (mode == "daily") start_daily(g);
+    if (mode == "party") {
+        start_party(g, 2);
+        start_round(g);
+    }
+    if (mode == "free") start_round(g);
+    g.shell.screen = Screen::Play;
 }
 
 // The aisle of a test's name: a misspelt one throws rather than quietly playing the first aisle.
